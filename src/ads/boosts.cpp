@@ -1,0 +1,8 @@
+#include "ads/boosts.h"
+
+namespace sawdust {
+
+void Boosts::UpdateBoostTimer(float) {}
+void Boosts::CheckTimers() {}
+
+}  // namespace sawdust

@@ -1,0 +1,308 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "platform/widgets.h"
+
+namespace sawdust {
+
+struct ObjectsList;
+struct Platform;
+class MainMenu;
+class ObjectManager;
+class WorkerUpgrades;
+class ToolUpgrades;
+class TrainingUpgrades;
+class ResearchUpgrades;
+class Storehouse;
+class Statistics;
+class Goals;
+class Exp;
+class Ads;
+class Boosts;
+class FloatingText;
+class QuestManager;
+class Enhancements;
+class Talents;
+class CoinPurchases;
+
+// One producible object of a campaign: its stash, its craft cycle, its stats and its tile.
+// The cycle lives in crafted_object_cycle.cpp, the stats in crafted_object_stats.cpp, the tile in
+// crafted_object_display.cpp, taps and unlocking in crafted_object_tap.cpp.
+class CraftedObject {
+public:
+    CraftedObject();
+
+    // Cycle.
+    void OnStart();
+    void UpdateObjectTimer(float amount);
+    void SetIfReady();
+    void StartObject();
+    void CreateObject();
+    void CreateObjectWithAmount(int amount);
+    void ConsumeObject(float amount);
+    void SetTimer();
+    void SetMaxTimer(float amount);
+    void CheckRequiredCost();
+    void SetRequiredText();
+    void CheckInProgress();
+    void UpdateActivationButtons();
+    void UpdateActivationButtonsFromRequired();
+    void SetQuantity(int value);
+    bool CheckIfReady() const { return isReady; }
+    bool CheckIfActive() const { return isActive; }
+    bool CheckIfHidden() const { return isHidden; }
+    bool CheckIfConsumable() const { return isConsumable; }
+    std::string GetName() const { return objectName; }
+    std::string GetDescription() const { return descText; }
+    std::string GetToolName() const { return toolName1 + " " + toolName2; }
+
+    // Stats.
+    void CheckForUpgrades();
+    float GetSpeed() const;
+    int GetPower() const;
+    float GetLuck();
+    float GetLuckPower() const;
+    void SetExpValues();
+    float GetExp();
+    float GetToolPower();
+    void SetMaxStash();
+    float GetStash();
+    void UpdateWorkshopStash();
+    float GetContributionValue();
+    float GetTotalSameToolTaps() const;
+    static int CheckRank(float totalAmount);
+    void CheckAdBonus();
+    void DeactivateTemporaryBuffs();
+
+    // Taps and unlocking.
+    void TapObject();
+    void SpeedUp(float reductionAmount);
+    void ActivateObject();
+    void ActivateOnLoad();
+    void LoadGame();
+    void CheckTimers(bool hasSave);
+    void CheckUnlockStatus();
+    void CheckActivation();
+    void UnlockObjectFrame();
+    void CheckAllUpgrades();
+    void DeactivateObject() { isActive = false; }
+
+    // Persistence and totals (filled by the object persistence work).
+    void IncreaseExpertise(const std::string& kind, float amount);
+    void GetPremiumData();
+
+    // Display.
+    void SetTimerColors();
+    void UpdateQuantityText();
+    void UpdateQuantityIfVisible();
+    void UpdateTimerText();
+    void UpdateTimerIfVisible();
+    void RefreshTimerText();
+    void RefreshInfo();
+    void SetHidden(bool hiddenStatus) { isHidden = hiddenStatus; }
+    void UpdateUpgradeText();
+    void SetStatisticValues();
+
+    // Identity and classification.
+    std::string node;  // scene-node name, prefix of the object's preference keys
+    std::string objectName;
+    std::string objectType;
+    std::string categoryType;
+    std::string tierType;
+    std::string pageType;
+    std::string toolName1;
+    std::string toolName2;
+    int childPosition = 0;
+    int coinUpgradeQuality = 0;
+    std::string descText;
+    int scrapValue = 0;
+    bool isDependant = false;
+    bool hasPrereq = false;
+    bool isConsumable = false;
+    bool isWood = false;
+    bool isMetal = false;
+    bool isGem = false;
+    bool isTier1 = false;
+    bool isTier2 = false;
+    bool isTier3 = false;
+    bool isPage1 = false;
+    bool isPage2 = false;
+
+    // Production state.
+    float createdObject = 0;
+    int basePower = 0;
+    int workersHired = 0;
+    int trainingReceived = 0;
+    float maxStash = 25;
+    float defaultMaxStash = 25;
+    float storehouseStash = 0;
+    float amount = 0;
+    bool isActive = false;
+    bool isReady = false;
+    bool isHidden = false;
+
+    // Timers (seconds).
+    float updateTimer = 0;
+    float craftTimer = 0;
+    float maxTimer = 0;
+    float boostTimer = 0;
+    float modifiedTimer = 0;
+    bool checkedTimers = false;
+    bool triggerOnce = false;
+
+    // Experience.
+    float defaultExpPer = 0;
+    float expPer = 0;
+
+    // Inputs.
+    CraftedObject* dependantObject1 = nullptr;
+    CraftedObject* dependantObject2 = nullptr;
+    CraftedObject* dependantObject3 = nullptr;
+    float requiredQuantity1 = 0, requiredQuantity2 = 0, requiredQuantity3 = 0;
+    float activateQuantity1 = 0, activateQuantity2 = 0, activateQuantity3 = 0;
+    float defaultRequiredQuantity1 = 0, defaultRequiredQuantity2 = 0, defaultRequiredQuantity3 = 0;
+    float defaultActivateQuantity1 = 0, defaultActivateQuantity2 = 0, defaultActivateQuantity3 = 0;
+
+    // Stat inputs.
+    Talents* toolTalent = nullptr;
+    std::array<Talents*, 20> talents{};
+    std::array<int, 4> stashTalents{};
+    std::array<int, 4> luckTalents{};
+    std::array<int, 4> speedTalents{};
+    std::array<int, 4> expTalents{};
+    std::array<int, 4> powerTalents{};
+    int toolTalentRank = 0;
+    std::vector<Talents*> diamondObjectTalents;
+    std::vector<int> diamondTalents = std::vector<int>(14, 0);
+    int researchRank = 0;
+    int discoveryRank = 0;
+    int scrapyardStash = 0;
+    int scrapyardStashPercent = 0;
+    int scrapyardContributionValuePercent = 0;
+    int stashUpgrade = 0;
+    int charmUpgrade = 0;
+    int trinketUpgrade = 0;
+    std::array<CoinPurchases*, 3> coinUpgrades{};  // [0] stash, [1] charm, [2] trinket
+    int toolRequirement = 0;
+    float toolPower = 0;
+
+    // Tap counters.
+    int tapCounter = 0;
+    int autoTapCounter = 0;
+    int maxTapCounter = 1;
+    int toolCounter = 0;
+
+    // One-cycle and short-lived effect values.
+    float charmLuck = 0;
+    int charmStacks = 0;
+    float diamondLuck = 0;
+    int diamondLuckPower = 0;
+    float diamondSpeed = 0;
+    int diamondExp = 0;
+    int diamondPower = 0;
+    float diamondToolPower = 0;
+    int diamondToolCounter = 0;
+    int diamondMultiplier = 1;
+    int diamondMaterialsRequired = 0;
+    int diamondMaterialsReduction = 0;
+    float diamondLuckTalent = 0;
+    float diamondLuckPowerTalent = 0;
+    float diamondSpeedTalent = 0;
+    float diamondExpTalent = 0;
+    float diamondFlatExpTalent = 0;
+    int diamondPowerTalent = 0;
+    float tempToolPower = 0;
+    int tempTempAmountProduced = 0;
+    float tempTempSuccessChance = 0;
+    float tempTempBonusStats = 0;
+    int tempPowerBuff = 0;
+    float tempLuckBuff = 0;
+    int tempLuckPowerBuff = 0;
+    int tempSuccessChanceBuff = 0;
+    float tempBuffDuration = 0;
+    bool preventSuccessfulTaps = false;
+    bool hasTrinketProcced = false;
+    bool hasEnhancementProcced = false;
+
+    // Lifetime totals.
+    float totalExp = 0;
+    float totalCrafted = 0;
+    float totalCraftCycles = 0;
+    int totalTaps = 0;
+    float totalTimeSkipped = 0;
+    int totalLucky = 0;
+    float totalLuckyCrafts = 0;
+    float totalContributions = 0;
+    float totalConsumed = 0;
+
+    // References.
+    const Platform* platform = nullptr;
+    MainMenu* mainMenu = nullptr;
+    ObjectManager* objectManager = nullptr;
+    WorkerUpgrades* workerUpgrades = nullptr;
+    ToolUpgrades* toolUpgrades = nullptr;
+    TrainingUpgrades* trainingUpgrades = nullptr;
+    ResearchUpgrades* researchUpgrades = nullptr;
+    ResearchUpgrades* discoveryUpgrades = nullptr;
+    Storehouse* storehouseUpgrades = nullptr;
+    Statistics* statistics = nullptr;
+    std::array<Goals*, 6> goals{};
+    Exp* exp = nullptr;
+    Ads* adBonus = nullptr;
+    Ads* ads = nullptr;
+    Boosts* boostBonus = nullptr;
+    FloatingText* floatingText = nullptr;
+    ObjectsList* objects = nullptr;
+    QuestManager* questManager = nullptr;
+    Enhancements* enhancements = nullptr;
+
+    // Display references: nodes of the object's tile in the widget tree.
+    Widget* icon = nullptr;
+    Widget* timerBar = nullptr;
+    Widget* defaultObjectFrame = nullptr;
+    std::array<Widget*, 3> requiredFrames{};     // the slot frames
+    std::array<Widget*, 3> requiredFrameIcons{};  // the inputs' icons in the slots
+    std::array<Widget*, 3> requiredFramePanels{};  // requiredFrame1..3: the slot panels
+    Widget* quantityText = nullptr;
+    Widget* statisticsQuantityText = nullptr;
+    std::array<Widget*, 3> requiredTexts{};  // requiredText1..3
+    Widget* timerText = nullptr;
+    Widget* statisticsTimerText = nullptr;
+    Widget* statisticsTimerBar = nullptr;
+    Color greenTimer;
+    Color blueTimer;
+    Color yellowTimer;
+    Widget* floatingTextParent = nullptr;
+    const Widget* floatingCraftText = nullptr;  // template of a floating text
+    std::string SFX_tool;
+
+private:
+    int DiamondTalent(size_t index) const {
+        return index < diamondTalents.size() ? diamondTalents[index] : 0;
+    }
+    static int DiamondTalentOf(const CraftedObject* object, size_t index) {
+        return object ? object->DiamondTalent(index) : 0;
+    }
+    bool Draw100AtMost(float threshold);
+    int InputCount() const;
+    void PayInputs();
+    void ReportGoal(int slot, const std::string& kind, float value);
+    void ReportOfflineGoal(int slot, const std::string& kind, float value);
+    void ReportQuest(const std::string& kind, double value);
+    void RefreshUpgradeManager();
+    void CheckObjectActivationStatus();
+    bool IsWorkshopCovered() const;
+    Color CurrentBarColor() const;
+    int ActivateSlotCount() const {
+        return activateQuantity3 > 0 ? 3 : activateQuantity2 > 0 ? 2 : activateQuantity1 > 0 ? 1 : 0;
+    }
+    void UnlockCommon();
+    void ShowUnlockedSlots(int count);
+    void RefreshAfterUnlock();
+    void SetSlotLabel(int slot, float value, bool truncate);
+};
+
+}  // namespace sawdust

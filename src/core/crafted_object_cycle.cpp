@@ -1,0 +1,350 @@
+// The craft cycle: deciding whether inputs are there, paying them, running the timer and
+// completing a cycle with its category effects.
+#include <cmath>
+
+#include "ads/ads.h"
+#include "ads/boosts.h"
+#include "core/crafted_object.h"
+#include "core/floating_text.h"
+#include "core/main_menu.h"
+#include "core/object_manager.h"
+#include "platform/platform.h"
+#include "progression/exp.h"
+#include "progression/goals.h"
+#include "quests/quest_manager.h"
+#include "upgrades/coin_purchases.h"
+#include "upgrades/tool_upgrades.h"
+#include "upgrades/training_upgrades.h"
+#include "upgrades/upgrade_manager.h"
+#include "upgrades/worker_upgrades.h"
+
+namespace sawdust {
+
+namespace {
+
+bool Has(const CraftedObject* input, float quantity) {
+    return input && input->createdObject >= quantity;
+}
+
+int CoinLevel(const CoinPurchases* purchase) { return purchase ? purchase->level : 0; }
+
+}  // namespace
+
+CraftedObject::CraftedObject() = default;
+
+bool CraftedObject::Draw100AtMost(float threshold) {
+    return static_cast<float>(platform->random->Range(1, 101)) <= threshold;
+}
+
+void CraftedObject::ReportGoal(int slot, const std::string& kind, float value) {
+    if (Goals* goal = goals[static_cast<size_t>(slot)]) goal->AddToTotalCounted(kind, value);
+}
+
+void CraftedObject::ReportOfflineGoal(int slot, const std::string& kind, float value) {
+    if (Goals* goal = goals[static_cast<size_t>(slot)]) goal->AddToOfflineCounted(kind, value);
+}
+
+void CraftedObject::ReportQuest(const std::string& kind, double value) {
+    if (questManager) questManager->ContributeToQuest(kind, value);
+}
+
+void CraftedObject::RefreshUpgradeManager() {
+    if (!mainMenu || !mainMenu->upgradeManager) return;
+    mainMenu->upgradeManager->UpdateUpgradeText();
+    mainMenu->upgradeManager->CheckForUpgrades();
+    mainMenu->upgradeManager->CheckActivations();
+}
+
+void CraftedObject::CheckObjectActivationStatus() {
+    if (objectManager) objectManager->CheckObjectActivationStatus();
+}
+
+void CraftedObject::OnStart() {
+    SetTimerColors();
+    if (ads) ads->CheckAdBonus();
+    CheckForUpgrades();
+    LoadGame();
+    UpdateActivationButtons();
+    if (mainMenu && mainMenu->upgradeManager) mainMenu->upgradeManager->CheckForUpgrades();
+    SetRequiredText();
+}
+
+int CraftedObject::InputCount() const {
+    if (defaultRequiredQuantity3 > 0) return 3;
+    if (defaultRequiredQuantity2 > 0) return 2;
+    if (defaultRequiredQuantity1 > 0) return 1;
+    return 0;
+}
+
+void CraftedObject::SetIfReady() {
+    switch (InputCount()) {
+        case 3:
+            isReady = Has(dependantObject1, requiredQuantity1) &&
+                      Has(dependantObject2, requiredQuantity2) &&
+                      Has(dependantObject3, requiredQuantity3);
+            break;
+        case 2:
+            isReady = Has(dependantObject1, requiredQuantity1) &&
+                      Has(dependantObject2, requiredQuantity2);
+            break;
+        case 1: isReady = Has(dependantObject1, requiredQuantity1); break;
+        default:
+            if (requiredQuantity1 == 0 && workersHired > 0) isReady = true;
+            break;
+    }
+    UpdateActivationButtons();
+}
+
+void CraftedObject::PayInputs() {
+    const int count = InputCount();
+    CraftedObject* inputs[3] = {dependantObject1, dependantObject2, dependantObject3};
+    const float required[3] = {requiredQuantity1, requiredQuantity2, requiredQuantity3};
+    for (int i = 0; i < count; ++i) {
+        if (!Has(inputs[i], required[i])) return;
+    }
+    // Whole units are consumed and reported.
+    float paid[3] = {std::trunc(required[0]), std::trunc(required[1]), std::trunc(required[2])};
+    for (int i = 0; i < count; ++i) {
+        inputs[i]->ConsumeObject(paid[i]);
+        inputs[i]->UpdateQuantityIfVisible();
+    }
+    CraftedObject* last = inputs[count - 1];
+    if (count >= 2) {
+        last->IncreaseExpertise("Consumed", required[count - 1]);
+        ReportGoal(3, "Consume", required[count - 1]);
+    }
+    ReportGoal(3, "Request", static_cast<float>(count));
+    for (int i = 0; i < count; ++i) inputs[i]->ReportQuest("Consume", paid[i]);
+    ReportQuest("Request", count);
+    if (craftTimer > 1 && floatingText) {
+        for (int i = 0; i < count; ++i) {
+            floatingText->InitFloatingConsumeText(this, paid[i], inputs[i]);
+        }
+    }
+
+    const int t0 = DiamondTalent(0);
+    const int t1 = DiamondTalent(1);
+    const int u1 = DiamondTalentOf(last, 1);
+    if (count == 3) {
+        if (u1 < 1) return;
+        if (categoryType == "Weapons") {
+            exp->AddExp(requiredQuantity3 * last->expPer * static_cast<float>(t1) * 0.2f);
+        } else if (categoryType == "Royalties") {
+            if (Draw100AtMost(static_cast<float>(DiamondTalentOf(last, 0) * 20))) {
+                exp->AddExp(last->expPer * requiredQuantity3);
+            }
+        } else if (categoryType == "Plating") {
+            if (Draw100AtMost(static_cast<float>(u1 * 5))) {
+                last->CreateObjectWithAmount(static_cast<int>(requiredQuantity3));
+            }
+        } else if (categoryType == "Armor") {
+            if (Draw100AtMost(10)) last->diamondLuck += static_cast<float>(u1 * 3);
+        }
+    } else if (count == 2) {
+        if (u1 < 1) return;
+        if (categoryType == "Arrows") {
+            if (Draw100AtMost(static_cast<float>(u1 * 10))) {
+                exp->AddExp(last->expPer * requiredQuantity2);
+            }
+        } else if (categoryType == "Furniture") {
+            if (Draw100AtMost(static_cast<float>(u1 * 5))) last->diamondPower += 10;
+        } else if (categoryType == "Ingots") {
+            if (Draw100AtMost(25)) {
+                last->CreateObjectWithAmount(static_cast<int>(
+                    defaultRequiredQuantity2 * static_cast<float>(u1) * 0.2f));
+            }
+        } else if (categoryType == "Weapons") {
+            if (Draw100AtMost(static_cast<float>(u1 * 5))) {
+                last->CreateObjectWithAmount(static_cast<int>(requiredQuantity2));
+            }
+        }
+    } else if (count == 1 && t0 >= 1) {
+        if (categoryType == "Lumber") {
+            last->diamondLuck += static_cast<float>(t0 * 3);
+        } else if (categoryType == "Sheets") {
+            last->diamondPower += t0;
+        }
+    }
+}
+
+void CraftedObject::StartObject() {
+    PayInputs();
+    if (categoryType == "Armor") {
+        diamondMaterialsReduction = 0;
+        CheckRequiredCost();
+        SetRequiredText();
+    }
+    UpdateActivationButtons();
+    UpdateActivationButtonsFromRequired();
+    UpdateQuantityIfVisible();
+}
+
+void CraftedObject::UpdateObjectTimer(float amountOfTime) {
+    // A full stash freezes the cycle with its progress kept.
+    if (createdObject >= maxStash) return;
+    updateTimer += amountOfTime;
+    if (updateTimer >= craftTimer) {
+        CreateObject();
+        UpdateQuantityIfVisible();
+        SetTimer();
+        UpdateTimerIfVisible();
+        CheckInProgress();
+        SetIfReady();
+        if (workersHired > 0 && isReady) {
+            StartObject();
+        } else {
+            isReady = false;
+        }
+    }
+    UpdateTimerIfVisible();
+}
+
+void CraftedObject::CreateObject() {
+    amount = static_cast<float>(GetPower());
+    const int t0 = DiamondTalent(0);
+
+    if (categoryType == "Arrows") {
+        if (t0 >= 1 && Draw100AtMost(25) && dependantObject2) {
+            dependantObject2->CreateObjectWithAmount(t0);
+        }
+    } else if (categoryType == "Bowstrings") {
+        if (t0 >= 1 && Draw100AtMost(10)) amount += static_cast<float>(t0);
+    } else if (categoryType == "Furniture") {
+        if (t0 >= 1 && Draw100AtMost(static_cast<float>(t0 * 5))) {
+            if (dependantObject1) dependantObject1->CreateObjectWithAmount(2);
+            if (dependantObject2) dependantObject2->CreateObjectWithAmount(2);
+        }
+    } else if (categoryType == "Fabric") {
+        // The draw happens even without the talent, which keeps the random sequence aligned.
+        if (Draw100AtMost(static_cast<float>(t0 * 10))) amount += 3;
+    } else if (categoryType == "Firewood") {
+        if (t0 >= 1) {
+            const float gain = static_cast<float>(t0 * 5);
+            exp->AddExp(gain);
+            IncreaseExpertise("Exp", gain);
+            ReportGoal(2, "EarnExp", gain);
+            ReportQuest("Exp", gain);
+            ReportQuest("EarnExp", gain);
+        }
+    }
+
+    float luckExp = 0;
+    const int luckDraw = platform->random->Range(1, 1001);
+    const bool lucky = GetLuck() * 10 >= static_cast<float>(luckDraw);
+    if (lucky) {
+        const float luckPower = GetLuckPower();
+        amount += luckPower;
+        IncreaseExpertise("Lucky", 1);
+        IncreaseExpertise("LuckyCrafts", luckPower);
+        ReportQuest("Luck", 1);
+        ReportQuest("Lucky", luckPower);
+        ReportGoal(1, "Luck", 1);
+        ReportGoal(1, "Lucky", luckPower);
+        luckExp = luckPower * expPer;
+        if (categoryType == "Feathers" && t0 >= 1) {
+            luckExp *= 1 + 0.2f * static_cast<float>(t0);
+        } else if (categoryType == "Plating" && t0 >= 1) {
+            luckExp *= static_cast<float>(t0 + 1);
+        }
+        if (categoryType == "Bows" && t0 >= 1 && dependantObject3) {
+            dependantObject3->CreateObjectWithAmount(t0);
+        } else if (categoryType == "Royalties") {
+            if (Draw100AtMost(static_cast<float>(t0 * 20)) && dependantObject3) {
+                dependantObject3->CreateObjectWithAmount(2);
+            }
+        }
+        charmLuck = 0;
+        charmStacks = 0;
+    } else if (charmStacks < CoinLevel(coinUpgrades[1]) + 1) {
+        charmLuck += static_cast<float>(charmUpgrade) * 0.2f + 3;
+        charmStacks += 1;
+    }
+
+    if (trinketUpgrade > 0) {
+        const int draw = platform->random->Range(1, 1001);
+        if ((static_cast<float>(trinketUpgrade) * 0.5f + 5) * 10 >= static_cast<float>(draw)) {
+            hasTrinketProcced = true;
+        }
+    }
+
+    diamondLuck = 0;
+    diamondLuckPower = 0;
+    diamondExp = 0;
+    diamondPower = 0;
+    diamondToolPower = 0;
+    tapCounter = 0;
+    preventSuccessfulTaps = false;
+
+    const float produced =
+        createdObject + amount > maxStash ? maxStash - createdObject : amount;
+    createdObject = std::min(createdObject + amount, maxStash);
+
+    float baseExp = expPer * produced;
+    if (categoryType == "Nails") baseExp += static_cast<float>(t0 * GetPower() * 100);
+    float gained = luckExp + baseExp;
+    if (categoryType == "Leather") gained *= static_cast<float>(diamondMultiplier);
+    exp->AddExp(gained);
+    IncreaseExpertise("Exp", baseExp);
+    ReportGoal(2, "EarnExp", baseExp);
+    ReportGoal(0, "Power", produced);
+    ReportQuest("Exp", baseExp);
+    ReportQuest("EarnExp", baseExp);
+    ReportQuest("Power", produced);
+    IncreaseExpertise("Crafted", produced);
+
+    diamondMultiplier = 1;
+    if ((categoryType == "Leather" || categoryType == "Coal") && t0 >= 1 &&
+        Draw100AtMost(static_cast<float>(t0 * 5))) {
+        diamondMultiplier = 2;
+    }
+
+    IncreaseExpertise("CraftCycles", 1);
+    ReportGoal(0, "Speed", 1);
+    ReportGoal(2, "GainExp", 1);
+    ReportQuest("Speed", 1);
+
+    SetStatisticValues();
+    UpdateActivationButtons();
+    RefreshUpgradeManager();
+    UpdateQuantityIfVisible();
+    if (modifiedTimer > 1 && floatingText) floatingText->InitFloatingCraftText(this, amount, lucky);
+    GetExp();
+    CheckObjectActivationStatus();
+}
+
+void CraftedObject::CreateObjectWithAmount(int n) {
+    const int t0 = DiamondTalent(0);
+    const float units = static_cast<float>(n);
+    float gain = expPer * units;
+    if (categoryType == "Rivets" && t0 >= 1) gain = expPer * units * static_cast<float>(t0 + 1);
+    if (categoryType == "Leather" && t0 >= 1 && Draw100AtMost(static_cast<float>(t0 * 5))) {
+        diamondMultiplier += 1;
+    }
+    exp->AddExp(gain);
+    IncreaseExpertise("Exp", gain);
+    ReportGoal(2, "EarnExp", gain);
+    ReportGoal(2, "GainExp", 1);
+    ReportGoal(0, "Power", units);
+    ReportQuest("Exp", gain);
+    ReportQuest("EarnExp", gain);
+    ReportQuest("Power", units);
+    IncreaseExpertise("Crafted", units);
+    // Not capped here: the next quantity refresh or capacity computation clamps it.
+    createdObject += units;
+    if (floatingText) floatingText->InitFloatingCraftText(this, units, false);
+    UpdateQuantityIfVisible();
+    RefreshUpgradeManager();
+    CheckObjectActivationStatus();
+}
+
+void CraftedObject::ConsumeObject(float units) {
+    createdObject = std::max(0.0f, createdObject - units);
+    CheckObjectActivationStatus();
+}
+
+void CraftedObject::SetQuantity(int value) {
+    createdObject = static_cast<float>(value);
+    UpdateQuantityText();
+}
+
+}  // namespace sawdust

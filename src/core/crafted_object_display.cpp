@@ -1,0 +1,181 @@
+// The object's tile: quantity, timer bar and countdown, and the statistics mirror.
+#include <cmath>
+
+#include "ads/ads.h"
+#include "ads/boosts.h"
+#include "core/crafted_object.h"
+#include "core/main_menu.h"
+#include "core/number_format.h"
+#include "progression/goals.h"
+#include "progression/statistics.h"
+#include "research/research_upgrades.h"
+#include "storehouse/storehouse.h"
+#include "upgrades/tool_upgrades.h"
+#include "upgrades/training_upgrades.h"
+#include "upgrades/worker_upgrades.h"
+
+namespace sawdust {
+
+namespace {
+
+// "1m 15.4s" or "9.0s": minutes and seconds are the parts of the duration.
+std::string FormatCountdown(float seconds) {
+    const double clamped = std::max(0.0, static_cast<double>(seconds));
+    const auto millis = static_cast<int64_t>(std::floor(clamped * 1000 + 0.5));
+    const int64_t minutes = (millis / 60'000) % 60;
+    const int64_t wholeSeconds = (millis / 1000) % 60;
+    const int64_t tenths = (millis % 1000) / 100;
+    std::string text;
+    if (minutes > 0 || clamped >= 60) text = std::to_string(minutes) + "m ";
+    return text + std::to_string(wholeSeconds) + "." + std::to_string(tenths) + "s";
+}
+
+}  // namespace
+
+bool CraftedObject::IsWorkshopCovered() const { return mainMenu && mainMenu->IsWorkshopCovered(); }
+
+void CraftedObject::SetTimerColors() {
+    greenTimer = Color::FromBytes(0, 255, 50, 255);
+    blueTimer = Color::FromBytes(0, 200, 255, 255);
+    yellowTimer = Color::FromBytes(255, 255, 0, 255);
+}
+
+Color CraftedObject::CurrentBarColor() const {
+    // A boost wins over the advertisement bonus.
+    if (boostBonus && boostBonus->isActive) return yellowTimer;
+    if (ads && ads->isActive) return blueTimer;
+    return greenTimer;
+}
+
+void CraftedObject::UpdateQuantityText() {
+    if (quantityText) quantityText->text = FormatFixed(createdObject, 0);
+    if (createdObject >= maxStash) {
+        // Where a stash pushed over its capacity by gifts is clamped.
+        createdObject = maxStash;
+        if (quantityText) quantityText->color = Color::Yellow();
+        if (timerBar) {
+            timerBar->fillAmount = 1;
+            timerBar->color = CurrentBarColor();
+        }
+    } else if (quantityText) {
+        quantityText->color = Color::White();
+    }
+    SetStatisticValues();
+}
+
+void CraftedObject::UpdateQuantityIfVisible() {
+    if (!IsWorkshopCovered() && !isHidden) {
+        UpdateQuantityText();
+    } else {
+        // Only the rows of an open window can be seen; each row skips itself when closed.
+        for (Goals* goal : goals) {
+            if (goal) goal->UpdateQuantityTextAndActivationButtons();
+        }
+        if (workerUpgrades) workerUpgrades->UpdateQuantityTextAndActivationButtons();
+        if (trainingUpgrades) trainingUpgrades->UpdateQuantityTextAndActivationButtons();
+        if (toolUpgrades) toolUpgrades->UpdateQuantityTextAndActivationButtons();
+        if (researchUpgrades) researchUpgrades->UpdateQuantityTextAndActivationButtons();
+    }
+    if (storehouseUpgrades) storehouseUpgrades->CheckContributions();
+}
+
+void CraftedObject::UpdateTimerText() {
+    const auto clear = [this] {
+        if (timerBar) timerBar->fillAmount = 0;
+        if (timerText) timerText->text.clear();
+        triggerOnce = true;
+    };
+    if (isActive && !isHidden) {
+        if (modifiedTimer > 1 || workersHired == 0) {
+            if (timerText) timerText->color = Color::White();
+            if (timerBar) timerBar->color = CurrentBarColor();
+            if (!isReady) {
+                if (timerText) timerText->text = FormatCountdown(craftTimer);
+                if (timerBar) timerBar->fillAmount = 0;
+            } else {
+                if (timerText) timerText->text = FormatCountdown(craftTimer - updateTimer);
+                if (timerBar) timerBar->fillAmount = craftTimer > 0 ? updateTimer / craftTimer : 0;
+            }
+            if (createdObject == maxStash) {
+                if (timerText) {
+                    timerText->text = FormatFixed(craftTimer, 1) + "s";
+                    timerText->color = yellowTimer;
+                }
+                if (timerBar) timerBar->fillAmount = 1;
+            }
+            triggerOnce = false;
+        } else if (!triggerOnce) {
+            // Cycles of a second or less show a rate instead of a flickering countdown.
+            if (timerBar) timerBar->fillAmount = 1;
+            if (timerText) {
+                timerText->text =
+                    FormatFixed(static_cast<double>(GetPower()) / craftTimer, 1) + " / s";
+            }
+            triggerOnce = true;
+        }
+        SetStatisticValues();
+    } else if (isHidden) {
+        if (!triggerOnce) {
+            clear();
+            SetStatisticValues();
+        }
+    } else {
+        if (timerBar && timerBar->fillAmount != 0 && !triggerOnce) clear();
+        SetStatisticValues();
+    }
+}
+
+void CraftedObject::UpdateTimerIfVisible() {
+    if (!IsWorkshopCovered() && !isHidden) UpdateTimerText();
+}
+
+void CraftedObject::RefreshTimerText() {
+    if (!isHidden && (createdObject == maxStash || !isReady)) UpdateTimerText();
+}
+
+void CraftedObject::RefreshInfo() {
+    triggerOnce = false;
+    UpdateTimerIfVisible();
+    UpdateQuantityIfVisible();
+}
+
+void CraftedObject::UpdateUpgradeText() {
+    for (Goals* goal : goals) {
+        if (goal) goal->UpdateQuantityTextAndActivationButtons();
+    }
+    if (toolUpgrades) toolUpgrades->UpdateQuantityTextAndActivationButtons();
+    if (workerUpgrades) workerUpgrades->UpdateQuantityTextAndActivationButtons();
+    if (trainingUpgrades) trainingUpgrades->UpdateQuantityTextAndActivationButtons();
+    if (storehouseUpgrades) storehouseUpgrades->CheckContributions();
+}
+
+void CraftedObject::SetStatisticValues() {
+    if (!mainMenu || !mainMenu->isStatisticsOpen || !statistics ||
+        statistics->referenceObject != this) {
+        return;
+    }
+    if (isActive) {
+        if (statisticsQuantityText && quantityText) {
+            statisticsQuantityText->text = quantityText->text;
+            statisticsQuantityText->color = quantityText->color;
+        }
+        if (statisticsTimerBar && timerBar) {
+            statisticsTimerBar->fillAmount = timerBar->fillAmount;
+            statisticsTimerBar->color = timerBar->color;
+        }
+        if (statisticsTimerText && timerText) {
+            statisticsTimerText->text = timerText->text;
+            statisticsTimerText->color = timerText->color;
+        }
+    } else {
+        if (statisticsQuantityText) {
+            statisticsQuantityText->text = FormatFixed(createdObject, 0);
+            statisticsQuantityText->color = Color::White();
+        }
+        if (statisticsTimerBar) statisticsTimerBar->fillAmount = 0;
+        if (statisticsTimerText) statisticsTimerText->text.clear();
+    }
+    statistics->SetValues(this);
+}
+
+}  // namespace sawdust

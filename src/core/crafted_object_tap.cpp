@@ -1,0 +1,243 @@
+// Taps on the tile, unlocking, restoring on load and the unlock display.
+#include <cmath>
+
+#include "core/crafted_object.h"
+#include "core/floating_text.h"
+#include "core/main_menu.h"
+#include "core/number_format.h"
+#include "core/object_manager.h"
+#include "core/objects_list.h"
+#include "platform/platform.h"
+#include "progression/exp.h"
+#include "progression/goals.h"
+#include "storehouse/storehouse.h"
+#include "upgrades/tool_upgrades.h"
+#include "upgrades/upgrade_manager.h"
+
+namespace sawdust {
+
+void CraftedObject::TapObject() {
+    if (!isActive) {
+        ActivateObject();
+    } else if (isReady) {
+        SpeedUp(1);
+        if (platform && platform->audio && !SFX_tool.empty()) platform->audio->PlaySound(SFX_tool);
+    } else {
+        if (!hasPrereq) isReady = true;
+        if (createdObject < maxStash && workersHired == 0) {
+            SetIfReady();
+            if (isReady) StartObject();
+        }
+    }
+}
+
+void CraftedObject::SpeedUp(float reductionAmount) {
+    const auto skip = [this](float seconds) {
+        updateTimer += seconds;
+        totalTimeSkipped += seconds;
+        ReportGoal(4, "SkipTime", seconds);
+        ReportQuest("SkipTime", seconds);
+    };
+    // Echoes repeat the whole tap; a loop keeps long chains off the stack.
+    for (;;) {
+        if (!isReady || !isActive || !(createdObject < maxStash)) return;
+        const int toolRank = toolUpgrades ? toolUpgrades->upgradeCounter : 0;
+        if (toolRank < toolRequirement) return;
+        IncreaseExpertise("ToolTaps", 1);
+        ReportGoal(4, "ToolTaps", 1);
+        ReportQuest("Tool", 1);
+        const float skipped = craftTimer * GetToolPower() * 0.01f * reductionAmount;
+        skip(skipped);
+        if (objectManager) objectManager->IncrementToolCounter(1);
+        const int t5 = DiamondTalent(5);
+        if (t5 >= 1 && platform->random->Chance(GetLuck() * static_cast<float>(t5) * 0.1f)) {
+            skip(skipped);
+        }
+        if (!Draw100AtMost(static_cast<float>(DiamondTalent(10) * 5))) return;
+        reductionAmount = 1;
+    }
+}
+
+void CraftedObject::ActivateObject() {
+    CraftedObject* inputs[3] = {dependantObject1, dependantObject2, dependantObject3};
+    const float activate[3] = {activateQuantity1, activateQuantity2, activateQuantity3};
+    const int count = ActivateSlotCount();
+    bool paid = count > 0;
+    for (int i = 0; i < count; ++i) paid = paid && inputs[i] && inputs[i]->createdObject >= activate[i];
+
+    if (paid) {
+        for (int i = 0; i < count; ++i) {
+            inputs[i]->ConsumeObject(activate[i]);
+            if (floatingText) floatingText->InitFloatingConsumeText(this, activate[i], inputs[i]);
+        }
+        const bool flagged = count == 3   ? categoryType == "Bows"
+                             : count == 2 ? categoryType == "Arrows"
+                                          : categoryType == "Wood" || categoryType == "Feathers" ||
+                                                categoryType == "Lumber";
+        CraftedObject* first = inputs[0];
+        if (flagged) {
+            exp->AddExp(first->expPer * activateQuantity1 *
+                        static_cast<float>(DiamondTalentOf(first, 0)) * 0.2f);
+        }
+        exp->AddPercentMaxExp(5.0f * static_cast<float>(DiamondTalent(9)));
+        first->UpdateQuantityIfVisible();
+        for (int i = 1; i < count; ++i) inputs[i]->UpdateQuantityIfVisible();
+        isActive = isReady = true;
+        ShowUnlockedSlots(count);
+        UnlockCommon();
+    } else if (count == 0 && !isDependant) {
+        exp->AddPercentMaxExp(5.0f * static_cast<float>(DiamondTalent(9)));
+        isActive = isReady = true;
+        UnlockObjectFrame();
+        ReportQuest("Unlock", 1);
+    }
+
+    if (categoryType == "Ore" && DiamondTalent(0) >= 1) {
+        diamondLuck = 20.0f * static_cast<float>(DiamondTalent(0));
+    }
+    RefreshAfterUnlock();
+    CheckObjectActivationStatus();
+}
+
+void CraftedObject::UnlockCommon() {
+    if (icon) icon->color = Color::White();
+    UnlockObjectFrame();
+    ReportQuest("Unlock", 1);
+}
+
+void CraftedObject::ShowUnlockedSlots(int count) {
+    if (count == 1 && isTier1 && isPage1) {
+        if (requiredFramePanels[0]) requiredFramePanels[0]->active = false;
+        return;
+    }
+    const float required[3] = {requiredQuantity1, requiredQuantity2, requiredQuantity3};
+    for (int i = 0; i < count; ++i) SetSlotLabel(i, required[i], true);
+}
+
+void CraftedObject::RefreshAfterUnlock() {
+    SetTimer();
+    UpdateUpgradeText();
+    CheckAllUpgrades();
+    UpdateActivationButtons();
+    UpdateActivationButtonsFromRequired();
+    if (mainMenu && mainMenu->upgradeManager) {
+        UpgradeManager& upgrades = *mainMenu->upgradeManager;
+        upgrades.UpdateUpgradeText();
+        upgrades.CheckForUpgrades();
+        upgrades.CheckActivations();
+        upgrades.UnlockUpgrades();
+    }
+}
+
+void CraftedObject::ActivateOnLoad() {
+    const int count = ActivateSlotCount();
+    if (count > 0) {
+        isActive = isReady = true;
+        ShowUnlockedSlots(count);
+        if (icon) icon->color = Color::White();
+        UnlockObjectFrame();
+    } else if (!isDependant) {
+        isActive = isReady = true;
+        UnlockObjectFrame();
+    }
+    RefreshAfterUnlock();
+}
+
+void CraftedObject::LoadGame() {
+    const float activate[3] = {activateQuantity1, activateQuantity2, activateQuantity3};
+    for (int i = 0; i < 3; ++i) SetSlotLabel(i, activate[i], false);
+    CheckRequiredCost();
+    SetTimer();
+    if (storehouseUpgrades) storehouseStash = storehouseUpgrades->maxStash;
+    SetMaxStash();
+    SetExpValues();
+    UpdateQuantityIfVisible();
+    SetStatisticValues();
+    GetToolPower();
+    if (workersHired > 0) isReady = true;
+    if (isActive && !isHidden) UpdateTimerText();
+}
+
+void CraftedObject::CheckTimers(bool) {}
+
+void CraftedObject::CheckUnlockStatus() {
+    CheckInProgress();
+    CheckActivation();
+}
+
+void CraftedObject::CheckActivation() {
+    if (!objectManager) return;
+    const ObjectManager& frames = *objectManager;
+    const CraftedObject* inputs[3] = {dependantObject1, dependantObject2, dependantObject3};
+    const float activate[3] = {activateQuantity1, activateQuantity2, activateQuantity3};
+    const float required[3] = {requiredQuantity1, requiredQuantity2, requiredQuantity3};
+    size_t slots = 0;
+    while (slots < 3 && requiredFramePanels[slots]) ++slots;
+
+    if (isActive) {
+        for (size_t i = 0; i < slots; ++i) {
+            SetSlotLabel(static_cast<int>(i), required[i], true);
+            if (requiredFrames[i]) requiredFrames[i]->spriteId = frames.requiredObjectFrameUnlocked;
+        }
+        return;
+    }
+    const auto shortLook = [&](size_t i) {
+        if (!requiredFrames[i]) return;
+        requiredFrames[i]->spriteId = inputs[i] && inputs[i]->isActive
+                                          ? frames.requiredObjectFrameUnlocked
+                                          : frames.requiredObjectFrameLocked;
+    };
+    bool allHeld = slots > 0;
+    for (size_t i = 0; i < slots; ++i) {
+        const bool held = inputs[i] && inputs[i]->createdObject >= activate[i];
+        if (held) {
+            SetSlotLabel(static_cast<int>(i), activate[i], false);
+        } else {
+            allHeld = false;
+            // A short later slot re-applies the rule to the earlier ones.
+            for (size_t j = 0; j <= i; ++j) shortLook(j);
+        }
+    }
+    if (allHeld && defaultObjectFrame && defaultObjectFrame->spriteId != frames.objectFrameActive) {
+        // The tile signals that a tap will unlock it.
+        defaultObjectFrame->spriteId = frames.objectFrameActive;
+        for (size_t i = 0; i < slots; ++i) {
+            if (requiredFrames[i]) requiredFrames[i]->spriteId = frames.requiredObjectFrameActive;
+        }
+    }
+    for (size_t i = 0; i < slots; ++i) {
+        if (requiredFrames[i] && requiredFrames[i]->spriteId != frames.requiredObjectFrameActive) {
+            if (defaultObjectFrame) defaultObjectFrame->spriteId = frames.objectFrameLocked;
+            break;
+        }
+    }
+}
+
+void CraftedObject::UnlockObjectFrame() {
+    if (!objectManager) return;
+    const int unlocked = objectManager->objectFrameUnlocked;
+    if (defaultObjectFrame) defaultObjectFrame->spriteId = unlocked;
+    Widget* firstPanel = requiredFramePanels[0];
+    const bool exception =
+        isTier1 && firstPanel && firstPanel->active && (isDependant || hasPrereq);
+    if (!exception) {
+        for (size_t i = 0; i < 3; ++i) {
+            if (requiredFrames[i]) requiredFrames[i]->spriteId = unlocked;
+        }
+        return;
+    }
+    if (requiredFrames[0] && requiredFrames[0]->spriteId != unlocked) {
+        requiredFrames[0]->spriteId = unlocked;
+    }
+    if (isActive && isDependant) firstPanel->active = false;
+}
+
+void CraftedObject::CheckAllUpgrades() {
+    if (!objects) return;
+    for (CraftedObject* object : objects->objects) object->CheckForUpgrades();
+}
+
+void CraftedObject::IncreaseExpertise(const std::string&, float) {}
+void CraftedObject::GetPremiumData() {}
+
+}  // namespace sawdust

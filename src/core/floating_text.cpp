@@ -1,0 +1,59 @@
+#include "core/floating_text.h"
+
+#include "core/crafted_object.h"
+#include "core/main_menu.h"
+#include "core/number_format.h"
+#include "platform/platform.h"
+
+namespace sawdust {
+
+Widget* FloatingText::Spawn(const Widget& templateNode, Widget& parent, Vec2 position,
+                            std::string text, const char* trigger) {
+    if (!platform || !platform->widgets) return nullptr;
+    Widget* copy = platform->widgets->Instantiate(templateNode, parent);
+    copy->active = true;
+    copy->position = position;
+    copy->text = std::move(text);
+    copy->trigger = trigger;
+    WidgetTree* tree = platform->widgets;
+    platform->scheduler->Invoke(copy, "Destroy", kLifetimeSeconds,
+                                [tree, copy] { tree->Destroy(copy); });
+    return copy;
+}
+
+void FloatingText::InitFloatingCraftText(CraftedObject* craftedObject, float amount, bool lucky) {
+    if (!isFloatingTextEnabled || (mainMenu && mainMenu->IsWorkshopCovered())) return;
+    if (!craftedObject || craftedObject->isHidden || !craftedObject->floatingCraftText ||
+        !craftedObject->floatingTextParent) {
+        return;
+    }
+    const Vec2 at = craftedObject->quantityText ? craftedObject->quantityText->position : Vec2{};
+    Spawn(*craftedObject->floatingCraftText, *craftedObject->floatingTextParent, at,
+          "+" + FormatGeneral(amount), lucky ? "Lucky" : "Craft");
+}
+
+void FloatingText::InitFloatingConsumeText(CraftedObject* craftedObject, float amount,
+                                           CraftedObject* dependantObject) {
+    if (!isFloatingTextEnabled || (mainMenu && mainMenu->IsWorkshopCovered())) return;
+    if (!craftedObject || !dependantObject || dependantObject->isHidden ||
+        !craftedObject->floatingCraftText || !dependantObject->floatingTextParent) {
+        return;
+    }
+    const Vec2 at =
+        dependantObject->quantityText ? dependantObject->quantityText->position : Vec2{};
+    Widget* copy = Spawn(*craftedObject->floatingCraftText, *dependantObject->floatingTextParent,
+                         at, "-" + FormatGeneral(amount), "Consume");
+    if (copy && dependantObject->floatingCraftText) {
+        copy->scale = dependantObject->floatingCraftText->scale;
+        copy->rotation = dependantObject->floatingCraftText->rotation;
+    }
+}
+
+void FloatingText::InitFloatingDiamondText(const Widget* floatingDiamondText,
+                                           Widget* dependantObject) {
+    if (!floatingDiamondText || !dependantObject) return;
+    Spawn(*floatingDiamondText, *dependantObject, dependantObject->position, "<sprite=4>+5",
+          "Lucky");
+}
+
+}  // namespace sawdust

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/widgets.h"
+
+namespace sawdust {
+
+struct Platform;
+class MainMenu;
+class CraftedObject;
+
+// Short-lived texts that rise from a tile when units are made or consumed.
+class FloatingText {
+public:
+    void InitFloatingCraftText(CraftedObject* craftedObject, float amount, bool lucky);
+    void InitFloatingConsumeText(CraftedObject* craftedObject, float amount,
+                                 CraftedObject* dependantObject);
+    void InitFloatingDiamondText(const Widget* floatingDiamondText, Widget* dependantObject);
+    void ToggleFloatingText(bool state) { isFloatingTextEnabled = state; }
+
+    MainMenu* mainMenu = nullptr;
+    const Platform* platform = nullptr;
+    bool isFloatingTextEnabled = true;
+    static constexpr double kLifetimeSeconds = 2.0;
+
+private:
+    Widget* Spawn(const Widget& templateNode, Widget& parent, Vec2 position, std::string text,
+                  const char* trigger);
+};
+
+}  // namespace sawdust

@@ -1,0 +1,115 @@
+#include "core/main_menu.h"
+
+#include "ads/ads.h"
+#include "ads/boosts.h"
+#include "core/crafted_object.h"
+#include "core/object_manager.h"
+#include "core/objects_list.h"
+#include "platform/platform.h"
+#include "progression/currencies.h"
+#include "progression/exp.h"
+#include "research/research_manager.h"
+#include "upgrades/upgrade_manager.h"
+
+namespace sawdust {
+
+namespace {
+constexpr const char* kRatingCounter = "RatingCounter";
+constexpr int kRatingAnswered = 100;
+}  // namespace
+
+void MainMenu::Start() {
+    platform->scheduler->InvokeRepeating(this, "UnlockAdButtons", 0.5, 0.5,
+                                         [this] { UnlockAdButtons(); });
+    SetResolution();
+    UpdateWindows();
+    CheckCoinsAndDiamonds();
+    CheckRatingCounter();
+    platform->preferences->SetString("LastSceneLoaded", sceneName);
+}
+
+void MainMenu::Update(float dt) {
+    if (backKeyDown && !isTutorialOpen) BackButton();
+    backKeyDown = false;
+    objectManager->UpdateObjects(dt);
+    ads->UpdateAdTimers(dt);
+    researchManager->UpdateResearchTimer(dt);
+    upgradeManager->UpdateUnlockTimers(dt);
+}
+
+void MainMenu::CheckTimers() {
+    timeSinceLastOpenedGame =
+        static_cast<float>(platform->clock->UtcNow().SecondsSince(lastSaveTime));
+    for (CraftedObject* object : objects->objects) object->CheckTimers(true);
+    boosts->CheckTimers();
+    researchManager->CheckTimers();
+    ads->CheckTimers();
+    upgradeManager->CheckTimers();
+}
+
+void MainMenu::CheckPrefTimers() {
+    const std::string saved = platform->preferences->GetString(sceneName + "DateTime");
+    if (const auto when = DateTime::Parse(saved, DateTimeKind::Utc)) {
+        timeSinceLastOpenedGame = static_cast<float>(platform->clock->UtcNow().SecondsSince(*when));
+    }
+    for (CraftedObject* object : objects->objects) object->CheckTimers(false);
+    boosts->CheckTimers();
+    researchManager->CheckTimers();
+    ads->CheckTimers();
+}
+
+void MainMenu::CheckRatingCounter() {
+    PreferenceStore& prefs = *platform->preferences;
+    if (prefs.HasKey(kRatingCounter)) {
+        ratingCounter = prefs.GetInt(kRatingCounter);
+    } else {
+        ratingCounter = 0;
+        prefs.SetInt(kRatingCounter, 0);
+    }
+    if (ratingCounter <= 4) {
+        if (exp->playerLevel >= 25) prefs.SetInt(kRatingCounter, ++ratingCounter);
+    } else if (ratingCounter != kRatingAnswered) {
+        platform->scheduler->Invoke(this, "OpenRateGameWindow", 150, [this] { OpenRateGameWindow(); });
+    }
+}
+
+void MainMenu::OnApplicationPause(bool paused) {
+    if (!isLoaded) {
+        isLoaded = true;
+        return;
+    }
+    if (paused) {
+        exp->offlineExp = 0;
+        // The save manager's SaveAll() runs here once it exists.
+        return;
+    }
+    isTalentsOpen = isPrestigeOpen = isTalentResetOpen = isSmallWindowOpen = false;
+    CheckTimers();
+    exp->CheckOfflineExp();
+}
+
+void MainMenu::OnApplicationQuit() { DeletePrefs(); }
+
+void MainMenu::DeletePrefs() {
+    if (platform->preferences->HasKey("ResolutionSet")) {
+        platform->preferences->DeleteKey("ResolutionSet");
+    }
+}
+
+void MainMenu::UpdateWindows() {
+    upgradeManager->UpdateUpgradeText();
+    upgradeManager->CheckForUpgrades();
+    upgradeManager->CheckActivations();
+}
+
+void MainMenu::CheckCoinsAndDiamonds() {
+    if (currencies->coins < 0) currencies->coins = 0;
+    if (currencies->diamonds < 0) currencies->diamonds = 0;
+}
+
+void MainMenu::BackButton() {}
+void MainMenu::UnlockAdButtons() {}
+void MainMenu::SetResolution() {}
+void MainMenu::OpenRateGameWindow() {}
+
+}  // namespace sawdust

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <string>
+
+#include "platform/date_time.h"
+
+namespace sawdust {
+
+struct ObjectsList;
+struct Platform;
+class ObjectManager;
+class Exp;
+class Currencies;
+class UpgradeManager;
+class ResearchManager;
+class Ads;
+class Boosts;
+class Statistics;
+
+// The scene controller: start, the frame step, pause/resume/quit and the time spent away.
+// Windows and pages are added by the interface shell.
+class MainMenu {
+public:
+    // The moments of a campaign scene.
+    void Start();
+    void Update(float dt);
+    void OnApplicationPause(bool paused);
+    void OnApplicationQuit();
+
+    void CheckTimers();
+    void CheckPrefTimers();
+    float GetTimeSinceLastOpenedGame() const { return timeSinceLastOpenedGame; }
+    void CheckRatingCounter();
+    void BackButton();
+    void UnlockAdButtons();
+    void SetResolution();
+    void UpdateWindows();
+    void CheckCoinsAndDiamonds();
+    void OpenRateGameWindow();
+    void DeletePrefs();
+
+    // A window that hides the workshop: tiles are not refreshed under it.
+    bool IsWorkshopCovered() const {
+        return isWindowOpen || isPrestigeOpen || isTalentsOpen || isTalentResetOpen;
+    }
+
+    std::string sceneName;
+    int ratingCounter = 0;
+    bool isLoaded = false;
+    float timeSinceLastOpenedGame = 0;
+    bool isTutorialOpen = false;
+    bool isTalentsOpen = false;
+    bool isPrestigeOpen = false;
+    bool isTalentResetOpen = false;
+    bool isSmallWindowOpen = false;
+    bool isWindowOpen = false;
+    bool isStatisticsOpen = false;
+    bool devOverride = false;
+    bool prestigeOverride = false;
+    bool backKeyDown = false;  // set by the front end for one frame
+
+    // The save record's last save time, from which the time away is measured.
+    DateTime lastSaveTime = DateTime::MinValue();
+
+    const Platform* platform = nullptr;
+    ObjectsList* objects = nullptr;
+    ObjectManager* objectManager = nullptr;
+    Exp* exp = nullptr;
+    Currencies* currencies = nullptr;
+    UpgradeManager* upgradeManager = nullptr;
+    ResearchManager* researchManager = nullptr;
+    Ads* ads = nullptr;
+    Boosts* boosts = nullptr;
+    Statistics* statistics = nullptr;
+};
+
+}  // namespace sawdust

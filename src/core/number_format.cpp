@@ -1,0 +1,57 @@
+#include "core/number_format.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace sawdust {
+
+std::string FormatGeneral(float value) {
+    if (std::isnan(value)) return "NaN";
+    if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
+    if (value == 0) return std::signbit(value) ? "-0" : "0";
+    char digits[32];
+    const auto sci = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::scientific);
+    *sci.ptr = '\0';
+    const char* e = std::strchr(digits, 'e');
+    const int exponent = e ? std::atoi(e + 1) : 0;
+    if (exponent >= -5 && exponent < 15) {
+        char fixed[64];
+        const auto res = std::to_chars(fixed, fixed + sizeof fixed, value, std::chars_format::fixed);
+        return std::string(fixed, res.ptr);
+    }
+    // Scientific in the platform's style: mantissa, "E", sign, at least two exponent digits.
+    std::string mantissa(static_cast<const char*>(digits), e);
+    char exp[16];
+    std::snprintf(exp, sizeof exp, "E%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
+    return mantissa + exp;
+}
+
+std::string FormatFixed(double value, int decimals) {
+    if (std::isnan(value)) return "NaN";
+    if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
+    const double scale = std::pow(10.0, decimals);
+    const double scaled = value * scale;
+    // Exact ties round away from zero; everything else as the binary value lies.
+    const double whole = std::trunc(scaled);
+    if (std::fabs(scaled - whole) == 0.5) value = (whole + (scaled > 0 ? 1 : -1)) / scale;
+    char buffer[400];
+    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
+    std::string text = buffer;
+    if (text.starts_with("-")) {
+        // "-0" and "-0.0" show as plain zero.
+        bool allZero = true;
+        for (char c : text.substr(1)) allZero &= (c == '0' || c == '.');
+        if (allZero) text.erase(0, 1);
+    }
+    return text;
+}
+
+int RoundToEven(double value) {
+    if (!std::isfinite(value)) return 0;
+    return static_cast<int>(std::nearbyint(value));
+}
+
+}  // namespace sawdust

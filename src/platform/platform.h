@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/audio.h"
+#include "platform/clock.h"
+#include "platform/game_services.h"
+#include "platform/preferences.h"
+#include "platform/random.h"
+#include "platform/scheduler.h"
+#include "platform/tweens.h"
+#include "platform/widgets.h"
+
+namespace sawdust {
+
+// The platform services a campaign scene uses, owned by whoever runs the game (the desktop front
+// end, the headless driver or a test). Game components keep a pointer to it.
+struct Platform {
+    Clock* clock = nullptr;
+    RandomSource* random = nullptr;
+    Scheduler* scheduler = nullptr;
+    PreferenceStore* preferences = nullptr;
+    WidgetTree* widgets = nullptr;
+    Tweener* tweens = nullptr;
+    GameServices* gameServices = nullptr;
+    AudioOutput* audio = nullptr;
+};
+
+// A complete headless platform: manual clock, scripted random, in-memory store, recorders.
+struct HeadlessPlatform {
+    ManualClock clock;
+    ScriptedRandom random;
+    Scheduler scheduler;
+    MemoryPreferenceStore preferences;
+    WidgetTree widgets;
+    Tweener tweens{&widgets};
+    RecordingGameServices gameServices;
+    RecordingAudio audio;
+
+    Platform View() {
+        return {&clock, &random, &scheduler, &preferences, &widgets, &tweens, &gameServices, &audio};
+    }
+};
+
+}  // namespace sawdust

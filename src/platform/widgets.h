@@ -1,0 +1,97 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace sawdust {
+
+struct Vec2 {
+    float x = 0;
+    float y = 0;
+    friend bool operator==(const Vec2&, const Vec2&) = default;
+};
+
+struct Color {
+    float r = 1, g = 1, b = 1, a = 1;
+    static constexpr Color FromBytes(int r, int g, int b, int a = 255) {
+        return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f};
+    }
+    static constexpr Color White() { return {1, 1, 1, 1}; }
+    static constexpr Color Black() { return {0, 0, 0, 1}; }
+    // The engine's standard yellow.
+    static constexpr Color Yellow() { return {1, 0.92f, 0.016f, 1}; }
+    friend bool operator==(const Color&, const Color&) = default;
+};
+
+enum class WidgetKind : uint8_t { Panel, Text, Image, Button };
+
+// One node of the retained widget tree. The game writes texts, fills, colours and positions here;
+// a front end only draws the tree and feeds taps back through `onClick`.
+class Widget {
+public:
+    Widget(WidgetKind kind, std::string name) : kind_(kind), name_(std::move(name)) {}
+    Widget(const Widget&) = delete;
+    Widget& operator=(const Widget&) = delete;
+
+    WidgetKind Kind() const { return kind_; }
+    const std::string& Name() const { return name_; }
+    Widget* Parent() const { return parent_; }
+    const std::vector<std::unique_ptr<Widget>>& Children() const { return children_; }
+
+    Widget* AddChild(WidgetKind kind, std::string name);
+    // The direct child of that name, or a descendant by a "a/b/c" path.
+    Widget* Find(std::string_view path) const;
+    // Deep copy of this node and its subtree (without click actions' captured state changes).
+    std::unique_ptr<Widget> Clone() const;
+    std::unique_ptr<Widget> Detach(Widget* child);
+    Widget* Adopt(std::unique_ptr<Widget> child);
+
+    // Active here and in every ancestor.
+    bool ActiveInHierarchy() const;
+
+    bool active = true;
+    Vec2 position;  // local, relative to the parent's position
+    Vec2 size;
+    Vec2 scale{1, 1};
+    float rotation = 0;
+    Color color;
+    std::string text;       // Text: rich-text string with the game's tags
+    int spriteId = -1;      // Image
+    float fillAmount = 1;   // Image: 0..1, horizontal fill
+    bool interactable = true;          // Button
+    std::function<void()> onClick;     // Button
+    std::string trigger;    // last animation trigger set on the node ("Craft", "Lucky", ...)
+
+private:
+    WidgetKind kind_;
+    std::string name_;
+    Widget* parent_ = nullptr;
+    std::vector<std::unique_ptr<Widget>> children_;
+};
+
+// Owns the root and creates and destroys nodes from templates. Observers hear of destroyed nodes
+// so that animations holding them can let go.
+class WidgetTree {
+public:
+    WidgetTree() : root_(WidgetKind::Panel, "root") {}
+    Widget& Root() { return root_; }
+    const Widget& Root() const { return root_; }
+
+    Widget* Instantiate(const Widget& templateNode, Widget& parent);
+    void Destroy(Widget* node);
+    void OnDestroy(std::function<void(const Widget*)> observer) {
+        destroyObservers_.push_back(std::move(observer));
+    }
+
+private:
+    void NotifyDestroyed(const Widget& node);
+
+    Widget root_;
+    std::vector<std::function<void(const Widget*)>> destroyObservers_;
+};
+
+}  // namespace sawdust

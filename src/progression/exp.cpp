@@ -1,0 +1,9 @@
+#include "progression/exp.h"
+
+namespace sawdust {
+
+void Exp::AddExp(float) {}
+void Exp::AddPercentMaxExp(float) {}
+void Exp::CheckOfflineExp() {}
+
+}  // namespace sawdust

@@ -1,0 +1,7 @@
+#include "progression/statistics.h"
+
+namespace sawdust {
+
+void Statistics::SetValues(CraftedObject*) {}
+
+}  // namespace sawdust

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+namespace sawdust {
+
+// The quest board: every part of the game reports its activity here by kind.
+class QuestManager {
+public:
+    void ContributeToQuest(const std::string& kind, double amount);
+};
+
+}  // namespace sawdust

@@ -1,0 +1,7 @@
+#include "research/research_upgrades.h"
+
+namespace sawdust {
+
+void ResearchUpgrades::UpdateQuantityTextAndActivationButtons() {}
+
+}  // namespace sawdust

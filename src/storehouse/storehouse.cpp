@@ -1,0 +1,7 @@
+#include "storehouse/storehouse.h"
+
+namespace sawdust {
+
+void Storehouse::CheckContributions() {}
+
+}  // namespace sawdust

@@ -1,0 +1,14 @@
+#pragma once
+
+namespace sawdust {
+
+// The storehouse: contributions raise its level and every object's stash.
+class Storehouse {
+public:
+    void CheckContributions();
+
+    float maxStash = 0;
+    int storehouseLevel = 0;
+};
+
+}  // namespace sawdust

@@ -1,0 +1,7 @@
+#include "upgrades/training_upgrades.h"
+
+namespace sawdust {
+
+void TrainingUpgrades::UpdateQuantityTextAndActivationButtons() {}
+
+}  // namespace sawdust
