@@ -32,7 +32,7 @@ class CoinPurchases;
 // The cycle lives in crafted_object_cycle.cpp, the stats in crafted_object_stats.cpp, the tile in
 // crafted_object_display.cpp, taps and unlocking in crafted_object_tap.cpp.
 class CraftedObject {
-public:
+  public:
     CraftedObject();
 
     // Cycle.
@@ -263,8 +263,8 @@ public:
     Widget* icon = nullptr;
     Widget* timerBar = nullptr;
     Widget* defaultObjectFrame = nullptr;
-    std::array<Widget*, 3> requiredFrames{};     // the slot frames
-    std::array<Widget*, 3> requiredFrameIcons{};  // the inputs' icons in the slots
+    std::array<Widget*, 3> requiredFrames{};       // the slot frames
+    std::array<Widget*, 3> requiredFrameIcons{};   // the inputs' icons in the slots
     std::array<Widget*, 3> requiredFramePanels{};  // requiredFrame1..3: the slot panels
     Widget* quantityText = nullptr;
     Widget* statisticsQuantityText = nullptr;
@@ -279,7 +279,7 @@ public:
     const Widget* floatingCraftText = nullptr;  // template of a floating text
     std::string SFX_tool;
 
-private:
+  private:
     int DiamondTalent(size_t index) const {
         return index < diamondTalents.size() ? diamondTalents[index] : 0;
     }
@@ -297,7 +297,10 @@ private:
     bool IsWorkshopCovered() const;
     Color CurrentBarColor() const;
     int ActivateSlotCount() const {
-        return activateQuantity3 > 0 ? 3 : activateQuantity2 > 0 ? 2 : activateQuantity1 > 0 ? 1 : 0;
+        return activateQuantity3 > 0   ? 3
+               : activateQuantity2 > 0 ? 2
+               : activateQuantity1 > 0 ? 1
+                                       : 0;
     }
     void UnlockCommon();
     void ShowUnlockedSlots(int count);

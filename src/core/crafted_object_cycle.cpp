@@ -26,7 +26,9 @@ bool Has(const CraftedObject* input, float quantity) {
     return input && input->createdObject >= quantity;
 }
 
-int CoinLevel(const CoinPurchases* purchase) { return purchase ? purchase->level : 0; }
+int CoinLevel(const CoinPurchases* purchase) {
+    return purchase ? purchase->level : 0;
+}
 
 }  // namespace
 
@@ -87,7 +89,9 @@ void CraftedObject::SetIfReady() {
             isReady = Has(dependantObject1, requiredQuantity1) &&
                       Has(dependantObject2, requiredQuantity2);
             break;
-        case 1: isReady = Has(dependantObject1, requiredQuantity1); break;
+        case 1:
+            isReady = Has(dependantObject1, requiredQuantity1);
+            break;
         default:
             if (requiredQuantity1 == 0 && workersHired > 0) isReady = true;
             break;
@@ -97,6 +101,7 @@ void CraftedObject::SetIfReady() {
 
 void CraftedObject::PayInputs() {
     const int count = InputCount();
+    if (count == 0) return;
     CraftedObject* inputs[3] = {dependantObject1, dependantObject2, dependantObject3};
     const float required[3] = {requiredQuantity1, requiredQuantity2, requiredQuantity3};
     for (int i = 0; i < count; ++i) {
@@ -150,8 +155,8 @@ void CraftedObject::PayInputs() {
             if (Draw100AtMost(static_cast<float>(u1 * 5))) last->diamondPower += 10;
         } else if (categoryType == "Ingots") {
             if (Draw100AtMost(25)) {
-                last->CreateObjectWithAmount(static_cast<int>(
-                    defaultRequiredQuantity2 * static_cast<float>(u1) * 0.2f));
+                last->CreateObjectWithAmount(
+                    static_cast<int>(defaultRequiredQuantity2 * static_cast<float>(u1) * 0.2f));
             }
         } else if (categoryType == "Weapons") {
             if (Draw100AtMost(static_cast<float>(u1 * 5))) {
@@ -275,8 +280,7 @@ void CraftedObject::CreateObject() {
     tapCounter = 0;
     preventSuccessfulTaps = false;
 
-    const float produced =
-        createdObject + amount > maxStash ? maxStash - createdObject : amount;
+    const float produced = createdObject + amount > maxStash ? maxStash - createdObject : amount;
     createdObject = std::min(createdObject + amount, maxStash);
 
     float baseExp = expPer * produced;

@@ -32,7 +32,9 @@ std::string FormatCountdown(float seconds) {
 
 }  // namespace
 
-bool CraftedObject::IsWorkshopCovered() const { return mainMenu && mainMenu->IsWorkshopCovered(); }
+bool CraftedObject::IsWorkshopCovered() const {
+    return mainMenu && mainMenu->IsWorkshopCovered();
+}
 
 void CraftedObject::SetTimerColors() {
     greenTimer = Color::FromBytes(0, 255, 50, 255);

@@ -127,7 +127,8 @@ void CraftedObject::CheckInProgress() {
     for (size_t i = 0; i < 3 && inputs[i]; ++i) {
         Widget* frame = requiredFrames[i];
         if (inputs[i]->isActive) {
-            const bool needsUnlocked = inputs[i]->createdObject < activate[i] || earlierShowsUnlocked;
+            const bool needsUnlocked =
+                inputs[i]->createdObject < activate[i] || earlierShowsUnlocked;
             if (frame && frame->spriteId != unlocked && needsUnlocked) frame->spriteId = unlocked;
         } else if (frame) {
             frame->spriteId = locked;

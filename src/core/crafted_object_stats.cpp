@@ -16,9 +16,13 @@ namespace sawdust {
 
 namespace {
 
-int Sum(const std::array<int, 4>& values) { return std::accumulate(values.begin(), values.end(), 0); }
+int Sum(const std::array<int, 4>& values) {
+    return std::accumulate(values.begin(), values.end(), 0);
+}
 
-int RankOf(const Talents* talent) { return talent ? talent->currentRank : 0; }
+int RankOf(const Talents* talent) {
+    return talent ? talent->currentRank : 0;
+}
 
 int CountActive(const std::vector<CraftedObject*>& list, size_t first, size_t last) {
     int count = 0;
@@ -31,7 +35,9 @@ int CountActive(const std::vector<CraftedObject*>& list) {
 }
 
 // x rounded to one decimal place, halves to the even neighbour.
-float Round1(double x) { return static_cast<float>(std::nearbyint(x * 10) / 10); }
+float Round1(double x) {
+    return static_cast<float>(std::nearbyint(x * 10) / 10);
+}
 
 }  // namespace
 
@@ -54,8 +60,10 @@ void CraftedObject::CheckForUpgrades() {
         const int rank = RankOf(diamondObjectTalents[i]);
         if (i >= 6 && i <= 10) {
             // These ranks exist for wood objects only.
-            if (isWood) diamondTalents[i] = rank;
-            else if (isMetal) diamondTalents[i] = 0;
+            if (isWood)
+                diamondTalents[i] = rank;
+            else if (isMetal)
+                diamondTalents[i] = 0;
         } else {
             diamondTalents[i] = rank;
         }
@@ -70,23 +78,40 @@ void CraftedObject::CheckForUpgrades() {
         };
         float powerTalent = static_cast<float>(diamondPowerTalent);
         const std::string& c = categoryType;
-        if (c == "Wood") group(diamondExpTalent, CountActive(reg.objects, 0, 4), 1, false);
-        else if (c == "Ore") group(diamondLuckPowerTalent, CountActive(reg.objects, 0, 4), 1, false);
-        else if (c == "Arrows") group(powerTalent, CountActive(reg.objects, 6, 10), 1, true);
-        else if (c == "Ingots") group(diamondSpeedTalent, CountActive(reg.objects, 6, 10), 0.05f, true);
-        else if (c == "Bows") group(diamondLuckPowerTalent, CountActive(reg.objects, 12, 16), 1, true);
-        else if (c == "Weapons") group(powerTalent, CountActive(reg.objects, 12, 16), 1, true);
-        else if (c == "Sheets") group(diamondSpeedTalent, CountActive(reg.page2, 2, 6), 0.05f, true);
-        else if (c == "Lumber") group(diamondExpTalent, CountActive(reg.page2, 2, 6), 1, true);
-        else if (c == "Plating") group(diamondLuckTalent, CountActive(reg.page2, 7, 11), 1, true);
-        else if (c == "Furniture") group(diamondLuckPowerTalent, CountActive(reg.page2, 7, 11), 1, true);
-        else if (c == "Royalties") group(diamondLuckTalent, CountActive(reg.page2, 12, 16), 1, true);
-        else if (c == "Armor") group(diamondExpTalent, CountActive(reg.page2, 12, 16), 1, true);
-        else if (c == "Rivets") group(diamondLuckPowerTalent, CountActive(reg.nonconsumables), 1, false);
-        else if (c == "Coal") group(diamondFlatExpTalent, CountActive(reg.nonconsumables), 1, false);
-        else if (c == "Fabric" || c == "Bowstrings") group(diamondSpeedTalent, CountActive(reg.nonconsumables), 0.01f, false);
-        else if (c == "Feathers" || c == "Firewood") group(diamondLuckTalent, CountActive(reg.consumables), 1, false);
-        else if (c == "Leather" || c == "Nails") group(powerTalent, CountActive(reg.consumables), 1, false);
+        if (c == "Wood")
+            group(diamondExpTalent, CountActive(reg.objects, 0, 4), 1, false);
+        else if (c == "Ore")
+            group(diamondLuckPowerTalent, CountActive(reg.objects, 0, 4), 1, false);
+        else if (c == "Arrows")
+            group(powerTalent, CountActive(reg.objects, 6, 10), 1, true);
+        else if (c == "Ingots")
+            group(diamondSpeedTalent, CountActive(reg.objects, 6, 10), 0.05f, true);
+        else if (c == "Bows")
+            group(diamondLuckPowerTalent, CountActive(reg.objects, 12, 16), 1, true);
+        else if (c == "Weapons")
+            group(powerTalent, CountActive(reg.objects, 12, 16), 1, true);
+        else if (c == "Sheets")
+            group(diamondSpeedTalent, CountActive(reg.page2, 2, 6), 0.05f, true);
+        else if (c == "Lumber")
+            group(diamondExpTalent, CountActive(reg.page2, 2, 6), 1, true);
+        else if (c == "Plating")
+            group(diamondLuckTalent, CountActive(reg.page2, 7, 11), 1, true);
+        else if (c == "Furniture")
+            group(diamondLuckPowerTalent, CountActive(reg.page2, 7, 11), 1, true);
+        else if (c == "Royalties")
+            group(diamondLuckTalent, CountActive(reg.page2, 12, 16), 1, true);
+        else if (c == "Armor")
+            group(diamondExpTalent, CountActive(reg.page2, 12, 16), 1, true);
+        else if (c == "Rivets")
+            group(diamondLuckPowerTalent, CountActive(reg.nonconsumables), 1, false);
+        else if (c == "Coal")
+            group(diamondFlatExpTalent, CountActive(reg.nonconsumables), 1, false);
+        else if (c == "Fabric" || c == "Bowstrings")
+            group(diamondSpeedTalent, CountActive(reg.nonconsumables), 0.01f, false);
+        else if (c == "Feathers" || c == "Firewood")
+            group(diamondLuckTalent, CountActive(reg.consumables), 1, false);
+        else if (c == "Leather" || c == "Nails")
+            group(powerTalent, CountActive(reg.consumables), 1, false);
         diamondPowerTalent = static_cast<int>(powerTalent);
     }
 
@@ -136,7 +161,8 @@ float CraftedObject::GetLuckPower() const {
 
 void CraftedObject::SetExpValues() {
     const float flat = defaultExpPer + diamondFlatExpTalent;
-    const float ranks = diamondExpTalent + static_cast<float>(Sum(expTalents) + CheckRank(totalExp));
+    const float ranks =
+        diamondExpTalent + static_cast<float>(Sum(expTalents) + CheckRank(totalExp));
     const float research = 1 + static_cast<float>(researchRank);
     if (isWood && ads && ads->isActive) {
         expPer = flat * (research + 0.2f * ranks) * static_cast<float>(diamondMultiplier) *
@@ -181,12 +207,12 @@ float CraftedObject::GetTotalSameToolTaps() const {
 
 void CraftedObject::SetMaxStash() {
     float a = static_cast<float>(DiamondTalent(11) * workersHired * 10);
-    if (isWood && DiamondTalent(8) >= 1 && objects) a += 5.0f * static_cast<float>(CountActive(objects->page1));
+    if (isWood && DiamondTalent(8) >= 1 && objects)
+        a += 5.0f * static_cast<float>(CountActive(objects->page1));
     a += defaultMaxStash + storehouseStash + static_cast<float>(scrapyardStash) +
          5.0f * static_cast<float>(stashUpgrade);
     const float expertise = CheckRank(isConsumable ? totalConsumed : totalContributions);
-    a += a * 0.2f *
-         (static_cast<float>(Sum(stashTalents) + scrapyardStashPercent) + expertise);
+    a += a * 0.2f * (static_cast<float>(Sum(stashTalents) + scrapyardStashPercent) + expertise);
     maxStash = a;
     // Units above a lowered capacity are lost.
     if (createdObject > maxStash) createdObject = maxStash;

@@ -63,7 +63,8 @@ void CraftedObject::ActivateObject() {
     const float activate[3] = {activateQuantity1, activateQuantity2, activateQuantity3};
     const int count = ActivateSlotCount();
     bool paid = count > 0;
-    for (int i = 0; i < count; ++i) paid = paid && inputs[i] && inputs[i]->createdObject >= activate[i];
+    for (int i = 0; i < count; ++i)
+        paid = paid && inputs[i] && inputs[i]->createdObject >= activate[i];
 
     if (paid) {
         for (int i = 0; i < count; ++i) {

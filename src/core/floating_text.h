@@ -10,7 +10,7 @@ class CraftedObject;
 
 // Short-lived texts that rise from a tile when units are made or consumed.
 class FloatingText {
-public:
+  public:
     void InitFloatingCraftText(CraftedObject* craftedObject, float amount, bool lucky);
     void InitFloatingConsumeText(CraftedObject* craftedObject, float amount,
                                  CraftedObject* dependantObject);
@@ -22,7 +22,7 @@ public:
     bool isFloatingTextEnabled = true;
     static constexpr double kLifetimeSeconds = 2.0;
 
-private:
+  private:
     Widget* Spawn(const Widget& templateNode, Widget& parent, Vec2 position, std::string text,
                   const char* trigger);
 };

@@ -20,7 +20,7 @@ class Statistics;
 // The scene controller: start, the frame step, pause/resume/quit and the time spent away.
 // Windows and pages are added by the interface shell.
 class MainMenu {
-public:
+  public:
     // The moments of a campaign scene.
     void Start();
     void Update(float dt);

@@ -10,7 +10,7 @@ class MainMenu;
 
 // Walks the registry's objects for the frame step and the campaign-wide object operations.
 class ObjectManager {
-public:
+  public:
     void UpdateObjects(float dt);
     void CheckObjectActivationStatus();
     void DeactivateObjects();

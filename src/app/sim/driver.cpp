@@ -1,1 +1,263 @@
-namespace sawdust {}
+#include "app/sim/driver.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <functional>
+#include <istream>
+#include <ostream>
+#include <sstream>
+
+#include "app/sim/fields.h"
+
+namespace sawdust::sim {
+
+namespace {
+
+struct ManagerEntry {
+    const char* name;
+    std::function<nlohmann::json()> state;
+    std::function<std::string(const std::string&, const std::string&)> set;
+};
+
+template <typename T>
+ManagerEntry Entry(const char* name, T& manager, const FieldTable<T>& table) {
+    return {name, [&manager, &table] { return table.ToJson(manager); },
+            [&manager, &table](const std::string& field, const std::string& value) {
+                return table.Set(manager, field, value);
+            }};
+}
+
+std::vector<ManagerEntry> Managers(CampaignScene& s) {
+    return {
+        Entry("MainMenu", s.mainMenu, MainMenuFields()),
+        Entry("ObjectManager", s.objectManager, ObjectManagerFields()),
+        Entry("Exp", s.exp, ExpFields()),
+        Entry("Currencies", s.currencies, CurrenciesFields()),
+        Entry("UpgradeManager", s.upgradeManager, UpgradeManagerFields()),
+        Entry("Storehouse", s.storehouse, StorehouseFields()),
+        Entry("TalentManager", s.talentManager, TalentManagerFields()),
+        Entry("QuestManager", s.questManager, QuestManagerFields()),
+        Entry("ResearchManager", s.researchManager, ResearchManagerFields()),
+        Entry("Ads", s.ads, AdsFields()),
+        Entry("Boosts", s.boosts, BoostsFields()),
+        Entry("FloatingText", s.floatingText, FloatingTextFields()),
+    };
+}
+
+std::vector<std::string> Words(const std::string& line) {
+    std::istringstream stream(line);
+    std::vector<std::string> words;
+    for (std::string word; stream >> word;) words.push_back(word);
+    return words;
+}
+
+std::string WithoutSpaces(std::string text) {
+    std::erase(text, ' ');
+    return text;
+}
+
+std::string Lower(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+}  // namespace
+
+Driver::Driver(std::string dataDir, std::ostream& out) : dataDir_(std::move(dataDir)), out_(out) {}
+
+Driver::~Driver() = default;
+
+int Driver::Run(std::istream& in) {
+    int lineNumber = 0;
+    for (std::string line; std::getline(in, line);) {
+        if (!RunLine(line, ++lineNumber)) break;
+    }
+    return failed_ ? 1 : 0;
+}
+
+bool Driver::RunLine(const std::string& line, int lineNumber) {
+    const size_t hash = line.find('#');
+    const std::vector<std::string> words = Words(line.substr(0, hash));
+    if (words.empty()) return true;
+    nlohmann::json reply = {{"ok", true}, {"line", lineNumber}, {"command", words[0]}};
+    bool keepGoing = true;
+    try {
+        Execute(words, reply);
+        keepGoing = words[0] != "quit";
+    } catch (const CommandError& error) {
+        reply = {
+            {"ok", false}, {"line", lineNumber}, {"command", words[0]}, {"error", error.message}};
+        failed_ = true;
+        keepGoing = false;
+    } catch (const std::exception& error) {
+        reply = {{"ok", false},
+                 {"line", lineNumber},
+                 {"command", words[0]},
+                 {"error", std::string("internal error: ") + error.what()}};
+        failed_ = true;
+        keepGoing = false;
+    }
+    out_ << reply.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+    out_.flush();
+    return keepGoing;
+}
+
+void Driver::Execute(const std::vector<std::string>& words, nlohmann::json& reply) {
+    const std::string& command = words[0];
+    const auto arguments = [&](size_t least, size_t most, const char* usage) {
+        if (words.size() - 1 < least || words.size() - 1 > most) {
+            throw CommandError{std::string("usage: ") + usage};
+        }
+    };
+    const auto number = [](const std::string& text, const char* what) {
+        const auto value = ParseNumber(text);
+        if (!value)
+            throw CommandError{std::string("expected a number for ") + what + ", got '" + text +
+                               "'"};
+        return *value;
+    };
+
+    if (command == "campaign") {
+        arguments(1, 1, "campaign NAME");
+        LoadCampaign(words[1]);
+        reply["campaign"] = scene_->SceneName();
+        reply["objects"] = scene_->objects.size();
+    } else if (command == "seed") {
+        arguments(1, 1, "seed N");
+        const double seed = number(words[1], "seed");
+        if (seed < 0 || seed != std::floor(seed))
+            throw CommandError{"seed must be a whole number >= 0"};
+        platform_.random.Seed(static_cast<uint64_t>(seed));
+    } else if (command == "draw") {
+        arguments(1, 64, "draw N [N ...]");
+        for (size_t i = 1; i < words.size(); ++i) {
+            platform_.random.QueueInt(static_cast<int>(number(words[i], "draw")));
+        }
+    } else if (command == "clock") {
+        arguments(1, 1, "clock ISO-8601-UTC");
+        const auto when = DateTime::Parse(words[1], DateTimeKind::Utc);
+        if (!when) throw CommandError{"not a date-time: '" + words[1] + "'"};
+        platform_.clock.Set(*when);
+        reply["utc"] = platform_.clock.UtcNow().ToIsoString();
+    } else if (command == "advance") {
+        arguments(1, 2, "advance SECONDS [FPS]");
+        const double seconds = number(words[1], "SECONDS");
+        const double fps = words.size() > 2 ? number(words[2], "FPS") : 60;
+        if (seconds < 0) throw CommandError{"SECONDS must not be negative"};
+        if (fps <= 0 || fps > 10000) throw CommandError{"FPS must be above 0 and at most 10000"};
+        RequireScene();
+        Advance(seconds, fps);
+        reply["seconds"] = seconds;
+        reply["utc"] = platform_.clock.UtcNow().ToIsoString();
+    } else if (command == "tap") {
+        arguments(1, 1, "tap OBJECT");
+        CraftedObject* object = RequireScene().FindObject(words[1]);
+        if (!object) throw CommandError{"unknown object '" + words[1] + "'"};
+        object->TapObject();
+        reply["name"] = object->node;
+        reply["isActive"] = object->isActive;
+        reply["isReady"] = object->isReady;
+        reply["createdObject"] = FloatJson(object->createdObject);
+        reply["updateTimer"] = FloatJson(object->updateTimer);
+    } else if (command == "set") {
+        arguments(3, 3, "set OBJECT|MANAGER|TOOL|TALENT FIELD VALUE");
+        Set(words[1], words[2], words[3]);
+    } else if (command == "state") {
+        arguments(0, 0, "state");
+        reply["state"] = State();
+    } else if (command == "quit") {
+        arguments(0, 0, "quit");
+    } else {
+        throw CommandError{"unknown command '" + command + "'"};
+    }
+}
+
+void Driver::LoadCampaign(const std::string& name) {
+    const std::string path = dataDir_ + "/" + Lower(name) + ".json";
+    CampaignDataResult loaded = LoadCampaignData(path);
+    if (!loaded.data) throw CommandError{loaded.error.message};
+    scene_.reset();
+    data_ = std::move(loaded.data);
+    scene_ = std::make_unique<CampaignScene>(*data_, platform_.View());
+    scene_->Start();
+}
+
+CampaignScene& Driver::RequireScene() {
+    // The first campaign of a new player, as the game itself starts.
+    if (!scene_) LoadCampaign("Woodworking");
+    return *scene_;
+}
+
+void Driver::Advance(double seconds, double fps) {
+    CampaignScene& scene = RequireScene();
+    const double step = 1.0 / fps;
+    const auto frames = static_cast<int64_t>(std::floor(seconds * fps + 1e-9));
+    for (int64_t i = 0; i < frames; ++i) {
+        platform_.clock.Advance(step);
+        scene.Frame(static_cast<float>(step));
+    }
+    const double rest = seconds - static_cast<double>(frames) * step;
+    if (rest > 1e-9) {
+        platform_.clock.Advance(rest);
+        scene.Frame(static_cast<float>(rest));
+    }
+}
+
+nlohmann::json Driver::State() {
+    CampaignScene& scene = RequireScene();
+    nlohmann::json state;
+    state["campaign"] = scene.SceneName();
+    state["utc"] = platform_.clock.UtcNow().ToIsoString();
+    nlohmann::json objects = nlohmann::json::array();
+    for (CraftedObject* object : scene.registry.objects) {
+        nlohmann::json entry = {{"name", object->node}};
+        entry.update(ObjectFields().ToJson(*object));
+        objects.push_back(std::move(entry));
+    }
+    state["objects"] = std::move(objects);
+    for (const ManagerEntry& manager : Managers(scene)) state[manager.name] = manager.state();
+    nlohmann::json tools = nlohmann::json::array();
+    for (ToolUpgrades* tool : scene.registry.toolUpgrades)
+        tools.push_back(ToolFields().ToJson(*tool));
+    state["ToolUpgrades"] = std::move(tools);
+    return state;
+}
+
+void Driver::Set(const std::string& target, const std::string& field, const std::string& value) {
+    CampaignScene& scene = RequireScene();
+    std::string problem;
+    if (CraftedObject* object = scene.FindObject(target)) {
+        problem = ObjectFields().Set(*object, field, value);
+        if (problem.empty() && !IsDerivedObjectField(field)) {
+            // Keep the formulas' results in step with what was changed.
+            object->CheckForUpgrades();
+            object->SetExpValues();
+            object->GetToolPower();
+        }
+    } else if (auto managers = Managers(scene);
+               std::any_of(managers.begin(), managers.end(),
+                           [&](const ManagerEntry& m) { return target == m.name; })) {
+        for (const ManagerEntry& manager : managers) {
+            if (target == manager.name) problem = manager.set(field, value);
+        }
+    } else if (ToolUpgrades* tool = [&]() -> ToolUpgrades* {
+                   for (ToolUpgrades* row : scene.registry.toolUpgrades) {
+                       if (WithoutSpaces(row->toolName) == target) return row;
+                   }
+                   return nullptr;
+               }()) {
+        problem = ToolFields().Set(*tool, field, value);
+    } else if (Talents* talent = scene.FindTalent(target)) {
+        problem = TalentFields().Set(*talent, field, value);
+        if (problem.empty()) {
+            for (CraftedObject* each : scene.registry.objects) each->CheckForUpgrades();
+        }
+    } else {
+        throw CommandError{"unknown object, manager, tool or talent '" + target + "'"};
+    }
+    if (!problem.empty()) throw CommandError{target + ": " + problem};
+}
+
+}  // namespace sawdust::sim

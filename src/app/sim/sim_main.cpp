@@ -1,1 +1,49 @@
-int main() { return 0; }
+// sawdust-sim: the game without a screen. Reads commands (a file or standard input) and answers
+// each with one JSON line.
+#include <cstring>
+#include <fstream>
+#include <iostream>
+
+#include "app/sim/driver.h"
+
+namespace {
+
+void Usage() {
+    std::cerr
+        << "usage: sawdust-sim [--data DIR] [SCRIPT]\n"
+           "  Reads one command per line from SCRIPT (or standard input):\n"
+           "  campaign NAME | seed N | draw N... | clock ISO-8601-UTC | advance SECONDS [FPS]\n"
+           "  tap OBJECT | set TARGET FIELD VALUE | state | quit\n";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string dataDir = SAWDUST_DATA_DIR;
+    const char* script = nullptr;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--data") == 0 && i + 1 < argc) {
+            dataDir = argv[++i];
+        } else if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+            Usage();
+            return 0;
+        } else if (argv[i][0] == '-' && argv[i][1] != '\0') {
+            std::cerr << "sawdust-sim: unknown option " << argv[i] << "\n";
+            Usage();
+            return 2;
+        } else if (!script) {
+            script = argv[i];
+        } else {
+            Usage();
+            return 2;
+        }
+    }
+    sawdust::sim::Driver driver(dataDir, std::cout);
+    if (!script || std::strcmp(script, "-") == 0) return driver.Run(std::cin);
+    std::ifstream file(script);
+    if (!file) {
+        std::cerr << "sawdust-sim: cannot open script " << script << "\n";
+        return 2;
+    }
+    return driver.Run(file);
+}

@@ -1,0 +1,269 @@
+#include "core/campaign_scene.h"
+
+#include <unordered_map>
+
+namespace sawdust {
+
+void CancelWorkshopCalls(Scheduler& scheduler, const Widget& workshop);
+
+namespace {
+
+// The goal kinds of an object's six goal slots.
+constexpr const char* kGoalSlotKinds[6] = {"Speed",   "Luck",     "EarnExp",
+                                           "Consume", "ToolTaps", "Contributions"};
+
+// The coin-shop items whose levels persist: stash, trinket, charm, equipment, quest, mine.
+constexpr const char* kNewCoinUpgrades[6] = {"Stash",     "Trinket", "Charm",
+                                             "Equipment", "Quest",   "Mine"};
+
+}  // namespace
+
+CampaignScene::CampaignScene(const CampaignData& data, const Platform& platform)
+    : platform_(platform), sceneName_(data.scene) {
+    defaultMaxExp = data.defaultMaxExp;
+    maxPlayerLevel = data.maxPlayerLevel;
+    BuildManagers();
+    BuildTalents(data);
+    BuildTools(data);
+    BuildObjects(data);
+    BuildRegistry(data);
+    BuildTiles();
+}
+
+CampaignScene::~CampaignScene() {
+    platform_.scheduler->CancelAll(&mainMenu);
+    for (const auto& object : objects) platform_.scheduler->CancelAll(object.get());
+    if (workshop_) {
+        CancelWorkshopCalls(*platform_.scheduler, *workshop_);
+        platform_.widgets->Destroy(workshop_);
+    }
+}
+
+void CampaignScene::BuildManagers() {
+    mainMenu.sceneName = sceneName_;
+    mainMenu.platform = &platform_;
+    mainMenu.objects = &registry;
+    mainMenu.objectManager = &objectManager;
+    mainMenu.exp = &exp;
+    mainMenu.currencies = &currencies;
+    mainMenu.upgradeManager = &upgradeManager;
+    mainMenu.researchManager = &researchManager;
+    mainMenu.ads = &ads;
+    mainMenu.boosts = &boosts;
+    mainMenu.statistics = &statistics;
+    objectManager.objects = &registry;
+    objectManager.mainMenu = &mainMenu;
+    objectManager.platform = &platform_;
+    exp.mainMenu = &mainMenu;
+    floatingText.mainMenu = &mainMenu;
+    floatingText.platform = &platform_;
+    for (const char* name : kNewCoinUpgrades) {
+        auto item = std::make_unique<CoinPurchases>();
+        item->upgradeName = name;
+        registry.newCoinUpgrades.push_back(item.get());
+        coinShopItems.push_back(std::move(item));
+    }
+}
+
+void CampaignScene::BuildTalents(const CampaignData& data) {
+    int ordinary = 0;
+    int diamond = 0;
+    for (const TalentData& t : data.talents) {
+        auto talent = std::make_unique<Talents>();
+        talent->oldName = t.id;
+        talent->defaultDesc = t.defaultDesc;
+        talent->advancedDesc = t.advancedDesc;
+        talent->isDiamond = t.isDiamond;
+        talent->maxRank = t.maxRank;
+        talent->requiredLevel = t.requiredLevel;
+        talent->powerPerRank = t.powerPerRank;
+        talent->talentCost = t.talentCost;
+        talent->hasPercent = t.hasPercent;
+        talent->hasFactor = t.hasFactor;
+        talent->positionValue = t.isDiamond ? diamond++ : ordinary++;
+        (t.isDiamond ? talentManager.diamondTalents : talentManager.talents)
+            .push_back(talent.get());
+        talents.push_back(std::move(talent));
+    }
+}
+
+void CampaignScene::BuildTools(const CampaignData& data) {
+    for (const ToolData& t : data.tools) {
+        auto row = std::make_unique<ToolUpgrades>();
+        row->toolName = t.toolName;
+        row->objectType = t.objectType;
+        row->defaultLuckChance = t.defaultLuckChance;
+        row->diamondUnlockCost = t.diamondUnlockCost;
+        row->defaultActivateQuantity = t.defaultActivateQuantity;
+        row->affectedObjectNames = t.affectedObjectNames;
+        registry.toolUpgrades.push_back(row.get());
+        toolRows.push_back(std::move(row));
+    }
+}
+
+void CampaignScene::BuildObjects(const CampaignData& data) {
+    std::unordered_map<std::string, CraftedObject*> byNode;
+    for (size_t index = 0; index < data.objects.size(); ++index) {
+        const ObjectData& d = data.objects[index];
+        auto object = std::make_unique<CraftedObject>();
+        CraftedObject& o = *object;
+        o.node = d.node;
+        o.objectName = d.objectName;
+        o.objectType = d.objectType;
+        o.categoryType = d.categoryType;
+        o.tierType = d.tierType;
+        o.pageType = d.pageType;
+        o.toolName1 = d.toolName1;
+        o.toolName2 = d.toolName2;
+        o.childPosition = static_cast<int>(index);
+        o.descText = d.descText;
+        o.scrapValue = d.scrapValue;
+        o.isDependant = d.isDependant;
+        o.hasPrereq = d.hasPrereq;
+        o.isConsumable = d.isConsumable;
+        o.isWood = d.isWood;
+        o.isMetal = d.isMetal;
+        o.isGem = d.isGem;
+        o.isTier1 = d.isTier1;
+        o.isTier2 = d.isTier2;
+        o.isTier3 = d.isTier3;
+        o.isPage1 = d.isPage1;
+        o.isPage2 = d.isPage2;
+        o.basePower = d.basePower;
+        o.maxTimer = d.maxTimer;
+        o.defaultExpPer = d.defaultExpPer;
+        o.maxStash = o.defaultMaxStash = d.defaultMaxStash;
+        o.toolRequirement = d.toolRequirement;
+        o.maxTapCounter = d.maxTapCounter;
+        o.SFX_tool = d.tool;
+
+        CraftedObject* slots[3] = {nullptr, nullptr, nullptr};
+        float required[3] = {0, 0, 0};
+        float activate[3] = {0, 0, 0};
+        for (size_t s = 0; s < d.inputs.size() && s < 3; ++s) {
+            slots[s] = byNode.at(d.inputs[s].object);  // the loader checked inputs come earlier
+            required[s] = d.inputs[s].defaultRequiredQuantity;
+            activate[s] = d.inputs[s].defaultActivateQuantity;
+        }
+        o.dependantObject1 = slots[0];
+        o.dependantObject2 = slots[1];
+        o.dependantObject3 = slots[2];
+        o.defaultRequiredQuantity1 = required[0];
+        o.defaultRequiredQuantity2 = required[1];
+        o.defaultRequiredQuantity3 = required[2];
+        o.defaultActivateQuantity1 = activate[0];
+        o.defaultActivateQuantity2 = activate[1];
+        o.defaultActivateQuantity3 = activate[2];
+
+        for (size_t t = 0; t < d.talents.size(); ++t) o.talents[t] = FindTalent(d.talents[t]);
+        o.toolTalent = FindTalent(d.toolTalent);
+        for (const std::string& id : d.diamondObjectTalents) {
+            o.diamondObjectTalents.push_back(FindTalent(id));
+        }
+        o.diamondTalents.assign(std::max<size_t>(14, d.diamondObjectTalents.size()), 0);
+        o.toolUpgrades = FindTool(d.tool);
+        if (o.toolUpgrades && !o.toolUpgrades->affectedObject) o.toolUpgrades->affectedObject = &o;
+
+        for (size_t slot = 0; slot < 6; ++slot) {
+            auto goal = std::make_unique<Goals>();
+            goal->objectType = kGoalSlotKinds[slot];
+            o.goals[slot] = goal.get();
+            goals.push_back(std::move(goal));
+        }
+        auto worker = std::make_unique<WorkerUpgrades>();
+        worker->affectedObject = &o;
+        o.workerUpgrades = worker.get();
+        workerRows.push_back(std::move(worker));
+        auto training = std::make_unique<TrainingUpgrades>();
+        training->affectedObject = &o;
+        o.trainingUpgrades = training.get();
+        trainingRows.push_back(std::move(training));
+        auto research = std::make_unique<ResearchUpgrades>();
+        research->affectedObject = &o;
+        o.researchUpgrades = research.get();
+        researchRows.push_back(std::move(research));
+        auto discovery = std::make_unique<ResearchUpgrades>();
+        discovery->affectedObject = &o;
+        o.discoveryUpgrades = discovery.get();
+        discoveryRows.push_back(std::move(discovery));
+
+        o.platform = &platform_;
+        o.mainMenu = &mainMenu;
+        o.objectManager = &objectManager;
+        o.storehouseUpgrades = &storehouse;
+        o.statistics = &statistics;
+        o.exp = &exp;
+        o.adBonus = &ads;
+        o.ads = &ads;
+        o.boostBonus = &boosts;
+        o.floatingText = &floatingText;
+        o.objects = &registry;
+        o.questManager = &questManager;
+        o.enhancements = &enhancements;
+        o.coinUpgrades = {registry.newCoinUpgrades[0], registry.newCoinUpgrades[2],
+                          registry.newCoinUpgrades[1]};
+        byNode[o.node] = &o;
+        objects.push_back(std::move(object));
+    }
+}
+
+void CampaignScene::BuildRegistry(const CampaignData& data) {
+    for (const auto& object : objects) {
+        registry.objects.push_back(object.get());
+        (object->isConsumable ? registry.consumables : registry.nonconsumables)
+            .push_back(object.get());
+    }
+    for (const std::string& node : data.page1) registry.page1.push_back(FindObject(node));
+    for (const std::string& node : data.page2) registry.page2.push_back(FindObject(node));
+    for (const auto& goal : goals) {
+        if (!goal->isDiamond) registry.goals.push_back(goal.get());
+    }
+    for (const auto& goal : goals) {
+        if (goal->isDiamond) {
+            registry.goals.push_back(goal.get());
+            registry.diamondGoals.push_back(goal.get());
+        }
+    }
+    for (const auto& row : workerRows) registry.workerUpgrades.push_back(row.get());
+    for (const auto& row : trainingRows) registry.trainingUpgrades.push_back(row.get());
+    for (const auto& row : researchRows) registry.researchUpgrades.push_back(row.get());
+    for (const auto& row : discoveryRows) registry.discoveryUpgrades.push_back(row.get());
+}
+
+void CampaignScene::Start() {
+    for (CraftedObject* object : registry.objects) object->OnStart();
+    objectManager.CheckObjectActivationStatus();
+    mainMenu.CheckPrefTimers();
+    mainMenu.Start();
+}
+
+void CampaignScene::Frame(float dt) {
+    mainMenu.Update(dt);
+    boosts.UpdateBoostTimer(dt);
+    upgradeManager.UpdateHoldTimer(dt);
+    platform_.scheduler->Advance(dt);
+    platform_.tweens->Advance(dt);
+}
+
+CraftedObject* CampaignScene::FindObject(const std::string& node) const {
+    for (const auto& object : objects) {
+        if (object->node == node) return object.get();
+    }
+    return nullptr;
+}
+
+ToolUpgrades* CampaignScene::FindTool(const std::string& toolName) const {
+    for (const auto& row : toolRows) {
+        if (row->toolName == toolName) return row.get();
+    }
+    return nullptr;
+}
+
+Talents* CampaignScene::FindTalent(const std::string& id) const {
+    for (const auto& talent : talents) {
+        if (talent->oldName == id) return talent.get();
+    }
+    return nullptr;
+}
+
+}  // namespace sawdust

@@ -1,0 +1,100 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ads/ads.h"
+#include "ads/boosts.h"
+#include "core/campaign_data.h"
+#include "core/crafted_object.h"
+#include "core/floating_text.h"
+#include "core/main_menu.h"
+#include "core/object_manager.h"
+#include "core/objects_list.h"
+#include "platform/platform.h"
+#include "progression/currencies.h"
+#include "progression/exp.h"
+#include "progression/goals.h"
+#include "progression/statistics.h"
+#include "quests/quest_manager.h"
+#include "research/research_manager.h"
+#include "research/research_upgrades.h"
+#include "storehouse/storehouse.h"
+#include "talents/talent_manager.h"
+#include "talents/talents.h"
+#include "upgrades/coin_purchases.h"
+#include "upgrades/enhancements.h"
+#include "upgrades/tool_upgrades.h"
+#include "upgrades/training_upgrades.h"
+#include "upgrades/upgrade_manager.h"
+#include "upgrades/worker_upgrades.h"
+
+namespace sawdust {
+
+// One campaign scene: every manager once, one object per producible object, one row per upgrade,
+// the registry, and the workshop's tiles in the widget tree. Everything lives as long as the scene.
+class CampaignScene {
+  public:
+    CampaignScene(const CampaignData& data, const Platform& platform);
+    ~CampaignScene();
+    CampaignScene(const CampaignScene&) = delete;
+    CampaignScene& operator=(const CampaignScene&) = delete;
+
+    // Loads the campaign and runs the controller's start. Until saving exists this is the first-
+    // start path: every object set up from its configuration, nothing restored.
+    void Start();
+    // One frame of `dt` seconds: the controller's step, the other components' own steps, the
+    // delayed calls and the tweens.
+    void Frame(float dt);
+
+    CraftedObject* FindObject(const std::string& node) const;
+    ToolUpgrades* FindTool(const std::string& toolName) const;
+    Talents* FindTalent(const std::string& id) const;
+    const std::string& SceneName() const { return sceneName_; }
+    Widget* WorkshopRoot() const { return workshop_; }
+
+    MainMenu mainMenu;
+    ObjectManager objectManager;
+    Exp exp;
+    Currencies currencies;
+    UpgradeManager upgradeManager;
+    Storehouse storehouse;
+    TalentManager talentManager;
+    QuestManager questManager;
+    ResearchManager researchManager;
+    Enhancements enhancements;
+    Ads ads;
+    Boosts boosts;
+    Statistics statistics;
+    FloatingText floatingText;
+    ObjectsList registry;
+
+    std::vector<std::unique_ptr<CraftedObject>> objects;
+    std::vector<std::unique_ptr<Talents>> talents;
+    std::vector<std::unique_ptr<Goals>> goals;
+    std::vector<std::unique_ptr<WorkerUpgrades>> workerRows;
+    std::vector<std::unique_ptr<TrainingUpgrades>> trainingRows;
+    std::vector<std::unique_ptr<ToolUpgrades>> toolRows;
+    std::vector<std::unique_ptr<ResearchUpgrades>> researchRows;
+    std::vector<std::unique_ptr<ResearchUpgrades>> discoveryRows;
+    std::vector<std::unique_ptr<CoinPurchases>> coinShopItems;
+
+    float defaultMaxExp = 0;
+    int maxPlayerLevel = 0;
+
+  private:
+    void BuildManagers();
+    void BuildTalents(const CampaignData& data);
+    void BuildTools(const CampaignData& data);
+    void BuildObjects(const CampaignData& data);
+    void BuildRegistry(const CampaignData& data);
+    void BuildTiles();
+
+    Platform platform_;
+    std::string sceneName_;
+    Widget* workshop_ = nullptr;
+    std::unique_ptr<Widget> floatingTextTemplate_;
+};
+
+}  // namespace sawdust

@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include "core/abbreviate_number.h"
+#include "scene_fixture.h"
+
+namespace sawdust::testing {
+namespace {
+
+TEST(AbbreviateNumber, KeepsOneDecimalOnlyWhenItIsNotZero) {
+    const AbbreviateNumber abbreviate;
+    const std::pair<float, const char*> cases[] = {
+        {0, "0"},           {99'999, "99999"},   {100'000, "100K"}, {123'456, "123.5K"},
+        {1'050'000, "1M"},  {1'960'000, "2.0M"}, {2.5e12f, "2.5T"}, {1.234e15f, "1.2AA"},
+        {3.3e38f, "330HH"},
+    };
+    for (const auto& [number, text] : cases)
+        EXPECT_EQ(abbreviate.Abbreviate(number), text) << number;
+    EXPECT_EQ(abbreviate.AbbreviateSmall(12'345), "12.3K");
+    EXPECT_EQ(abbreviate.AbbreviateSmall(9'999), "9999");
+}
+
+struct TimerCase {
+    float craftTimer;
+    float updateTimer;
+    const char* text;
+};
+
+TEST(TileDisplay, CountdownShowsMinutesSecondsAndTenths) {
+    SceneFixture f;
+    f.Build();
+    CraftedObject& log = f["Log"];
+    log.TapObject();
+    for (const TimerCase c : {TimerCase{100, 24.54f, "1m 15.4s"}, TimerCase{10, 0.95f, "9.0s"},
+                              TimerCase{60, 0, "1m 0.0s"}}) {
+        log.craftTimer = c.craftTimer;
+        log.updateTimer = c.updateTimer;
+        log.UpdateTimerText();
+        EXPECT_EQ(log.timerText->text, c.text);
+        EXPECT_FLOAT_EQ(log.timerBar->fillAmount, c.updateTimer / c.craftTimer);
+    }
+}
+
+TEST(TileDisplay, FullStashShowsTheDurationInYellow) {
+    SceneFixture f;
+    f.Build();
+    CraftedObject& log = f["Log"];
+    log.TapObject();
+    log.craftTimer = 12.5f;
+    log.createdObject = log.maxStash;
+    log.UpdateQuantityText();
+    log.UpdateTimerText();
+    EXPECT_EQ(log.timerText->text, "12.5s");
+    EXPECT_EQ(log.timerText->color, log.yellowTimer);
+    EXPECT_EQ(log.timerBar->fillAmount, 1);
+    EXPECT_EQ(log.quantityText->text, "25");
+    EXPECT_EQ(log.quantityText->color, Color::Yellow());
+}
+
+TEST(TileDisplay, GiftsOverCapacityAreClampedByTheQuantityRefresh) {
+    SceneFixture f;
+    f.Build();
+    CraftedObject& log = f["Log"];
+    log.createdObject = 24;
+    log.CreateObjectWithAmount(5);
+    EXPECT_EQ(log.createdObject, 25);  // the tile is visible, so the refresh clamps at once
+    log.SetHidden(true);
+    log.CreateObjectWithAmount(5);
+    EXPECT_EQ(log.createdObject, 30);
+}
+
+TEST(TileDisplay, FastWorkerCyclesShowARateOnce) {
+    SceneFixture f;
+    f.Object("Log").basePower = 3;
+    f.Object("Log").maxTimer = 0.5f;
+    f.Build();
+    CraftedObject& log = f["Log"];
+    log.TapObject();
+    log.workersHired = 1;
+    log.SetTimer();
+    log.UpdateTimerText();
+    EXPECT_EQ(log.timerText->text, "6.0 / s");
+    log.timerText->text = "changed";
+    log.UpdateTimerText();
+    EXPECT_EQ(log.timerText->text, "changed");  // latched until the state changes
+    log.RefreshInfo();
+    EXPECT_EQ(log.timerText->text, "6.0 / s");
+}
+
+TEST(TileDisplay, BoostColourWinsOverTheAdvertisementColour) {
+    SceneFixture f;
+    f.Build();
+    CraftedObject& log = f["Log"];
+    log.TapObject();
+    f.scene->ads.isActive = true;
+    log.UpdateTimerText();
+    EXPECT_EQ(log.timerBar->color, log.blueTimer);
+    f.scene->boosts.isActive = true;
+    log.UpdateTimerText();
+    EXPECT_EQ(log.timerBar->color, log.yellowTimer);
+}
+
+TEST(TileDisplay, HiddenAndCoveredTilesAreNotRewritten) {
+    SceneFixture f;
+    f.Build();
+    CraftedObject& log = f["Log"];
+    log.TapObject();
+    log.UpdateTimerText();
+    const std::string shown = log.timerText->text;
+    f.scene->mainMenu.isWindowOpen = true;
+    log.updateTimer = 1;
+    log.UpdateTimerIfVisible();
+    EXPECT_EQ(log.timerText->text, shown);
+    f.scene->mainMenu.isWindowOpen = false;
+    log.SetHidden(true);
+    log.UpdateTimerText();
+    EXPECT_EQ(log.timerText->text, "");
+    EXPECT_EQ(log.timerBar->fillAmount, 0);
+}
+
+}  // namespace
+}  // namespace sawdust::testing

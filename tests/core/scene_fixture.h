@@ -1,0 +1,26 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "core/campaign_data.h"
+#include "core/campaign_scene.h"
+#include "platform/platform.h"
+
+namespace sawdust::testing {
+
+// A small hand-made campaign: "Log" (raw, no inputs), "Plank" (one input: 2 logs), "Chair"
+// (tier 2, two inputs), "Table" (tier 2, three inputs). Tests adjust the data before Build().
+struct SceneFixture {
+    SceneFixture();
+
+    ObjectData& Object(const std::string& node);
+    CampaignScene& Build();
+    CraftedObject& operator[](const std::string& node) { return *scene->FindObject(node); }
+
+    HeadlessPlatform platform;
+    CampaignData data;
+    std::unique_ptr<CampaignScene> scene;
+};
+
+}  // namespace sawdust::testing

@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include "platform/date_time.h"
+#include "platform/preferences.h"
+#include "platform/random.h"
+#include "platform/tweens.h"
+#include "platform/widgets.h"
+
+namespace sawdust {
+namespace {
+
+TEST(DateTime, InvariantAndIsoTextRoundTrip) {
+    const auto when = DateTime::FromCivil(2026, 12, 22, 21, 5, 9, 0, DateTimeKind::Utc);
+    ASSERT_TRUE(when);
+    EXPECT_EQ(when->ToInvariantString(), "12/22/2026 21:05:09");
+    EXPECT_EQ(when->ToIsoString(), "2026-12-22T21:05:09Z");
+    EXPECT_EQ(DateTime::Parse("12/22/2026 21:05:09", DateTimeKind::Utc), when);
+    EXPECT_EQ(DateTime::Parse("2026-12-22T21:05:09Z", DateTimeKind::Unspecified), when);
+    EXPECT_EQ(DateTime::Parse("2026-12-22T21:05:09.5Z", DateTimeKind::Utc)->ticks,
+              when->ticks + 5'000'000);
+    EXPECT_EQ(DateTime::FromUnixSeconds(0).ticks, DateTime::kUnixEpochTicks);
+    EXPECT_EQ(DateTime::MaxValue().ToIsoString(), "9999-12-31T23:59:59.9999999Z");
+    for (const char* bad : {"", "13/01/2026", "2026-02-30", "2026-01-01T25:00:00", "yesterday",
+                            "2026-01-01T00:00:00Zjunk"}) {
+        EXPECT_FALSE(DateTime::Parse(bad, DateTimeKind::Utc)) << bad;
+    }
+}
+
+TEST(DateTime, BinaryFormCarriesTheKindInTheTopBits) {
+    const DateTime local{123456789, DateTimeKind::Local};
+    EXPECT_EQ(local.ToBinary() >> 62, 2u);
+    EXPECT_EQ(DateTime::FromBinary(local.ToBinary()), local);
+    EXPECT_EQ(DateTime::FromBinary(DateTime::MaxValue().ToBinary()), DateTime::MaxValue());
+}
+
+TEST(Random, IntegerRangesExcludeTheUpperBoundAndFloatsIncludeBoth) {
+    SeededRandom random(7);
+    bool sawLow = false, sawHigh = false;
+    for (int i = 0; i < 2000; ++i) {
+        const int v = random.Range(1, 101);
+        ASSERT_GE(v, 1);
+        ASSERT_LE(v, 100);
+        sawLow |= v == 1;
+        sawHigh |= v == 100;
+        const float f = random.Range(0.5f, 1.5f);
+        ASSERT_GE(f, 0.5f);
+        ASSERT_LE(f, 1.5f);
+    }
+    EXPECT_TRUE(sawLow && sawHigh);
+    EXPECT_EQ(random.Range(5, 5), 5);
+}
+
+TEST(Random, ScriptedDrawsComeFirstAndAreKeptInRange) {
+    ScriptedRandom random(3);
+    random.QueueInt(42);
+    random.QueueInt(5000);
+    random.QueueFloat(0.25f);
+    EXPECT_EQ(random.Range(1, 101), 42);
+    EXPECT_EQ(random.Range(1, 1001), 1000);
+    EXPECT_EQ(random.Range(0.0f, 1.0f), 0.25f);
+    const int fallback = random.Range(1, 101);
+    EXPECT_GE(fallback, 1);
+    EXPECT_LE(fallback, 100);
+    random.QueueInt(30);
+    EXPECT_TRUE(random.Chance(30));
+    random.QueueInt(31);
+    EXPECT_FALSE(random.Chance(30));
+}
+
+TEST(Preferences, AbsentOrMistypedKeysReadAsDefaults) {
+    MemoryPreferenceStore prefs;
+    EXPECT_EQ(prefs.GetInt("x"), 0);
+    EXPECT_EQ(prefs.GetFloat("x"), 0.0f);
+    EXPECT_EQ(prefs.GetString("x"), "");
+    prefs.SetInt("x", 4);
+    EXPECT_EQ(prefs.GetFloat("x"), 0.0f);
+    EXPECT_TRUE(prefs.HasKey("x"));
+    prefs.DeleteKey("x");
+    EXPECT_FALSE(prefs.HasKey("x"));
+    prefs.SetString("a", "b");
+    prefs.SetFloat("c", 1.5f);
+    prefs.DeleteAll();
+    EXPECT_FALSE(prefs.HasKey("a") || prefs.HasKey("c"));
+}
+
+TEST(Widgets, TemplatesAreDeepCopiesAndDestroyTellsObservers) {
+    WidgetTree tree;
+    Widget templateNode(WidgetKind::Panel, "Tile");
+    templateNode.AddChild(WidgetKind::Text, "Label")->text = "hello";
+    Widget* copy = tree.Instantiate(templateNode, tree.Root());
+    copy->Find("Label")->text = "changed";
+    EXPECT_EQ(templateNode.Find("Label")->text, "hello");
+    EXPECT_EQ(tree.Root().Find("Tile/Label"), copy->Find("Label"));
+
+    std::vector<std::string> destroyed;
+    tree.OnDestroy([&](const Widget* node) { destroyed.push_back(node->Name()); });
+    tree.Destroy(copy);
+    EXPECT_EQ(destroyed, (std::vector<std::string>{"Label", "Tile"}));
+    EXPECT_TRUE(tree.Root().Children().empty());
+    tree.Destroy(&tree.Root());  // the root stays
+}
+
+TEST(Tweens, MoveOverTimeAndZeroDurationIsInstant) {
+    WidgetTree tree;
+    Tweener tweens(&tree);
+    Widget* node = tree.Root().AddChild(WidgetKind::Panel, "Window");
+    tweens.Move(node, {100, 0}, 1, Ease::Linear);
+    tweens.Advance(0.25f);
+    EXPECT_FLOAT_EQ(node->position.x, 25);
+    tweens.Advance(1);
+    EXPECT_FLOAT_EQ(node->position.x, 100);
+    EXPECT_EQ(tweens.Running(), 0u);
+
+    tweens.Recolor(node, Color::Black(), 0);
+    EXPECT_EQ(node->color, Color::Black());
+    tweens.Scale(node, {2, 2}, 1);
+    tree.Destroy(node);
+    EXPECT_EQ(tweens.Running(), 0u);
+    tweens.Advance(1);  // nothing left to touch the destroyed node
+}
+
+}  // namespace
+}  // namespace sawdust
