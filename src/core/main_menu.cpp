@@ -69,7 +69,8 @@ void MainMenu::CheckRatingCounter() {
     if (ratingCounter <= 4) {
         if (exp->playerLevel >= 25) prefs.SetInt(kRatingCounter, ++ratingCounter);
     } else if (ratingCounter != kRatingAnswered) {
-        platform->scheduler->Invoke(this, "OpenRateGameWindow", 150, [this] { OpenRateGameWindow(); });
+        platform->scheduler->Invoke(this, "OpenRateGameWindow", 150,
+                                    [this] { OpenRateGameWindow(); });
     }
 }
 
@@ -88,7 +89,9 @@ void MainMenu::OnApplicationPause(bool paused) {
     exp->CheckOfflineExp();
 }
 
-void MainMenu::OnApplicationQuit() { DeletePrefs(); }
+void MainMenu::OnApplicationQuit() {
+    DeletePrefs();
+}
 
 void MainMenu::DeletePrefs() {
     if (platform->preferences->HasKey("ResolutionSet")) {

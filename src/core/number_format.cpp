@@ -13,13 +13,15 @@ std::string FormatGeneral(float value) {
     if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
     if (value == 0) return std::signbit(value) ? "-0" : "0";
     char digits[32];
-    const auto sci = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::scientific);
+    const auto sci =
+        std::to_chars(digits, digits + sizeof digits, value, std::chars_format::scientific);
     *sci.ptr = '\0';
     const char* e = std::strchr(digits, 'e');
     const int exponent = e ? std::atoi(e + 1) : 0;
     if (exponent >= -5 && exponent < 15) {
         char fixed[64];
-        const auto res = std::to_chars(fixed, fixed + sizeof fixed, value, std::chars_format::fixed);
+        const auto res =
+            std::to_chars(fixed, fixed + sizeof fixed, value, std::chars_format::fixed);
         return std::string(fixed, res.ptr);
     }
     // Scientific in the platform's style: mantissa, "E", sign, at least two exponent digits.

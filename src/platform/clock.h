@@ -6,7 +6,7 @@ namespace sawdust {
 
 // The wall clock. The game reads UTC for time away and local time only for texts.
 class Clock {
-public:
+  public:
     virtual ~Clock() = default;
     virtual DateTime UtcNow() const = 0;
     virtual DateTime LocalNow() const = 0;
@@ -14,14 +14,14 @@ public:
 
 // The machine's clock.
 class SystemClock final : public Clock {
-public:
+  public:
     DateTime UtcNow() const override;
     DateTime LocalNow() const override;
 };
 
 // A clock that moves only when told: tests and the headless driver.
 class ManualClock final : public Clock {
-public:
+  public:
     explicit ManualClock(DateTime utcNow = DateTime::FromUnixSeconds(1'767'225'600))  // 2026-01-01
         : utcNow_(utcNow) {}
 
@@ -35,7 +35,7 @@ public:
     void Advance(double seconds) { utcNow_ = utcNow_.AddSeconds(seconds); }
     void SetLocalOffsetSeconds(int64_t seconds) { localOffsetSeconds_ = seconds; }
 
-private:
+  private:
     DateTime utcNow_;
     int64_t localOffsetSeconds_ = 0;
 };

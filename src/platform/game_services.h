@@ -8,7 +8,7 @@ namespace sawdust {
 
 // The game-services account: achievements and leaderboards. Sign-in and screens come later.
 class GameServices {
-public:
+  public:
     virtual ~GameServices() = default;
     virtual void IncrementAchievement(const std::string& id, int steps) = 0;
     virtual void UnlockAchievement(const std::string& id) = 0;
@@ -17,7 +17,7 @@ public:
 
 // Records every report so tests and the headless driver can see what was sent.
 class RecordingGameServices final : public GameServices {
-public:
+  public:
     struct Report {
         std::string kind;  // "increment", "unlock", "score"
         std::string id;

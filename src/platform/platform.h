@@ -36,7 +36,8 @@ struct HeadlessPlatform {
     RecordingAudio audio;
 
     Platform View() {
-        return {&clock, &random, &scheduler, &preferences, &widgets, &tweens, &gameServices, &audio};
+        return {&clock,   &random, &scheduler,    &preferences,
+                &widgets, &tweens, &gameServices, &audio};
     }
 };
 

@@ -10,7 +10,7 @@ namespace sawdust {
 // A flat per-key store of int32, float32 and string values. An absent key reads as 0, 0.0 or "".
 // Reading a key under another type than it was written with also gives that type's default.
 class PreferenceStore {
-public:
+  public:
     virtual ~PreferenceStore() = default;
     virtual int32_t GetInt(const std::string& key) const = 0;
     virtual float GetFloat(const std::string& key) const = 0;
@@ -24,7 +24,7 @@ public:
 };
 
 class MemoryPreferenceStore final : public PreferenceStore {
-public:
+  public:
     using Value = std::variant<int32_t, float, std::string>;
 
     int32_t GetInt(const std::string& key) const override { return Get<int32_t>(key); }
@@ -40,7 +40,7 @@ public:
     void DeleteAll() override { values_.clear(); }
     const std::unordered_map<std::string, Value>& Values() const { return values_; }
 
-private:
+  private:
     template <typename T>
     T Get(const std::string& key) const {
         const auto it = values_.find(key);

@@ -6,16 +6,16 @@
 namespace sawdust {
 
 void Scheduler::Invoke(const void* owner, std::string name, double delay, Callback callback) {
-    entries_.push_back({owner, std::move(name), now_ + std::max(0.0, delay), 0.0,
-                        std::move(callback), nextId_++});
+    entries_.push_back(
+        {owner, std::move(name), now_ + std::max(0.0, delay), 0.0, std::move(callback), nextId_++});
 }
 
-void Scheduler::InvokeRepeating(const void* owner, std::string name, double delay,
-                                double interval, Callback callback) {
+void Scheduler::InvokeRepeating(const void* owner, std::string name, double delay, double interval,
+                                Callback callback) {
     // A non-positive interval would spin forever; one frame-sized step is the closest meaning.
     const double step = interval > 0 ? interval : 1.0 / 60.0;
-    entries_.push_back(
-        {owner, std::move(name), now_ + std::max(0.0, delay), step, std::move(callback), nextId_++});
+    entries_.push_back({owner, std::move(name), now_ + std::max(0.0, delay), step,
+                        std::move(callback), nextId_++});
 }
 
 void Scheduler::Cancel(const void* owner, const std::string& name) {
@@ -37,8 +37,8 @@ bool Scheduler::IsInvoking(const void* owner, const std::string& name) const {
 }
 
 size_t Scheduler::Pending() const {
-    return static_cast<size_t>(
-        std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.cancelled; }));
+    return static_cast<size_t>(std::count_if(entries_.begin(), entries_.end(),
+                                             [](const Entry& e) { return !e.cancelled; }));
 }
 
 void Scheduler::Advance(double seconds) {

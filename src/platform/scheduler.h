@@ -10,7 +10,7 @@ namespace sawdust {
 // another call's callback first runs on a later Advance, so a repeating call cannot starve the
 // frame.
 class Scheduler {
-public:
+  public:
     using Callback = std::function<void()>;
 
     // Once, after `delay` seconds.
@@ -28,7 +28,7 @@ public:
     void Advance(double seconds);
     double Now() const { return now_; }
 
-private:
+  private:
     struct Entry {
         const void* owner;
         std::string name;

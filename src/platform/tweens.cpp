@@ -7,10 +7,14 @@ namespace sawdust {
 float ApplyEase(Ease ease, float t) {
     t = std::clamp(t, 0.0f, 1.0f);
     switch (ease) {
-        case Ease::Linear: return t;
-        case Ease::InQuad: return t * t;
-        case Ease::OutQuad: return t * (2 - t);
-        case Ease::InOutQuad: return t < 0.5f ? 2 * t * t : -1 + (4 - 2 * t) * t;
+        case Ease::Linear:
+            return t;
+        case Ease::InQuad:
+            return t * t;
+        case Ease::OutQuad:
+            return t * (2 - t);
+        case Ease::InOutQuad:
+            return t < 0.5f ? 2 * t * t : -1 + (4 - 2 * t) * t;
         case Ease::OutBack: {
             constexpr float c1 = 1.70158f;
             constexpr float c3 = c1 + 1;
@@ -33,8 +37,8 @@ void Tweener::Move(Widget* node, Vec2 to, float duration, Ease ease) {
 
 void Tweener::Scale(Widget* node, Vec2 to, float duration, Ease ease) {
     if (!node) return;
-    Start(node, Property::Scale, {node->scale.x, node->scale.y, 0, 0}, {to.x, to.y, 0, 0},
-          duration, ease);
+    Start(node, Property::Scale, {node->scale.x, node->scale.y, 0, 0}, {to.x, to.y, 0, 0}, duration,
+          ease);
 }
 
 void Tweener::Recolor(Widget* node, Color to, float duration, Ease ease) {
@@ -44,7 +48,8 @@ void Tweener::Recolor(Widget* node, Color to, float duration, Ease ease) {
 
 void Tweener::Start(Widget* node, Property property, Color from, Color to, float duration,
                     Ease ease) {
-    std::erase_if(tweens_, [&](const Tween& t) { return t.node == node && t.property == property; });
+    std::erase_if(tweens_,
+                  [&](const Tween& t) { return t.node == node && t.property == property; });
     Tween tween{node, property, from, to, duration, 0, ease};
     if (duration <= 0) {
         Apply(tween, 1);
@@ -68,9 +73,15 @@ void Tweener::Apply(Tween& tween, float t) {
     const Color value{lerp(tween.from.r, tween.to.r), lerp(tween.from.g, tween.to.g),
                       lerp(tween.from.b, tween.to.b), lerp(tween.from.a, tween.to.a)};
     switch (tween.property) {
-        case Property::Position: tween.node->position = {value.r, value.g}; break;
-        case Property::Scale: tween.node->scale = {value.r, value.g}; break;
-        case Property::Color: tween.node->color = value; break;
+        case Property::Position:
+            tween.node->position = {value.r, value.g};
+            break;
+        case Property::Scale:
+            tween.node->scale = {value.r, value.g};
+            break;
+        case Property::Color:
+            tween.node->color = value;
+            break;
     }
 }
 

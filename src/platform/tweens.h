@@ -13,7 +13,7 @@ float ApplyEase(Ease ease, float t);
 // Moves, scales and recolours widgets over time. A duration of 0 (or less) applies at once.
 // Starting a tween of a property cancels the running one of the same node and property.
 class Tweener {
-public:
+  public:
     explicit Tweener(WidgetTree* tree = nullptr);
 
     void Move(Widget* node, Vec2 to, float duration, Ease ease = Ease::OutQuad);
@@ -25,7 +25,7 @@ public:
 
     void Advance(float seconds);
 
-private:
+  private:
     enum class Property { Position, Scale, Color };
     struct Tween {
         Widget* node;

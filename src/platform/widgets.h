@@ -32,7 +32,7 @@ enum class WidgetKind : uint8_t { Panel, Text, Image, Button };
 // One node of the retained widget tree. The game writes texts, fills, colours and positions here;
 // a front end only draws the tree and feeds taps back through `onClick`.
 class Widget {
-public:
+  public:
     Widget(WidgetKind kind, std::string name) : kind_(kind), name_(std::move(name)) {}
     Widget(const Widget&) = delete;
     Widget& operator=(const Widget&) = delete;
@@ -59,14 +59,14 @@ public:
     Vec2 scale{1, 1};
     float rotation = 0;
     Color color;
-    std::string text;       // Text: rich-text string with the game's tags
-    int spriteId = -1;      // Image
-    float fillAmount = 1;   // Image: 0..1, horizontal fill
-    bool interactable = true;          // Button
-    std::function<void()> onClick;     // Button
-    std::string trigger;    // last animation trigger set on the node ("Craft", "Lucky", ...)
+    std::string text;               // Text: rich-text string with the game's tags
+    int spriteId = -1;              // Image
+    float fillAmount = 1;           // Image: 0..1, horizontal fill
+    bool interactable = true;       // Button
+    std::function<void()> onClick;  // Button
+    std::string trigger;  // last animation trigger set on the node ("Craft", "Lucky", ...)
 
-private:
+  private:
     WidgetKind kind_;
     std::string name_;
     Widget* parent_ = nullptr;
@@ -76,7 +76,7 @@ private:
 // Owns the root and creates and destroys nodes from templates. Observers hear of destroyed nodes
 // so that animations holding them can let go.
 class WidgetTree {
-public:
+  public:
     WidgetTree() : root_(WidgetKind::Panel, "root") {}
     Widget& Root() { return root_; }
     const Widget& Root() const { return root_; }
@@ -87,7 +87,7 @@ public:
         destroyObservers_.push_back(std::move(observer));
     }
 
-private:
+  private:
     void NotifyDestroyed(const Widget& node);
 
     Widget root_;
