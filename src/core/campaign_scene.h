@@ -90,6 +90,7 @@ class CampaignScene {
     void BuildObjects(const CampaignData& data);
     void BuildRegistry(const CampaignData& data);
     void BuildTiles();
+    int IconSprite(int registryIndex) const;
 
     Platform platform_;
     std::string sceneName_;

@@ -1,5 +1,6 @@
 // The workshop's tiles: one per object, laid out on a portrait 720 x 1280 canvas, two pages.
 #include "core/campaign_scene.h"
+#include "ui/sprites.h"
 
 namespace sawdust {
 
@@ -33,6 +34,11 @@ Widget* AddText(Widget& parent, const char* name, Vec2 position, Vec2 size) {
 
 }  // namespace
 
+int CampaignScene::IconSprite(int registryIndex) const {
+    const int offset = sceneName_ == "Blacksmithing" ? sprites::kSecondCampaignOffset : 0;
+    return sprites::kObjectIconBase + offset + registryIndex;
+}
+
 void CampaignScene::BuildTiles() {
     Widget& root = platform_.widgets->Root();
     workshop_ = root.AddChild(WidgetKind::Panel, "Workshop");
@@ -61,7 +67,7 @@ void CampaignScene::BuildTiles() {
             o.defaultObjectFrame = AddImage(*tile, "Frame", {0, 0}, tile->size, Color::White());
             o.defaultObjectFrame->spriteId = objectManager.objectFrameLocked;
             o.icon = AddImage(*tile, "Icon", {8, 8}, {72, 72}, Color::Black());
-            o.icon->spriteId = static_cast<int>(o.childPosition);
+            o.icon->spriteId = IconSprite(o.childPosition);
             o.quantityText = AddText(*tile, "Quantity", {88, 12}, {128, 40});
             AddImage(*tile, "TimerBack", {8, 88}, {208, 28}, Color::FromBytes(40, 40, 40));
             o.timerBar =
@@ -82,7 +88,7 @@ void CampaignScene::BuildTiles() {
                 o.requiredFrames[s] = AddImage(*slot, "Frame", {0, 0}, slot->size, Color::White());
                 o.requiredFrames[s]->spriteId = objectManager.requiredObjectFrameLocked;
                 o.requiredFrameIcons[s] = AddImage(*slot, "Icon", {2, 6}, {32, 32}, Color::Black());
-                o.requiredFrameIcons[s]->spriteId = inputs[s]->childPosition;
+                o.requiredFrameIcons[s]->spriteId = IconSprite(inputs[s]->childPosition);
                 o.requiredTexts[s] = AddText(*slot, "Text", {36, 6}, {30, 32});
             }
             o.SetHidden(page == 1);

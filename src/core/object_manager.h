@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/widgets.h"
+#include "ui/sprites.h"
 
 namespace sawdust {
 
@@ -26,12 +27,12 @@ class ObjectManager {
     int toolCounter = 0;
 
     // Frame looks of an object's own frame and of its input slots.
-    int objectFrameLocked = 0;
-    int objectFrameUnlocked = 1;
-    int objectFrameActive = 2;
-    int requiredObjectFrameLocked = 3;
-    int requiredObjectFrameUnlocked = 4;
-    int requiredObjectFrameActive = 5;
+    int objectFrameLocked = sprites::kObjectFrameLocked;
+    int objectFrameUnlocked = sprites::kObjectFrameUnlocked;
+    int objectFrameActive = sprites::kObjectFrameActive;
+    int requiredObjectFrameLocked = sprites::kRequiredFrameLocked;
+    int requiredObjectFrameUnlocked = sprites::kRequiredFrameUnlocked;
+    int requiredObjectFrameActive = sprites::kRequiredFrameActive;
 };
 
 }  // namespace sawdust

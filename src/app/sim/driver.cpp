@@ -65,7 +65,24 @@ std::string Lower(std::string text) {
 
 }  // namespace
 
-Driver::Driver(std::string dataDir, std::ostream& out) : dataDir_(std::move(dataDir)), out_(out) {}
+Driver::Driver(std::string dataDir, std::ostream& out)
+    : Driver(std::move(dataDir), out, std::make_unique<HeadlessPlatform>()) {}
+
+Driver::Driver(std::string dataDir, std::ostream& out, std::unique_ptr<HeadlessPlatform> own)
+    : dataDir_(std::move(dataDir)),
+      out_(out),
+      ownPlatform_(std::move(own)),
+      platform_(ownPlatform_->View()),
+      clock_(ownPlatform_->clock),
+      random_(ownPlatform_->random) {}
+
+Driver::Driver(std::string dataDir, std::ostream& out, const sawdust::Platform& platform,
+               ManualClock& clock, ScriptedRandom& random)
+    : dataDir_(std::move(dataDir)),
+      out_(out),
+      platform_(platform),
+      clock_(clock),
+      random_(random) {}
 
 Driver::~Driver() = default;
 
@@ -129,18 +146,18 @@ void Driver::Execute(const std::vector<std::string>& words, nlohmann::json& repl
         const double seed = number(words[1], "seed");
         if (seed < 0 || seed != std::floor(seed))
             throw CommandError{"seed must be a whole number >= 0"};
-        platform_.random.Seed(static_cast<uint64_t>(seed));
+        random_.Seed(static_cast<uint64_t>(seed));
     } else if (command == "draw") {
         arguments(1, 64, "draw N [N ...]");
         for (size_t i = 1; i < words.size(); ++i) {
-            platform_.random.QueueInt(static_cast<int>(number(words[i], "draw")));
+            random_.QueueInt(static_cast<int>(number(words[i], "draw")));
         }
     } else if (command == "clock") {
         arguments(1, 1, "clock ISO-8601-UTC");
         const auto when = DateTime::Parse(words[1], DateTimeKind::Utc);
         if (!when) throw CommandError{"not a date-time: '" + words[1] + "'"};
-        platform_.clock.Set(*when);
-        reply["utc"] = platform_.clock.UtcNow().ToIsoString();
+        clock_.Set(*when);
+        reply["utc"] = clock_.UtcNow().ToIsoString();
     } else if (command == "advance") {
         arguments(1, 2, "advance SECONDS [FPS]");
         const double seconds = number(words[1], "SECONDS");
@@ -150,7 +167,7 @@ void Driver::Execute(const std::vector<std::string>& words, nlohmann::json& repl
         RequireScene();
         Advance(seconds, fps);
         reply["seconds"] = seconds;
-        reply["utc"] = platform_.clock.UtcNow().ToIsoString();
+        reply["utc"] = clock_.UtcNow().ToIsoString();
     } else if (command == "tap") {
         arguments(1, 1, "tap OBJECT");
         CraftedObject* object = RequireScene().FindObject(words[1]);
@@ -169,7 +186,7 @@ void Driver::Execute(const std::vector<std::string>& words, nlohmann::json& repl
         reply["state"] = State();
     } else if (command == "quit") {
         arguments(0, 0, "quit");
-    } else {
+    } else if (!extra_ || !extra_(words, reply)) {
         throw CommandError{"unknown command '" + command + "'"};
     }
 }
@@ -180,7 +197,7 @@ void Driver::LoadCampaign(const std::string& name) {
     if (!loaded.data) throw CommandError{loaded.error.message};
     scene_.reset();
     data_ = std::move(loaded.data);
-    scene_ = std::make_unique<CampaignScene>(*data_, platform_.View());
+    scene_ = std::make_unique<CampaignScene>(*data_, platform_);
     scene_->Start();
 }
 
@@ -195,12 +212,12 @@ void Driver::Advance(double seconds, double fps) {
     const double step = 1.0 / fps;
     const auto frames = static_cast<int64_t>(std::floor(seconds * fps + 1e-9));
     for (int64_t i = 0; i < frames; ++i) {
-        platform_.clock.Advance(step);
+        clock_.Advance(step);
         scene.Frame(static_cast<float>(step));
     }
     const double rest = seconds - static_cast<double>(frames) * step;
     if (rest > 1e-9) {
-        platform_.clock.Advance(rest);
+        clock_.Advance(rest);
         scene.Frame(static_cast<float>(rest));
     }
 }
@@ -209,7 +226,7 @@ nlohmann::json Driver::State() {
     CampaignScene& scene = RequireScene();
     nlohmann::json state;
     state["campaign"] = scene.SceneName();
-    state["utc"] = platform_.clock.UtcNow().ToIsoString();
+    state["utc"] = clock_.UtcNow().ToIsoString();
     nlohmann::json objects = nlohmann::json::array();
     for (CraftedObject* object : scene.registry.objects) {
         nlohmann::json entry = {{"name", object->node}};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <iosfwd>
 #include <memory>
 #include <optional>
@@ -18,8 +19,23 @@ namespace sawdust::sim {
 // line with one JSON line. A bad line is reported with its number and stops the script.
 class Driver {
   public:
+    // A command the driver does not know itself (a front end's "click", "key", "screenshot").
+    // Returns false when it does not know the command either; throws CommandError on bad input.
+    using ExtraCommand =
+        std::function<bool(const std::vector<std::string>& words, nlohmann::json& reply)>;
+    struct CommandError {
+        std::string message;
+    };
+
+    // Runs on its own headless platform.
     Driver(std::string dataDir, std::ostream& out);
+    // Runs on a platform owned by the caller. `clock` and `random` serve the clock, seed and draw
+    // commands.
+    Driver(std::string dataDir, std::ostream& out, const sawdust::Platform& platform,
+           ManualClock& clock, ScriptedRandom& random);
     ~Driver();
+
+    void SetExtraCommand(ExtraCommand extra) { extra_ = std::move(extra); }
 
     // Runs a whole script; returns the process exit code (0, or 1 after a bad line).
     int Run(std::istream& in);
@@ -28,23 +44,25 @@ class Driver {
     bool Failed() const { return failed_; }
 
     CampaignScene* Scene() { return scene_.get(); }
-    HeadlessPlatform& Platform() { return platform_; }
+    // The scene, loading the first campaign when none is loaded yet.
+    CampaignScene& RequireScene();
     // The frames of a simulated stretch of time, for benchmarks and tests.
     void Advance(double seconds, double fps);
 
   private:
-    struct CommandError {
-        std::string message;
-    };
+    Driver(std::string dataDir, std::ostream& out, std::unique_ptr<HeadlessPlatform> own);
     void Execute(const std::vector<std::string>& words, nlohmann::json& reply);
     void LoadCampaign(const std::string& name);
-    CampaignScene& RequireScene();
     nlohmann::json State();
     void Set(const std::string& target, const std::string& field, const std::string& value);
 
     std::string dataDir_;
     std::ostream& out_;
-    HeadlessPlatform platform_;
+    std::unique_ptr<HeadlessPlatform> ownPlatform_;
+    sawdust::Platform platform_;
+    ManualClock& clock_;
+    ScriptedRandom& random_;
+    ExtraCommand extra_;
     std::optional<CampaignData> data_;
     std::unique_ptr<CampaignScene> scene_;
     bool failed_ = false;
