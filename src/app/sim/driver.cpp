@@ -247,7 +247,7 @@ void Driver::Set(const std::string& target, const std::string& field, const std:
     std::string problem;
     if (CraftedObject* object = scene.FindObject(target)) {
         problem = ObjectFields().Set(*object, field, value);
-        if (problem.empty() && !IsDerivedObjectField(field)) {
+        if (problem.empty() && IsFormulaInput(field)) {
             // Keep the formulas' results in step with what was changed.
             object->CheckForUpgrades();
             object->SetExpValues();

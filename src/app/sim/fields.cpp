@@ -111,28 +111,34 @@ const FieldTable<CraftedObject>& ObjectFields() {
     return table;
 }
 
-bool IsDerivedObjectField(const std::string& name) {
-    static const std::set<std::string> derived{"maxStash",
-                                               "expPer",
-                                               "toolPower",
-                                               "craftTimer",
-                                               "modifiedTimer",
-                                               "boostTimer",
-                                               "requiredQuantity1",
-                                               "requiredQuantity2",
-                                               "requiredQuantity3",
-                                               "activateQuantity1",
-                                               "activateQuantity2",
-                                               "activateQuantity3",
-                                               "diamondLuckTalent",
-                                               "diamondLuckPowerTalent",
-                                               "diamondSpeedTalent",
-                                               "diamondExpTalent",
-                                               "diamondFlatExpTalent",
-                                               "diamondPowerTalent",
-                                               "diamondMaterialsRequired",
-                                               "toolTalentRank"};
-    return derived.contains(name);
+bool IsFormulaInput(const std::string& name) {
+    static const std::set<std::string> inputs{"basePower",
+                                              "workersHired",
+                                              "trainingReceived",
+                                              "defaultMaxStash",
+                                              "storehouseStash",
+                                              "defaultExpPer",
+                                              "researchRank",
+                                              "discoveryRank",
+                                              "scrapyardStash",
+                                              "scrapyardStashPercent",
+                                              "scrapyardContributionValuePercent",
+                                              "stashUpgrade",
+                                              "charmUpgrade",
+                                              "trinketUpgrade",
+                                              "toolRequirement",
+                                              "maxTimer",
+                                              "diamondMultiplier",
+                                              "diamondMaterialsReduction",
+                                              "totalExp",
+                                              "totalCrafted",
+                                              "totalCraftCycles",
+                                              "totalTaps",
+                                              "totalLucky",
+                                              "totalLuckyCrafts",
+                                              "totalContributions",
+                                              "totalConsumed"};
+    return inputs.contains(name);
 }
 
 const FieldTable<MainMenu>& MainMenuFields() {

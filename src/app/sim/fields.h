@@ -22,8 +22,8 @@ const FieldTable<ResearchManager>& ResearchManagerFields();
 const FieldTable<ToolUpgrades>& ToolFields();
 const FieldTable<Talents>& TalentFields();
 
-// Fields that are results of the object's formulas: setting one keeps the value as set, setting
-// any other field recomputes them.
-bool IsDerivedObjectField(const std::string& name);
+// Fields the object's formulas read: setting one recomputes the stored results (input
+// quantities, capacity, experience per unit, tool power). Other fields keep exactly what was set.
+bool IsFormulaInput(const std::string& name);
 
 }  // namespace sawdust::sim
