@@ -1,0 +1,62 @@
+// The frame step of a late-game workshop, and an hour of play through the headless driver.
+#include <benchmark/benchmark.h>
+
+#include <ostream>
+
+#include "app/sim/driver.h"
+
+namespace {
+
+using sawdust::CampaignScene;
+using sawdust::CraftedObject;
+using sawdust::sim::Driver;
+
+// Every object unlocked, worked and trained, with deep stocks so inputs never run short and
+// stashes never fill during a run; the boost and the advertisement bonus are running.
+void MakeLateGame(CampaignScene& scene) {
+    for (CraftedObject* object : scene.registry.objects) {
+        object->isActive = true;
+        object->workersHired = 12;
+        object->trainingReceived = 15;
+        object->storehouseStash = 1e8f;
+        object->CheckForUpgrades();
+        object->createdObject = 1e6f;
+        object->SetExpValues();
+        object->SetTimer();
+        object->SetHidden(!object->isPage1);
+    }
+    scene.boosts.isActive = true;
+    scene.boosts.boostTimer = 1e9f;
+    scene.boosts.boostAmount = 2;
+    scene.ads.isActive = true;
+    scene.ads.adExpMultiplier = 2;
+}
+
+std::ostream& Discard() {
+    static std::ostream sink(nullptr);
+    return sink;
+}
+
+void BM_LateGameFrame(benchmark::State& state) {
+    Driver driver(SAWDUST_DATA_DIR, Discard());
+    driver.RunLine(state.range(0) == 0 ? "campaign Woodworking" : "campaign Blacksmithing", 1);
+    CampaignScene& scene = driver.RequireScene();
+    MakeLateGame(scene);
+    for (auto _ : state) scene.Frame(1.0f / 60);
+    state.SetLabel(scene.SceneName());
+}
+BENCHMARK(BM_LateGameFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+void BM_SimulateOneHourAt60Fps(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        Driver driver(SAWDUST_DATA_DIR, Discard());
+        driver.RunLine("campaign Woodworking", 1);
+        MakeLateGame(driver.RequireScene());
+        state.ResumeTiming();
+        driver.Advance(3600, 60);
+    }
+}
+BENCHMARK(BM_SimulateOneHourAt60Fps)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
