@@ -44,10 +44,10 @@ struct ObjectData {
     float defaultMaxStash = 25;
     int toolRequirement = 0;
     int maxTapCounter = 1;
-    std::string tool;  // toolName of the tool row that serves the object
-    std::vector<InputSlotData> inputs;            // 0 to 3 slots, in slot order
-    std::array<std::string, 20> talents;          // ordinary talent ids, 5 x tier + stat
-    std::string toolTalent;                       // ordinary talent id
+    std::string tool;                     // toolName of the tool row that serves the object
+    std::vector<InputSlotData> inputs;    // 0 to 3 slots, in slot order
+    std::array<std::string, 20> talents;  // ordinary talent ids, 5 x tier + stat
+    std::string toolTalent;               // ordinary talent id
     std::vector<std::string> diamondObjectTalents;  // diamond talent ids, at least 14
 };
 
@@ -62,6 +62,8 @@ struct TalentData {
     int talentCost = 1;
     bool hasPercent = false;
     bool hasFactor = false;
+    bool hasAdvancedDesc = false;
+    bool hasAdvancedDescWithNumber = false;
 };
 
 struct ToolData {
@@ -69,8 +71,12 @@ struct ToolData {
     std::string objectType;  // plural noun of the objects it serves
     int defaultLuckChance = 0;
     int diamondUnlockCost = 0;
-    std::vector<float> defaultActivateQuantity;  // cost by rank
+    int maxUpgrade = 20;
+    std::vector<float> defaultActivateQuantity;  // cost by rank, one per rank below the cap
     std::vector<std::string> affectedObjectNames;
+    std::array<std::string, 5> toolCostTalent;  // talent ids, one per paying material
+    std::string toolEnhancementDescription;
+    std::vector<std::string> enhancementDescriptions;  // one per enhancement slot, up to 9
 };
 
 struct CampaignData {

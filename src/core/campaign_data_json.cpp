@@ -1,0 +1,349 @@
+// JSON to campaign structures: every key is checked for presence, type and range here, so the
+// rule checks that follow can rely on well-formed values.
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <set>
+#include <sstream>
+
+#include "core/campaign_data_detail.h"
+
+namespace sawdust::campaign_detail {
+
+namespace {
+
+using nlohmann::json;
+
+constexpr size_t kMinObjects = 28;
+constexpr size_t kPageSize = 17;
+constexpr size_t kMinTools = 6;
+constexpr size_t kMaxInputs = 3;
+constexpr size_t kMinDiamondTalents = 14;
+constexpr size_t kEnhancementSlots = 9;
+
+// Accepted range of a number: above (or at least) `min`, at most `max`.
+struct Bound {
+    double min = -std::numeric_limits<double>::infinity();
+    bool strict = false;
+    double max = std::numeric_limits<double>::infinity();
+};
+Bound AtLeast(double min) {
+    return {min, false};
+}
+Bound Above(double min) {
+    return {min, true};
+}
+Bound Between(double min, double max) {
+    return {min, false, max};
+}
+
+std::string Number(double value) {
+    std::ostringstream out;
+    out << value;
+    return out.str();
+}
+
+std::string Article(const json& value) {
+    const std::string type = value.type_name();
+    const bool vowel = type == "array" || type == "object";
+    return (vowel ? "an " : "a ") + type;
+}
+
+[[noreturn]] void Wrong(const Where& where, const std::string& field, const std::string& expected,
+                        const json& found) {
+    Fail(where, field, "expected " + expected + ", found " + Article(found));
+}
+
+void CheckBound(const Where& where, const std::string& field, double value, Bound bound) {
+    const bool low = bound.strict ? value <= bound.min : value < bound.min;
+    if (!low && value <= bound.max) return;
+    std::string expected = bound.strict ? "above " : "at least ";
+    expected += Number(bound.min);
+    if (std::isfinite(bound.max))
+        expected = "from " + Number(bound.min) + " to " + Number(bound.max);
+    Fail(where, field, "expected a value " + expected + ", found " + Number(value));
+}
+
+std::string AsString(const json& value, const Where& where, const std::string& field,
+                     bool allowEmpty) {
+    if (!value.is_string()) Wrong(where, field, "a string", value);
+    std::string text = value.get<std::string>();
+    if (text.empty() && !allowEmpty) Fail(where, field, "must not be empty");
+    return text;
+}
+
+float AsFloat(const json& value, const Where& where, const std::string& field, Bound bound) {
+    if (!value.is_number()) Wrong(where, field, "a number", value);
+    const double number = value.get<double>();
+    if (!std::isfinite(number) || std::fabs(number) > FLT_MAX) {
+        Fail(where, field, "number out of range");
+    }
+    CheckBound(where, field, number, bound);
+    return static_cast<float>(number);
+}
+
+int AsInt(const json& value, const Where& where, const std::string& field, Bound bound) {
+    if (!value.is_number_integer()) Wrong(where, field, "an integer", value);
+    const bool tooLarge = value.is_number_unsigned() && value.get<std::uint64_t>() > INT32_MAX;
+    const std::int64_t number = tooLarge ? INT64_MAX : value.get<std::int64_t>();
+    if (number < INT32_MIN || number > INT32_MAX) Fail(where, field, "integer out of range");
+    CheckBound(where, field, static_cast<double>(number), bound);
+    return static_cast<int>(number);
+}
+
+// Node names and talent ids prefix preference keys, so they stay plain.
+std::string AsIdentifier(const json& value, const Where& where, const std::string& field) {
+    std::string text = AsString(value, where, field, false);
+    for (const char c : text) {
+        const bool plain =
+            (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
+        if (!plain) {
+            Fail(where, field,
+                 "expected letters, digits and underscores only, found " + Quoted(text));
+        }
+    }
+    return text;
+}
+
+void CheckCount(const Where& where, const std::string& field, size_t count, size_t min,
+                size_t max) {
+    std::string expected;
+    if (min == max && count != min) expected = std::to_string(min);
+    if (count < min && min != max) expected = "at least " + std::to_string(min);
+    if (count > max && min != max) expected = "at most " + std::to_string(max);
+    if (expected.empty()) return;
+    Fail(where, field, "expected " + expected + " entries, found " + std::to_string(count));
+}
+
+// The keys of one JSON object. Every read marks its key; Finish() rejects the rest.
+class Fields {
+  public:
+    Fields(const json& value, Where where, const std::string& self = "")
+        : value_(value), where_(std::move(where)), prefix_(self.empty() ? "" : self + ".") {
+        if (!value.is_object()) Wrong(where_, self, "an object", value);
+    }
+
+    void Rename(const std::string& entry) { where_.entry = entry; }
+    const Where& where() const { return where_; }
+
+    std::string Text(const char* key) { return AsString(Required(key), where_, Field(key), false); }
+    std::string Text(const char* key, const std::string& fallback) {
+        const json* value = Optional(key);
+        return value ? AsString(*value, where_, Field(key), true) : fallback;
+    }
+    std::string Identifier(const char* key) {
+        return AsIdentifier(Required(key), where_, Field(key));
+    }
+    int Int(const char* key, Bound bound) {
+        return AsInt(Required(key), where_, Field(key), bound);
+    }
+    int Int(const char* key, int fallback, Bound bound) {
+        const json* value = Optional(key);
+        return value ? AsInt(*value, where_, Field(key), bound) : fallback;
+    }
+    float Float(const char* key, Bound bound) {
+        return AsFloat(Required(key), where_, Field(key), bound);
+    }
+    float Float(const char* key, float fallback, Bound bound) {
+        const json* value = Optional(key);
+        return value ? AsFloat(*value, where_, Field(key), bound) : fallback;
+    }
+    bool Flag(const char* key) {
+        const json* value = Optional(key);
+        if (!value) return false;
+        if (!value->is_boolean()) Wrong(where_, Field(key), "true or false", *value);
+        return value->get<bool>();
+    }
+
+    // A required array of `min` to `max` entries; Element() names entry i in messages.
+    const json& List(const char* key, size_t min, size_t max = SIZE_MAX) {
+        return CheckedList(Required(key), key, min, max);
+    }
+    const json& OptionalList(const char* key, size_t max) {
+        const json* value = Optional(key);
+        return value ? CheckedList(*value, key, 0, max) : Empty();
+    }
+    std::string Element(const char* key, size_t index) const {
+        return Field(key) + "[" + std::to_string(index) + "]";
+    }
+
+    std::vector<std::string> Texts(const json& list, const char* key, bool allowEmpty = false) {
+        std::vector<std::string> texts;
+        for (size_t i = 0; i < list.size(); ++i) {
+            texts.push_back(AsString(list[i], where_, Element(key, i), allowEmpty));
+        }
+        return texts;
+    }
+
+    void Finish() const {
+        for (const auto& item : value_.items()) {
+            if (!used_.count(item.key())) Fail(where_, Field(item.key()), "unknown key");
+        }
+    }
+
+  private:
+    static const json& Empty() {
+        static const json empty = json::array();
+        return empty;
+    }
+    std::string Field(const std::string& key) const { return prefix_ + key; }
+    const json* Optional(const char* key) {
+        used_.insert(key);
+        const auto found = value_.find(key);
+        return found == value_.end() ? nullptr : &*found;
+    }
+    const json& Required(const char* key) {
+        const json* value = Optional(key);
+        if (!value) Fail(where_, Field(key), "missing");
+        return *value;
+    }
+    const json& CheckedList(const json& value, const char* key, size_t min, size_t max) {
+        if (!value.is_array()) Wrong(where_, Field(key), "an array", value);
+        CheckCount(where_, Field(key), value.size(), min, max);
+        return value;
+    }
+
+    const json& value_;
+    Where where_;
+    std::string prefix_;
+    std::set<std::string> used_;
+};
+
+InputSlotData ReadInput(const json& value, const Where& where, const std::string& self) {
+    Fields f(value, where, self);
+    InputSlotData slot;
+    slot.object = f.Text("object");
+    slot.defaultRequiredQuantity = f.Float("defaultRequiredQuantity", AtLeast(0));
+    slot.defaultActivateQuantity = f.Float("defaultActivateQuantity", Above(0));
+    f.Finish();
+    return slot;
+}
+
+ObjectData ReadObject(const json& value, const std::string& file, size_t index) {
+    Fields f(value, {file, Label("objects", index)});
+    ObjectData o;
+    o.node = f.Identifier("node");
+    f.Rename(Label("objects", index, o.node));
+    o.objectName = f.Text("objectName");
+    o.objectType = f.Text("objectType");
+    o.categoryType = f.Text("categoryType");
+    o.tierType = f.Identifier("tierType");
+    o.pageType = f.Text("pageType", "");
+    o.toolName1 = f.Text("toolName1");
+    o.toolName2 = f.Text("toolName2", "");
+    o.descText = f.Text("descText");
+    o.scrapValue = f.Int("scrapValue", 0, AtLeast(0));
+    o.isDependant = f.Flag("isDependant");
+    o.hasPrereq = f.Flag("hasPrereq");
+    o.isConsumable = f.Flag("isConsumable");
+    o.isWood = f.Flag("isWood");
+    o.isMetal = f.Flag("isMetal");
+    o.isGem = f.Flag("isGem");
+    o.isTier1 = f.Flag("isTier1");
+    o.isTier2 = f.Flag("isTier2");
+    o.isTier3 = f.Flag("isTier3");
+    o.isPage1 = f.Flag("isPage1");
+    o.isPage2 = f.Flag("isPage2");
+    o.basePower = f.Int("basePower", AtLeast(1));
+    o.maxTimer = f.Float("maxTimer", Above(0));
+    o.defaultExpPer = f.Float("defaultExpPer", AtLeast(0));
+    o.defaultMaxStash = f.Float("defaultMaxStash", 25, AtLeast(1));
+    o.toolRequirement = f.Int("toolRequirement", AtLeast(0));
+    o.maxTapCounter = f.Int("maxTapCounter", 1, AtLeast(1));
+    o.tool = f.Text("tool");
+    const json& inputs = f.OptionalList("inputs", kMaxInputs);
+    for (size_t i = 0; i < inputs.size(); ++i) {
+        o.inputs.push_back(ReadInput(inputs[i], f.where(), f.Element("inputs", i)));
+    }
+    const std::vector<std::string> talents = f.Texts(f.List("talents", 20, 20), "talents");
+    std::copy(talents.begin(), talents.end(), o.talents.begin());
+    o.toolTalent = f.Text("toolTalent");
+    o.diamondObjectTalents =
+        f.Texts(f.List("diamondObjectTalents", kMinDiamondTalents), "diamondObjectTalents");
+    f.Finish();
+    return o;
+}
+
+ToolData ReadTool(const json& value, const std::string& file, size_t index) {
+    Fields f(value, {file, Label("tools", index)});
+    ToolData t;
+    t.toolName = f.Text("toolName");
+    f.Rename(Label("tools", index, t.toolName));
+    t.objectType = f.Text("objectType");
+    t.defaultLuckChance = f.Int("defaultLuckChance", AtLeast(0));
+    t.diamondUnlockCost = f.Int("diamondUnlockCost", AtLeast(0));
+    t.maxUpgrade = f.Int("maxUpgrade", 20, AtLeast(1));
+    const auto ranks = static_cast<size_t>(t.maxUpgrade);
+    const json& costs = f.List("defaultActivateQuantity", ranks, ranks);
+    for (size_t i = 0; i < costs.size(); ++i) {
+        t.defaultActivateQuantity.push_back(
+            AsFloat(costs[i], f.where(), f.Element("defaultActivateQuantity", i), Above(0)));
+    }
+    t.affectedObjectNames = f.Texts(f.List("affectedObjectNames", 1, ranks), "affectedObjectNames");
+    const std::vector<std::string> costTalents =
+        f.Texts(f.List("toolCostTalent", 5, 5), "toolCostTalent");
+    std::copy(costTalents.begin(), costTalents.end(), t.toolCostTalent.begin());
+    t.toolEnhancementDescription = f.Text("toolEnhancementDescription", "");
+    t.enhancementDescriptions =
+        f.Texts(f.OptionalList("enhancementDescriptions", kEnhancementSlots),
+                "enhancementDescriptions", true);
+    f.Finish();
+    return t;
+}
+
+TalentData ReadTalent(const json& value, const std::string& file, size_t index, int maxLevel) {
+    Fields f(value, {file, Label("talents", index)});
+    TalentData t;
+    t.id = f.Identifier("id");
+    f.Rename(Label("talents", index, t.id));
+    t.defaultDesc = f.Text("defaultDesc");
+    t.advancedDesc = f.Text("advancedDesc", "");
+    t.isDiamond = f.Flag("isDiamond");
+    t.maxRank = f.Int("maxRank", AtLeast(1));
+    // A talent above the level cap could never unlock.
+    t.requiredLevel = f.Int("requiredLevel", Between(0, maxLevel));
+    t.powerPerRank = f.Float("powerPerRank", AtLeast(0));
+    t.talentCost = f.Int("talentCost", AtLeast(1));
+    t.hasPercent = f.Flag("hasPercent");
+    t.hasFactor = f.Flag("hasFactor");
+    t.hasAdvancedDesc = f.Flag("hasAdvancedDesc");
+    t.hasAdvancedDescWithNumber = f.Flag("hasAdvancedDescWithNumber");
+    if ((t.hasAdvancedDesc || t.hasAdvancedDescWithNumber) && t.advancedDesc.empty()) {
+        Fail(f.where(), "advancedDesc", "must not be empty when an advanced layout is set");
+    }
+    f.Finish();
+    return t;
+}
+
+}  // namespace
+
+CampaignData ReadCampaign(const json& root, const std::string& file) {
+    Fields top(root, {file, ""});
+    CampaignData data;
+    data.scene = top.Text("scene");
+    if (data.scene != "Woodworking" && data.scene != "Blacksmithing") {
+        Fail(top.where(), "scene",
+             "expected \"Woodworking\" or \"Blacksmithing\", found " + Quoted(data.scene));
+    }
+    data.defaultMaxExp = top.Float("defaultMaxExp", Above(0));
+    data.maxPlayerLevel = top.Int("maxPlayerLevel", AtLeast(1));
+    const json& talents = top.List("talents", 1);
+    for (size_t i = 0; i < talents.size(); ++i) {
+        data.talents.push_back(ReadTalent(talents[i], file, i, data.maxPlayerLevel));
+    }
+    const json& objects = top.List("objects", kMinObjects);
+    for (size_t i = 0; i < objects.size(); ++i) {
+        data.objects.push_back(ReadObject(objects[i], file, i));
+    }
+    data.page1 = top.Texts(top.List("page1", kPageSize, kPageSize), "page1");
+    data.page2 = top.Texts(top.List("page2", kPageSize, kPageSize), "page2");
+    const json& tools = top.List("tools", kMinTools);
+    for (size_t i = 0; i < tools.size(); ++i) data.tools.push_back(ReadTool(tools[i], file, i));
+    top.Finish();
+    return data;
+}
+
+}  // namespace sawdust::campaign_detail

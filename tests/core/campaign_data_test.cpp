@@ -1,0 +1,368 @@
+#include "core/campaign_data.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <set>
+#include <sstream>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+namespace sawdust {
+namespace {
+
+using nlohmann::json;
+
+std::string DataPath(const std::string& name) {
+    const char* dir = std::getenv("SAWDUST_DATA");
+    return std::string(dir ? dir : SAWDUST_DATA_DIR) + "/" + name;
+}
+
+std::string ReadText(const std::string& path) {
+    std::ifstream in(path);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+const json& ShippedWoodworking() {
+    static const json doc = json::parse(ReadText(DataPath("woodworking.json")));
+    return doc;
+}
+
+constexpr const char* kFile = "data/woodworking.json";
+
+CampaignData LoadShipped(const std::string& name) {
+    CampaignDataResult result = LoadCampaignData(DataPath(name));
+    EXPECT_TRUE(result.data) << result.error.message;
+    return result.data ? *result.data : CampaignData{};
+}
+
+TEST(CampaignDataShipped, BothCampaignsLoadWithTheFullRegistry) {
+    for (const auto& [name, scene] : {std::pair{"woodworking.json", "Woodworking"},
+                                      std::pair{"blacksmithing.json", "Blacksmithing"}}) {
+        SCOPED_TRACE(name);
+        const CampaignData data = LoadShipped(name);
+        EXPECT_EQ(data.scene, scene);
+        EXPECT_EQ(data.objects.size(), 34u);
+        EXPECT_EQ(data.page1.size(), 17u);
+        EXPECT_GE(data.tools.size(), 6u);
+        ASSERT_FALSE(data.objects.empty());
+        EXPECT_NE(data.FindTalent(data.objects[0].toolTalent), nullptr);
+        EXPECT_EQ(data.FindObject(data.page2[0]), &data.objects[22]);
+        EXPECT_EQ(data.FindObject("NoSuchNode"), nullptr);
+    }
+}
+
+TEST(CampaignDataShipped, NewPlayerUnlocksTheSecondObjectWithinAMinute) {
+    for (const char* name : {"woodworking.json", "blacksmithing.json"}) {
+        SCOPED_TRACE(name);
+        const CampaignData data = LoadShipped(name);
+        ASSERT_GE(data.objects.size(), 2u);
+        const ObjectData& first = data.objects[0];
+        const ObjectData& second = data.objects[1];
+        float units = 0;
+        for (const InputSlotData& in : second.inputs) {
+            EXPECT_EQ(in.object, first.node);
+            units += in.defaultActivateQuantity;
+        }
+        EXPECT_LE(units / static_cast<float>(first.basePower) * first.maxTimer, 60.0f);
+    }
+}
+
+TEST(CampaignDataShipped, CampaignsShareNoPreferenceKeyNames) {
+    // Node names, talent ids and tool names prefix preference keys without the scene name.
+    const CampaignData wood = LoadShipped("woodworking.json");
+    const CampaignData metal = LoadShipped("blacksmithing.json");
+    std::set<std::string> names;
+    for (const ObjectData& o : wood.objects) names.insert(o.node);
+    for (const TalentData& t : wood.talents) names.insert(t.id);
+    for (const ToolData& t : wood.tools) names.insert(t.toolName);
+    for (const ObjectData& o : metal.objects) EXPECT_FALSE(names.count(o.node)) << o.node;
+    for (const TalentData& t : metal.talents) EXPECT_FALSE(names.count(t.id)) << t.id;
+    for (const ToolData& t : metal.tools) EXPECT_FALSE(names.count(t.toolName)) << t.toolName;
+}
+
+// One broken variant of the shipped Woodworking file and what its message must name.
+struct BrokenCase {
+    const char* name;
+    std::function<void(json&)> breakIt;
+    std::vector<std::string> expected;
+};
+
+std::ostream& operator<<(std::ostream& out, const BrokenCase& c) {
+    return out << c.name;
+}
+
+json& Object(json& doc, size_t index) {
+    return doc["objects"][index];
+}
+
+void Truncate(json& list, size_t size) {
+    list.erase(list.begin() + size, list.end());
+}
+
+json& TalentById(json& doc, const std::string& id) {
+    for (json& t : doc["talents"]) {
+        if (t["id"] == id) return t;
+    }
+    throw std::runtime_error("no talent " + id);
+}
+
+const BrokenCase kBroken[] = {
+    // Keys and types.
+    {"MissingField",
+     [](json& d) { Object(d, 5).erase("maxTimer"); },
+     {"objects[5] (\"GooseFeathers\")", "field \"maxTimer\"", "missing"}},
+    {"WrongType",
+     [](json& d) { Object(d, 5)["maxTimer"] = "fast"; },
+     {"objects[5] (\"GooseFeathers\")", "field \"maxTimer\"", "expected a number, found a string"}},
+    {"FloatForInteger",
+     [](json& d) { Object(d, 0)["basePower"] = 1.5; },
+     {"objects[0] (\"OakLog\")", "field \"basePower\"", "expected an integer"}},
+    {"OptionalKeyOfWrongType",
+     [](json& d) { Object(d, 0)["isGem"] = 1; },
+     {"objects[0] (\"OakLog\")", "field \"isGem\"", "expected true or false"}},
+    {"InputsNotAnArray",
+     [](json& d) { Object(d, 6)["inputs"] = json::object(); },
+     {"objects[6] (\"OakArrows\")", "field \"inputs\"", "expected an array, found an object"}},
+    {"InputNotAnObject",
+     [](json& d) { Object(d, 6)["inputs"][1] = "GooseFeathers"; },
+     {"objects[6] (\"OakArrows\")", "field \"inputs[1]\"", "expected an object"}},
+    {"UnknownObjectKey",
+     [](json& d) { Object(d, 2)["maxTimmer"] = 3; },
+     {"objects[2] (\"BirchLog\")", "field \"maxTimmer\"", "unknown key"}},
+    {"UnknownInputKey",
+     [](json& d) { Object(d, 6)["inputs"][0]["quantity"] = 3; },
+     {"objects[6] (\"OakArrows\")", "field \"inputs[0].quantity\"", "unknown key"}},
+    {"UnknownTopLevelKey",
+     [](json& d) { d["tool"] = json::array(); },
+     {"field \"tool\"", "unknown key"}},
+    {"NodeWithSpace",
+     [](json& d) { Object(d, 4)["node"] = "Walnut Log"; },
+     {"objects[4]", "field \"node\"", "letters, digits and underscores"}},
+    {"HugeFloat",
+     [](json& d) { Object(d, 3)["maxTimer"] = 1e300; },
+     {"objects[3] (\"MapleLog\")", "field \"maxTimer\"", "out of range"}},
+    {"HugeInteger",
+     [](json& d) { Object(d, 3)["scrapValue"] = 5000000000LL; },
+     {"objects[3] (\"MapleLog\")", "field \"scrapValue\"", "out of range"}},
+    {"WrongScene", [](json& d) { d["scene"] = "Fishing"; }, {"field \"scene\"", "\"Fishing\""}},
+    // Numbers out of their range.
+    {"ZeroTimer",
+     [](json& d) { Object(d, 7)["maxTimer"] = 0; },
+     {"objects[7] (\"PineArrows\")", "field \"maxTimer\"", "above 0, found 0"}},
+    {"ZeroPower",
+     [](json& d) { Object(d, 7)["basePower"] = 0; },
+     {"field \"basePower\"", "at least 1, found 0"}},
+    {"ZeroTapCounter",
+     [](json& d) { Object(d, 7)["maxTapCounter"] = 0; },
+     {"field \"maxTapCounter\"", "at least 1"}},
+    {"NegativeQuantity",
+     [](json& d) { Object(d, 7)["inputs"][0]["defaultRequiredQuantity"] = -1; },
+     {"objects[7] (\"PineArrows\")", "field \"inputs[0].defaultRequiredQuantity\"", "at least 0"}},
+    {"FreeUnlock",
+     [](json& d) { Object(d, 1)["inputs"][0]["defaultActivateQuantity"] = 0; },
+     {"objects[1] (\"PineLog\")", "field \"inputs[0].defaultActivateQuantity\"", "above 0"}},
+    {"ActivateAboveStash",
+     [](json& d) { Object(d, 1)["inputs"][0]["defaultActivateQuantity"] = 60; },
+     {"objects[1] (\"PineLog\")", "field \"inputs[0].defaultActivateQuantity\"",
+      "more than \"OakLog\" can hold"}},
+    {"LevelAboveCap",
+     [](json& d) { d["talents"][0]["requiredLevel"] = 301; },
+     {"talents[0]", "field \"requiredLevel\"", "from 0 to 300, found 301"}},
+    // References and registry order.
+    {"UnknownInput",
+     [](json& d) { Object(d, 6)["inputs"][1]["object"] = "Goose"; },
+     {"objects[6] (\"OakArrows\")", "field \"inputs[1].object\"", "unknown object \"Goose\""}},
+    {"InputIsItself",
+     [](json& d) { Object(d, 6)["inputs"][0]["object"] = "OakArrows"; },
+     {"objects[6] (\"OakArrows\")", "field \"inputs[0].object\"", "the object itself"}},
+    {"InputComesLater",
+     [](json& d) { Object(d, 6)["inputs"][0]["object"] = "PineArrows"; },
+     {"objects[6] (\"OakArrows\")", "field \"inputs[0].object\"", "objects[7]", "comes later"}},
+    {"SameInputTwice",
+     [](json& d) { Object(d, 6)["inputs"][1]["object"] = "OakLog"; },
+     {"objects[6] (\"OakArrows\")", "field \"inputs[1].object\"", "same object as inputs[0]"}},
+    {"FourInputs",
+     [](json& d) { Object(d, 12)["inputs"].push_back(Object(d, 12)["inputs"][0]); },
+     {"objects[12] (\"OakShortbow\")", "field \"inputs\"", "at most 3 entries, found 4"}},
+    {"DuplicateNode",
+     [](json& d) { Object(d, 3)["node"] = "PineLog"; },
+     {"objects[3] (\"PineLog\")", "field \"node\"", "duplicate of objects[1] (\"PineLog\")"}},
+    {"DuplicateTalent",
+     [](json& d) { d["talents"][1]["id"] = d["talents"][0]["id"]; },
+     {"talents[1]", "field \"id\"", "duplicate of talents[0]"}},
+    {"UnknownTalent",
+     [](json& d) { Object(d, 0)["talents"][3] = "Nope"; },
+     {"objects[0] (\"OakLog\")", "field \"talents[3]\"", "unknown talent \"Nope\""}},
+    {"OrdinaryAsDiamond",
+     [](json& d) { Object(d, 0)["diamondObjectTalents"][0] = "WW_AllStash"; },
+     {"field \"diamondObjectTalents[0]\"", "ordinary talent; expected a diamond one"}},
+    {"DiamondAsToolTalent",
+     [](json& d) { Object(d, 0)["toolTalent"] = "WW_D_WoodCraft"; },
+     {"field \"toolTalent\"", "diamond talent; expected an ordinary one"}},
+    {"TooFewDiamondTalents",
+     [](json& d) { Object(d, 0)["diamondObjectTalents"].erase(13); },
+     {"field \"diamondObjectTalents\"", "at least 14 entries, found 13"}},
+    {"EndlessEcho",
+     [](json& d) { TalentById(d, "WW_D_Page1Echo")["maxRank"] = 20; },
+     {"objects[0] (\"OakLog\")", "field \"diamondObjectTalents[10]\"", "below 20"}},
+    {"UnknownTool",
+     [](json& d) { Object(d, 0)["tool"] = "Spoon"; },
+     {"objects[0] (\"OakLog\")", "field \"tool\"", "unknown tool \"Spoon\""}},
+    {"ToolWordsDisagree",
+     [](json& d) { Object(d, 0)["toolName2"] = "Saw"; },
+     {"objects[0] (\"OakLog\")", "field \"toolName1\"", "\"Lumber Saw\""}},
+    {"UnknownPageNode",
+     [](json& d) { d["page1"][0] = "Nope"; },
+     {"field \"page1[0]\"", "unknown object \"Nope\""}},
+    // Flags that must agree with the registry.
+    {"TwoTiers",
+     [](json& d) { Object(d, 0)["isTier2"] = true; },
+     {"objects[0] (\"OakLog\")", "field \"isTier1\"", "exactly one", "found 2"}},
+    {"WoodAndMetal",
+     [](json& d) { Object(d, 9)["isMetal"] = true; },
+     {"objects[9] (\"MapleArrows\")", "field \"isWood\"", "exactly one"}},
+    {"TierOneWithTwoInputs",
+     [](json& d) {
+         Object(d, 6).erase("isTier2");
+         Object(d, 6)["isTier1"] = true;
+     },
+     {"objects[6] (\"OakArrows\")", "field \"inputs\"", "tier 1"}},
+    {"ForeignCategory",
+     [](json& d) { Object(d, 0)["categoryType"] = "Ore"; },
+     {"objects[0] (\"OakLog\")", "field \"categoryType\"", "not a category of Woodworking"}},
+    {"DependantWithoutFlag",
+     [](json& d) { Object(d, 1).erase("isDependant"); },
+     {"objects[1] (\"PineLog\")", "field \"isDependant\"", "must be true"}},
+    {"ConsumesWithoutPrereq",
+     [](json& d) { Object(d, 6).erase("hasPrereq"); },
+     {"objects[6] (\"OakArrows\")", "field \"hasPrereq\"", "must be true"}},
+    {"ConsumableNobodyUses",
+     [](json& d) { Object(d, 13)["isConsumable"] = true; },
+     {"objects[13] (\"PineRecurveBow\")", "field \"isConsumable\"", "must be false"}},
+    {"UsedButNotConsumable",
+     [](json& d) { Object(d, 0).erase("isConsumable"); },
+     {"objects[0] (\"OakLog\")", "field \"isConsumable\"", "must be true"}},
+    {"PageFlagDisagrees",
+     [](json& d) {
+         Object(d, 0).erase("isPage1");
+         Object(d, 0)["isPage2"] = true;
+     },
+     {"objects[0] (\"OakLog\")", "field \"isPage1\"", "listed in page1[2]"}},
+    {"ObjectOnTwoPages",
+     [](json& d) { d["page2"][0] = d["page1"][0]; },
+     {"field \"page2[0]\"", "already in page1[0]"}},
+    {"ShortPage",
+     [](json& d) { d["page1"].erase(16); },
+     {"field \"page1\"", "expected 17 entries, found 16"}},
+    {"FirstObjectNeedsToolRank",
+     [](json& d) { Object(d, 0)["toolRequirement"] = 1; },
+     {"objects[0] (\"OakLog\")", "field \"toolRequirement\"", "must be 0"}},
+    {"TooFewObjects",
+     [](json& d) { Truncate(d["objects"], 27); },
+     {"field \"objects\"", "at least 28 entries, found 27"}},
+    // Tool rows.
+    {"TooFewTools",
+     [](json& d) { Truncate(d["tools"], 5); },
+     {"field \"tools\"", "at least 6 entries, found 5"}},
+    {"RankCostsShort",
+     [](json& d) { d["tools"][0]["defaultActivateQuantity"].erase(19); },
+     {"tools[0] (\"Lumber Axe\")", "field \"defaultActivateQuantity\"", "expected 20 entries"}},
+    {"ToolNobodyUses",
+     [](json& d) {
+         json extra = d["tools"][0];
+         extra["toolName"] = "Claw Hammer";
+         d["tools"].push_back(extra);
+     },
+     {"tools[8] (\"Claw Hammer\")", "field \"toolName\"", "no object uses this tool"}},
+    {"UnlistedToolName",
+     [](json& d) {
+         d["tools"][6]["toolName"] = "Splitting Maul";
+         Object(d, 22)["tool"] = "Splitting Maul";
+         Object(d, 22)["toolName1"] = "Splitting";
+         Object(d, 22)["toolName2"] = "Maul";
+     },
+     {"tools[6] (\"Splitting Maul\")", "field \"toolName\"", "not one of the game's tool names"}},
+    {"AffectedNameOfOtherTool",
+     [](json& d) { d["tools"][0]["affectedObjectNames"][0] = "Oak Planks"; },
+     {"tools[0] (\"Lumber Axe\")", "field \"affectedObjectNames[0]\"", "\"Oak Planks\""}},
+    {"TooFewUnlockNames",
+     [](json& d) { d["tools"][4]["affectedObjectNames"].erase(4); },
+     {"tools[4] (\"Drawknife\")", "field \"affectedObjectNames\"", "at least 5 entries"}},
+    {"CostTalentTooDeep",
+     [](json& d) { TalentById(d, "WW_D_ToolCostOakLog")["maxRank"] = 6; },
+     {"tools[0] (\"Lumber Axe\")", "field \"toolCostTalent[0]\"", "at most 5"}},
+    {"MetalPayingMaterial",
+     [](json& d) {
+         Object(d, 2).erase("isWood");
+         Object(d, 2)["isMetal"] = true;
+     },
+     {"objects[2] (\"BirchLog\")", "field \"isWood\"", "pays for ranks of \"Lumber Axe\""}},
+    {"AdvancedLayoutWithoutText",
+     [](json& d) { TalentById(d, "WW_D_WoodCraft").erase("advancedDesc"); },
+     {"field \"advancedDesc\"", "must not be empty"}},
+};
+
+class CampaignDataBroken : public testing::TestWithParam<BrokenCase> {};
+
+TEST_P(CampaignDataBroken, IsRejectedNamingFileEntryAndField) {
+    json doc = ShippedWoodworking();
+    GetParam().breakIt(doc);
+    const CampaignDataResult result = ParseCampaignData(doc.dump(), kFile);
+    ASSERT_FALSE(result.data);
+    const std::string& message = result.error.message;
+    EXPECT_EQ(message.rfind(std::string(kFile) + ": ", 0), 0u) << message;
+    for (const std::string& part : GetParam().expected) {
+        EXPECT_NE(message.find(part), std::string::npos) << "missing " << part << " in " << message;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Variants, CampaignDataBroken, testing::ValuesIn(kBroken),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+TEST(CampaignDataFile, UnreadableOrNonJsonTextIsRejected) {
+    const std::string text = ReadText(DataPath("woodworking.json"));
+    const std::pair<std::string, std::string> cases[] = {
+        {text.substr(0, text.size() / 2), "not valid JSON: parse error at line"},
+        {"", "not valid JSON"},
+        {"hello", "not valid JSON"},
+        {"[1, 2]", "expected an object, found an array"},
+    };
+    for (const auto& [input, expected] : cases) {
+        const CampaignDataResult result = ParseCampaignData(input, kFile);
+        ASSERT_FALSE(result.data) << expected;
+        EXPECT_NE(result.error.message.find(expected), std::string::npos) << result.error.message;
+        EXPECT_EQ(result.error.message.rfind(kFile, 0), 0u);
+    }
+    const CampaignDataResult missing = LoadCampaignData("/nonexistent/campaign.json");
+    ASSERT_FALSE(missing.data);
+    EXPECT_EQ(missing.error.message, "/nonexistent/campaign.json: cannot open the file");
+}
+
+TEST(CampaignDataFile, OddValuesInAnyKeyNeverCrash) {
+    const json odd[] = {nullptr, json::array(), json::object(), "x", true, -1, 1e300, 0};
+    json doc = ShippedWoodworking();
+    for (const char* path : {"", "/objects/6", "/objects/6/inputs/0", "/tools/0", "/talents/0"}) {
+        const json::json_pointer pointer(path);
+        std::vector<std::string> keys;
+        for (const auto& item : doc.at(pointer).items()) keys.push_back(item.key());
+        for (const std::string& key : keys) {
+            json& slot = doc.at(pointer)[key];
+            const json saved = slot;
+            for (const json& value : odd) {
+                slot = value;
+                const CampaignDataResult result = ParseCampaignData(doc.dump(), kFile);
+                if (!result.data) {
+                    EXPECT_EQ(result.error.message.rfind(kFile, 0), 0u);
+                }
+            }
+            slot = saved;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace sawdust
