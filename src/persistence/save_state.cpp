@@ -1,6 +1,7 @@
 #include "persistence/save_state.h"
 
 #include <cstring>
+#include <unordered_map>
 
 namespace sawdust {
 namespace {
@@ -132,10 +133,14 @@ const std::array<SaveMember, kSaveMemberCount>& SaveMembers() {
 }
 
 std::optional<size_t> FindSaveMember(std::string_view name) {
-    for (size_t i = 0; i < kMembers.size(); ++i) {
-        if (kMembers[i].name == name) return i;
-    }
-    return std::nullopt;
+    static const std::unordered_map<std::string_view, size_t> kIndex = [] {
+        std::unordered_map<std::string_view, size_t> index;
+        for (size_t i = 0; i < kMembers.size(); ++i) index.emplace(kMembers[i].name, i);
+        return index;
+    }();
+    const auto found = kIndex.find(name);
+    if (found == kIndex.end()) return std::nullopt;
+    return found->second;
 }
 
 bool BitIdentical(const SaveState& a, const SaveState& b) {
