@@ -60,10 +60,10 @@ std::string Article(const json& value) {
 void CheckBound(const Where& where, const std::string& field, double value, Bound bound) {
     const bool low = bound.strict ? value <= bound.min : value < bound.min;
     if (!low && value <= bound.max) return;
-    std::string expected = bound.strict ? "above " : "at least ";
-    expected += Number(bound.min);
-    if (std::isfinite(bound.max))
+    std::string expected = (bound.strict ? "above " : "at least ") + Number(bound.min);
+    if (std::isfinite(bound.max)) {
         expected = "from " + Number(bound.min) + " to " + Number(bound.max);
+    }
     Fail(where, field, "expected a value " + expected + ", found " + Number(value));
 }
 
