@@ -1,5 +1,6 @@
 #include "core/campaign_data.h"
 
+#include <filesystem>
 #include <fstream>
 #include <new>
 #include <sstream>
@@ -53,6 +54,8 @@ const TalentData* CampaignData::FindTalent(const std::string& id) const {
 
 CampaignDataResult LoadCampaignData(const std::string& path) {
     try {
+        std::error_code ignored;
+        if (std::filesystem::is_directory(path, ignored)) return Failure(path + ": is a folder");
         std::ifstream in(path, std::ios::binary);
         if (!in) return Failure(path + ": cannot open the file");
         std::ostringstream text;

@@ -170,6 +170,13 @@ class Fields {
         return Field(key) + "[" + std::to_string(index) + "]";
     }
 
+    template <size_t N>
+    std::array<std::string, N> FixedTexts(const char* key) {
+        const std::vector<std::string> texts = Texts(List(key, N, N), key);
+        std::array<std::string, N> fixed;
+        std::copy(texts.begin(), texts.end(), fixed.begin());
+        return fixed;
+    }
     std::vector<std::string> Texts(const json& list, const char* key, bool allowEmpty = false) {
         std::vector<std::string> texts;
         for (size_t i = 0; i < list.size(); ++i) {
@@ -258,8 +265,7 @@ ObjectData ReadObject(const json& value, const std::string& file, size_t index) 
     for (size_t i = 0; i < inputs.size(); ++i) {
         o.inputs.push_back(ReadInput(inputs[i], f.where(), f.Element("inputs", i)));
     }
-    const std::vector<std::string> talents = f.Texts(f.List("talents", 20, 20), "talents");
-    std::copy(talents.begin(), talents.end(), o.talents.begin());
+    o.talents = f.FixedTexts<20>("talents");
     o.toolTalent = f.Text("toolTalent");
     o.diamondObjectTalents =
         f.Texts(f.List("diamondObjectTalents", kMinDiamondTalents), "diamondObjectTalents");
@@ -283,9 +289,7 @@ ToolData ReadTool(const json& value, const std::string& file, size_t index) {
             AsFloat(costs[i], f.where(), f.Element("defaultActivateQuantity", i), Above(0)));
     }
     t.affectedObjectNames = f.Texts(f.List("affectedObjectNames", 1, ranks), "affectedObjectNames");
-    const std::vector<std::string> costTalents =
-        f.Texts(f.List("toolCostTalent", 5, 5), "toolCostTalent");
-    std::copy(costTalents.begin(), costTalents.end(), t.toolCostTalent.begin());
+    t.toolCostTalent = f.FixedTexts<5>("toolCostTalent");
     t.toolEnhancementDescription = f.Text("toolEnhancementDescription", "");
     t.enhancementDescriptions =
         f.Texts(f.OptionalList("enhancementDescriptions", kEnhancementSlots),

@@ -340,6 +340,7 @@ TEST(CampaignDataFile, UnreadableOrNonJsonTextIsRejected) {
     const CampaignDataResult missing = LoadCampaignData("/nonexistent/campaign.json");
     ASSERT_FALSE(missing.data);
     EXPECT_EQ(missing.error.message, "/nonexistent/campaign.json: cannot open the file");
+    EXPECT_EQ(LoadCampaignData(DataPath("")).error.message, DataPath("") + ": is a folder");
 }
 
 TEST(CampaignDataFile, OddValuesInAnyKeyNeverCrash) {
