@@ -18,8 +18,10 @@ constexpr const char* kNewCoinUpgrades[6] = {"Stash",     "Trinket", "Charm",
 
 }  // namespace
 
-CampaignScene::CampaignScene(const CampaignData& data, const Platform& platform)
+CampaignScene::CampaignScene(const CampaignData& data, const Platform& platform,
+                             SaveManager* saveManager)
     : platform_(platform), sceneName_(data.scene) {
+    mainMenu.saveManager = saveManager;
     defaultMaxExp = data.defaultMaxExp;
     maxPlayerLevel = data.maxPlayerLevel;
     BuildManagers();

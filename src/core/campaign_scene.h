@@ -12,6 +12,7 @@
 #include "core/main_menu.h"
 #include "core/object_manager.h"
 #include "core/objects_list.h"
+#include "persistence/manager/save_manager.h"
 #include "platform/platform.h"
 #include "progression/currencies.h"
 #include "progression/exp.h"
@@ -36,7 +37,9 @@ namespace sawdust {
 // the registry, and the workshop's tiles in the widget tree. Everything lives as long as the scene.
 class CampaignScene {
   public:
-    CampaignScene(const CampaignData& data, const Platform& platform);
+    // `saveManager` outlives the scene; it may be null where nothing is saved (tests, tools).
+    CampaignScene(const CampaignData& data, const Platform& platform,
+                  SaveManager* saveManager = nullptr);
     ~CampaignScene();
     CampaignScene(const CampaignScene&) = delete;
     CampaignScene& operator=(const CampaignScene&) = delete;

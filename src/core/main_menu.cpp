@@ -5,6 +5,7 @@
 #include "core/crafted_object.h"
 #include "core/object_manager.h"
 #include "core/objects_list.h"
+#include "persistence/manager/save_manager.h"
 #include "platform/platform.h"
 #include "progression/currencies.h"
 #include "progression/exp.h"
@@ -81,7 +82,7 @@ void MainMenu::OnApplicationPause(bool paused) {
     }
     if (paused) {
         exp->offlineExp = 0;
-        // The save manager's SaveAll() runs here once it exists.
+        if (saveManager) saveManager->SaveAll();
         return;
     }
     isTalentsOpen = isPrestigeOpen = isTalentResetOpen = isSmallWindowOpen = false;

@@ -16,6 +16,7 @@ class ResearchManager;
 class Ads;
 class Boosts;
 class Statistics;
+class SaveManager;
 
 // The scene controller: start, the frame step, pause/resume/quit and the time spent away.
 // Windows and pages are added by the interface shell.
@@ -72,6 +73,7 @@ class MainMenu {
     Ads* ads = nullptr;
     Boosts* boosts = nullptr;
     Statistics* statistics = nullptr;
+    SaveManager* saveManager = nullptr;
 };
 
 }  // namespace sawdust
