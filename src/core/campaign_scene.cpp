@@ -20,8 +20,10 @@ constexpr const char* kNewCoinUpgrades[6] = {"Stash",     "Trinket", "Charm",
 
 CampaignScene::CampaignScene(const CampaignData& data, const Platform& platform,
                              SaveManager* saveManager)
-    : platform_(platform), sceneName_(data.scene) {
-    mainMenu.saveManager = saveManager;
+    : platform_(platform),
+      ownSaveManager_(saveManager ? nullptr : std::make_unique<SaveManager>()),
+      sceneName_(data.scene) {
+    mainMenu.saveManager = saveManager ? saveManager : ownSaveManager_.get();
     defaultMaxExp = data.defaultMaxExp;
     maxPlayerLevel = data.maxPlayerLevel;
     BuildManagers();

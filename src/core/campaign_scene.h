@@ -96,6 +96,7 @@ class CampaignScene {
     int IconSprite(int registryIndex) const;
 
     Platform platform_;
+    std::unique_ptr<SaveManager> ownSaveManager_;  // when the caller has none
     std::string sceneName_;
     Widget* workshop_ = nullptr;
     std::unique_ptr<Widget> floatingTextTemplate_;

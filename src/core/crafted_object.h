@@ -9,6 +9,7 @@
 namespace sawdust {
 
 struct ObjectsList;
+struct SaveState;
 struct Platform;
 class MainMenu;
 class ObjectManager;
@@ -90,9 +91,23 @@ class CraftedObject {
     void CheckAllUpgrades();
     void DeactivateObject() { isActive = false; }
 
-    // Persistence and totals (filled by the object persistence work).
-    void IncreaseExpertise(const std::string& kind, float amount);
+    void AutoTap();
+    void ActivateOvertime(int overtimeMinutes);
+
+    // Lifetime totals and persistence.
+    void IncreaseExpertise(const std::string& totalType, float amount);
+    void SaveExpertise(SaveState& record) const;
+    void LoadExpertise(const SaveState& record);
     void GetPremiumData();
+    void LoadPrefs();
+    void GetPrefs();
+    void GetQuantityPrefs();
+    void GetTotalPrefs();
+    void GetPremiumPrefs();
+    void SaveData() {}
+    float GetCreatedQuantity() const { return createdObject; }
+    float GetTimer() const { return updateTimer; }
+    float GetMaxTimer() const { return maxTimer; }
 
     // Display.
     void SetTimerColors();
@@ -306,6 +321,8 @@ class CraftedObject {
     void ShowUnlockedSlots(int count);
     void RefreshAfterUnlock();
     void SetSlotLabel(int slot, float value, bool truncate);
+    float SavedProgress(bool hasSave) const;
+    void ReportOfflineCycles(float units, float experience, float cycles);
 };
 
 }  // namespace sawdust

@@ -58,6 +58,14 @@ void CraftedObject::SpeedUp(float reductionAmount) {
     }
 }
 
+void CraftedObject::AutoTap() {
+    autoTapCounter += 1;
+    if (autoTapCounter >= maxTapCounter) {
+        SpeedUp(0.5f);
+        autoTapCounter = 0;
+    }
+}
+
 void CraftedObject::ActivateObject() {
     CraftedObject* inputs[3] = {dependantObject1, dependantObject2, dependantObject3};
     const float activate[3] = {activateQuantity1, activateQuantity2, activateQuantity3};
@@ -159,8 +167,6 @@ void CraftedObject::LoadGame() {
     if (isActive && !isHidden) UpdateTimerText();
 }
 
-void CraftedObject::CheckTimers(bool) {}
-
 void CraftedObject::CheckUnlockStatus() {
     CheckInProgress();
     CheckActivation();
@@ -237,8 +243,5 @@ void CraftedObject::CheckAllUpgrades() {
     if (!objects) return;
     for (CraftedObject* object : objects->objects) object->CheckForUpgrades();
 }
-
-void CraftedObject::IncreaseExpertise(const std::string&, float) {}
-void CraftedObject::GetPremiumData() {}
 
 }  // namespace sawdust

@@ -39,6 +39,7 @@ void MainMenu::Update(float dt) {
 }
 
 void MainMenu::CheckTimers() {
+    const DateTime lastSaveTime = saveManager->state.lastSaveTime;
     timeSinceLastOpenedGame =
         static_cast<float>(platform->clock->UtcNow().SecondsSince(lastSaveTime));
     for (CraftedObject* object : objects->objects) object->CheckTimers(true);
@@ -111,7 +112,6 @@ void MainMenu::CheckCoinsAndDiamonds() {
     if (currencies->diamonds < 0) currencies->diamonds = 0;
 }
 
-void MainMenu::BackButton() {}
 void MainMenu::UnlockAdButtons() {}
 void MainMenu::SetResolution() {}
 void MainMenu::OpenRateGameWindow() {}

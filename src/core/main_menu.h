@@ -60,9 +60,6 @@ class MainMenu {
     bool prestigeOverride = false;
     bool backKeyDown = false;  // set by the front end for one frame
 
-    // The save record's last save time, from which the time away is measured.
-    DateTime lastSaveTime = DateTime::MinValue();
-
     const Platform* platform = nullptr;
     ObjectsList* objects = nullptr;
     ObjectManager* objectManager = nullptr;
@@ -74,6 +71,29 @@ class MainMenu {
     Boosts* boosts = nullptr;
     Statistics* statistics = nullptr;
     SaveManager* saveManager = nullptr;
+
+    // Pages and side menu
+    // The workshop's pages are the panel children of `pages`; the main windows are the children of
+    // `windows`. A window is showing while its vertical position is below kHiddenWindowY.
+    static constexpr float kHiddenWindowY = 2000;
+    void NextPage();
+    void PreviousPage();
+    void DisablePages();
+    void CheckPagePosition();
+    bool IsPageShowing(int index) const;
+    void OpenWindow(class Widget* window);
+    void DisableWindows();
+    bool CheckIfActive(const class Widget* window) const;
+    void UpdateObjectsQuantityText();
+    void ExitGame() { exitRequested = true; }
+    class Widget* pages = nullptr;
+    class Widget* windows = nullptr;
+    class Widget* exitWindow = nullptr;
+    int pageActive = 0;
+    bool isWindowAnimationsEnabled = true;
+    float moveDurationIn = 0.3f;
+    float moveDurationOut = 0.25f;
+    bool exitRequested = false;  // the front end closes the application when it sees this
 };
 
 }  // namespace sawdust

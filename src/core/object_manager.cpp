@@ -2,7 +2,9 @@
 
 #include "core/achievements.h"
 #include "core/crafted_object.h"
+#include "core/main_menu.h"
 #include "core/objects_list.h"
+#include "persistence/save_state.h"
 #include "platform/platform.h"
 
 namespace sawdust {
@@ -33,17 +35,75 @@ void ObjectManager::SetCoinUpgrades() {
 
 void ObjectManager::IncrementToolCounter(int value) {
     toolCounter += value;
-    if (toolCounter >= 100) {
-        if (platform && platform->gameServices) {
-            platform->gameServices->IncrementAchievement(GPGSIds::achievement_expert_tapper,
-                                                         toolCounter);
+    if (toolCounter >= 100) FlushToolCounter();
+}
+
+void ObjectManager::FlushToolCounter() {
+    if (platform && platform->gameServices) {
+        platform->gameServices->IncrementAchievement(GPGSIds::achievement_expert_tapper,
+                                                     toolCounter);
+    }
+    toolCounter = 0;
+}
+
+void ObjectManager::SetDataLength(SaveState& record) const {
+    const size_t count = objects->objects.size();
+    record.objectIsActive.emplace(count, false);
+    record.craftedObjects.emplace(count, 0);
+    record.objectTimers.emplace(count, 0.0f);
+    SaveObjectExpertise(record);
+}
+
+void ObjectManager::SaveObjectExpertise(SaveState& record) const {
+    const size_t count = objects->objects.size();
+    for (auto* totals : {&record.totalExp, &record.totalCrafted, &record.totalCraftCycles,
+                         &record.totalTimeSkipped, &record.totalLuckyCrafts, &record.totalConsumed,
+                         &record.totalContributions}) {
+        totals->emplace(count, 0.0f);
+    }
+    record.totalTaps.emplace(count, 0);
+    record.totalLucky.emplace(count, 0);
+    for (const CraftedObject* object : objects->objects) object->SaveExpertise(record);
+}
+
+void ObjectManager::SaveData(SaveState& record) {
+    SetDataLength(record);
+    if (!mainMenu || !mainMenu->prestigeOverride) {
+        // During a prestige every object is saved locked and empty; its totals stay.
+        for (size_t i = 0; i < objects->objects.size(); ++i) {
+            const CraftedObject& object = *objects->objects[i];
+            (*record.objectIsActive)[i] = object.isActive;
+            (*record.craftedObjects)[i] = static_cast<int32_t>(object.createdObject);
+            (*record.objectTimers)[i] = object.updateTimer;
         }
-        toolCounter = 0;
+    }
+    if (toolCounter > 0) FlushToolCounter();
+}
+
+void ObjectManager::LoadData(const SaveState& record) {
+    const size_t saved = record.craftedObjects ? record.craftedObjects->size() : 0;
+    for (size_t i = 0; i < objects->objects.size(); ++i) {
+        CraftedObject& object = *objects->objects[i];
+        // Objects the record does not reach are still set up, locked and empty, so their tiles
+        // and timers are sound.
+        if (i < saved) {
+            const bool active = record.objectIsActive && i < record.objectIsActive->size() &&
+                                (*record.objectIsActive)[i];
+            if (active) object.ActivateOnLoad();
+            object.LoadExpertise(record);
+            object.GetPremiumData();
+            object.SetQuantity((*record.craftedObjects)[i]);
+        }
+        object.OnStart();
+        object.CheckUnlockStatus();
     }
 }
 
-void ObjectManager::SaveObjectExpertise() {}
-void ObjectManager::SetDataLength() {}
-void ObjectManager::LoadPrefs() {}
+void ObjectManager::LoadPrefs() {
+    for (CraftedObject* object : objects->objects) {
+        object->LoadPrefs();
+        object->OnStart();
+    }
+}
 
 }  // namespace sawdust

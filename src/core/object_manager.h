@@ -6,6 +6,7 @@
 namespace sawdust {
 
 struct ObjectsList;
+struct SaveState;
 struct Platform;
 class MainMenu;
 
@@ -17,8 +18,11 @@ class ObjectManager {
     void DeactivateObjects();
     void SetCoinUpgrades();
     void IncrementToolCounter(int value);
-    void SaveObjectExpertise();
-    void SetDataLength();
+    // The objects' part of the save record, in registry order.
+    void SaveData(SaveState& record);
+    void SetDataLength(SaveState& record) const;
+    void SaveObjectExpertise(SaveState& record) const;
+    void LoadData(const SaveState& record);
     void LoadPrefs();
 
     ObjectsList* objects = nullptr;
@@ -33,6 +37,9 @@ class ObjectManager {
     int requiredObjectFrameLocked = sprites::kRequiredFrameLocked;
     int requiredObjectFrameUnlocked = sprites::kRequiredFrameUnlocked;
     int requiredObjectFrameActive = sprites::kRequiredFrameActive;
+
+  private:
+    void FlushToolCounter();
 };
 
 }  // namespace sawdust

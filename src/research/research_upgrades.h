@@ -6,11 +6,11 @@ class CraftedObject;
 
 // A research or discovery row of one object.
 class ResearchUpgrades {
-public:
+  public:
     void UpdateQuantityTextAndActivationButtons();
 
     CraftedObject* affectedObject = nullptr;
-    int upgradeCounter = 0;
+    int researchRank = 0;
 };
 
 }  // namespace sawdust

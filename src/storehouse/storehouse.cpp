@@ -3,5 +3,8 @@
 namespace sawdust {
 
 void Storehouse::CheckContributions() {}
+int Storehouse::GetScrapyardUpgradeRank(int) const {
+    return 0;
+}
 
 }  // namespace sawdust

@@ -4,8 +4,9 @@ namespace sawdust {
 
 // The storehouse: contributions raise its level and every object's stash.
 class Storehouse {
-public:
+  public:
     void CheckContributions();
+    int GetScrapyardUpgradeRank(int childValue) const;
 
     float maxStash = 0;
     int storehouseLevel = 0;

@@ -6,9 +6,11 @@ namespace sawdust {
 
 // A coin-shop item (stash, trinket, charm, equipment, quest completer, mine, ...).
 class CoinPurchases {
-public:
+  public:
     std::string upgradeName;
     int level = 0;
+    int upgradeCounter = 0;
+    bool isUnlocked = false;
     int maxLevel = 0;
     int cost = 0;
 };

@@ -47,10 +47,10 @@ TEST(MainMenu, TimeAwayIsMeasuredFromTheLastSaveAndMayBeNegative) {
     SceneFixture f;
     f.Build();
     MainMenu& menu = f.scene->mainMenu;
-    menu.lastSaveTime = f.platform.clock.UtcNow().AddSeconds(-90.5);
+    menu.saveManager->state.lastSaveTime = f.platform.clock.UtcNow().AddSeconds(-90.5);
     menu.CheckTimers();
     EXPECT_FLOAT_EQ(menu.timeSinceLastOpenedGame, 90.5f);
-    menu.lastSaveTime = f.platform.clock.UtcNow().AddSeconds(30);
+    menu.saveManager->state.lastSaveTime = f.platform.clock.UtcNow().AddSeconds(30);
     menu.CheckTimers();
     EXPECT_FLOAT_EQ(menu.timeSinceLastOpenedGame, -30);
 }

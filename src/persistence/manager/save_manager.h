@@ -1,5 +1,7 @@
 #pragma once
 
+#include "persistence/save_state.h"
+
 namespace sawdust {
 
 // Outlives scene changes and owns the one in-memory save record; binds to each campaign scene's
@@ -10,6 +12,8 @@ class SaveManager {
     void Save();
     // Save() plus the cloud copy when signed in.
     void SaveAll();
+
+    SaveState state;
 };
 
 }  // namespace sawdust

@@ -1,0 +1,135 @@
+// Time spent away turned into production: the catch-up after a load and the coin-shop overtime.
+#include <cmath>
+
+#include "core/crafted_object.h"
+#include "core/main_menu.h"
+#include "persistence/manager/save_manager.h"
+#include "platform/platform.h"
+#include "progression/exp.h"
+
+namespace sawdust {
+
+namespace {
+
+float RoundToTenths(float value) {
+    return static_cast<float>(std::nearbyint(value * 10.0) / 10);
+}
+
+}  // namespace
+
+float CraftedObject::SavedProgress(bool hasSave) const {
+    if (!hasSave) return platform->preferences->GetFloat(node + "Timer");
+    if (!mainMenu || !mainMenu->saveManager) return 0;
+    const SaveArray<float>& timers = mainMenu->saveManager->state.objectTimers;
+    const auto index = static_cast<size_t>(childPosition);
+    return timers && index < timers->size() ? (*timers)[index] : 0;
+}
+
+// Production made while away goes to the offline pools, never to the live counters.
+void CraftedObject::ReportOfflineCycles(float units, float experience, float cycles) {
+    if (experience > 0) {
+        exp->offlineExp += experience;
+        IncreaseExpertise("Exp", experience);
+        ReportOfflineGoal(2, "EarnExp", experience);
+        ReportQuest("Exp", experience);
+        ReportQuest("EarnExp", experience);
+    }
+    ReportOfflineGoal(0, "Power", units);
+    ReportOfflineGoal(0, "Speed", cycles);
+    ReportQuest("Power", units);
+    ReportQuest("Speed", cycles);
+    IncreaseExpertise("Crafted", units);
+    IncreaseExpertise("CraftCycles", cycles);
+}
+
+void CraftedObject::CheckTimers(bool hasSave) {
+    if (!isActive || checkedTimers) return;
+    const float away = mainMenu ? mainMenu->timeSinceLastOpenedGame : 0;
+    const float cycle = craftTimer;
+    const float capacity = maxStash;
+    const float saved = SavedProgress(hasSave);
+    const auto power = static_cast<float>(GetPower());
+
+    if (DiamondTalent(6) >= 1) expPer *= 1 + 0.2f * static_cast<float>(DiamondTalent(6));
+
+    const float wholeCycles = cycle > 0 ? std::trunc(away / cycle) : 0;
+    if (away >= cycle * capacity && workersHired >= 1) {
+        const float room = capacity - createdObject;
+        ReportOfflineCycles(room, expPer * room, std::ceil(room / power));
+        createdObject = capacity;
+        updateTimer = 0;
+    } else if (wholeCycles >= 1 && workersHired >= 1) {
+        const float output = wholeCycles * power;
+        amount = output;
+        if (createdObject + output >= capacity) {
+            const float room = capacity - createdObject;
+            ReportOfflineCycles(room, room * expPer, std::ceil(room / power));
+            createdObject = capacity;
+            updateTimer = 0;
+        } else {
+            ReportOfflineCycles(output, expPer * output, wholeCycles);
+            createdObject += output;
+            // The running cycle continues from the seconds left over.
+            updateTimer = away - wholeCycles * cycle;
+        }
+    } else if (workersHired == 0 && saved > 0 && saved != cycle && away + saved > 0) {
+        // A hand-run cycle resumes; one that passed its length completes on the next frame.
+        updateTimer = away + saved;
+        isReady = true;
+    }
+    // A clock moved back past the saved progress restarts the cycle and pays nothing.
+    if (away + saved < 0) {
+        if (workersHired == 0) isReady = false;
+        SetTimer();
+        UpdateQuantityIfVisible();
+    }
+    createdObject = RoundToTenths(createdObject);
+    UpdateQuantityIfVisible();
+    UpdateTimerIfVisible();
+    checkedTimers = true;
+}
+
+void CraftedObject::ActivateOvertime(int overtimeMinutes) {
+    if (!isActive) {
+        SetTimer();
+        return;
+    }
+    const float span = static_cast<float>(overtimeMinutes) * 60;
+    const auto power = static_cast<float>(GetPower());
+    const float wholeCycles = craftTimer > 0 ? std::trunc(span / craftTimer) : 0;
+    const auto fill = [&] {
+        const float room = maxStash - createdObject;
+        ReportOfflineCycles(room, expPer * room, std::ceil(room / power));
+        createdObject = maxStash;
+        updateTimer = craftTimer;  // the cycle waits, full
+    };
+    if (span > craftTimer * maxStash && workersHired > 0 && createdObject < maxStash) {
+        fill();
+    } else if (workersHired > 0 && wholeCycles >= 1) {
+        const float output = wholeCycles * power;
+        if (createdObject + output > maxStash) {
+            fill();
+        } else {
+            ReportOfflineCycles(output, expPer * output, wholeCycles);
+            createdObject += output;
+            updateTimer = 0;
+        }
+    } else if (isReady && createdObject < maxStash) {
+        // Shorter than a cycle, or hand-run: the bought minutes count as progress of the running
+        // cycle, and a cycle they complete pays at once.
+        updateTimer += span;
+        if (updateTimer >= craftTimer) {
+            const float produced = std::min(power, maxStash - createdObject);
+            ReportOfflineCycles(produced, expPer * produced, 1);
+            createdObject += produced;
+            updateTimer = 0;
+            // As after any completed cycle: the next one pays its inputs or waits for a tap.
+            isReady = false;
+        }
+    }
+    createdObject = RoundToTenths(createdObject);
+    UpdateQuantityIfVisible();
+    UpdateTimerIfVisible();
+}
+
+}  // namespace sawdust

@@ -1,0 +1,156 @@
+// Lifetime totals (expertise), the object's part of the save record, the older per-key layout
+// and the ranks copied in from the upgrade managers.
+#include <cmath>
+
+#include "core/crafted_object.h"
+#include "core/main_menu.h"
+#include "persistence/save_state.h"
+#include "platform/platform.h"
+#include "quests/quest_manager.h"
+#include "research/research_upgrades.h"
+#include "storehouse/storehouse.h"
+#include "upgrades/coin_purchases.h"
+
+namespace sawdust {
+
+namespace {
+
+template <typename T>
+void Put(SaveArray<T>& array, size_t index, T value) {
+    if (!array) array.emplace();
+    if (array->size() <= index) array->resize(index + 1);
+    (*array)[index] = value;
+}
+
+template <typename T, typename Target>
+void Take(const SaveArray<T>& array, size_t index, Target& target) {
+    if (array && index < array->size()) target = static_cast<Target>((*array)[index]);
+}
+
+// A coin upgrade's effective rank: bought ranks, one more once unlocked, less the retired level.
+int CoinRank(const CoinPurchases* purchase) {
+    if (!purchase) return 0;
+    return purchase->upgradeCounter + (purchase->isUnlocked ? 1 : 0) - purchase->level;
+}
+
+}  // namespace
+
+void CraftedObject::IncreaseExpertise(const std::string& totalType, float value) {
+    ReportQuest("Expertise", value);
+    ReportQuest("GainExpertise", 1);
+    if (totalType == "Exp")
+        totalExp += value;
+    else if (totalType == "Crafted")
+        totalCrafted += value;
+    else if (totalType == "CraftCycles")
+        totalCraftCycles += value;
+    else if (totalType == "ToolTaps")
+        totalTaps += static_cast<int>(value);
+    else if (totalType == "Lucky")
+        totalLucky += static_cast<int>(value);
+    else if (totalType == "LuckyCrafts")
+        totalLuckyCrafts += std::trunc(value);
+    else if (totalType == "Consumed")
+        totalConsumed += value;
+    else if (totalType == "Contributions")
+        totalContributions += value;
+}
+
+void CraftedObject::SaveExpertise(SaveState& record) const {
+    if (mainMenu && mainMenu->devOverride) return;
+    const auto i = static_cast<size_t>(childPosition);
+    Put(record.totalExp, i, totalExp);
+    Put(record.totalCrafted, i, totalCrafted);
+    Put(record.totalCraftCycles, i, totalCraftCycles);
+    Put(record.totalTaps, i, static_cast<int32_t>(totalTaps));
+    Put(record.totalTimeSkipped, i, totalTimeSkipped);
+    Put(record.totalLucky, i, static_cast<int32_t>(totalLucky));
+    Put(record.totalLuckyCrafts, i, totalLuckyCrafts);
+    // An object keeps only the total that feeds its capacity.
+    if (isConsumable) {
+        Put(record.totalConsumed, i, totalConsumed);
+    } else {
+        Put(record.totalContributions, i, totalContributions);
+    }
+}
+
+void CraftedObject::LoadExpertise(const SaveState& record) {
+    const auto i = static_cast<size_t>(childPosition);
+    Take(record.totalExp, i, totalExp);
+    Take(record.totalCrafted, i, totalCrafted);
+    Take(record.totalCraftCycles, i, totalCraftCycles);
+    Take(record.totalTaps, i, totalTaps);
+    Take(record.totalTimeSkipped, i, totalTimeSkipped);
+    Take(record.totalLucky, i, totalLucky);
+    Take(record.totalLuckyCrafts, i, totalLuckyCrafts);
+    if (isConsumable) {
+        Take(record.totalConsumed, i, totalConsumed);
+    } else {
+        Take(record.totalContributions, i, totalContributions);
+    }
+}
+
+void CraftedObject::GetPremiumData() {
+    if (researchUpgrades) researchRank = researchUpgrades->researchRank;
+    if (discoveryUpgrades) discoveryRank = discoveryUpgrades->researchRank;
+    if (storehouseUpgrades) {
+        scrapyardStash = 5 * storehouseUpgrades->GetScrapyardUpgradeRank(0);
+        scrapyardStashPercent = storehouseUpgrades->GetScrapyardUpgradeRank(1);
+        scrapyardContributionValuePercent = storehouseUpgrades->GetScrapyardUpgradeRank(4);
+    }
+    stashUpgrade = CoinRank(coinUpgrades[0]);
+    charmUpgrade = CoinRank(coinUpgrades[1]);
+    trinketUpgrade = CoinRank(coinUpgrades[2]);
+    SetMaxStash();
+}
+
+void CraftedObject::LoadPrefs() {
+    GetPrefs();
+    GetQuantityPrefs();
+    GetTotalPrefs();
+    GetPremiumPrefs();
+}
+
+void CraftedObject::GetPrefs() {
+    PreferenceStore& prefs = *platform->preferences;
+    prefs.DeleteKey(node + "Workers");
+    prefs.DeleteKey(node + "Training");
+}
+
+void CraftedObject::GetQuantityPrefs() {
+    const PreferenceStore& prefs = *platform->preferences;
+    if (!prefs.HasKey(node + "Quantity")) return;
+    createdObject = prefs.GetFloat(node + "Quantity");
+    isActive = true;
+    if (icon) icon->color = Color::White();
+}
+
+void CraftedObject::GetTotalPrefs() {
+    const PreferenceStore& prefs = *platform->preferences;
+    totalExp = prefs.GetFloat(node + "TotalExp");
+    totalCrafted = prefs.GetFloat(node + "TotalCrafted");
+    totalCraftCycles = prefs.GetFloat(node + "TotalCraftCycles");
+    totalTimeSkipped = prefs.GetFloat(node + "TotalTimeSkipped");
+    totalLuckyCrafts = prefs.GetFloat(node + "TotalLuckyCrafts");
+    totalTaps = prefs.GetInt(node + "TotalTaps");
+    totalLucky = prefs.GetInt(node + "TotalLucky");
+    if (isConsumable) {
+        totalConsumed = prefs.GetFloat(node + "TotalConsumed");
+    } else {
+        totalContributions = prefs.GetFloat(node + "TotalContributions");
+    }
+}
+
+void CraftedObject::GetPremiumPrefs() {
+    const PreferenceStore& prefs = *platform->preferences;
+    const std::string scene = mainMenu ? mainMenu->sceneName : std::string();
+    researchRank = prefs.GetInt(node + "Research");
+    discoveryRank = prefs.GetInt(node + "Discovery");
+    scrapyardStashPercent = prefs.GetInt(scene + "Scrapyard0");
+    scrapyardContributionValuePercent = prefs.GetInt(scene + "Scrapyard1");
+    stashUpgrade = prefs.GetInt(tierType + scene + "Stash");
+    trinketUpgrade = prefs.GetInt(tierType + scene + "Trinket");
+    charmUpgrade = prefs.GetInt(tierType + scene + "Charm");
+}
+
+}  // namespace sawdust
