@@ -47,6 +47,10 @@ class DataFolder {
     FileStatus KeepAsBackup(std::string_view name, std::string_view backupName,
                             const std::function<bool(std::span<const uint8_t>)>& isGood) const;
 
+    // The full path of `name`, refusing names that would leave the folder; for callers such as a
+    // database library that must open the file themselves.
+    FileStatus Resolve(std::string_view name, std::filesystem::path& path) const;
+
     bool Exists(std::string_view name) const;
     FileStatus Remove(std::string_view name) const;  // a missing file is not an error
     FileStatus Rename(std::string_view from, std::string_view to) const;
@@ -59,7 +63,6 @@ class DataFolder {
     }
 
   private:
-    FileStatus Resolve(std::string_view name, std::filesystem::path& path) const;
     bool Interrupted(WriteStep step) const { return interrupt_ && interrupt_(step); }
 
     std::filesystem::path root_;

@@ -6,10 +6,12 @@
 
 namespace sawdust {
 
-// The game-services account: achievements and leaderboards. Sign-in and screens come later.
+// The game-services account: achievements, leaderboards and whether the player is signed in.
+// Signing in and the screens come later.
 class GameServices {
   public:
     virtual ~GameServices() = default;
+    virtual bool IsSignedIn() const = 0;
     virtual void IncrementAchievement(const std::string& id, int steps) = 0;
     virtual void UnlockAchievement(const std::string& id) = 0;
     virtual void ReportScore(const std::string& leaderboardId, int64_t score) = 0;
@@ -23,6 +25,7 @@ class RecordingGameServices final : public GameServices {
         std::string id;
         int64_t value;
     };
+    bool IsSignedIn() const override { return signedIn; }
     void IncrementAchievement(const std::string& id, int steps) override {
         reports.push_back({"increment", id, steps});
     }
@@ -31,6 +34,7 @@ class RecordingGameServices final : public GameServices {
         reports.push_back({"score", leaderboardId, score});
     }
     std::vector<Report> reports;
+    bool signedIn = false;
 };
 
 }  // namespace sawdust
