@@ -1,0 +1,75 @@
+// The SQLite preference store: a synced write per change, reads from memory, and the load at
+// start-up of a store the size of a late game's (a few hundred keys).
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <string>
+
+#include "platform/sqlite_preferences.h"
+
+namespace sawdust {
+namespace {
+
+class BenchFolder {
+  public:
+    BenchFolder() {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "sawdust-bench-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) != nullptr) path_ = pattern;
+    }
+    BenchFolder(const BenchFolder&) = delete;
+    BenchFolder& operator=(const BenchFolder&) = delete;
+    ~BenchFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    DataFolder folder() const { return DataFolder(path_); }
+
+  private:
+    std::filesystem::path path_;
+};
+
+constexpr int kLateGameKeys = 400;
+
+void Fill(SqlitePreferenceStore& store) {
+    for (int i = 0; i < kLateGameKeys; ++i) store.SetFloat("Object" + std::to_string(i), 1.5f * i);
+}
+
+void BM_PreferenceSet(benchmark::State& state) {
+    BenchFolder temp;
+    SqlitePreferenceStore store(temp.folder());
+    int32_t coins = 0;
+    for (auto _ : state) store.SetInt("Coins", ++coins);
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_PreferenceSet)->Unit(benchmark::kMicrosecond);
+
+void BM_PreferenceGet(benchmark::State& state) {
+    BenchFolder temp;
+    SqlitePreferenceStore store(temp.folder());
+    Fill(store);
+    int i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(store.GetFloat("Object" + std::to_string(i)));
+        i = (i + 1) % kLateGameKeys;
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_PreferenceGet);
+
+void BM_PreferenceOpenLateGame(benchmark::State& state) {
+    BenchFolder temp;
+    {
+        SqlitePreferenceStore store(temp.folder());
+        Fill(store);
+    }
+    for (auto _ : state) {
+        SqlitePreferenceStore store(temp.folder());
+        benchmark::DoNotOptimize(store.HasKey("Object0"));
+    }
+}
+BENCHMARK(BM_PreferenceOpenLateGame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace sawdust
