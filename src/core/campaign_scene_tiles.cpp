@@ -1,35 +1,88 @@
 // The workshop's tiles: one per object, laid out on a portrait 720 x 1280 canvas, two pages.
+#include <functional>
+
 #include "core/campaign_scene.h"
 #include "ui/sprites.h"
+#include "ui/widget_builders.h"
 
 namespace sawdust {
 
+using ui::AddImage;
+using ui::AddText;
+
 namespace {
 
-constexpr float kTileWidth = 224;
-constexpr float kTileHeight = 176;
+// Three columns of six rows between the header (above kTop) and the page buttons.
+constexpr float kTileWidth = 228;
+constexpr float kTileHeight = 160;
 constexpr float kGap = 8;
-constexpr float kTop = 160;
+constexpr float kLeft = 10;
+constexpr float kTop = 166;
 constexpr int kColumns = 3;
+constexpr float kPageButtonsY = 1190;
+constexpr Color kSlotTextColor{0.95f, 0.9f, 0.8f, 1};
+constexpr Color kNameColor{0.85f, 0.78f, 0.66f, 1};
 
 void CancelCalls(Scheduler& scheduler, const Widget& node) {
     scheduler.CancelAll(&node);
     for (const auto& child : node.Children()) CancelCalls(scheduler, *child);
 }
 
-Widget* AddImage(Widget& parent, const char* name, Vec2 position, Vec2 size, Color color) {
-    Widget* image = parent.AddChild(WidgetKind::Image, name);
-    image->position = position;
-    image->size = size;
-    image->color = color;
-    return image;
+Widget* AddPageButton(Widget& parent, const char* name, float x, int arrow,
+                     std::function<void()> onClick) {
+    Widget* button = parent.AddChild(WidgetKind::Button, name);
+    button->position = {x, kPageButtonsY};
+    button->size = {200, 80};
+    button->onClick = std::move(onClick);
+    AddImage(*button, "Background", {0, 0}, button->size, Color::FromBytes(92, 60, 38),
+             sprites::kRoundedPanel);
+    AddImage(*button, "Arrow", {70, 10}, {60, 60}, Color::FromBytes(255, 226, 170), arrow);
+    return button;
 }
 
-Widget* AddText(Widget& parent, const char* name, Vec2 position, Vec2 size) {
-    Widget* text = parent.AddChild(WidgetKind::Text, name);
-    text->position = position;
-    text->size = size;
-    return text;
+// What every tile of a campaign shares.
+struct TileLooks {
+    int frameLocked;
+    int requiredFrameLocked;
+    int iconBase;
+    const Widget* floatingText;
+};
+
+void BuildTile(Widget& page, CraftedObject& o, int index, const TileLooks& looks) {
+    const float x = kLeft + static_cast<float>(index % kColumns) * (kTileWidth + kGap);
+    const float y = kTop + static_cast<float>(index / kColumns) * (kTileHeight + kGap);
+    Widget* tile = page.AddChild(WidgetKind::Button, o.node);
+    tile->position = {x, y};
+    tile->size = {kTileWidth, kTileHeight};
+    tile->onClick = [&o] { o.TapObject(); };
+
+    o.defaultObjectFrame =
+        AddImage(*tile, "Frame", {0, 0}, tile->size, Color::White(), looks.frameLocked);
+    o.icon = AddImage(*tile, "Icon", {10, 10}, {68, 68}, Color::Black(),
+                      looks.iconBase + o.childPosition);
+    o.quantityText = AddText(*tile, "Quantity", {84, 8}, {136, 40});
+    AddText(*tile, "Name", {84, 48}, {136, 26}, kNameColor, o.objectName);
+    AddImage(*tile, "TimerBack", {10, 84}, {208, 30}, Color::FromBytes(30, 22, 16),
+             sprites::kTimerBar);
+    o.timerBar = AddImage(*tile, "TimerBar", {10, 84}, {208, 30}, Color::FromBytes(0, 255, 50),
+                          sprites::kTimerBar);
+    o.timerBar->fillAmount = 0;
+    o.timerText = AddText(*tile, "TimerText", {10, 84}, {208, 30});
+    o.floatingTextParent = tile;
+    o.floatingCraftText = looks.floatingText;
+
+    const CraftedObject* inputs[3] = {o.dependantObject1, o.dependantObject2, o.dependantObject3};
+    for (size_t s = 0; s < 3 && inputs[s]; ++s) {
+        const std::string name = "Slot" + std::to_string(s + 1);
+        Widget* slot = ui::AddPanel(*tile, name.c_str(), {10 + static_cast<float>(s) * 72, 120},
+                                    {68, 34});
+        o.requiredFramePanels[s] = slot;
+        o.requiredFrames[s] =
+            AddImage(*slot, "Frame", {0, 0}, slot->size, Color::White(), looks.requiredFrameLocked);
+        o.requiredFrameIcons[s] = AddImage(*slot, "Icon", {3, 3}, {28, 28}, Color::Black(),
+                                           looks.iconBase + inputs[s]->childPosition);
+        o.requiredTexts[s] = AddText(*slot, "Text", {32, 3}, {34, 28}, kSlotTextColor);
+    }
 }
 
 }  // namespace
@@ -51,49 +104,23 @@ void CampaignScene::BuildTiles() {
                         workshop_->AddChild(WidgetKind::Panel, "Page2")};
     pages[1]->active = false;
     const std::vector<CraftedObject*>* lists[2] = {&registry.page1, &registry.page2};
+    const TileLooks looks{objectManager.objectFrameLocked, objectManager.requiredObjectFrameLocked,
+                          IconSprite(0), floatingTextTemplate_.get()};
 
     for (int page = 0; page < 2; ++page) {
+        pages[page]->size = workshop_->size;
+        AddText(*pages[page], "Title", {220, kPageButtonsY}, {280, 80}, kNameColor,
+                std::to_string(page + 1) + " / 2");
         for (size_t i = 0; i < lists[page]->size(); ++i) {
-            CraftedObject& o = *(*lists[page])[i];
-            const float x =
-                kGap + static_cast<float>(static_cast<int>(i) % kColumns) * (kTileWidth + kGap);
-            const float y =
-                kTop + static_cast<float>(static_cast<int>(i) / kColumns) * (kTileHeight + kGap);
-            Widget* tile = pages[page]->AddChild(WidgetKind::Button, o.node);
-            tile->position = {x, y};
-            tile->size = {kTileWidth, kTileHeight};
-            tile->onClick = [&o] { o.TapObject(); };
-
-            o.defaultObjectFrame = AddImage(*tile, "Frame", {0, 0}, tile->size, Color::White());
-            o.defaultObjectFrame->spriteId = objectManager.objectFrameLocked;
-            o.icon = AddImage(*tile, "Icon", {8, 8}, {72, 72}, Color::Black());
-            o.icon->spriteId = IconSprite(o.childPosition);
-            o.quantityText = AddText(*tile, "Quantity", {88, 12}, {128, 40});
-            AddImage(*tile, "TimerBack", {8, 88}, {208, 28}, Color::FromBytes(40, 40, 40));
-            o.timerBar =
-                AddImage(*tile, "TimerBar", {8, 88}, {208, 28}, Color::FromBytes(0, 255, 50));
-            o.timerBar->fillAmount = 0;
-            o.timerText = AddText(*tile, "TimerText", {8, 88}, {208, 28});
-            o.floatingTextParent = tile;
-            o.floatingCraftText = floatingTextTemplate_.get();
-
-            const CraftedObject* inputs[3] = {o.dependantObject1, o.dependantObject2,
-                                              o.dependantObject3};
-            for (size_t s = 0; s < 3 && inputs[s]; ++s) {
-                const std::string name = "Slot" + std::to_string(s + 1);
-                Widget* slot = tile->AddChild(WidgetKind::Panel, name);
-                slot->position = {8 + static_cast<float>(s) * 72, 124};
-                slot->size = {68, 44};
-                o.requiredFramePanels[s] = slot;
-                o.requiredFrames[s] = AddImage(*slot, "Frame", {0, 0}, slot->size, Color::White());
-                o.requiredFrames[s]->spriteId = objectManager.requiredObjectFrameLocked;
-                o.requiredFrameIcons[s] = AddImage(*slot, "Icon", {2, 6}, {32, 32}, Color::Black());
-                o.requiredFrameIcons[s]->spriteId = IconSprite(inputs[s]->childPosition);
-                o.requiredTexts[s] = AddText(*slot, "Text", {36, 6}, {30, 32});
-            }
-            o.SetHidden(page == 1);
+            BuildTile(*pages[page], *(*lists[page])[i], static_cast<int>(i), looks);
+            (*lists[page])[i]->SetHidden(page == 1);
         }
     }
+    mainMenu.pages = workshop_;
+    AddPageButton(*workshop_, "PreviousPage", kLeft, sprites::kArrowLeft,
+                  [this] { mainMenu.PreviousPage(); });
+    AddPageButton(*workshop_, "NextPage", 720 - kLeft - 200, sprites::kArrowRight,
+                  [this] { mainMenu.NextPage(); });
 }
 
 // Floating texts and other timed nodes must not outlive the tiles they hang from.

@@ -1,0 +1,39 @@
+#include "ui/exit_window.h"
+
+#include "core/main_menu.h"
+#include "ui/sprites.h"
+#include "ui/widget_builders.h"
+
+namespace sawdust {
+
+namespace {
+
+Widget* AddDialogButton(Widget& parent, const char* name, float x, Color color) {
+    Widget* button = ui::AddButton(parent, name, {x, 690}, {230, 90});
+    ui::AddImage(*button, "Background", {0, 0}, button->size, color, sprites::kRoundedPanel);
+    ui::AddText(*button, "Label", {10, 18}, {210, 54}, Color::White(), name);
+    return button;
+}
+
+}  // namespace
+
+Widget* BuildExitWindow(Widget& windows, MainMenu& mainMenu) {
+    Widget* window = ui::AddPanel(windows, "ExitWindow", {0, MainMenu::kHiddenWindowY}, {720, 1280});
+    Widget* content = ui::AddPanel(*window, "Content", {0, 0}, {720, 1280});
+    ui::AddImage(*content, "Background", {0, 0}, {720, 1280}, {0, 0, 0, 0});
+    // Swallows taps so the workshop below cannot be played through the prompt.
+    ui::AddButton(*content, "Blocker", {0, 0}, {720, 1280});
+    ui::AddImage(*content, "Dialog", {80, 450}, {560, 370}, Color::FromBytes(74, 52, 36),
+                 sprites::kRoundedPanel);
+    ui::AddText(*content, "Title", {110, 480}, {500, 70}, Color::FromBytes(255, 226, 170),
+                "Leave the workshop?");
+    ui::AddText(*content, "Message", {110, 560}, {500, 90}, Color::White(),
+                "Your workshop keeps\nworking while you are away.");
+    AddDialogButton(*content, "Stay", 110, Color::FromBytes(60, 130, 70))->onClick =
+        [&mainMenu] { mainMenu.DisableWindows(); };
+    AddDialogButton(*content, "Leave", 380, Color::FromBytes(150, 60, 50))->onClick =
+        [&mainMenu] { mainMenu.ExitGame(); };
+    return window;
+}
+
+}  // namespace sawdust

@@ -1,0 +1,141 @@
+// The workshop's pages, the main windows sliding over it, and the back key.
+#include <vector>
+
+#include "core/crafted_object.h"
+#include "core/main_menu.h"
+#include "core/objects_list.h"
+#include "platform/platform.h"
+
+namespace sawdust {
+
+namespace {
+
+constexpr Color kFadeColorIn{0, 0, 0, 0.6f};
+constexpr Color kFadeColorOut{0, 0, 0, 0};
+
+std::vector<Widget*> PagePanels(const Widget* pages) {
+    std::vector<Widget*> panels;
+    if (!pages) return panels;
+    for (const auto& child : pages->Children()) {
+        if (child->Kind() == WidgetKind::Panel) panels.push_back(child.get());
+    }
+    return panels;
+}
+
+// The dimmed backdrop behind a window's content: the first child of its first child.
+Widget* Background(const Widget& window) {
+    if (window.Children().empty()) return nullptr;
+    const Widget& content = *window.Children().front();
+    return content.Children().empty() ? nullptr : content.Children().front().get();
+}
+
+void Play(const Platform* platform, const char* clip) {
+    if (platform && platform->audio) platform->audio->PlaySound(clip);
+}
+
+// Shows page `step` pages away from the first showing one, wrapping at both ends.
+void StepPage(const Widget* pages, int step) {
+    const std::vector<Widget*> panels = PagePanels(pages);
+    const int count = static_cast<int>(panels.size());
+    for (int k = 0; k < count; ++k) {
+        if (!panels[static_cast<size_t>(k)]->active) continue;
+        panels[static_cast<size_t>(k)]->active = false;
+        panels[static_cast<size_t>((k + step + count) % count)]->active = true;
+        return;
+    }
+}
+
+}  // namespace
+
+void MainMenu::NextPage() {
+    StepPage(pages, 1);
+    CheckPagePosition();
+}
+
+void MainMenu::PreviousPage() {
+    StepPage(pages, -1);
+    CheckPagePosition();
+}
+
+void MainMenu::DisablePages() {
+    for (Widget* panel : PagePanels(pages)) panel->active = false;
+}
+
+bool MainMenu::IsPageShowing(int index) const {
+    const std::vector<Widget*> panels = PagePanels(pages);
+    return index >= 0 && static_cast<size_t>(index) < panels.size() &&
+           panels[static_cast<size_t>(index)]->active;
+}
+
+void MainMenu::CheckPagePosition() {
+    if (!objects) return;
+    const auto show = [](std::vector<CraftedObject*>& shown, std::vector<CraftedObject*>& hidden) {
+        for (size_t i = 0; i < shown.size(); ++i) {
+            shown[i]->SetHidden(false);
+            if (i < hidden.size()) hidden[i]->SetHidden(true);
+            shown[i]->RefreshInfo();
+        }
+    };
+    if (IsPageShowing(0)) {
+        show(objects->page1, objects->page2);
+        pageActive = 0;
+    } else if (IsPageShowing(1)) {
+        show(objects->page2, objects->page1);
+        pageActive = 1;
+    }
+}
+
+bool MainMenu::CheckIfActive(const Widget* window) const {
+    return window && window->position.y < kHiddenWindowY;
+}
+
+void MainMenu::OpenWindow(Widget* window) {
+    if (!window) return;
+    const bool wasShowing = CheckIfActive(window);
+    DisableWindows();
+    if (wasShowing) return;  // the window's own button toggles it closed
+    isWindowOpen = true;
+    Play(platform, "WindowOpen");
+    const float duration = isWindowAnimationsEnabled ? moveDurationIn : 0;
+    platform->tweens->Move(window, {window->position.x, 0}, duration, Ease::OutQuad);
+    if (Widget* background = Background(*window)) {
+        platform->tweens->Recolor(background, kFadeColorIn, duration);
+    }
+}
+
+void MainMenu::DisableWindows() {
+    const float duration = isWindowAnimationsEnabled ? moveDurationOut : 0;
+    if (windows) {
+        for (const auto& child : windows->Children()) {
+            Widget* window = child.get();
+            if (window->position.y == 0) isWindowOpen = true;
+            if (!CheckIfActive(window) || !isWindowOpen) continue;
+            isWindowOpen = false;
+            Play(platform, "WindowClose");
+            platform->tweens->Move(window, {window->position.x, kHiddenWindowY}, duration,
+                                   Ease::InQuad);
+            if (Widget* background = Background(*window)) {
+                platform->tweens->Recolor(background, kFadeColorOut, 2 * duration);
+            }
+        }
+    }
+    isWindowOpen = isTalentsOpen = isStatisticsOpen = isPrestigeOpen = isTalentResetOpen =
+        isTutorialOpen = isSmallWindowOpen = false;
+    UpdateObjectsQuantityText();
+}
+
+void MainMenu::UpdateObjectsQuantityText() {
+    if (!objects) return;
+    for (CraftedObject* object : objects->objects) object->RefreshInfo();
+}
+
+// Only the exit prompt exists among the windows the back key closes.
+void MainMenu::BackButton() {
+    if (!isWindowOpen) {
+        OpenWindow(exitWindow);
+    } else {
+        DisableWindows();
+    }
+}
+
+}  // namespace sawdust
