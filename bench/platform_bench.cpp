@@ -1,34 +1,15 @@
 // The SQLite preference store: a synced write per change, reads from memory, and the load at
 // start-up of a store the size of a late game's (a few hundred keys).
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
-#include <filesystem>
+#include <stdexcept>
 #include <string>
 
+#include "../tests/platform/temp_folder.h"
 #include "platform/sqlite_preferences.h"
 
 namespace sawdust {
 namespace {
-
-class BenchFolder {
-  public:
-    BenchFolder() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "sawdust-bench-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) != nullptr) path_ = pattern;
-    }
-    BenchFolder(const BenchFolder&) = delete;
-    BenchFolder& operator=(const BenchFolder&) = delete;
-    ~BenchFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    DataFolder folder() const { return DataFolder(path_); }
-
-  private:
-    std::filesystem::path path_;
-};
 
 constexpr int kLateGameKeys = 400;
 
@@ -37,8 +18,8 @@ void Fill(SqlitePreferenceStore& store) {
 }
 
 void BM_PreferenceSet(benchmark::State& state) {
-    BenchFolder temp;
-    SqlitePreferenceStore store(temp.folder());
+    fixtures::TempFolder temp;
+    SqlitePreferenceStore store(DataFolder(temp.path()));
     int32_t coins = 0;
     for (auto _ : state) store.SetInt("Coins", ++coins);
     state.SetItemsProcessed(state.iterations());
@@ -46,8 +27,8 @@ void BM_PreferenceSet(benchmark::State& state) {
 BENCHMARK(BM_PreferenceSet)->Unit(benchmark::kMicrosecond);
 
 void BM_PreferenceGet(benchmark::State& state) {
-    BenchFolder temp;
-    SqlitePreferenceStore store(temp.folder());
+    fixtures::TempFolder temp;
+    SqlitePreferenceStore store(DataFolder(temp.path()));
     Fill(store);
     int i = 0;
     for (auto _ : state) {
@@ -59,13 +40,13 @@ void BM_PreferenceGet(benchmark::State& state) {
 BENCHMARK(BM_PreferenceGet);
 
 void BM_PreferenceOpenLateGame(benchmark::State& state) {
-    BenchFolder temp;
+    fixtures::TempFolder temp;
     {
-        SqlitePreferenceStore store(temp.folder());
+        SqlitePreferenceStore store(DataFolder(temp.path()));
         Fill(store);
     }
     for (auto _ : state) {
-        SqlitePreferenceStore store(temp.folder());
+        SqlitePreferenceStore store(DataFolder(temp.path()));
         benchmark::DoNotOptimize(store.HasKey("Object0"));
     }
 }
