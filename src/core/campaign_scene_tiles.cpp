@@ -29,7 +29,7 @@ void CancelCalls(Scheduler& scheduler, const Widget& node) {
 }
 
 Widget* AddPageButton(Widget& parent, const char* name, float x, int arrow,
-                     std::function<void()> onClick) {
+                      std::function<void()> onClick) {
     Widget* button = parent.AddChild(WidgetKind::Button, name);
     button->position = {x, kPageButtonsY};
     button->size = {200, 80};
@@ -58,11 +58,13 @@ void BuildTile(Widget& page, CraftedObject& o, int index, const TileLooks& looks
 
     o.defaultObjectFrame =
         AddImage(*tile, "Frame", {0, 0}, tile->size, Color::White(), looks.frameLocked);
-    o.icon = AddImage(*tile, "Icon", {10, 10}, {68, 68}, Color::Black(),
+    // Objects unlocked by paying inputs show a silhouette until then; the unlock whitens it.
+    o.icon = AddImage(*tile, "Icon", {10, 10}, {68, 68},
+                      o.defaultActivateQuantity1 > 0 ? Color::Black() : Color::White(),
                       looks.iconBase + o.childPosition);
     o.quantityText = AddText(*tile, "Quantity", {84, 8}, {136, 40});
     AddText(*tile, "Name", {84, 48}, {136, 26}, kNameColor, o.objectName);
-    AddImage(*tile, "TimerBack", {10, 84}, {208, 30}, Color::FromBytes(30, 22, 16),
+    AddImage(*tile, "TimerBack", {10, 84}, {208, 30}, Color::FromBytes(16, 11, 8, 200),
              sprites::kTimerBar);
     o.timerBar = AddImage(*tile, "TimerBar", {10, 84}, {208, 30}, Color::FromBytes(0, 255, 50),
                           sprites::kTimerBar);
@@ -74,8 +76,8 @@ void BuildTile(Widget& page, CraftedObject& o, int index, const TileLooks& looks
     const CraftedObject* inputs[3] = {o.dependantObject1, o.dependantObject2, o.dependantObject3};
     for (size_t s = 0; s < 3 && inputs[s]; ++s) {
         const std::string name = "Slot" + std::to_string(s + 1);
-        Widget* slot = ui::AddPanel(*tile, name.c_str(), {10 + static_cast<float>(s) * 72, 120},
-                                    {68, 34});
+        Widget* slot =
+            ui::AddPanel(*tile, name.c_str(), {10 + static_cast<float>(s) * 72, 120}, {68, 34});
         o.requiredFramePanels[s] = slot;
         o.requiredFrames[s] =
             AddImage(*slot, "Frame", {0, 0}, slot->size, Color::White(), looks.requiredFrameLocked);

@@ -18,7 +18,8 @@ Widget* AddDialogButton(Widget& parent, const char* name, float x, Color color) 
 }  // namespace
 
 Widget* BuildExitWindow(Widget& windows, MainMenu& mainMenu) {
-    Widget* window = ui::AddPanel(windows, "ExitWindow", {0, MainMenu::kHiddenWindowY}, {720, 1280});
+    Widget* window =
+        ui::AddPanel(windows, "ExitWindow", {0, MainMenu::kHiddenWindowY}, {720, 1280});
     Widget* content = ui::AddPanel(*window, "Content", {0, 0}, {720, 1280});
     ui::AddImage(*content, "Background", {0, 0}, {720, 1280}, {0, 0, 0, 0});
     // Swallows taps so the workshop below cannot be played through the prompt.
@@ -29,10 +30,12 @@ Widget* BuildExitWindow(Widget& windows, MainMenu& mainMenu) {
                 "Leave the workshop?");
     ui::AddText(*content, "Message", {110, 560}, {500, 90}, Color::White(),
                 "Your workshop keeps\nworking while you are away.");
-    AddDialogButton(*content, "Stay", 110, Color::FromBytes(60, 130, 70))->onClick =
-        [&mainMenu] { mainMenu.DisableWindows(); };
-    AddDialogButton(*content, "Leave", 380, Color::FromBytes(150, 60, 50))->onClick =
-        [&mainMenu] { mainMenu.ExitGame(); };
+    AddDialogButton(*content, "Stay", 110, Color::FromBytes(60, 130, 70))->onClick = [&mainMenu] {
+        mainMenu.DisableWindows();
+    };
+    AddDialogButton(*content, "Leave", 380, Color::FromBytes(150, 60, 50))->onClick = [&mainMenu] {
+        mainMenu.ExitGame();
+    };
     return window;
 }
 

@@ -43,7 +43,8 @@ void WorkshopHeader::Refresh() {
     if (!shown_ || currentExp_ != exp_.currentExp || maxExp_ != exp_.maxExp) {
         currentExp_ = exp_.currentExp;
         maxExp_ = exp_.maxExp;
-        expText_->text = abbreviate_.Abbreviate(currentExp_) + " / " + abbreviate_.Abbreviate(maxExp_);
+        expText_->text =
+            abbreviate_.Abbreviate(currentExp_) + " / " + abbreviate_.Abbreviate(maxExp_);
         expBar_->fillAmount = maxExp_ > 0 ? std::min(1.0f, currentExp_ / maxExp_) : 0;
     }
     if (!shown_ || coins_ != currencies_.coins) {

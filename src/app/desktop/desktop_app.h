@@ -1,0 +1,40 @@
+#pragma once
+
+#include <memory>
+
+#include "app/desktop/desktop_platform.h"
+#include "app/desktop/display.h"
+#include "core/campaign_scene.h"
+#include "ui/workshop_screen.h"
+
+union SDL_Event;
+
+namespace sawdust::desktop {
+
+// The played game: window events become taps, the back key and pause, resume and quit reports;
+// each frame steps the scene by the frame's time (capped after a stall) and draws it.
+class DesktopApp {
+  public:
+    // `fixedStep` above 0 steps every frame by exactly that many seconds.
+    DesktopApp(DesktopPlatform& platform, Display& display, CampaignScene& scene,
+               WorkshopScreen& screen, double fixedStep);
+    void Run();
+
+  private:
+    void Handle(const SDL_Event& event);
+    void Pause(bool paused);
+    void Press(int x, int y);
+    void Release(int x, int y);
+
+    DesktopPlatform& platform_;
+    Display& display_;
+    CampaignScene& scene_;
+    WorkshopScreen& screen_;
+    double fixedStep_;
+    bool running_ = true;
+    bool paused_ = false;
+    // Shared with the tree's destroy observer, so a pressed button that goes away is let go.
+    std::shared_ptr<const Widget*> pressed_ = std::make_shared<const Widget*>(nullptr);
+};
+
+}  // namespace sawdust::desktop

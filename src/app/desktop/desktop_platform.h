@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+
+#include "app/desktop/mixer_audio.h"
+#include "platform/platform.h"
+
+namespace sawdust::desktop {
+
+// The platform services the desktop front end owns. Played, the game reads the machine's clock
+// and a seeded random source; scripted, a manual clock and scripted draws make runs repeatable.
+struct DesktopPlatform {
+    SystemClock systemClock;
+    ManualClock manualClock;
+    SeededRandom seededRandom;
+    ScriptedRandom scriptedRandom;
+    Scheduler scheduler;
+    MemoryPreferenceStore preferences;
+    WidgetTree widgets;
+    Tweener tweens{&widgets};
+    RecordingGameServices gameServices;
+    std::unique_ptr<MixerAudio> audio;
+
+    Platform View(bool scripted) {
+        return {scripted ? static_cast<Clock*>(&manualClock) : &systemClock,
+                scripted ? static_cast<RandomSource*>(&scriptedRandom) : &seededRandom,
+                &scheduler,
+                &preferences,
+                &widgets,
+                &tweens,
+                &gameServices,
+                audio.get()};
+    }
+};
+
+}  // namespace sawdust::desktop

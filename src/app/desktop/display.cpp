@@ -1,0 +1,26 @@
+#include "app/desktop/display.h"
+
+namespace sawdust::desktop {
+
+std::unique_ptr<Display> Display::Open(const Options& options, WidgetTree& tree,
+                                       std::string& error) {
+    std::unique_ptr<Display> display(new Display(tree));
+    display->video_ = Video::Open(options.video, error);
+    if (!display->video_) return nullptr;
+    display->sprites_ = std::make_unique<SpriteTextures>(display->video_->Renderer(),
+                                                         PaintSprites(options.campaigns));
+    display->text_ =
+        TextCache::Open(display->video_->Renderer(), *display->sprites_, options.fontPath, error);
+    if (!display->text_) return nullptr;
+    display->renderer_ = std::make_unique<TreeRenderer>(
+        display->video_->Renderer(), *display->sprites_, *display->text_, display->animator_);
+    return display;
+}
+
+void Display::Frame(const Widget* pressed) {
+    video_->BeginCanvas();
+    renderer_->Draw(tree_.Root(), pressed);
+    video_->Present();
+}
+
+}  // namespace sawdust::desktop

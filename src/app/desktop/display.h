@@ -1,0 +1,45 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/desktop/art/sprite_art.h"
+#include "app/desktop/tree_renderer.h"
+#include "app/desktop/video.h"
+
+namespace sawdust::desktop {
+
+// Everything that turns the widget tree into pixels: the window, the painted sprites, the label
+// cache, the trigger animations and the tree renderer.
+class Display {
+  public:
+    struct Options {
+        Video::Options video;
+        std::string fontPath;
+        std::vector<CampaignArt> campaigns;
+    };
+
+    // Null, with `error` set, when the window or the font cannot be opened.
+    static std::unique_ptr<Display> Open(const Options& options, WidgetTree& tree,
+                                         std::string& error);
+
+    // Draws the tree into the canvas and shows it in the window.
+    void Frame(const Widget* pressed);
+    // Ages the trigger animations by one frame's time.
+    void Advance(float seconds) { animator_.Advance(seconds); }
+    Video& Screen() { return *video_; }
+    WidgetTree& Tree() { return tree_; }
+
+  private:
+    Display(WidgetTree& tree) : tree_(tree), animator_(tree) {}
+
+    WidgetTree& tree_;
+    TriggerAnimator animator_;
+    std::unique_ptr<Video> video_;
+    std::unique_ptr<SpriteTextures> sprites_;
+    std::unique_ptr<TextCache> text_;
+    std::unique_ptr<TreeRenderer> renderer_;
+};
+
+}  // namespace sawdust::desktop

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/widgets.h"
+
+namespace sawdust::desktop {
+
+// The game's logical canvas: a portrait phone screen.
+inline constexpr int kCanvasWidth = 720;
+inline constexpr int kCanvasHeight = 1280;
+
+// Where the canvas sits in a window of any shape: scaled to fit, centred, bars around it.
+struct Letterbox {
+    float scale = 1;
+    float x = 0;
+    float y = 0;
+
+    static Letterbox Fit(int windowWidth, int windowHeight);
+    Vec2 ToCanvas(float windowX, float windowY) const {
+        return {(windowX - x) / scale, (windowY - y) / scale};
+    }
+};
+
+// A node's rectangle on the canvas, after its ancestors' positions and scales.
+struct Placement {
+    Vec2 origin;
+    Vec2 scale{1, 1};
+
+    Placement Child(const Widget& child) const {
+        return {{origin.x + child.position.x * scale.x, origin.y + child.position.y * scale.y},
+                {scale.x * child.scale.x, scale.y * child.scale.y}};
+    }
+    bool Contains(const Widget& node, Vec2 point) const {
+        return point.x >= origin.x && point.y >= origin.y &&
+               point.x < origin.x + node.size.x * scale.x &&
+               point.y < origin.y + node.size.y * scale.y;
+    }
+};
+
+// The button a tap at `point` (canvas coordinates) lands on: the last drawn (topmost) active,
+// interactable button containing it, or null. Inactive subtrees are skipped.
+Widget* ButtonAt(Widget& root, Vec2 point);
+
+}  // namespace sawdust::desktop

@@ -1,0 +1,149 @@
+// sawdust: the game in a desktop window. With --script it plays a script of driver commands on
+// the real screen instead of waiting for the player (tests, screenshots).
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <string>
+
+#include "app/desktop/art/campaign_art.h"
+#include "app/desktop/desktop_app.h"
+#include "app/desktop/script_runner.h"
+#include "app/desktop/sdl_context.h"
+#include "persistence/manager/save_manager.h"
+#include "platform/data_folder.h"
+
+namespace {
+
+using namespace sawdust;
+using namespace sawdust::desktop;
+
+constexpr const char* kDefaultFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+
+struct Options {
+    std::string dataDir = SAWDUST_DATA_DIR;
+    std::string userDataDir;
+    std::string script;
+    std::string screenshot;
+    double fixedStep = 0;
+};
+
+void Usage() {
+    std::cerr
+        << "usage: sawdust [--data DIR] [--user-data DIR] [--script FILE] [--screenshot PNG]\n"
+           "               [--fixed-dt SECONDS]\n"
+           "  --script FILE     play the driver commands in FILE (plus click X Y, key back,\n"
+           "                    screenshot PATH) with a manual clock, then exit\n"
+           "  --screenshot PNG  save the last frame as a PNG image\n"
+           "  --fixed-dt S      step every frame by S seconds (scripts: the default frame)\n";
+}
+
+std::string DefaultUserData() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) {
+        return std::string(xdg) + "/sawdust";
+    }
+    const char* home = std::getenv("HOME");
+    return std::string(home && *home ? home : ".") + "/.local/share/sawdust";
+}
+
+// Null after printing the problem when the command line is not usable.
+std::optional<Options> Parse(int argc, char** argv) {
+    Options options;
+    for (int i = 1; i < argc; ++i) {
+        const std::string flag = argv[i];
+        const bool hasValue = i + 1 < argc;
+        if (flag == "--help" || flag == "-h") {
+            Usage();
+            std::exit(0);
+        } else if (flag == "--data" && hasValue) {
+            options.dataDir = argv[++i];
+        } else if (flag == "--user-data" && hasValue) {
+            options.userDataDir = argv[++i];
+        } else if (flag == "--script" && hasValue) {
+            options.script = argv[++i];
+        } else if (flag == "--screenshot" && hasValue) {
+            options.screenshot = argv[++i];
+        } else if (flag == "--fixed-dt" && hasValue) {
+            char* end = nullptr;
+            options.fixedStep = std::strtod(argv[++i], &end);
+            if (*end != '\0' || !(options.fixedStep > 0) || options.fixedStep > 1) {
+                std::cerr << "sawdust: --fixed-dt takes seconds above 0 and at most 1\n";
+                return std::nullopt;
+            }
+        } else {
+            std::cerr << "sawdust: unknown or incomplete option " << flag << "\n";
+            Usage();
+            return std::nullopt;
+        }
+    }
+    if (options.userDataDir.empty()) options.userDataDir = DefaultUserData();
+    return options;
+}
+
+int Fail(const std::string& message) {
+    std::cerr << "sawdust: " << message << "\n";
+    return 1;
+}
+
+int RunScript(const Options& options, DesktopPlatform& platform, Display& display) {
+    std::ifstream file(options.script);
+    if (!file) return Fail("cannot open script " + options.script);
+    ScriptRunner runner(options.dataDir, platform, display,
+                        options.fixedStep > 0 ? options.fixedStep : 1.0 / 60, std::cout);
+    int status = runner.Run(file);
+    std::string error;
+    if (!options.screenshot.empty() && !runner.Screenshot(options.screenshot, error)) {
+        std::cerr << "sawdust: " << error << "\n";
+        status = 1;
+    }
+    return status;
+}
+
+int Play(const Options& options, DesktopPlatform& platform, Display& display) {
+    const CampaignDataResult loaded = LoadCampaignData(options.dataDir + "/woodworking.json");
+    if (!loaded.data) return Fail(loaded.error.message);
+    DataFolder userData(options.userDataDir);  // saving comes later; the folder is ready for it
+    SaveManager saveManager;
+    CampaignScene scene(*loaded.data, platform.View(false), &saveManager);
+    scene.Start();
+    WorkshopScreen screen(scene, platform.widgets);
+    DesktopApp(platform, display, scene, screen, options.fixedStep).Run();
+    std::string error;
+    if (!options.screenshot.empty() && !display.Screen().SavePng(options.screenshot, error)) {
+        return Fail(error);
+    }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::optional<Options> options = Parse(argc, argv);
+    if (!options) return 2;
+    std::error_code ignored;
+    std::filesystem::create_directories(options->userDataDir, ignored);
+    if (!std::filesystem::is_directory(options->userDataDir)) {
+        return Fail("cannot create the user data folder " + options->userDataDir);
+    }
+
+    SdlContext sdl;
+    if (!sdl.Ok()) return Fail(sdl.Error());
+    const bool scripted = !options->script.empty();
+    const std::vector<CampaignArt> campaigns = LoadCampaignArt(options->dataDir);
+
+    DesktopPlatform platform;
+    std::vector<std::string> tools;
+    for (const CampaignArt& campaign : campaigns) {
+        tools.insert(tools.end(), campaign.tools.begin(), campaign.tools.end());
+    }
+    platform.audio = std::make_unique<MixerAudio>(tools);
+    const char* font = std::getenv("SAWDUST_FONT");
+    std::string error;
+    const std::unique_ptr<Display> display =
+        Display::Open({{scripted, scripted}, font && *font ? font : kDefaultFont, campaigns},
+                      platform.widgets, error);
+    if (!display) return Fail(error);
+    return scripted ? RunScript(*options, platform, *display) : Play(*options, platform, *display);
+}

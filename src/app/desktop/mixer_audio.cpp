@@ -1,0 +1,72 @@
+#include "app/desktop/mixer_audio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <iostream>
+
+#include "app/desktop/synth.h"
+
+namespace sawdust::desktop {
+
+namespace {
+constexpr int kMusicChannel = 0;
+constexpr int kMusicVolume = MIX_MAX_VOLUME / 6;
+}  // namespace
+
+MixerAudio::MixerAudio(const std::vector<std::string>& toolNames) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
+        Mix_OpenAudio(kSampleRate * 2, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        std::cerr << "sawdust: no sound (" << SDL_GetError() << "); playing silently\n";
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return;
+    }
+    open_ = true;
+    Mix_AllocateChannels(16);
+    Mix_ReserveChannels(1);  // the music's own channel
+    clips_["Click"] = Load(SynthClick());
+    clips_["WindowOpen"] = Load(SynthWindow(true));
+    clips_["WindowClose"] = Load(SynthWindow(false));
+    for (const std::string& tool : toolNames) {
+        if (!clips_.contains(tool)) clips_[tool] = Load(SynthTool(tool));
+    }
+    music_ = Load(SynthMusicLoop());
+}
+
+MixerAudio::~MixerAudio() {
+    if (!open_) return;
+    Mix_HaltChannel(-1);
+    for (auto& [name, chunk] : clips_) Mix_FreeChunk(chunk);
+    Mix_FreeChunk(music_);
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+Mix_Chunk* MixerAudio::Load(const std::vector<int16_t>& pcm) {
+    const std::vector<uint8_t> wav = EncodeWav(pcm);
+    // The mixer converts the file to the device's format and keeps its own copy.
+    return Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
+}
+
+void MixerAudio::PlaySound(const std::string& clip) {
+    if (!open_) return;
+    const auto it = clips_.find(clip);
+    if (it != clips_.end() && it->second) Mix_PlayChannel(-1, it->second, 0);
+}
+
+void MixerAudio::StartMusic() {
+    if (!open_ || !music_) return;
+    Mix_Volume(kMusicChannel, kMusicVolume);
+    Mix_PlayChannel(kMusicChannel, music_, -1);
+}
+
+void MixerAudio::Pause(bool paused) {
+    if (!open_) return;
+    if (paused) {
+        Mix_Pause(-1);
+    } else {
+        Mix_Resume(-1);
+    }
+}
+
+}  // namespace sawdust::desktop

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/widgets.h"
+
+namespace sawdust::desktop {
+
+// One piece of a line of rich text: a run of text in one colour, or an inline sprite.
+struct RichRun {
+    std::string text;
+    Color color;
+    int sprite = -1;  // the N of "<sprite=N>"; text is empty then
+};
+
+using RichLine = std::vector<RichRun>;
+
+// Splits a label's text into lines of runs. Understands "<#rrggbb>", "<color=#rrggbb>" (either
+// with an optional alpha byte), "</color>", "<sprite=N>" and line feeds; anything else between
+// angle brackets is shown as written.
+std::vector<RichLine> ParseRichText(std::string_view text, Color base);
+
+}  // namespace sawdust::desktop

@@ -1,0 +1,165 @@
+#include "app/desktop/script_runner.h"
+
+#include <cmath>
+#include <istream>
+#include <ostream>
+#include <sstream>
+
+#include "app/desktop/layout.h"
+#include "app/sim/field_table.h"
+
+namespace sawdust::desktop {
+
+namespace {
+
+std::vector<std::string> Words(const std::string& line) {
+    std::istringstream stream(line.substr(0, line.find('#')));
+    std::vector<std::string> words;
+    for (std::string word; stream >> word;) words.push_back(word);
+    return words;
+}
+
+double Number(const std::string& text, const char* what) {
+    const auto value = sim::ParseNumber(text);
+    if (!value) {
+        throw sim::Driver::CommandError{std::string("expected a number for ") + what + ", got '" +
+                                        text + "'"};
+    }
+    return *value;
+}
+
+void Send(std::ostream& out, const nlohmann::json& reply) {
+    out << reply.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+    out.flush();
+}
+
+}  // namespace
+
+ScriptRunner::ScriptRunner(const std::string& dataDir, DesktopPlatform& platform, Display& display,
+                           double frameSeconds, std::ostream& out)
+    : platform_(platform),
+      display_(display),
+      frameSeconds_(frameSeconds),
+      out_(out),
+      driver_(dataDir, out, platform.View(true), platform.manualClock, platform.scriptedRandom) {
+    driver_.SetExtraCommand([this](const std::vector<std::string>& words, nlohmann::json& reply) {
+        return Extra(words, reply);
+    });
+}
+
+ScriptRunner::~ScriptRunner() {
+    screen_.reset();  // before the driver's scene
+}
+
+int ScriptRunner::Run(std::istream& in) {
+    int number = 0;
+    for (std::string line; std::getline(in, line);) {
+        if (!RunLine(line, ++number)) break;
+    }
+    return failed_ || driver_.Failed() ? 1 : 0;
+}
+
+bool ScriptRunner::RunLine(const std::string& line, int number) {
+    const std::vector<std::string> words = Words(line);
+    if (words.empty()) return true;
+    bool keepGoing = true;
+    if (words[0] == "advance") {
+        try {
+            Advance(words, number);
+        } catch (const sim::Driver::CommandError& error) {
+            Fail(number, words[0], error.message);
+            return false;
+        }
+    } else {
+        if (words[0] == "campaign") screen_.reset();  // the driver replaces the scene
+        keepGoing = driver_.RunLine(line, number);
+        SyncScreen();
+    }
+    CampaignScene* scene = driver_.Scene();
+    if (scene && scene->mainMenu.exitRequested) {
+        scene->mainMenu.OnApplicationQuit();
+        return false;
+    }
+    return keepGoing;
+}
+
+void ScriptRunner::Advance(const std::vector<std::string>& words, int number) {
+    if (words.size() < 2 || words.size() > 3) {
+        throw sim::Driver::CommandError{"usage: advance SECONDS [FPS]"};
+    }
+    const double seconds = Number(words[1], "SECONDS");
+    const double fps = words.size() > 2 ? Number(words[2], "FPS") : 1 / frameSeconds_;
+    if (seconds < 0) throw sim::Driver::CommandError{"SECONDS must not be negative"};
+    if (fps <= 0 || fps > 10000) {
+        throw sim::Driver::CommandError{"FPS must be above 0 and at most 10000"};
+    }
+    driver_.RequireScene();
+    SyncScreen();
+    const double step = 1 / fps;
+    const auto frames = static_cast<int64_t>(std::floor(seconds * fps + 1e-9));
+    const double rest = seconds - static_cast<double>(frames) * step;
+    for (int64_t i = 0; i <= frames; ++i) {
+        const double dt = i < frames ? step : rest;
+        if (dt <= 1e-9) continue;
+        driver_.Advance(dt, 1 / dt);
+        screen_->Refresh();
+        display_.Advance(static_cast<float>(dt));
+        display_.Frame(nullptr);
+    }
+    Send(out_, {{"ok", true},
+                {"line", number},
+                {"command", "advance"},
+                {"seconds", seconds},
+                {"utc", platform_.manualClock.UtcNow().ToIsoString()}});
+}
+
+bool ScriptRunner::Extra(const std::vector<std::string>& words, nlohmann::json& reply) {
+    const std::string& command = words[0];
+    if (command == "click") {
+        if (words.size() != 3) throw sim::Driver::CommandError{"usage: click X Y"};
+        const Vec2 point{static_cast<float>(Number(words[1], "X")),
+                         static_cast<float>(Number(words[2], "Y"))};
+        driver_.RequireScene();
+        SyncScreen();
+        Widget* button = ButtonAt(platform_.widgets.Root(), point);
+        reply["hit"] = button ? nlohmann::json(button->Name()) : nlohmann::json(nullptr);
+        if (button && button->onClick) {
+            const auto action = button->onClick;  // the click may destroy the button
+            action();
+        }
+        return true;
+    }
+    if (command == "key") {
+        if (words.size() != 2 || words[1] != "back")
+            throw sim::Driver::CommandError{"usage: key back"};
+        driver_.RequireScene().mainMenu.backKeyDown = true;
+        return true;
+    }
+    if (command == "screenshot") {
+        if (words.size() != 2) throw sim::Driver::CommandError{"usage: screenshot PATH"};
+        std::string error;
+        if (!Screenshot(words[1], error)) throw sim::Driver::CommandError{error};
+        reply["path"] = words[1];
+        return true;
+    }
+    return false;
+}
+
+bool ScriptRunner::Screenshot(const std::string& path, std::string& error) {
+    if (driver_.Scene()) SyncScreen();
+    display_.Frame(nullptr);
+    return display_.Screen().SavePng(path, error);
+}
+
+void ScriptRunner::SyncScreen() {
+    if (!screen_ && driver_.Scene()) {
+        screen_ = std::make_unique<WorkshopScreen>(*driver_.Scene(), platform_.widgets);
+    }
+}
+
+void ScriptRunner::Fail(int number, const std::string& command, const std::string& message) {
+    failed_ = true;
+    Send(out_, {{"ok", false}, {"line", number}, {"command", command}, {"error", message}});
+}
+
+}  // namespace sawdust::desktop

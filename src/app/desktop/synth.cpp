@@ -1,0 +1,183 @@
+#include "app/desktop/synth.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace sawdust::desktop {
+
+namespace {
+
+constexpr float kTau = 6.2831853f;
+
+// Float samples, mixed into and then converted once.
+using Buffer = std::vector<float>;
+
+size_t Samples(float seconds) {
+    return static_cast<size_t>(seconds * kSampleRate);
+}
+
+// A deterministic noise source, so every run sounds (and tests) the same.
+class Noise {
+  public:
+    float Next() {
+        state_ = state_ * 1664525u + 1013904223u;
+        return static_cast<float>(state_ >> 8) / 8388608.0f - 1.0f;
+    }
+
+  private:
+    uint32_t state_ = 12345;
+};
+
+// A decaying tone whose frequency slides from `from` to `to`.
+void Tone(Buffer& out, float start, float seconds, float from, float to, float volume,
+          float decay) {
+    const size_t first = Samples(start);
+    const size_t count = Samples(seconds);
+    if (out.size() < first + count) out.resize(first + count);
+    float phase = 0;
+    for (size_t i = 0; i < count; ++i) {
+        const float t = static_cast<float>(i) / kSampleRate;
+        const float f = from + (to - from) * t / seconds;
+        phase += kTau * f / kSampleRate;
+        const float attack = std::min(1.0f, t * 400);
+        out[first + i] += std::sin(phase) * volume * attack * std::exp(-t * decay);
+    }
+}
+
+// Noise through a one-pole low-pass: `brightness` near 1 is hiss, near 0 a thud.
+void Burst(Buffer& out, float start, float seconds, float brightness, float volume, float decay) {
+    const size_t first = Samples(start);
+    const size_t count = Samples(seconds);
+    if (out.size() < first + count) out.resize(first + count);
+    Noise noise;
+    float low = 0;
+    for (size_t i = 0; i < count; ++i) {
+        const float t = static_cast<float>(i) / kSampleRate;
+        low += (noise.Next() - low) * brightness;
+        out[first + i] += low * volume * std::exp(-t * decay);
+    }
+}
+
+Pcm ToPcm(const Buffer& in) {
+    Pcm out(in.size());
+    std::transform(in.begin(), in.end(), out.begin(), [](float v) {
+        return static_cast<int16_t>(std::lround(std::clamp(v, -1.0f, 1.0f) * 32000));
+    });
+    return out;
+}
+
+bool Has(const std::string& name, const char* word) {
+    return name.find(word) != std::string::npos;
+}
+
+}  // namespace
+
+Pcm SynthClick() {
+    Buffer b;
+    Tone(b, 0, 0.05f, 1800, 1200, 0.35f, 80);
+    Burst(b, 0, 0.02f, 0.9f, 0.15f, 200);
+    return ToPcm(b);
+}
+
+Pcm SynthWindow(bool opening) {
+    Buffer b;
+    const float low = 520;
+    const float high = 780;
+    Tone(b, 0, 0.12f, opening ? low : high, opening ? low : high, 0.25f, 18);
+    Tone(b, 0.07f, 0.18f, opening ? high : low, opening ? high : low * 0.9f, 0.25f, 14);
+    Burst(b, 0, 0.15f, 0.08f, 0.12f, 25);
+    return ToPcm(b);
+}
+
+Pcm SynthTool(const std::string& toolName) {
+    Buffer b;
+    if (Has(toolName, "Axe")) {
+        Burst(b, 0, 0.18f, 0.25f, 0.9f, 30);
+        Tone(b, 0, 0.15f, 140, 70, 0.5f, 25);
+    } else if (Has(toolName, "Scissors") || Has(toolName, "Shears")) {
+        Burst(b, 0, 0.05f, 0.95f, 0.5f, 90);
+        Burst(b, 0.07f, 0.05f, 0.95f, 0.4f, 90);
+    } else if (Has(toolName, "Knife")) {
+        Burst(b, 0, 0.22f, 0.7f, 0.35f, 12);
+        Tone(b, 0, 0.2f, 2400, 2000, 0.06f, 15);
+    } else if (Has(toolName, "Saw")) {
+        for (int i = 0; i < 3; ++i) Burst(b, 0.09f * static_cast<float>(i), 0.08f, 0.6f, 0.45f, 25);
+    } else if (Has(toolName, "Shovel")) {
+        Burst(b, 0, 0.25f, 0.35f, 0.55f, 14);
+    } else if (Has(toolName, "Pot")) {
+        for (int i = 0; i < 4; ++i) {
+            const float at = 0.05f * static_cast<float>(i);
+            Tone(b, at, 0.06f, 300 + 90 * static_cast<float>(i), 500, 0.2f, 60);
+        }
+    } else if (Has(toolName, "Grabber")) {
+        Tone(b, 0, 0.05f, 900, 700, 0.3f, 70);
+        Tone(b, 0.06f, 0.05f, 1100, 800, 0.3f, 70);
+    } else {  // hammers, picks, headers: a metallic strike
+        Burst(b, 0, 0.03f, 0.9f, 0.5f, 120);
+        const float pitch = Has(toolName, "Pick") ? 1500 : Has(toolName, "Claw") ? 1100 : 880;
+        Tone(b, 0, 0.45f, pitch, pitch, 0.35f, 9);
+        Tone(b, 0, 0.45f, pitch * 2.76f, pitch * 2.76f, 0.12f, 14);
+    }
+    return ToPcm(b);
+}
+
+Pcm SynthMusicLoop() {
+    // Sixteen bars of a pentatonic pattern at 84 beats per minute, over a slow pad.
+    constexpr float kBeat = 60.0f / 84;
+    constexpr int kBeats = 32;
+    const float length = kBeat * kBeats;
+    Buffer b(Samples(length), 0);
+    static const float kScale[] = {261.6f, 293.7f, 329.6f, 392.0f, 440.0f, 523.3f};
+    static const int kMelody[kBeats] = {0, 2, 4, 3, 2, 4, 5, 4, 3, 2, 1, 2, 0, -1, 2,  -1,
+                                        4, 3, 2, 4, 5, 4, 3, 1, 2, 3, 2, 1, 0, -1, -1, -1};
+    for (int beat = 0; beat < kBeats; ++beat) {
+        if (kMelody[beat] < 0) continue;
+        const float f = kScale[kMelody[beat]];
+        Tone(b, kBeat * static_cast<float>(beat), kBeat * 1.5f, f, f, 0.18f, 4);
+        Tone(b, kBeat * static_cast<float>(beat), kBeat * 1.5f, f * 2, f * 2, 0.04f, 7);
+    }
+    static const float kChords[4] = {130.8f, 110.0f, 174.6f, 146.8f};
+    for (int bar = 0; bar < 4; ++bar) {
+        const float start = kBeat * 8 * static_cast<float>(bar);
+        for (float ratio : {1.0f, 1.5f, 2.0f}) {
+            const float f = kChords[bar] * ratio;
+            const size_t first = Samples(start);
+            const size_t count = Samples(kBeat * 8);
+            for (size_t i = 0; i < count && first + i < b.size(); ++i) {
+                const float t = static_cast<float>(i) / kSampleRate;
+                const float envelope = std::sin(3.14159f * t / (kBeat * 8));
+                b[first + i] += std::sin(kTau * f * t) * 0.05f * envelope;
+            }
+        }
+    }
+    b.resize(Samples(length));  // notes ringing past the end are cut so the loop meets itself
+    return ToPcm(b);
+}
+
+std::vector<uint8_t> EncodeWav(const Pcm& pcm) {
+    std::vector<uint8_t> out;
+    const auto put = [&out](uint32_t value, int bytes) {
+        for (int i = 0; i < bytes; ++i) out.push_back(static_cast<uint8_t>(value >> (8 * i)));
+    };
+    const auto tag = [&out](const char* name) {
+        for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(name[i]));
+    };
+    const auto dataBytes = static_cast<uint32_t>(pcm.size() * 2);
+    tag("RIFF");
+    put(36 + dataBytes, 4);
+    tag("WAVE");
+    tag("fmt ");
+    put(16, 4);
+    put(1, 2);  // PCM
+    put(1, 2);  // mono
+    put(kSampleRate, 4);
+    put(kSampleRate * 2, 4);
+    put(2, 2);
+    put(16, 2);
+    tag("data");
+    put(dataBytes, 4);
+    for (int16_t sample : pcm) put(static_cast<uint16_t>(sample), 2);
+    return out;
+}
+
+}  // namespace sawdust::desktop

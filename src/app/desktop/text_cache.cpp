@@ -1,0 +1,160 @@
+#include "app/desktop/text_cache.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/desktop/rich_text.h"
+#include "app/desktop/sprite_textures.h"
+#include "ui/sprites.h"
+
+namespace sawdust::desktop {
+
+namespace {
+
+constexpr uint64_t kKeepFrames = 90;
+constexpr int kSmallestSize = 6;
+constexpr float kShadowDrop = 2;
+
+uint8_t Byte(float v) {
+    return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
+}
+
+std::string Key(const std::string& text, Color color, int width, int height) {
+    std::string key = text;
+    key += '\x1f';
+    for (uint8_t b : {Byte(color.r), Byte(color.g), Byte(color.b)}) key += static_cast<char>(b);
+    key += std::to_string(width) + 'x' + std::to_string(height);
+    return key;
+}
+
+}  // namespace
+
+std::unique_ptr<TextCache> TextCache::Open(SDL_Renderer* renderer, const SpriteTextures& sprites,
+                                           const std::string& fontPath, std::string& error) {
+    std::unique_ptr<TextCache> cache(new TextCache(renderer, sprites, fontPath));
+    if (!cache->Font(16)) {
+        error = "cannot open the font " + fontPath + " (" + TTF_GetError() +
+                "); install the Debian package fonts-dejavu-core";
+        return nullptr;
+    }
+    return cache;
+}
+
+TextCache::~TextCache() {
+    for (auto& [key, label] : labels_) Release(label);
+    for (auto& [size, font] : fonts_) TTF_CloseFont(font);
+}
+
+TTF_Font* TextCache::Font(int size) {
+    const auto it = fonts_.find(size);
+    if (it != fonts_.end()) return it->second;
+    TTF_Font* font = TTF_OpenFont(fontPath_.c_str(), size);
+    if (font) fonts_[size] = font;
+    return font;
+}
+
+void TextCache::Release(Label& label) {
+    for (const Piece& piece : label.pieces) {
+        if (piece.owned) SDL_DestroyTexture(piece.texture);
+    }
+    label.pieces.clear();
+}
+
+const TextCache::Label& TextCache::Get(const std::string& text, Color color, int boxWidth,
+                                       int boxHeight) {
+    const std::string key = Key(text, color, boxWidth, boxHeight);
+    auto it = labels_.find(key);
+    if (it == labels_.end())
+        it = labels_.emplace(key, Build(text, color, boxWidth, boxHeight)).first;
+    it->second.lastUsed = frame_;
+    return it->second;
+}
+
+void TextCache::EndFrame() {
+    ++frame_;
+    if (frame_ % 30 != 0) return;
+    for (auto it = labels_.begin(); it != labels_.end();) {
+        if (frame_ - it->second.lastUsed > kKeepFrames) {
+            Release(it->second);
+            it = labels_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+TextCache::Label TextCache::Build(const std::string& text, Color color, int boxWidth,
+                                  int boxHeight) {
+    const std::vector<RichLine> lines = ParseRichText(text, color);
+    const auto count = static_cast<float>(lines.size());
+    int size = static_cast<int>(std::min(boxHeight * 0.72f, boxHeight * 0.92f / (count * 1.17f)));
+    TTF_Font* font = nullptr;
+    std::vector<float> widths;
+    // Shrink until the widest line fits; the first guess from the ratio is usually right.
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        size = std::max(size, kSmallestSize);
+        font = Font(size);
+        if (!font) return {};
+        widths.clear();
+        const auto spriteWidth = static_cast<float>(TTF_FontHeight(font));
+        for (const RichLine& line : lines) {
+            float width = 0;
+            for (const RichRun& run : line) {
+                int w = 0;
+                if (run.sprite >= 0) {
+                    width += spriteWidth;
+                } else if (TTF_SizeUTF8(font, run.text.c_str(), &w, nullptr) == 0) {
+                    width += static_cast<float>(w);
+                }
+            }
+            widths.push_back(width);
+        }
+        const float widest = *std::max_element(widths.begin(), widths.end());
+        if (widest <= static_cast<float>(boxWidth) || size == kSmallestSize) break;
+        size = std::min(size - 1, static_cast<int>(static_cast<float>(size) * boxWidth / widest));
+    }
+
+    Label label;
+    const auto lineHeight = static_cast<float>(TTF_FontLineSkip(font));
+    const auto glyphHeight = static_cast<float>(TTF_FontHeight(font));
+    label.width = *std::max_element(widths.begin(), widths.end());
+    label.height = lineHeight * (count - 1) + glyphHeight;
+    for (size_t l = 0; l < lines.size(); ++l) {
+        float x = (label.width - widths[l]) / 2;
+        const float y = lineHeight * static_cast<float>(l);
+        for (const RichRun& run : lines[l]) {
+            if (run.sprite >= 0) {
+                if (const auto* entry = sprites_.Find(sprites::kInlineBase + run.sprite)) {
+                    label.pieces.push_back(
+                        {entry->texture, x, y, glyphHeight, glyphHeight, false, false});
+                }
+                x += glyphHeight;
+                continue;
+            }
+            if (run.text.empty()) continue;
+            const SDL_Color fg{Byte(run.color.r), Byte(run.color.g), Byte(run.color.b), 255};
+            SDL_Surface* surface = TTF_RenderUTF8_Blended(font, run.text.c_str(), fg);
+            if (!surface) continue;
+            SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
+            SDL_Surface* shade =
+                TTF_RenderUTF8_Blended(font, run.text.c_str(), SDL_Color{0, 0, 0, 255});
+            SDL_Texture* shadow = shade ? SDL_CreateTextureFromSurface(renderer_, shade) : nullptr;
+            const auto w = static_cast<float>(surface->w);
+            const auto h = static_cast<float>(surface->h);
+            if (shadow) label.pieces.push_back({shadow, x, y + kShadowDrop, w, h, true, true});
+            if (texture) label.pieces.push_back({texture, x, y, w, h, true, false});
+            SDL_FreeSurface(surface);
+            SDL_FreeSurface(shade);
+            x += w;
+        }
+    }
+    // Shadows first, so no shadow falls over a neighbouring run.
+    std::stable_partition(label.pieces.begin(), label.pieces.end(),
+                          [](const Piece& p) { return p.shadow; });
+    return label;
+}
+
+}  // namespace sawdust::desktop

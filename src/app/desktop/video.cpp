@@ -1,0 +1,110 @@
+#include "app/desktop/video.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+namespace sawdust::desktop {
+
+std::unique_ptr<Video> Video::Open(const Options& options, std::string& error) {
+    std::unique_ptr<Video> video(new Video());
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
+    const Uint32 flags = SDL_WINDOW_RESIZABLE | (options.hidden ? SDL_WINDOW_HIDDEN : 0);
+    video->window_ =
+        SDL_CreateWindow("Sawdust & Sparks", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                         kCanvasWidth / 2 + 90, kCanvasHeight / 2 + 160, flags);
+    if (!video->window_) {
+        error = std::string("cannot open a window: ") + SDL_GetError();
+        return nullptr;
+    }
+    SDL_SetWindowMinimumSize(video->window_, kCanvasWidth / 4, kCanvasHeight / 4);
+    if (!options.software) {
+        video->renderer_ = SDL_CreateRenderer(
+            video->window_, -1,
+            SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
+    }
+    if (!video->renderer_) {
+        video->renderer_ = SDL_CreateRenderer(video->window_, -1,
+                                              SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    }
+    if (!video->renderer_) {
+        error = std::string("cannot create a renderer: ") + SDL_GetError();
+        return nullptr;
+    }
+    SDL_RendererInfo info;
+    SDL_GetRendererInfo(video->renderer_, &info);
+    video->vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    video->canvas_ = SDL_CreateTexture(video->renderer_, SDL_PIXELFORMAT_RGBA32,
+                                       SDL_TEXTUREACCESS_TARGET, kCanvasWidth, kCanvasHeight);
+    if (!video->canvas_) {
+        error = std::string("cannot create the canvas: ") + SDL_GetError();
+        return nullptr;
+    }
+    return video;
+}
+
+Video::~Video() {
+    if (canvas_) SDL_DestroyTexture(canvas_);
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+}
+
+void Video::BeginCanvas() {
+    SDL_SetRenderTarget(renderer_, canvas_);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 38, 28, 22, 255);
+    SDL_RenderClear(renderer_);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+Letterbox Video::WindowLetterbox() const {
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(renderer_, &width, &height);
+    return Letterbox::Fit(width, height);
+}
+
+Vec2 Video::ToCanvas(int windowX, int windowY) const {
+    // Mouse events come in window points; the renderer's output may have more pixels (high DPI).
+    int points = 0;
+    int pixels = 0;
+    SDL_GetWindowSize(window_, &points, nullptr);
+    SDL_GetRendererOutputSize(renderer_, &pixels, nullptr);
+    const float ratio = points > 0 ? static_cast<float>(pixels) / static_cast<float>(points) : 1;
+    return WindowLetterbox().ToCanvas(static_cast<float>(windowX) * ratio,
+                                      static_cast<float>(windowY) * ratio);
+}
+
+void Video::Present() {
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, 12, 9, 7, 255);
+    SDL_RenderClear(renderer_);
+    const Letterbox box = WindowLetterbox();
+    const SDL_FRect target{box.x, box.y, kCanvasWidth * box.scale, kCanvasHeight * box.scale};
+    SDL_RenderCopyF(renderer_, canvas_, nullptr, &target);
+    SDL_RenderPresent(renderer_);
+}
+
+std::vector<uint8_t> Video::ReadCanvas() {
+    std::vector<uint8_t> pixels(static_cast<size_t>(kCanvasWidth * kCanvasHeight * 4));
+    SDL_SetRenderTarget(renderer_, canvas_);
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(),
+                             kCanvasWidth * 4) != 0) {
+        pixels.clear();
+    }
+    return pixels;
+}
+
+bool Video::SavePng(const std::string& path, std::string& error) {
+    std::vector<uint8_t> pixels = ReadCanvas();
+    SDL_Surface* surface = pixels.empty() ? nullptr
+                                          : SDL_CreateRGBSurfaceWithFormatFrom(
+                                                pixels.data(), kCanvasWidth, kCanvasHeight, 32,
+                                                kCanvasWidth * 4, SDL_PIXELFORMAT_RGBA32);
+    const bool ok = surface && IMG_SavePNG(surface, path.c_str()) == 0;
+    if (!ok) error = "cannot save " + path + ": " + SDL_GetError();
+    SDL_FreeSurface(surface);
+    return ok;
+}
+
+}  // namespace sawdust::desktop

@@ -1,0 +1,139 @@
+// Real frames: the game drawn by the desktop renderer through SDL's dummy drivers, driven by
+// script lines as a player would tap, with pixels probed where the tiles and bars are.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <sstream>
+
+#include "app/desktop/art/campaign_art.h"
+#include "app/desktop/script_runner.h"
+#include "app/desktop/sdl_context.h"
+
+namespace sawdust::desktop {
+namespace {
+
+struct Rgb {
+    int r, g, b;
+};
+
+// The Oak Log's tile: third on the first page.
+constexpr int kOakX = 482;
+constexpr int kOakY = 166;
+// Its timer bar, inside the tile.
+constexpr int kBarX = kOakX + 10;
+constexpr int kBarY = kOakY + 99;
+constexpr int kBarWidth = 208;
+
+class Frames : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(sdl.Ok()) << sdl.Error();
+        platform.audio = std::make_unique<MixerAudio>(std::vector<std::string>{"Lumber Axe"});
+        std::string error;
+        display = Display::Open({{true, true},
+                                 "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
+                                 LoadCampaignArt(SAWDUST_DATA_DIR)},
+                                platform.widgets, error);
+        ASSERT_TRUE(display) << error;
+        runner =
+            std::make_unique<ScriptRunner>(SAWDUST_DATA_DIR, platform, *display, 1.0 / 30, replies);
+        Run("campaign Woodworking\nseed 7\n");
+    }
+
+    void Run(const std::string& script) {
+        std::istringstream in(script);
+        ASSERT_EQ(runner->Run(in), 0) << replies.str();
+    }
+    Rgb Pixel(int x, int y) {
+        const std::vector<uint8_t> canvas = display->Screen().ReadCanvas();
+        const size_t at = static_cast<size_t>((y * kCanvasWidth + x) * 4);
+        return {canvas.at(at), canvas.at(at + 1), canvas.at(at + 2)};
+    }
+    Rgb BarAt(float fraction) {
+        return Pixel(kBarX + static_cast<int>(fraction * kBarWidth), kBarY);
+    }
+    static bool Green(Rgb c) { return c.g > 200 && c.r < 60 && c.b < 110; }
+    std::string LastReply() {
+        const std::string all = replies.str();
+        const size_t end = all.find_last_of('\n', all.size() - 2);
+        return all.substr(end == std::string::npos ? 0 : end + 1);
+    }
+
+    SdlContext sdl;
+    DesktopPlatform platform;
+    std::unique_ptr<Display> display;
+    std::ostringstream replies;
+    std::unique_ptr<ScriptRunner> runner;
+};
+
+TEST_F(Frames, TappingTheOakLogUnlocksItAndItsBarFillsAsItCrafts) {
+    Run("advance 0.1\n");
+    const Rgb lockedRim = Pixel(kOakX + 3, kOakY + 80);
+    Run("click 596 246\nadvance 0.3\n");  // the unlock starts the first cycle of 1.5 s
+    const Rgb rim = Pixel(kOakX + 3, kOakY + 80);
+    EXPECT_GT(rim.r, lockedRim.r + 40) << "the unlocked frame is lighter wood";
+    EXPECT_TRUE(Green(BarAt(0.1f)));
+    EXPECT_FALSE(Green(BarAt(0.72f)));
+
+    Run("advance 0.9\n");
+    EXPECT_TRUE(Green(BarAt(0.72f))) << "the fill grew between the two frames";
+    EXPECT_FALSE(Green(BarAt(0.95f)));
+}
+
+TEST_F(Frames, AToolTapMovesTheBarOn) {
+    // The tap skips 5 % of the cycle: 0.35 s of 1.5 s would fill the bar to 0.23, with the skip
+    // it reaches 0.28.
+    Run("click 596 246\nadvance 0.3\n");
+    EXPECT_FALSE(Green(BarAt(0.258f)));
+    Run("click 596 246\nadvance 0.05\n");
+    EXPECT_TRUE(Green(BarAt(0.258f)));
+}
+
+TEST_F(Frames, PageButtonsSwapTheTilesAndComeBack) {
+    Run("advance 0.1\n");
+    const auto icon = [this] { return Pixel(kOakX + 40, kOakY + 40); };
+    const Rgb first = icon();
+    Run("click 610 1230\nadvance 0.1\nclick 596 246\n");
+    EXPECT_NE(LastReply().find("\"hit\":\"OakPlanks\""), std::string::npos) << LastReply();
+    Run("click 110 1230\nadvance 0.1\n");
+    const Rgb again = icon();
+    EXPECT_EQ(first.r, again.r);
+    EXPECT_EQ(first.g, again.g);
+}
+
+TEST_F(Frames, BackKeyDimsTheWorkshopUnderThePromptAndBackAgainClearsIt) {
+    Run("advance 0.1\n");
+    const Rgb tile = Pixel(40, 300);
+    Run("key back\nadvance 0.6\n");
+    const Rgb dialog = Pixel(100, 640);
+    EXPECT_NEAR(dialog.r, 74, 4);
+    EXPECT_NEAR(dialog.g, 52, 4);
+    const Rgb dimmed = Pixel(40, 300);
+    EXPECT_LT(dimmed.r + dimmed.g + dimmed.b, (tile.r + tile.g + tile.b) / 2 + 4);
+    // Taps do not reach the tiles under the prompt.
+    Run("click 596 246\n");
+    EXPECT_NE(LastReply().find("\"hit\":\"Blocker\""), std::string::npos) << LastReply();
+
+    Run("key back\nadvance 0.8\n");
+    const Rgb clear = Pixel(40, 300);
+    EXPECT_EQ(clear.r, tile.r);
+    EXPECT_EQ(clear.b, tile.b);
+}
+
+TEST_F(Frames, LeavingFromThePromptEndsTheScript) {
+    Run("key back\nadvance 0.6\nclick 495 735\nadvance 1\n");
+    EXPECT_NE(LastReply().find("\"hit\":\"Leave\""), std::string::npos) << LastReply();
+}
+
+TEST_F(Frames, BadLinesAreReportedWithTheirNumber) {
+    std::istringstream in("advance -1\n");
+    EXPECT_EQ(runner->Run(in), 1);
+    EXPECT_NE(LastReply().find("\"ok\":false"), std::string::npos);
+    EXPECT_NE(LastReply().find("must not be negative"), std::string::npos);
+    std::istringstream click("click 1\n");
+    EXPECT_EQ(runner->Run(click), 1);
+    EXPECT_NE(LastReply().find("usage: click X Y"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace sawdust::desktop

@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "core/campaign_scene.h"
+#include "ui/workshop_screen.h"
+
+namespace sawdust {
+namespace {
+
+class Workshop : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        CampaignDataResult loaded =
+            LoadCampaignData(std::string(SAWDUST_DATA_DIR) + "/woodworking.json");
+        ASSERT_TRUE(loaded.data) << loaded.error.message;
+        data = std::move(*loaded.data);
+        scene = std::make_unique<CampaignScene>(data, platform.View());
+        scene->Start();
+        screen = std::make_unique<WorkshopScreen>(*scene, platform.widgets);
+    }
+    void TearDown() override {
+        screen.reset();
+        scene.reset();
+    }
+    Widget& Node(const char* path) { return *platform.widgets.Root().Find(path); }
+    void Click(const char* path) { Node(path).onClick(); }
+    void Frame(float seconds) {
+        scene->Frame(seconds);
+        screen->Refresh();
+    }
+
+    HeadlessPlatform platform;
+    CampaignData data;
+    std::unique_ptr<CampaignScene> scene;
+    std::unique_ptr<WorkshopScreen> screen;
+};
+
+TEST_F(Workshop, PageButtonsWrapBothWaysAndHideTheOtherPage) {
+    const ObjectsList& registry = scene->registry;
+    MainMenu& menu = scene->mainMenu;
+    const auto showing = [&](int page) {
+        const std::vector<CraftedObject*>& shown = page == 0 ? registry.page1 : registry.page2;
+        const std::vector<CraftedObject*>& hidden = page == 0 ? registry.page2 : registry.page1;
+        EXPECT_EQ(menu.pageActive, page);
+        EXPECT_TRUE(Node(page == 0 ? "Workshop/Page1" : "Workshop/Page2").active);
+        EXPECT_FALSE(Node(page == 0 ? "Workshop/Page2" : "Workshop/Page1").active);
+        for (const CraftedObject* o : shown) EXPECT_FALSE(o->isHidden) << o->node;
+        for (const CraftedObject* o : hidden) EXPECT_TRUE(o->isHidden) << o->node;
+    };
+    showing(0);
+    Click("Workshop/NextPage");
+    showing(1);
+    Click("Workshop/NextPage");  // past the last page: the first again
+    showing(0);
+    Click("Workshop/PreviousPage");  // before the first: the last
+    showing(1);
+}
+
+TEST_F(Workshop, ATileShownAgainShowsItsTimerAtOnce) {
+    CraftedObject& oak = *scene->FindObject("OakLog");
+    Click("Workshop/Page1/OakLog");  // unlocks and starts a 1.5 s cycle
+    Frame(0.5f);
+    Click("Workshop/NextPage");
+    Frame(0.5f);  // the cycle runs on, but the hidden tile is not rewritten
+    EXPECT_EQ(oak.timerText->text, "1.0s");
+    Click("Workshop/PreviousPage");
+    EXPECT_EQ(oak.timerText->text, "0.5s");
+}
+
+TEST_F(Workshop, BackKeyOpensTheExitPromptAndClosesIt) {
+    MainMenu& menu = scene->mainMenu;
+    Widget& prompt = Node("Windows/ExitWindow");
+    ASSERT_EQ(menu.exitWindow, &prompt);
+    EXPECT_FALSE(menu.CheckIfActive(&prompt));
+
+    menu.backKeyDown = true;
+    Frame(0.5f);
+    EXPECT_TRUE(menu.isWindowOpen);
+    EXPECT_EQ(prompt.position.y, 0);
+    EXPECT_GT(Node("Windows/ExitWindow/Content/Background").color.a, 0.5f);
+    // The prompt covers the workshop, so tiles do not tick under it.
+    CraftedObject& oak = *scene->FindObject("OakLog");
+    oak.TapObject();
+    const std::string covered = oak.timerText->text;
+    Frame(0.5f);
+    EXPECT_EQ(oak.timerText->text, covered);
+
+    menu.backKeyDown = true;  // the prompt is a main window: back closes everything
+    Frame(0.5f);
+    EXPECT_FALSE(menu.isWindowOpen);
+    EXPECT_EQ(prompt.position.y, MainMenu::kHiddenWindowY);
+    EXPECT_NE(oak.timerText->text, covered);  // closing refreshed the tiles
+    EXPECT_EQ(platform.audio.played, (std::vector<std::string>{"WindowOpen", "WindowClose"}));
+    EXPECT_FALSE(menu.exitRequested);
+}
+
+TEST_F(Workshop, ThePromptsButtonsStayOrLeave) {
+    MainMenu& menu = scene->mainMenu;
+    menu.OpenWindow(menu.exitWindow);
+    Frame(0.5f);
+    Click("Windows/ExitWindow/Content/Stay");
+    Frame(0.5f);
+    EXPECT_FALSE(menu.CheckIfActive(menu.exitWindow));
+    EXPECT_FALSE(menu.exitRequested);
+    menu.OpenWindow(menu.exitWindow);
+    Click("Windows/ExitWindow/Content/Leave");
+    EXPECT_TRUE(menu.exitRequested);
+}
+
+TEST_F(Workshop, HeaderFollowsLevelExperienceAndCurrencies) {
+    scene->exp.playerLevel = 12;
+    scene->exp.currentExp = 1500;
+    scene->exp.maxExp = 200000;
+    scene->currencies.coins = 345;
+    scene->currencies.diamonds = 7;
+    Frame(0.1f);
+    EXPECT_EQ(Node("Header/Level").text, "12");
+    EXPECT_EQ(Node("Header/ExpText").text, "1500 / 200K");
+    EXPECT_FLOAT_EQ(Node("Header/ExpBar").fillAmount, 0.0075f);
+    EXPECT_EQ(Node("Header/Coins").text, "345");
+    EXPECT_EQ(Node("Header/Diamonds").text, "7");
+    scene->exp.currentExp = 900000;  // over the threshold until the level-up runs
+    Frame(0.1f);
+    EXPECT_FLOAT_EQ(Node("Header/ExpBar").fillAmount, 1);
+}
+
+TEST_F(Workshop, ScreenLeavesTheTreeAsItFoundIt) {
+    const size_t before = platform.widgets.Root().Children().size();
+    screen.reset();
+    EXPECT_EQ(platform.widgets.Root().Children().size(), before - 2);
+    EXPECT_EQ(scene->mainMenu.exitWindow, nullptr);
+    scene->mainMenu.backKeyDown = true;
+    scene->Frame(0.1f);  // no prompt to open: nothing happens
+    EXPECT_FALSE(scene->mainMenu.isWindowOpen);
+}
+
+}  // namespace
+}  // namespace sawdust
