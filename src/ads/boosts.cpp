@@ -4,5 +4,6 @@ namespace sawdust {
 
 void Boosts::UpdateBoostTimer(float) {}
 void Boosts::CheckTimers() {}
+void Boosts::LoadPrefs() {}
 
 }  // namespace sawdust

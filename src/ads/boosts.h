@@ -4,9 +4,10 @@ namespace sawdust {
 
 // A coin-shop boost: divides every cycle's duration by `boostAmount` while it runs.
 class Boosts {
-public:
+  public:
     void UpdateBoostTimer(float dt);
     void CheckTimers();
+    void LoadPrefs();
 
     bool isActive = false;
     float boostTimer = 0;

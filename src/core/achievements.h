@@ -1,8 +1,3 @@
 #pragma once
 
-namespace sawdust::GPGSIds {
-
-// Game-services identifiers, referred to by name throughout the game.
-inline constexpr const char* achievement_expert_tapper = "achievement_expert_tapper";
-
-}  // namespace sawdust::GPGSIds
+#include "services/gpgs_ids.h"

@@ -5,6 +5,7 @@
 #include "platform/game_services.h"
 #include "platform/preferences.h"
 #include "platform/random.h"
+#include "platform/rewarded_ads.h"
 #include "platform/scheduler.h"
 #include "platform/tweens.h"
 #include "platform/widgets.h"
@@ -22,6 +23,7 @@ struct Platform {
     Tweener* tweens = nullptr;
     GameServices* gameServices = nullptr;
     AudioOutput* audio = nullptr;
+    RewardedAds* rewardedAds = nullptr;
 };
 
 // A complete headless platform: manual clock, scripted random, in-memory store, recorders.
@@ -34,10 +36,11 @@ struct HeadlessPlatform {
     Tweener tweens{&widgets};
     RecordingGameServices gameServices;
     RecordingAudio audio;
+    ScriptedRewardedAds rewardedAds;
 
     Platform View() {
-        return {&clock,   &random, &scheduler,    &preferences,
-                &widgets, &tweens, &gameServices, &audio};
+        return {&clock,  &random,       &scheduler, &preferences, &widgets,
+                &tweens, &gameServices, &audio,     &rewardedAds};
     }
 };
 

@@ -3,5 +3,8 @@
 namespace sawdust {
 
 void QuestManager::ContributeToQuest(const std::string&, double) {}
+void QuestManager::InitiateQuests() {}
+void QuestManager::CheckForTalents() {}
+void QuestManager::LoadPrefs() {}
 
 }  // namespace sawdust

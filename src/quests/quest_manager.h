@@ -6,8 +6,11 @@ namespace sawdust {
 
 // The quest board: every part of the game reports its activity here by kind.
 class QuestManager {
-public:
+  public:
     void ContributeToQuest(const std::string& kind, double amount);
+    void InitiateQuests();
+    void CheckForTalents();
+    void LoadPrefs();
 };
 
 }  // namespace sawdust

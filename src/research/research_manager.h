@@ -4,9 +4,11 @@ namespace sawdust {
 
 // The campaign-wide research or discovery countdown.
 class ResearchManager {
-public:
+  public:
     void UpdateResearchTimer(float dt);
     void CheckTimers();
+
+    int pageSelected = 0;  // 0 research, 1 discovery
 };
 
 }  // namespace sawdust

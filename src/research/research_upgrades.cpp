@@ -3,5 +3,9 @@
 namespace sawdust {
 
 void ResearchUpgrades::UpdateQuantityTextAndActivationButtons() {}
+bool ResearchUpgrades::CheckIfUpgradeAvailable() {
+    return false;
+}
+void ResearchUpgrades::CheckActivation() {}
 
 }  // namespace sawdust

@@ -3,6 +3,9 @@
 namespace sawdust {
 
 void Storehouse::CheckContributions() {}
+void Storehouse::UpdateContributionButton() {}
+void Storehouse::UpdateActivationButton() {}
+void Storehouse::LoadPrefs() {}
 int Storehouse::GetScrapyardUpgradeRank(int) const {
     return 0;
 }

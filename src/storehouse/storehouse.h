@@ -6,6 +6,9 @@ namespace sawdust {
 class Storehouse {
   public:
     void CheckContributions();
+    void UpdateContributionButton();
+    void UpdateActivationButton();
+    void LoadPrefs();
     int GetScrapyardUpgradeRank(int childValue) const;
 
     float maxStash = 0;

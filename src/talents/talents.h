@@ -6,7 +6,10 @@ namespace sawdust {
 
 // One ranked talent of the campaign, ordinary or diamond.
 class Talents {
-public:
+  public:
+    // The price of the next rank.
+    int CheckCost() const { return talentCost * (currentRank + 1); }
+
     std::string oldName;
     std::string defaultDesc;
     std::string advancedDesc;

@@ -7,6 +7,14 @@ namespace sawdust {
 // A coin-shop item (stash, trinket, charm, equipment, quest completer, mine, ...).
 class CoinPurchases {
   public:
+    // True when the buy button is in its affordable state.
+    bool CheckIfUpgradeAvailable() const;
+    void UpdateQuantityTextAndActivationButtons();
+    void ToggleUpgradeTabButton(bool toggleStatus);
+    void CloseDescription();
+    void OnStart();
+    void LoadPrefs();
+
     std::string upgradeName;
     int level = 0;
     int upgradeCounter = 0;

@@ -3,6 +3,11 @@
 namespace sawdust {
 
 // Tool enhancements and equipment: ranks, points and loadouts.
-class Enhancements {};
+class Enhancements {
+  public:
+    void CheckToolUpgradeFrame();
+    void SetLockedWindowInfo();
+    void LoadPrefs();
+};
 
 }  // namespace sawdust

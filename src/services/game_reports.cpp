@@ -1,0 +1,17 @@
+#include "services/game_reports.h"
+
+#include "platform/platform.h"
+
+namespace sawdust {
+
+void IncrementAchievement(const Platform* platform, const char* id, int steps) {
+    // The account takes increments of at least one step.
+    if (steps <= 0 || !platform || !platform->gameServices) return;
+    platform->gameServices->IncrementAchievement(id, steps);
+}
+
+void ReportLeaderboardScore(const Platform* platform, const char* id, int64_t score) {
+    if (platform && platform->gameServices) platform->gameServices->ReportScore(id, score);
+}
+
+}  // namespace sawdust

@@ -1,0 +1,9 @@
+#include "upgrades/enhancements.h"
+
+namespace sawdust {
+
+void Enhancements::CheckToolUpgradeFrame() {}
+void Enhancements::SetLockedWindowInfo() {}
+void Enhancements::LoadPrefs() {}
+
+}  // namespace sawdust
