@@ -85,6 +85,7 @@ CampaignDataResult ParseCampaignData(const std::string& jsonText, const std::str
         CheckObjects(data, lookup, fileName);
         CheckRegistry(data, lookup, fileName);
         CheckTools(data, lookup, fileName);
+        CheckGoals(data, lookup, fileName);
         return {std::move(data), {}};
     } catch (const DataError& e) {
         return Failure(e.message);

@@ -16,6 +16,21 @@ struct InputSlotData {
     float defaultActivateQuantity = 0;
 };
 
+// One goal: a counter of one kind of activity with `maxRank` ranked targets.
+struct GoalData {
+    std::string node;  // the goal's own name, prefix of its preference keys
+    std::string kind;  // the activity it counts ("Speed", "Level", ...)
+    bool isDiamond = false;
+    bool hasTime = false;  // the counter is in seconds and shown as a duration
+    int maxRank = 5;
+    float defaultActivateQuantity = 0;  // target of rank 0
+    float scaleFactor = 1;              // growth of the target at rank 1
+    float decreaseAmount = 0;           // the growth shrinks by this much at each further rank
+    std::string description1;           // the sentence around the target
+    std::string description2;
+    std::string oldName;  // legacy preference key, or empty
+};
+
 struct ObjectData {
     std::string node;  // scene-node name: prefixes the object's preference keys, no spaces
     std::string objectName;
@@ -49,6 +64,11 @@ struct ObjectData {
     std::array<std::string, 20> talents;  // ordinary talent ids, 5 x tier + stat
     std::string toolTalent;               // ordinary talent id
     std::vector<std::string> diamondObjectTalents;  // diamond talent ids, at least 14
+    std::string workerName;                         // noun of the worker in the hire row
+    int workerMaxUpgrade = 20;
+    int trainingMaxUpgrade = 15;
+    // The goals of the six slots; a slot whose activity the object never reports has none.
+    std::array<std::optional<GoalData>, 6> goals;
 };
 
 struct TalentData {
@@ -88,6 +108,10 @@ struct CampaignData {
     std::vector<std::string> page2;
     std::vector<ToolData> tools;      // registry order of the tool rows
     std::vector<TalentData> talents;  // ordinary and diamond talents, in window order
+    // Goals of the campaign as a whole: "Level", "Goals", "Upgrade", "Storehouse", "Quest".
+    std::vector<GoalData> goals;
+    std::string workerCostTalent;    // diamond talent that lowers every hire's cost
+    std::string trainingCostTalent;  // diamond talent that lowers every training rank's cost
 
     const ObjectData* FindObject(const std::string& node) const;
     const TalentData* FindTalent(const std::string& id) const;

@@ -39,9 +39,10 @@ struct Lookup {
 };
 Lookup BuildLookup(const CampaignData& data, const std::string& file);
 
-// The rules that tie entries together: references, registry positions, pages and tools.
+// The rules that tie entries together: references, registry positions, pages, tools and goals.
 void CheckObjects(const CampaignData& data, const Lookup& lookup, const std::string& file);
 void CheckRegistry(const CampaignData& data, const Lookup& lookup, const std::string& file);
 void CheckTools(const CampaignData& data, const Lookup& lookup, const std::string& file);
+void CheckGoals(const CampaignData& data, const Lookup& lookup, const std::string& file);
 
 }  // namespace sawdust::campaign_detail

@@ -23,6 +23,8 @@ constexpr size_t kMinTools = 6;
 constexpr size_t kMaxInputs = 3;
 constexpr size_t kMinDiamondTalents = 14;
 constexpr size_t kEnhancementSlots = 9;
+constexpr size_t kGoalSlots = 6;
+constexpr int kMaxRowRank = 20;  // the worker and training cost tables end here
 
 // Accepted range of a number: above (or at least) `min`, at most `max`.
 struct Bound {
@@ -229,6 +231,29 @@ InputSlotData ReadInput(const json& value, const Where& where, const std::string
     return slot;
 }
 
+// A goal of an object (`self` is its path inside the object) or, with an empty `self`, entry
+// `index` of the campaign's goals, which names its own node.
+GoalData ReadGoal(const json& value, const Where& where, const std::string& self, size_t index) {
+    Fields f(value, where, self);
+    GoalData g;
+    if (self.empty()) {
+        g.node = f.Identifier("node");
+        f.Rename(Label("goals", index, g.node));
+    }
+    g.kind = f.Text("kind");
+    g.isDiamond = f.Flag("isDiamond");
+    g.hasTime = f.Flag("hasTime");
+    g.maxRank = f.Int("maxRank", 5, AtLeast(1));
+    g.defaultActivateQuantity = f.Float("defaultActivateQuantity", Above(0));
+    g.scaleFactor = f.Float("scaleFactor", Above(0));
+    g.decreaseAmount = f.Float("decreaseAmount", 0, AtLeast(0));
+    g.description1 = f.Text("description1");
+    g.description2 = f.Text("description2");
+    g.oldName = f.Text("oldName", "");
+    f.Finish();
+    return g;
+}
+
 ObjectData ReadObject(const json& value, const std::string& file, size_t index) {
     Fields f(value, {file, Label("objects", index)});
     ObjectData o;
@@ -269,6 +294,16 @@ ObjectData ReadObject(const json& value, const std::string& file, size_t index) 
     o.toolTalent = f.Text("toolTalent");
     o.diamondObjectTalents =
         f.Texts(f.List("diamondObjectTalents", kMinDiamondTalents), "diamondObjectTalents");
+    o.workerName = f.Text("workerName");
+    o.workerMaxUpgrade = f.Int("workerMaxUpgrade", 20, Between(1, kMaxRowRank));
+    o.trainingMaxUpgrade = f.Int("trainingMaxUpgrade", 15, Between(1, kMaxRowRank));
+    const json& goals = f.List("goals", kGoalSlots, kGoalSlots);
+    for (size_t slot = 0; slot < kGoalSlots; ++slot) {
+        if (goals[slot].is_null()) continue;
+        GoalData goal = ReadGoal(goals[slot], f.where(), f.Element("goals", slot), slot);
+        goal.node = o.node + goal.kind + "Goal";
+        o.goals[slot] = std::move(goal);
+    }
     f.Finish();
     return o;
 }
@@ -346,6 +381,12 @@ CampaignData ReadCampaign(const json& root, const std::string& file) {
     data.page2 = top.Texts(top.List("page2", kPageSize, kPageSize), "page2");
     const json& tools = top.List("tools", kMinTools);
     for (size_t i = 0; i < tools.size(); ++i) data.tools.push_back(ReadTool(tools[i], file, i));
+    const json& goals = top.List("goals", 1);
+    for (size_t i = 0; i < goals.size(); ++i) {
+        data.goals.push_back(ReadGoal(goals[i], {file, Label("goals", i)}, "", i));
+    }
+    data.workerCostTalent = top.Identifier("workerCostTalent");
+    data.trainingCostTalent = top.Identifier("trainingCostTalent");
     top.Finish();
     return data;
 }
