@@ -8,10 +8,6 @@ void CancelWorkshopCalls(Scheduler& scheduler, const Widget& workshop);
 
 namespace {
 
-// The goal kinds of an object's six goal slots.
-constexpr const char* kGoalSlotKinds[6] = {"Speed",   "Luck",     "EarnExp",
-                                           "Consume", "ToolTaps", "Contributions"};
-
 // The coin-shop items whose levels persist: stash, trinket, charm, equipment, quest, mine.
 constexpr const char* kNewCoinUpgrades[6] = {"Stash",     "Trinket", "Charm",
                                              "Equipment", "Quest",   "Mine"};
@@ -28,14 +24,19 @@ CampaignScene::CampaignScene(const CampaignData& data, const Platform& platform,
     maxPlayerLevel = data.maxPlayerLevel;
     BuildManagers();
     BuildTalents(data);
+    BuildCampaignGoals(data);
     BuildTools(data);
     BuildObjects(data);
     BuildRegistry(data);
+    // Input quantities are known before any row restores its rank and asks whether the object
+    // is ready.
+    for (const auto& object : objects) object->CheckRequiredCost();
     BuildTiles();
 }
 
 CampaignScene::~CampaignScene() {
     platform_.scheduler->CancelAll(&mainMenu);
+    platform_.scheduler->CancelAll(&exp);
     for (const auto& object : objects) platform_.scheduler->CancelAll(object.get());
     if (workshop_) {
         CancelWorkshopCalls(*platform_.scheduler, *workshop_);
@@ -58,7 +59,7 @@ void CampaignScene::BuildManagers() {
     objectManager.objects = &registry;
     objectManager.mainMenu = &mainMenu;
     objectManager.platform = &platform_;
-    exp.mainMenu = &mainMenu;
+    WireProgression();
     floatingText.mainMenu = &mainMenu;
     floatingText.platform = &platform_;
     for (const char* name : kNewCoinUpgrades) {
@@ -100,6 +101,12 @@ void CampaignScene::BuildTools(const CampaignData& data) {
         row->diamondUnlockCost = t.diamondUnlockCost;
         row->defaultActivateQuantity = t.defaultActivateQuantity;
         row->affectedObjectNames = t.affectedObjectNames;
+        row->maxUpgrade = t.maxUpgrade;
+        for (size_t i = 0; i < t.toolCostTalent.size(); ++i) {
+            row->toolCostTalent[i] = FindTalent(t.toolCostTalent[i]);
+        }
+        WireRow(*row);
+        row->objects = &registry;
         registry.toolUpgrades.push_back(row.get());
         toolRows.push_back(std::move(row));
     }
@@ -168,20 +175,7 @@ void CampaignScene::BuildObjects(const CampaignData& data) {
         o.toolUpgrades = FindTool(d.tool);
         if (o.toolUpgrades && !o.toolUpgrades->affectedObject) o.toolUpgrades->affectedObject = &o;
 
-        for (size_t slot = 0; slot < 6; ++slot) {
-            auto goal = std::make_unique<Goals>();
-            goal->objectType = kGoalSlotKinds[slot];
-            o.goals[slot] = goal.get();
-            goals.push_back(std::move(goal));
-        }
-        auto worker = std::make_unique<WorkerUpgrades>();
-        worker->affectedObject = &o;
-        o.workerUpgrades = worker.get();
-        workerRows.push_back(std::move(worker));
-        auto training = std::make_unique<TrainingUpgrades>();
-        training->affectedObject = &o;
-        o.trainingUpgrades = training.get();
-        trainingRows.push_back(std::move(training));
+        BuildObjectGoalsAndRows(o, d, data);
         auto research = std::make_unique<ResearchUpgrades>();
         research->affectedObject = &o;
         o.researchUpgrades = research.get();
@@ -235,10 +229,26 @@ void CampaignScene::BuildRegistry(const CampaignData& data) {
 }
 
 void CampaignScene::Start() {
-    for (CraftedObject* object : registry.objects) object->OnStart();
+    // The preference load path, in the fixed order of the managers.
+    exp.LoadPrefs();
+    ads.LoadPrefs();
+    boosts.LoadPrefs();
+    storehouse.LoadPrefs();
+    currencies.LoadPrefs();
+    talentManager.LoadPrefs();
+    questManager.LoadPrefs();
+    enhancements.LoadPrefs();
+    upgradeManager.LoadPrefs();
+    objectManager.LoadPrefs();
     objectManager.CheckObjectActivationStatus();
     mainMenu.CheckPrefTimers();
+    currencies.UpdateCurrencies();
     mainMenu.Start();
+}
+
+void CampaignScene::OnApplicationQuit() {
+    mainMenu.OnApplicationQuit();
+    upgradeManager.OnApplicationQuit();
 }
 
 void CampaignScene::Frame(float dt) {

@@ -29,6 +29,7 @@
 #include "upgrades/tool_upgrades.h"
 #include "upgrades/training_upgrades.h"
 #include "upgrades/upgrade_manager.h"
+#include "upgrades/upgrade_row.h"
 #include "upgrades/worker_upgrades.h"
 
 namespace sawdust {
@@ -50,9 +51,13 @@ class CampaignScene {
     // One frame of `dt` seconds: the controller's step, the other components' own steps, the
     // delayed calls and the tweens.
     void Frame(float dt);
+    // The application quits: the controller and the components that report on quit.
+    void OnApplicationQuit();
 
     CraftedObject* FindObject(const std::string& node) const;
     ToolUpgrades* FindTool(const std::string& toolName) const;
+    // The campaign's goal of a campaign-wide kind ("Level", "Goals", "Upgrade", ...), or null.
+    Goals* FindCampaignGoal(const std::string& kind) const;
     Talents* FindTalent(const std::string& id) const;
     const std::string& SceneName() const { return sceneName_; }
     Widget* WorkshopRoot() const { return workshop_; }
@@ -90,6 +95,14 @@ class CampaignScene {
     void BuildManagers();
     void BuildTalents(const CampaignData& data);
     void BuildTools(const CampaignData& data);
+    // Goals and rows, and the progression and upgrade managers' references
+    // (campaign_scene_rows.cpp).
+    void WireProgression();
+    void BuildCampaignGoals(const CampaignData& data);
+    Goals* AddGoal(const GoalData& data);
+    void WireRow(UpgradeRow& row);
+    void BuildObjectGoalsAndRows(CraftedObject& object, const ObjectData& data,
+                                 const CampaignData& campaign);
     void BuildObjects(const CampaignData& data);
     void BuildRegistry(const CampaignData& data);
     void BuildTiles();
@@ -98,6 +111,7 @@ class CampaignScene {
     Platform platform_;
     std::unique_ptr<SaveManager> ownSaveManager_;  // when the caller has none
     std::string sceneName_;
+    size_t campaignGoalCount_ = 0;
     Widget* workshop_ = nullptr;
     std::unique_ptr<Widget> floatingTextTemplate_;
 };

@@ -4,14 +4,56 @@
 
 namespace sawdust {
 
-// Coins (shared by both campaigns) and the campaign's diamonds.
+class MainMenu;
+class QuestManager;
+class TalentManager;
+class Exp;
+class UpgradeManager;
+class Widget;
+struct ObjectsList;
+
+// Coins (shared by both campaigns through the "Coins" preference) and the campaign's diamonds.
+// Every change goes through AdjustCoins or AdjustDiamonds, which persist the balance at once,
+// refresh the labels and wake the shop and talent markers.
 class Currencies {
-public:
+  public:
     void AdjustCoins(int32_t amount);
     void AdjustDiamonds(int32_t amount);
+    void SetCoinAmount(int32_t amount);
+    void SetDiamonds(int32_t amount);
+    int32_t CheckCoins() const { return coins; }
+    int32_t CheckDiamonds() const { return diamonds; }
+    void DismissShopNotification();
+    void UpdateCurrencies();
+
+    void SaveData();
+    void LoadData();
+    void LoadPrefs();
 
     int32_t coins = 0;
     int32_t diamonds = 0;
+    bool checkedShopNotification = false;
+    // The save record's balances as SaveData last wrote them; the labels show these.
+    int32_t savedCoins = 0;
+    int32_t savedDiamonds = 0;
+
+    Widget* achievementCoinText = nullptr;
+    Widget* talentResetCoinText = nullptr;
+    Widget* researchCoinText = nullptr;
+    Widget* shopCoinText = nullptr;
+    Widget* unusedDiamondsText = nullptr;
+    Widget* goalsDiamondsText = nullptr;
+    Widget* discoveryDiamondsText = nullptr;
+
+    MainMenu* mainMenu = nullptr;
+    ObjectsList* objects = nullptr;
+    QuestManager* questManager = nullptr;
+    TalentManager* talentManager = nullptr;
+    Exp* exp = nullptr;
+    UpgradeManager* upgradeManager = nullptr;
+
+  private:
+    void RefreshTalents();
 };
 
 }  // namespace sawdust

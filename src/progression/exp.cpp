@@ -1,9 +1,246 @@
+// Experience, level-ups, the threshold table and what a level grants and reports.
 #include "progression/exp.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "core/main_menu.h"
+#include "platform/platform.h"
+#include "progression/game_save.h"
+#include "progression/goals.h"
+#include "quests/quest_manager.h"
+#include "services/game_reports.h"
+#include "services/gpgs_ids.h"
+#include "talents/talent_manager.h"
+#include "talents/talents.h"
+#include "upgrades/upgrade_manager.h"
 
 namespace sawdust {
 
-void Exp::AddExp(float) {}
-void Exp::AddPercentMaxExp(float) {}
-void Exp::CheckOfflineExp() {}
+namespace {
+
+// Threshold growth by the level just reached: the first divisor that divides it wins.
+struct ThresholdStep {
+    int divisor;
+    float factor;
+    float addend;
+};
+constexpr ThresholdStep kThresholdSteps[] = {
+    {100, 2.0f, 5'000'000}, {75, 1.75f, 1'500'000}, {50, 1.5f, 750'000},
+    {25, 1.25f, 150'000},   {10, 1.15f, 75'000},    {5, 1.1f, 25'000},
+};
+constexpr ThresholdStep kOtherLevels{1, 1.05f, 1'500};
+
+// Levels gated by the upgrade manager's unlocks end here.
+constexpr int kLastButtonUnlockLevel = 125;
+constexpr int kTalentMarkerLevel = 5;
+constexpr int kWoodworkingBigStepLevel = 200;
+
+void SetText(Widget* widget, const std::string& text) {
+    if (widget) widget->text = text;
+}
+
+void SetFill(Widget* widget, float fill) {
+    if (widget) widget->fillAmount = fill;
+}
+
+void Show(Widget* widget, bool shown) {
+    if (widget) widget->active = shown;
+}
+
+}  // namespace
+
+const Platform* Exp::GetPlatform() const {
+    return mainMenu ? mainMenu->platform : nullptr;
+}
+
+void Exp::ReportQuest(const char* kind, double amount) {
+    if (questManager) questManager->ContributeToQuest(kind, amount);
+}
+
+void Exp::AddExp(float amount) {
+    if (amount <= 0) return;
+    currentExp += amount * (1 + expMultiplier / 100);
+    UpdateExpText();
+    ReportQuest("GainExp", 1);
+}
+
+void Exp::AddPercentMaxExp(float amount) {
+    currentExp += amount / 100 * maxExp;
+    UpdateExpText();
+    ReportQuest("GainExp", 1);
+}
+
+void Exp::ShowProgress(Widget* text, Widget* bar) const {
+    SetText(text, abb.Abbreviate(currentExp) + " / " + abb.Abbreviate(maxExp));
+    SetFill(bar, maxExp > 0 ? currentExp / maxExp : 1);
+}
+
+void Exp::UpdateExpText() {
+    if (playerLevel >= maxPlayerLevel) {
+        // Experience keeps accumulating at the cap, but no level follows.
+        playerLevel = maxPlayerLevel;
+        SetText(levelText, std::to_string(playerLevel));
+        if (levelText) levelText->color = Color::Yellow();
+        SetText(expText, "Max Level");
+        SetFill(expBar, 1);
+        return;
+    }
+    ShowProgress(expText, expBar);
+    if (currentExp < maxExp) return;
+
+    playerLevel += 1;
+    GrantTalentPoints();
+    SetText(levelText, std::to_string(playerLevel));
+    currentExp -= maxExp;
+    if (talents) talents->UpdateUnclaimedTalents();
+    IncreaseMaxExp();
+    CheckMaxLevel();
+    SaveGame(mainMenu);
+    UpdateActivationButtons();
+    // A large gain climbs several levels, each with every step above.
+    UpdateExpText();
+    if (talents) talents->UnlockTalents();
+    if (goals) goals->AddToTotalCounted("Level", 1);
+    ReportQuest("Level", 1);
+    if (playerLevel <= kLastButtonUnlockLevel && upgrades) upgrades->CheckButtonUnlock();
+    CheckAchievements();
+}
+
+void Exp::IncreaseMaxExp() {
+    ThresholdStep step = kOtherLevels;
+    for (const ThresholdStep& candidate : kThresholdSteps) {
+        if (playerLevel % candidate.divisor == 0) {
+            step = candidate;
+            break;
+        }
+    }
+    const float grown = maxExp * step.factor + step.addend;
+    maxExp = std::nearbyint(grown);
+}
+
+void Exp::GrantTalentPoints() {
+    if (!talents) return;
+    talents->unclaimedTalents += (playerLevel + 9) / 10;
+    if (playerLevel % 10 == 0) talents->unclaimedDiamonds += playerLevel / 10;
+}
+
+void Exp::UpdateExpMultiplier() {
+    if (talents) expMultiplier = talents->GetTotalBonusExp();
+}
+
+void Exp::CheckMaxLevel() {
+    if (maxLevelAchieved >= playerLevel) return;
+    IncrementAchievement(GetPlatform(), GPGSIds::achievement_master_woodworker, 1);
+    maxLevelAchieved = playerLevel;
+}
+
+void Exp::CheckAchievements() {
+    if (!mainMenu) return;
+    if (mainMenu->sceneName == "Woodworking") {
+        if (playerLevel > woodworkingAchievement) {
+            const bool bigStep = playerLevel >= kWoodworkingBigStepLevel ||
+                                 maxLevelAchieved >= kWoodworkingBigStepLevel;
+            IncrementAchievement(GetPlatform(), GPGSIds::achievement_master_woodworker,
+                                 bigStep ? kWoodworkingBigStepLevel : 1);
+        }
+        ReportLeaderboardScore(GetPlatform(), GPGSIds::leaderboard_max_woodworking_level_achieved,
+                               maxLevelAchieved);
+    } else if (mainMenu->sceneName == "Blacksmithing") {
+        ReportLeaderboardScore(GetPlatform(), GPGSIds::leaderboard_max_blacksmithing_level_achieved,
+                               maxLevelAchieved);
+    }
+}
+
+void Exp::SetAchievement() {
+    const Platform* platform = GetPlatform();
+    if (!mainMenu || mainMenu->sceneName != "Woodworking" || !platform) return;
+    PreferenceStore& prefs = *platform->preferences;
+    if (prefs.HasKey("WoodworkingAchievement")) {
+        woodworkingAchievement = prefs.GetInt("WoodworkingAchievement");
+        prefs.DeleteKey("WoodworkingAchievement");
+    } else if (woodworkingAchievement == 0) {
+        woodworkingAchievement = maxLevelAchieved;
+    }
+    IncrementAchievement(platform, GPGSIds::achievement_master_woodworker,
+                         std::min(woodworkingAchievement, kWoodworkingBigStepLevel));
+}
+
+void Exp::UpdateActivationButtons() {
+    if (!talents) return;
+    for (const Talents* talent : talents->talents) {
+        if (!talent) continue;
+        const bool affordable = !talent->isMaxed && talent->CheckCost() <= talents->unusedTalents &&
+                                maxLevelAchieved >= talent->requiredLevel;
+        const bool newRecord = playerLevel > previousMaxLevelAchieved;
+        if ((affordable || newRecord) && maxLevelAchieved >= kTalentMarkerLevel) {
+            Show(activateButton, true);
+            return;
+        }
+        Show(activateButton, false);
+    }
+    talents->UpdateUnclaimedTalents();
+}
+
+void Exp::SetDefault() {
+    currentExp = 0;
+    playerLevel = 0;
+    maxExp = defaultMaxExp;
+    SaveData();
+}
+
+void Exp::SetStartInfo() {
+    ShowProgress(expText, expBar);
+    SetText(levelText, std::to_string(playerLevel));
+    if (talents) {
+        SetText(talents->unclaimedTalentsText,
+                "<sprite=0>" + std::to_string(talents->unclaimedTalents));
+        SetText(talents->unusedTalentsText, std::to_string(talents->unusedTalents));
+    }
+}
+
+void Exp::TutorialUpdate() {
+    if (levelText) SetText(tutorialLevelText, levelText->text);
+    if (expText) SetText(tutorialExpText, expText->text);
+    if (expBar) SetFill(tutorialExpBar, expBar->fillAmount);
+}
+
+void Exp::OnStart() {
+    SetAchievement();
+    // Before the bonus is known, so a stored surplus levels up at load.
+    UpdateExpText();
+    UpdateExpMultiplier();
+}
+
+void Exp::SaveData() {
+    const Platform* platform = GetPlatform();
+    if (!platform || mainMenu->devOverride) return;
+    platform->preferences->SetInt(mainMenu->sceneName + "MaxLevel", maxLevelAchieved);
+}
+
+void Exp::LoadData() {}
+
+void Exp::LoadPrefs() {
+    const Platform* platform = GetPlatform();
+    if (!platform) return;
+    const PreferenceStore& prefs = *platform->preferences;
+    const std::string& scene = mainMenu->sceneName;
+    currentExp = prefs.GetFloat(scene + "Exp");
+    maxExp = prefs.GetFloat(scene + "MaxExp");
+    playerLevel = prefs.GetInt(scene + "Level");
+    maxLevelAchieved = prefs.GetInt(scene + "MaxLevel");
+    expMultiplier = prefs.GetFloat(scene + "ExpMultiplier");
+    previousMaxLevelAchieved = maxLevelAchieved;
+    if (maxExp == 0) {
+        // A new game.
+        currentExp = 0;
+        playerLevel = 0;
+        maxExp = defaultMaxExp;
+        SaveData();
+    }
+    OnStart();
+    SetStartInfo();
+}
 
 }  // namespace sawdust

@@ -1,22 +1,93 @@
 #pragma once
 
+#include "core/abbreviate_number.h"
+
 namespace sawdust {
 
 class MainMenu;
+class Ads;
+class TalentManager;
+class UpgradeManager;
+class QuestManager;
+class Goals;
+class Widget;
+struct Platform;
 
-// The player's experience and level. Experience enters only through AddExp and AddPercentMaxExp.
+// The player's experience and level in the running campaign. Experience enters only through
+// AddExp and AddPercentMaxExp; reaching the threshold gains a level, grants talent points and
+// diamonds to claim later, and is reported to the goals, the quests and the game services.
+// The level rules live in exp.cpp, the offline window in exp_offline.cpp.
 class Exp {
-public:
+  public:
     void AddExp(float amount);
-    void AddPercentMaxExp(float percent);
+    void AddPercentMaxExp(float amount);
+    void UpdateExpText();
+    void IncreaseMaxExp();
+    void GrantTalentPoints();
+    void UpdateExpMultiplier();
+    void CheckMaxLevel();
+    void CheckAchievements();
+    void SetAchievement();
+    void UpdateActivationButtons();
+    int GetMaxLevel() const { return maxLevelAchieved; }
+    float GetMaxExp() const { return maxExp; }
+    void SetDefault();
+    void SetStartInfo();
+    void TutorialUpdate();
+
+    // Offline experience and its window.
     void CheckOfflineExp();
+    void ShowCompletedExpWindow(float offlineExpAmount);
+    void CloseExpWindow();
+    void CloseCompletedExpWindow();
+    void UnlockCloseWindowButton();
+    void OnDisable() { offlineExp = 0; }
+
+    void OnStart();
+    void SaveData();
+    void LoadData();
+    void LoadPrefs();
+
+    float currentExp = 0;
+    float offlineExp = 0;
+    float newOfflineExp = 0;
+    float maxExp = 0;
+    float defaultMaxExp = 0;
+    float expMultiplier = 0;
+    float offlineAdExpMultiplier = 1;
+    int playerLevel = 0;
+    int maxPlayerLevel = 0;
+    int maxLevelAchieved = 0;
+    int previousMaxLevelAchieved = 0;
+    int woodworkingAchievement = 0;
+    float timeSinceLastOpenedGame = 0;
+
+    Widget* levelText = nullptr;
+    Widget* expText = nullptr;
+    Widget* tutorialLevelText = nullptr;
+    Widget* tutorialExpText = nullptr;
+    Widget* expBar = nullptr;
+    Widget* tutorialExpBar = nullptr;
+    Widget* activateButton = nullptr;  // the talent marker
+    Widget* closeWindowButton = nullptr;
+    Widget* expWindow = nullptr;
+    Widget* greatButton = nullptr;
+    Widget* offlineExpText = nullptr;
+    Widget* doubleExpText = nullptr;
+    Widget* watchAdButtonText = nullptr;
 
     MainMenu* mainMenu = nullptr;
-    int playerLevel = 1;
-    int maxLevelAchieved = 1;
-    float currentExp = 0;
-    float maxExp = 0;
-    float offlineExp = 0;
+    Ads* ads = nullptr;
+    TalentManager* talents = nullptr;
+    UpgradeManager* upgrades = nullptr;
+    AbbreviateNumber abb;
+    QuestManager* questManager = nullptr;
+    Goals* goals = nullptr;  // the campaign's "Level" goal
+
+  private:
+    const Platform* GetPlatform() const;
+    void ReportQuest(const char* kind, double amount);
+    void ShowProgress(Widget* text, Widget* bar) const;
 };
 
 }  // namespace sawdust

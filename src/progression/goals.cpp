@@ -1,9 +1,116 @@
+// Counting, completing and restoring goal ranks.
 #include "progression/goals.h"
+
+#include "core/main_menu.h"
+#include "platform/platform.h"
+#include "progression/currencies.h"
+#include "progression/exp.h"
+#include "progression/game_save.h"
+#include "quests/quest_manager.h"
+#include "services/game_reports.h"
+#include "services/gpgs_ids.h"
+#include "upgrades/upgrade_manager.h"
 
 namespace sawdust {
 
-void Goals::AddToTotalCounted(const std::string&, float) {}
-void Goals::AddToOfflineCounted(const std::string&, float) {}
-void Goals::UpdateQuantityTextAndActivationButtons() {}
+void Goals::ReportQuest(const char* kind, double amount) {
+    if (questManager) questManager->ContributeToQuest(kind, amount);
+}
+
+float Goals::GetActivateQuantity(int rank) const {
+    float target = defaultActivateQuantity;
+    for (int r = 1; r <= rank; ++r) {
+        target *= scaleFactor - decreaseAmount * static_cast<float>(r - 1);
+    }
+    return target;
+}
+
+void Goals::AddToTotalCounted(const std::string& typeOfObject, float amount) {
+    if (typeOfObject != objectType) return;
+    totalCounted += amount;
+    if (objectType == "Level" && exp) totalCounted = static_cast<float>(exp->playerLevel);
+    UpdateQuantityTextAndActivationButtons();
+}
+
+void Goals::AddToOfflineCounted(const std::string& typeOfObject, float amount) {
+    if (typeOfObject == objectType) offlineCounted += amount;
+}
+
+void Goals::CheckOfflineProgress() {
+    totalCounted += offlineCounted;
+    offlineCounted = 0;
+}
+
+bool Goals::CheckIfGoalActivated() {
+    const bool ready = totalCounted >= activateQuantity && goalRank < maxRank;
+    if (ready && upgradeManager) upgradeManager->goalsAvailable += 1;
+    return ready;
+}
+
+void Goals::CompleteGoal() {
+    CompleteGoalWithoutSave();
+    IncrementAchievement(mainMenu ? mainMenu->platform : nullptr,
+                         GPGSIds::achievement_dedicated_worker, 1);
+    SaveGame(mainMenu);
+}
+
+void Goals::CompleteGoalWithoutSave() {
+    goalRank += 1;
+    UpdateCoinRewardText();
+    if (activateButton) activateButton->active = false;
+    activateQuantity = GetActivateQuantity(goalRank);
+    UpdateDescription();
+    UpdateQuantityTextAndActivationButtons();
+    if (currencies) {
+        if (isDiamond) {
+            currencies->AdjustDiamonds(goalRank);
+        } else {
+            currencies->AdjustCoins(goalRank);
+        }
+    }
+    ReportQuest(isDiamond ? "Diamonds" : "Coins", goalRank);
+    if (currencies) currencies->UpdateCurrencies();
+    ReportQuest("Goals", 1);
+    if (goals) goals->AddToTotalCounted("Goals", 1);
+}
+
+void Goals::StartRefresh() {
+    activateQuantity = GetActivateQuantity(goalRank);
+    UpdateCoinRewardText();
+    UpdateDescription();
+    CheckOfflineProgress();
+    UpdateQuantityTextAndActivationButtons();
+}
+
+void Goals::SetRank(int value) {
+    goalRank = value;
+    StartRefresh();
+}
+
+void Goals::SetToDefault() {
+    totalCounted = 0;
+    goalRank = 0;
+}
+
+void Goals::ToggleCompleteAllButton(bool toggleStatus) {
+    if (completeAllActivateButton) completeAllActivateButton->active = toggleStatus;
+}
+
+void Goals::LoadPrefs() {
+    const Platform* platform = mainMenu ? mainMenu->platform : nullptr;
+    if (platform) {
+        PreferenceStore& prefs = *platform->preferences;
+        if (!oldName.empty() && prefs.HasKey(oldName)) {
+            goalRank = prefs.GetInt(oldName);
+            totalCounted = prefs.GetFloat(oldName + "Total");
+            prefs.DeleteKey(oldName);
+            prefs.DeleteKey(oldName + "Total");
+        } else if (!node.empty() && prefs.HasKey(node)) {
+            goalRank = prefs.GetInt(node);
+            totalCounted = prefs.GetFloat(node + "Total");
+        }
+    }
+    StartRefresh();
+}
 
 }  // namespace sawdust

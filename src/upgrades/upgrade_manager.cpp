@@ -1,13 +1,350 @@
+// Availability counts with their tab markers and badges, the rows' texts, and the start.
 #include "upgrades/upgrade_manager.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <string>
+
+#include "core/crafted_object.h"
+#include "core/main_menu.h"
+#include "core/objects_list.h"
+#include "progression/currencies.h"
+#include "progression/exp.h"
+#include "progression/goals.h"
+#include "quests/quest_manager.h"
+#include "research/research_manager.h"
+#include "research/research_upgrades.h"
+#include "services/game_reports.h"
+#include "services/gpgs_ids.h"
+#include "storehouse/storehouse.h"
+#include "upgrades/coin_purchases.h"
+#include "upgrades/enhancements.h"
+#include "upgrades/tool_upgrades.h"
+#include "upgrades/training_upgrades.h"
+#include "upgrades/upgrade_manager_lists.h"
+#include "upgrades/worker_upgrades.h"
 
 namespace sawdust {
 
-void UpgradeManager::UpdateUpgradeText() {}
-void UpgradeManager::CheckForUpgrades() {}
-void UpgradeManager::CheckActivations() {}
-void UpgradeManager::UnlockUpgrades() {}
+using namespace upgrade_lists;
+
+namespace {
+
+constexpr int kUpgradesPerReport = 100;
+constexpr int kDiscoveryLevel = 100;
+
+int ChildCount(const Widget* container) {
+    return container ? static_cast<int>(container->Children().size()) : 0;
+}
+
+bool GoalTest(Goals* goal) {
+    return goal->CheckIfGoalActivated();
+}
+
+template <typename Row>
+bool RowTest(Row* row) {
+    return row->CheckIfUpgradeAvailable();
+}
+
+}  // namespace
+
+int UpgradeManager::BestLevel() const {
+    return exp ? exp->maxLevelAchieved : 0;
+}
+
+size_t UpgradeManager::NormalGoalCount() const {
+    if (!objects) return 0;
+    return objects->goals.size() - std::min(objects->goals.size(), objects->diamondGoals.size());
+}
+
+void UpgradeManager::OnStart() {
+    maxStashObjects = ChildCount(stashes);
+    maxTrinketObjects = ChildCount(trinkets);
+    maxCharmObjects = ChildCount(charms);
+    maxEquipmentObjects = ChildCount(equipment);
+    UnlockUpgrades();
+    UpdateUpgradeText();
+    if (currencies) currencies->checkedShopNotification = false;
+    CheckForUpgrades();
+    CheckButtonUnlock();
+    CheckActivations();
+    RefundCoinUpgrades();
+}
+
+void UpgradeManager::UpdateUpgradeText() {
+    UpdateGoalText();
+    UpdateWorkerUpgradeText();
+    UpdateTrainingUpgradeText();
+    UpdateToolUpgradeText();
+    UpdateResearchUpgradeText();
+    UpdateDiscoveryUpgradeText();
+}
+
+void UpgradeManager::CheckForUpgrades() {
+    CheckGoalStatus();
+    CheckWorkerUpgrade();
+    CheckTrainingUpgrade();
+    CheckToolUpgrade();
+    CheckResearchUpgrade();
+    CheckDiscoveryUpgrade();
+    CheckStorehouseButton();
+    CheckCoinUpgrade();
+    if (enhancements) {
+        enhancements->CheckToolUpgradeFrame();
+        enhancements->SetLockedWindowInfo();
+    }
+}
+
+void UpgradeManager::CheckActivations() {
+    CheckWorkerActivation();
+    CheckTrainingActivation();
+    CheckResearchActivation();
+    CheckDiscoveryActivation();
+}
+
+void UpgradeManager::CheckGoalStatus() {
+    if (!objects) return;
+    CountAvailable(objects->goals, GoalTest, goalsAvailable,
+                   {goalTabActivated, goalsAvailableFrame, goalsAvailableText});
+}
+
+void UpgradeManager::CheckWorkerUpgrade() {
+    if (!objects) return;
+    CountAvailable(objects->workerUpgrades, RowTest<WorkerUpgrades>, workerUpgradesAvailable,
+                   {workerTabActivated, workerUpgradesAvailableFrame, workerUpgradesAvailableText});
+}
+
+void UpgradeManager::CheckTrainingUpgrade() {
+    if (!objects) return;
+    CountAvailable(
+        objects->trainingUpgrades, RowTest<TrainingUpgrades>, trainingUpgradesAvailable,
+        {trainingTabActivated, trainingUpgradesAvailableFrame, trainingUpgradesAvailableText});
+}
+
+void UpgradeManager::CheckToolUpgrade() {
+    if (!objects) return;
+    CountAvailable(objects->toolUpgrades, RowTest<ToolUpgrades>, toolUpgradesAvailable,
+                   {toolTabActivated, toolUpgradesAvailableFrame, toolUpgradesAvailableText});
+}
+
+void UpgradeManager::CheckResearchUpgrade() {
+    if (!objects) return;
+    researchUpgradesAvailable = 0;
+    for (ResearchUpgrades* row : objects->researchUpgrades) {
+        // Unlike the other lists, every available row shows the marker.
+        if (row && row->CheckIfUpgradeAvailable()) {
+            Show(researchTabActivated, true);
+        } else if (researchUpgradesAvailable == 0) {
+            Show(researchTabActivated, false);
+        }
+    }
+    ShowBadge({researchTabActivated, researchUpgradesAvailableFrame, researchUpgradesAvailableText},
+              researchUpgradesAvailable);
+}
+
+void UpgradeManager::CheckDiscoveryUpgrade() {
+    if (!objects) return;
+    discoveryUpgradesAvailable = 0;
+    if (BestLevel() < kDiscoveryLevel) return;
+    // The discovery marker and badge live on the research page's tab.
+    const bool researchPage = !researchManager || researchManager->pageSelected == 0;
+    for (ResearchUpgrades* row : objects->discoveryUpgrades) {
+        const bool available = row && row->CheckIfUpgradeAvailable();
+        if (available && researchPage) {
+            Show(discoveryTabActivated, true);
+        } else if (discoveryUpgradesAvailable == 0 && !researchPage) {
+            Show(discoveryTabActivated, false);
+        }
+    }
+    if (researchPage) {
+        ShowBadge({discoveryTabActivated, discoveryUpgradesAvailableFrame,
+                   discoveryUpgradesAvailableText},
+                  discoveryUpgradesAvailable);
+    } else {
+        Show(discoveryTabActivated, false);
+        Show(discoveryUpgradesAvailableFrame, false);
+    }
+}
+
+void UpgradeManager::CheckStorehouseButton() {
+    if (!storehouse) return;
+    storehouse->UpdateContributionButton();
+    storehouse->UpdateActivationButton();
+    storehouse->CheckContributions();
+}
+
+void UpgradeManager::CheckCoinUpgrade() {
+    if (!objects) return;
+    for (CoinPurchases* item : objects->coinPurchases) {
+        if (item) item->UpdateQuantityTextAndActivationButtons();
+    }
+    const bool dismissed = currencies && currencies->checkedShopNotification;
+    for (CoinPurchases* item : objects->coinPurchases) {
+        if (!item) continue;
+        if (item->CheckIfUpgradeAvailable()) {
+            if (!dismissed) item->ToggleUpgradeTabButton(true);
+            return;
+        }
+        item->ToggleUpgradeTabButton(false);
+    }
+}
+
+void UpgradeManager::UpdateGoalText() {
+    if (!objects) return;
+    const std::vector<Goals*>& all = objects->goals;
+    const auto normal = static_cast<std::ptrdiff_t>(NormalGoalCount());
+    for (Goals* goal : all) {
+        if (goal) goal->UpdateQuantityTextAndActivationButtons();
+    }
+    const auto toggle = [](Goals* goal, bool shown) { goal->ToggleCompleteAllButton(shown); };
+    MarkFirstAvailable(all.begin(), all.begin() + normal, GoalTest, toggle);
+    MarkFirstAvailable(all.begin() + normal, all.end(), GoalTest, toggle);
+}
+
+void UpgradeManager::UpdateWorkerUpgradeText() {
+    if (objects) RefreshRowTexts(objects->workerUpgrades, RowTest<WorkerUpgrades>);
+}
+
+void UpgradeManager::UpdateTrainingUpgradeText() {
+    if (objects) RefreshRowTexts(objects->trainingUpgrades, RowTest<TrainingUpgrades>);
+}
+
+void UpgradeManager::UpdateToolUpgradeText() {
+    if (objects) RefreshRowTexts(objects->toolUpgrades, RowTest<ToolUpgrades>);
+}
+
+void UpgradeManager::UpdateResearchUpgradeText() {
+    if (!objects) return;
+    for (ResearchUpgrades* row : objects->researchUpgrades) {
+        if (row) row->UpdateQuantityTextAndActivationButtons();
+    }
+}
+
+void UpgradeManager::UpdateDiscoveryUpgradeText() {
+    if (!objects) return;
+    for (ResearchUpgrades* row : objects->discoveryUpgrades) {
+        if (row) row->UpdateQuantityTextAndActivationButtons();
+    }
+}
+
+void UpgradeManager::CheckWorkerActivation() {
+    if (objects) CheckEachActivation(objects->workerUpgrades);
+}
+
+void UpgradeManager::CheckTrainingActivation() {
+    if (objects) CheckEachActivation(objects->trainingUpgrades);
+}
+
+void UpgradeManager::CheckResearchActivation() {
+    if (objects) CheckEachActivation(objects->researchUpgrades);
+}
+
+void UpgradeManager::CheckDiscoveryActivation() {
+    if (objects) CheckEachActivation(objects->discoveryUpgrades);
+}
+
+void UpgradeManager::IncreaseUpgradeCounter() {
+    upgradeCounter += 1;
+    if (upgradeCounter < kUpgradesPerReport) return;
+    upgradeCounter = 0;
+    IncrementAchievement(mainMenu ? mainMenu->platform : nullptr,
+                         GPGSIds::achievement_upgrades_for_days, kUpgradesPerReport);
+}
+
+void UpgradeManager::OnApplicationQuit() {
+    if (upgradeCounter <= 0) return;
+    IncrementAchievement(mainMenu ? mainMenu->platform : nullptr,
+                         GPGSIds::achievement_upgrades_for_days, upgradeCounter);
+    upgradeCounter = 0;
+}
+
+void UpgradeManager::CheckForTalents() {
+    if (objects) {
+        for (WorkerUpgrades* row : objects->workerUpgrades) {
+            if (row) row->CheckForTalents();
+        }
+        for (TrainingUpgrades* row : objects->trainingUpgrades) {
+            if (row) row->CheckForTalents();
+        }
+        for (ToolUpgrades* row : objects->toolUpgrades) {
+            if (row) row->CheckForTalents();
+        }
+    }
+    if (questManager) questManager->CheckForTalents();
+}
+
+int UpgradeManager::GetAmountUnlocked() const {
+    int count = 0;
+    if (!objects) return count;
+    for (const CraftedObject* object : objects->objects) count += object->isActive ? 1 : 0;
+    return count;
+}
+
+void UpgradeManager::CloseWorkerDescriptions() {
+    if (!objects) return;
+    for (WorkerUpgrades* row : objects->workerUpgrades) {
+        if (row) row->CloseDescription();
+    }
+}
+
+void UpgradeManager::CloseTrainingDescriptions() {
+    if (!objects) return;
+    for (TrainingUpgrades* row : objects->trainingUpgrades) {
+        if (row) row->CloseDescription();
+    }
+}
+
+void UpgradeManager::CloseToolDescriptions() {
+    if (!objects) return;
+    for (ToolUpgrades* row : objects->toolUpgrades) {
+        if (row) row->CloseDescription();
+    }
+}
+
+void UpgradeManager::CloseShopDescriptions() {
+    if (!objects) return;
+    for (CoinPurchases* item : objects->coinPurchases) {
+        if (item) item->CloseDescription();
+    }
+}
+
+void UpgradeManager::JumpToSection(float value) {
+    if (shopScrollRect) shopScrollRect->position.y = value;
+}
+
+void UpgradeManager::JumpToSection2(float value) {
+    if (shopScrollRect2) shopScrollRect2->position.y = value;
+}
+
 void UpgradeManager::UpdateUnlockTimers(float) {}
-void UpgradeManager::UpdateHoldTimer(float) {}
 void UpgradeManager::CheckTimers() {}
+void UpgradeManager::UnlockEquipment() {}
+void UpgradeManager::RefundCoinUpgrades() {}
+void UpgradeManager::SaveData() {}
+void UpgradeManager::LoadData() {}
+
+void UpgradeManager::LoadPrefs() {
+    if (objects) {
+        for (Goals* goal : objects->goals) {
+            if (goal) goal->LoadPrefs();
+        }
+        for (WorkerUpgrades* row : objects->workerUpgrades) {
+            if (row) row->LoadPrefs();
+        }
+        for (TrainingUpgrades* row : objects->trainingUpgrades) {
+            if (row) row->LoadPrefs();
+        }
+        for (ToolUpgrades* row : objects->toolUpgrades) {
+            if (row) row->LoadPrefs();
+        }
+        for (CoinPurchases* item : objects->coinUpgrades) {
+            if (item) item->LoadPrefs();
+        }
+        for (CoinPurchases* item : objects->newCoinUpgrades) {
+            if (item) item->OnStart();
+        }
+    }
+    OnStart();
+}
 
 }  // namespace sawdust

@@ -1,17 +1,189 @@
 #pragma once
 
+#include <cstddef>
+#include <string>
+#include <vector>
+
 namespace sawdust {
 
-// Availability markers, level-gated unlocks, bulk and hold-to-buy over every upgrade row.
+class Storehouse;
+class Exp;
+class Currencies;
+class QuestManager;
+class TalentManager;
+class ResearchManager;
+class Enhancements;
+class MainMenu;
+class Widget;
+struct ObjectsList;
+
+// The one coordinator of the upgrade windows: counts what can be bought now and shows it on the
+// tabs, refreshes the rows after every purchase, reveals rows as objects become active, unlocks
+// buttons by the best level, runs the bulk and hold-to-buy actions and counts purchases for the
+// achievement. Counting and texts live in upgrade_manager.cpp, reveals and level unlocks in
+// upgrade_manager_unlocks.cpp, bulk actions and the hold in upgrade_manager_bulk.cpp.
 class UpgradeManager {
-public:
+  public:
+    void OnStart();
+    // The refresh that ends every purchase and every completed cycle.
+    void RefreshUpgrades() {
+        UpdateUpgradeText();
+        CheckForUpgrades();
+        CheckActivations();
+    }
     void UpdateUpgradeText();
     void CheckForUpgrades();
     void CheckActivations();
     void UnlockUpgrades();
-    void UpdateUnlockTimers(float dt);
+    void CheckButtonUnlock();
+    void IncreaseUpgradeCounter();
+    void OnApplicationQuit();
+    void CheckForTalents();
+    int GetAmountUnlocked() const;
+    bool CheckEnhancementsUnlock() const;
+
+    // Availability, one list each.
+    void CheckGoalStatus();
+    void CheckWorkerUpgrade();
+    void CheckTrainingUpgrade();
+    void CheckToolUpgrade();
+    void CheckResearchUpgrade();
+    void CheckDiscoveryUpgrade();
+    void CheckStorehouseButton();
+    void CheckCoinUpgrade();
+    // Texts.
+    void UpdateGoalText();
+    void UpdateWorkerUpgradeText();
+    void UpdateTrainingUpgradeText();
+    void UpdateToolUpgradeText();
+    void UpdateResearchUpgradeText();
+    void UpdateDiscoveryUpgradeText();
+    // Reveals and activations.
+    void UnlockWorkerUpgrades();
+    void UnlockTrainingUpgrades();
+    void UnlockToolUpgrades();
+    void UnlockResearchUpgrades();
+    void UnlockDiscoveryUpgrades();
+    void CheckWorkerActivation();
+    void CheckTrainingActivation();
+    void CheckResearchActivation();
+    void CheckDiscoveryActivation();
+    void UnlockPageButtons();
+    void UnlockStorehousePageButtons();
+
+    // Hold-to-buy.
+    void OnButtonDown(const std::string& upgrade);
+    void OnButtonUp();
+    void SetUpgradeReady() { upgradeReady = true; }
     void UpdateHoldTimer(float dt);
+
+    // Bulk actions: one pass on a tap, repeated passes on a hold.
+    void CompleteAllGoals();
+    void CompleteAllDiamondGoals();
+    void UpgradeAllWorkers();
+    void UpgradeAllTraining();
+    void UpgradeAllTools();
+    void ActuallyCompleteAllGoals();
+    void ActuallyUpgradeAllWorkers();
+    void ActuallyUpgradeAllTraining();
+    void ActuallyUpgradeAllTools();
+    void CompleteGoalsForPrestige();
+
+    void CloseWorkerDescriptions();
+    void CloseTrainingDescriptions();
+    void CloseToolDescriptions();
+    void CloseShopDescriptions();
+    void JumpToSection(float value);
+    void JumpToSection2(float value);
+
+    // The shop's timed features and persistence.
+    void UpdateUnlockTimers(float dt);
     void CheckTimers();
+    void UnlockEquipment();
+    void RefundCoinUpgrades();
+    void SaveData();
+    void LoadData();
+    void LoadPrefs();
+
+    Storehouse* storehouse = nullptr;
+    Exp* exp = nullptr;
+    ObjectsList* objects = nullptr;
+    Currencies* currencies = nullptr;
+    QuestManager* questManager = nullptr;
+    TalentManager* talentManager = nullptr;
+    ResearchManager* researchManager = nullptr;
+    Enhancements* enhancements = nullptr;
+    MainMenu* mainMenu = nullptr;
+
+    // Lock overlays: hiding one unlocks its button.
+    Widget* completeAllGoalsLocked = nullptr;
+    Widget* completeAllDiamondGoalsLocked = nullptr;
+    Widget* upgradeAllWorkersLocked = nullptr;
+    Widget* upgradeAllTrainingLocked = nullptr;
+    Widget* upgradeAllToolsLocked = nullptr;
+    Widget* contributeAllResourcesLocked = nullptr;
+    Widget* enhancementsButtonLocked = nullptr;
+    Widget* discoveryButtonLocked = nullptr;
+    Widget* scrapyardButtonLocked = nullptr;
+    Widget* blacksmithingButtonLocked = nullptr;
+    // Tab markers and count badges.
+    Widget* goalTabActivated = nullptr;
+    Widget* workerTabActivated = nullptr;
+    Widget* trainingTabActivated = nullptr;
+    Widget* toolTabActivated = nullptr;
+    Widget* researchTabActivated = nullptr;
+    Widget* discoveryTabActivated = nullptr;
+    Widget* shopTabActivated = nullptr;
+    Widget* goalsAvailableFrame = nullptr;
+    Widget* workerUpgradesAvailableFrame = nullptr;
+    Widget* trainingUpgradesAvailableFrame = nullptr;
+    Widget* toolUpgradesAvailableFrame = nullptr;
+    Widget* researchUpgradesAvailableFrame = nullptr;
+    Widget* discoveryUpgradesAvailableFrame = nullptr;
+    Widget* goalsAvailableText = nullptr;
+    Widget* workerUpgradesAvailableText = nullptr;
+    Widget* trainingUpgradesAvailableText = nullptr;
+    Widget* toolUpgradesAvailableText = nullptr;
+    Widget* researchUpgradesAvailableText = nullptr;
+    Widget* discoveryUpgradesAvailableText = nullptr;
+    std::vector<Widget*> talentButtons;
+    std::vector<Widget*> researchButtons;
+    std::vector<Widget*> pageButtons;
+    // List areas and the shop.
+    Widget* workerViewport = nullptr;
+    Widget* trainingViewport = nullptr;
+    Widget* toolViewport = nullptr;
+    Widget* researchViewport = nullptr;
+    Widget* discoveryViewport = nullptr;
+    Widget* shopScrollRect = nullptr;
+    Widget* shopScrollRect2 = nullptr;
+    Widget* stashes = nullptr;
+    Widget* trinkets = nullptr;
+    Widget* charms = nullptr;
+    Widget* equipment = nullptr;
+
+    bool holdingButton = false;
+    bool upgradeReady = true;
+    int maxStashObjects = 0;
+    int maxTrinketObjects = 0;
+    int maxCharmObjects = 0;
+    int maxEquipmentObjects = 0;
+    int upgradeCounter = 0;  // purchases not yet reported to the achievement
+    int goalsAvailable = 0;
+    int workerUpgradesAvailable = 0;
+    int trainingUpgradesAvailable = 0;
+    int toolUpgradesAvailable = 0;
+    int researchUpgradesAvailable = 0;
+    int discoveryUpgradesAvailable = 0;
+    float timeHoldingButton = 0;
+    std::string upgradeType;  // the held bulk button: "Goals", "Workers", "Training" or "Tools"
+
+  private:
+    int BestLevel() const;
+    // The ordinary goals come first in the registry's goals, the diamond goals after them.
+    size_t NormalGoalCount() const;
+    int CompleteGoalsRepeatedly(bool withDiamondGoals);
+    void ReportGoalsCompleted(int count);
 };
 
 }  // namespace sawdust

@@ -1,0 +1,12 @@
+#include "progression/game_save.h"
+
+#include "core/main_menu.h"
+#include "persistence/manager/save_manager.h"
+
+namespace sawdust {
+
+void SaveGame(const MainMenu* mainMenu) {
+    if (mainMenu && mainMenu->saveManager) mainMenu->saveManager->Save();
+}
+
+}  // namespace sawdust

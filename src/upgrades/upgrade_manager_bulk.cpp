@@ -1,0 +1,187 @@
+// Bulk actions on a tap and on a one-second hold, and the hold timer itself.
+#include <cstddef>
+#include <vector>
+
+#include "core/main_menu.h"
+#include "core/objects_list.h"
+#include "progression/game_save.h"
+#include "progression/goals.h"
+#include "services/game_reports.h"
+#include "services/gpgs_ids.h"
+#include "upgrades/tool_upgrades.h"
+#include "upgrades/training_upgrades.h"
+#include "upgrades/upgrade_manager.h"
+#include "upgrades/worker_upgrades.h"
+
+namespace sawdust {
+
+namespace {
+
+constexpr float kHoldSeconds = 1;
+constexpr int kGoalsHoldLevel = 5;
+constexpr int kWorkersHoldLevel = 10;
+constexpr int kTrainingHoldLevel = 15;
+constexpr int kToolsHoldLevel = 20;
+constexpr int kDiamondGoalsLevel = 25;
+
+// One pass: every row that can be bought now buys one rank, without saving.
+template <typename Row, typename Buy>
+void BuyOneRankEach(const std::vector<Row*>& rows, Buy buy) {
+    for (Row* row : rows) {
+        if (row && row->CheckIfUpgradeAvailable()) (row->*buy)();
+    }
+}
+
+}  // namespace
+
+void UpgradeManager::OnButtonDown(const std::string& upgrade) {
+    holdingButton = true;
+    upgradeReady = true;
+    upgradeType = upgrade;
+}
+
+void UpgradeManager::OnButtonUp() {
+    holdingButton = false;
+    timeHoldingButton = 0;
+}
+
+void UpgradeManager::UpdateHoldTimer(float dt) {
+    if (!holdingButton) return;
+    timeHoldingButton += dt;
+    if (timeHoldingButton < kHoldSeconds) return;
+    const int level = BestLevel();
+    if (upgradeType == "Goals" && level >= kGoalsHoldLevel) {
+        ActuallyCompleteAllGoals();
+    } else if (upgradeType == "Workers" && level >= kWorkersHoldLevel) {
+        ActuallyUpgradeAllWorkers();
+    } else if (upgradeType == "Training" && level >= kTrainingHoldLevel) {
+        ActuallyUpgradeAllTraining();
+    } else if (upgradeType == "Tools" && level >= kToolsHoldLevel) {
+        ActuallyUpgradeAllTools();
+    }
+    // Releasing the button must not also open a window.
+    holdingButton = false;
+    upgradeReady = false;
+    timeHoldingButton = 0;
+}
+
+void UpgradeManager::UpgradeAllWorkers() {
+    if (objects) BuyOneRankEach(objects->workerUpgrades, &WorkerUpgrades::UpgradeWorkerWithoutSave);
+    SaveGame(mainMenu);
+    RefreshUpgrades();
+}
+
+void UpgradeManager::UpgradeAllTraining() {
+    if (objects) {
+        BuyOneRankEach(objects->trainingUpgrades, &TrainingUpgrades::UpgradeTrainingWithoutSave);
+    }
+    SaveGame(mainMenu);
+    RefreshUpgrades();
+}
+
+void UpgradeManager::UpgradeAllTools() {
+    if (objects) BuyOneRankEach(objects->toolUpgrades, &ToolUpgrades::UpgradeToolWithoutSave);
+    SaveGame(mainMenu);
+    RefreshUpgrades();
+}
+
+// Each pass buys at least one rank while any row is available, and ranks are capped, so the
+// repeats end.
+void UpgradeManager::ActuallyUpgradeAllWorkers() {
+    if (!objects) return;
+    do {
+        BuyOneRankEach(objects->workerUpgrades, &WorkerUpgrades::UpgradeWorkerWithoutSave);
+        SaveGame(mainMenu);
+        CheckWorkerUpgrade();
+    } while (workerUpgradesAvailable > 0);
+}
+
+void UpgradeManager::ActuallyUpgradeAllTraining() {
+    if (!objects) return;
+    do {
+        BuyOneRankEach(objects->trainingUpgrades, &TrainingUpgrades::UpgradeTrainingWithoutSave);
+        SaveGame(mainMenu);
+        CheckTrainingUpgrade();
+    } while (trainingUpgradesAvailable > 0);
+}
+
+void UpgradeManager::ActuallyUpgradeAllTools() {
+    if (!objects) return;
+    do {
+        BuyOneRankEach(objects->toolUpgrades, &ToolUpgrades::UpgradeToolWithoutSave);
+        SaveGame(mainMenu);
+        CheckToolUpgrade();
+    } while (toolUpgradesAvailable > 0);
+}
+
+void UpgradeManager::ReportGoalsCompleted(int count) {
+    IncrementAchievement(mainMenu ? mainMenu->platform : nullptr,
+                         GPGSIds::achievement_dedicated_worker, count);
+}
+
+void UpgradeManager::CompleteAllGoals() {
+    int completed = 0;
+    if (objects) {
+        for (size_t i = 0; i < NormalGoalCount(); ++i) {
+            Goals* goal = objects->goals[i];
+            if (goal && goal->CheckIfGoalActivated()) {
+                goal->CompleteGoalWithoutSave();
+                ++completed;
+            }
+        }
+    }
+    ReportGoalsCompleted(completed);
+    SaveGame(mainMenu);
+    RefreshUpgrades();
+}
+
+void UpgradeManager::CompleteAllDiamondGoals() {
+    int completed = 0;
+    if (objects) {
+        for (Goals* goal : objects->diamondGoals) {
+            if (goal && goal->CheckIfGoalActivated()) {
+                goal->CompleteGoalWithoutSave();
+                ++completed;
+            }
+        }
+    }
+    ReportGoalsCompleted(completed);
+    SaveGame(mainMenu);
+    RefreshUpgrades();
+}
+
+int UpgradeManager::CompleteGoalsRepeatedly(bool withDiamondGoals) {
+    if (!objects) return 0;
+    const size_t end = withDiamondGoals ? objects->goals.size() : NormalGoalCount();
+    int completed = 0;
+    // A completion can make an earlier goal completable (the "Goals" goal counts completions),
+    // so every completion starts the scan again from the first goal.
+    for (bool found = true; found;) {
+        found = false;
+        for (size_t i = 0; i < end && !found; ++i) {
+            Goals* goal = objects->goals[i];
+            if (goal && goal->CheckIfGoalActivated()) {
+                goal->CompleteGoalWithoutSave();
+                ++completed;
+                found = true;
+            }
+        }
+    }
+    return completed;
+}
+
+void UpgradeManager::ActuallyCompleteAllGoals() {
+    ReportGoalsCompleted(CompleteGoalsRepeatedly(BestLevel() >= kDiamondGoalsLevel));
+    UpdateGoalText();
+    CheckGoalStatus();
+    SaveGame(mainMenu);
+}
+
+void UpgradeManager::CompleteGoalsForPrestige() {
+    ReportGoalsCompleted(CompleteGoalsRepeatedly(true));
+    UpdateGoalText();
+    CheckGoalStatus();
+    SaveGame(mainMenu);
+}
+
+}  // namespace sawdust

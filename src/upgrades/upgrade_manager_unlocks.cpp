@@ -1,0 +1,157 @@
+// Rows revealed as objects become active, and buttons unlocked by the best level.
+#include <array>
+
+#include "core/crafted_object.h"
+#include "core/main_menu.h"
+#include "core/objects_list.h"
+#include "progression/exp.h"
+#include "quests/quest_manager.h"
+#include "research/research_upgrades.h"
+#include "talents/talent_manager.h"
+#include "upgrades/tool_upgrades.h"
+#include "upgrades/training_upgrades.h"
+#include "upgrades/upgrade_manager.h"
+#include "upgrades/upgrade_manager_lists.h"
+#include "upgrades/worker_upgrades.h"
+
+namespace sawdust {
+
+using namespace upgrade_lists;
+
+namespace {
+
+constexpr float kTrainingRowHeight = 315;
+constexpr int kSecondCampaignLevel = 50;
+constexpr int kSecondPageLevel = 75;
+
+// Which tool row each active registry object unlocks, and which row it reveals as a preview.
+struct ToolUnlock {
+    size_t first, last;  // registry objects
+    int unlockRow;
+    int revealRow;  // -1: none
+    bool revealUnlocked;
+    float unlockPadding;
+};
+constexpr std::array<ToolUnlock, 10> kToolUnlocks{{
+    {0, 4, 0, -1, false, 0},
+    {5, 5, 1, -1, false, 0},
+    {6, 10, 2, 3, false, 0},
+    {11, 11, 3, 4, false, 0},
+    {12, 16, 4, 5, false, 0},
+    {17, 21, 5, 6, true, 0},
+    {22, 22, 6, 7, false, 0},
+    {23, 27, 7, 8, false, 0},
+    {28, 28, 8, 9, false, 0},
+    {29, 33, 9, -1, false, kLastRowPadding},
+}};
+
+ToolUpgrades* ToolRow(const ObjectsList& objects, int index) {
+    // The campaigns have fewer tool rows than the table names: the missing ones are skipped.
+    if (index < 0 || static_cast<size_t>(index) >= objects.toolUpgrades.size()) return nullptr;
+    return objects.toolUpgrades[static_cast<size_t>(index)];
+}
+
+// A level-gated lock overlay: hiding it unlocks the button beneath.
+void Unlock(Widget* lockOverlay) {
+    Show(lockOverlay, false);
+}
+
+}  // namespace
+
+void UpgradeManager::UnlockUpgrades() {
+    UnlockWorkerUpgrades();
+    UnlockTrainingUpgrades();
+    UnlockToolUpgrades();
+    UnlockResearchUpgrades();
+    UnlockDiscoveryUpgrades();
+}
+
+void UpgradeManager::UnlockWorkerUpgrades() {
+    if (objects) RevealRows(objects->workerUpgrades, 3, kRowHeight, workerViewport);
+}
+
+void UpgradeManager::UnlockTrainingUpgrades() {
+    if (objects) RevealRows(objects->trainingUpgrades, 2, kTrainingRowHeight, trainingViewport);
+}
+
+void UpgradeManager::UnlockResearchUpgrades() {
+    if (objects) RevealRows(objects->researchUpgrades, 2, kRowHeight, researchViewport);
+}
+
+void UpgradeManager::UnlockDiscoveryUpgrades() {
+    if (objects) RevealRows(objects->discoveryUpgrades, 2, kRowHeight, discoveryViewport);
+}
+
+void UpgradeManager::UnlockToolUpgrades() {
+    if (!objects) return;
+    for (size_t i = 0; i < objects->objects.size(); ++i) {
+        if (!objects->objects[i]->isActive) continue;
+        for (const ToolUnlock& entry : kToolUnlocks) {
+            if (i < entry.first || i > entry.last) continue;
+            float growth = 0;
+            ToolUpgrades* row = ToolRow(*objects, entry.unlockRow);
+            if (row && row->isLocked) {
+                row->UnlockFrame();
+                growth += entry.unlockPadding;
+            }
+            if (row && entry.revealUnlocked && IsHidden(row->rowWidget)) {
+                Show(row->rowWidget, true);
+                growth += kRowHeight;
+            }
+            ToolUpgrades* preview = ToolRow(*objects, entry.revealRow);
+            if (preview && IsHidden(preview->rowWidget)) {
+                Show(preview->rowWidget, true);
+                growth += kRowHeight;
+            }
+            Grow(toolViewport, growth);
+        }
+    }
+}
+
+void UpgradeManager::CheckButtonUnlock() {
+    const int level = BestLevel();
+    if (level >= 5) Unlock(completeAllGoalsLocked);
+    if (level >= 10) {
+        if (questManager) questManager->InitiateQuests();
+        Unlock(upgradeAllWorkersLocked);
+    }
+    if (level >= 15) Unlock(upgradeAllTrainingLocked);
+    if (level >= 20) Unlock(upgradeAllToolsLocked);
+    if (level >= 25) {
+        Unlock(completeAllDiamondGoalsLocked);
+        Unlock(contributeAllResourcesLocked);
+        for (size_t i = 0; i < talentButtons.size(); ++i) {
+            // The filter buttons stay hidden while their filter is on.
+            const bool filtered = talentManager && ((i == 2 && talentManager->isHidingMaxed) ||
+                                                    (i == 4 && talentManager->isHidingNormal) ||
+                                                    (i == 6 && talentManager->isHidingDiamond));
+            if (!filtered) Show(talentButtons[i], true);
+        }
+        for (Widget* button : researchButtons) Show(button, true);
+    }
+    if (level >= kSecondCampaignLevel && mainMenu && mainMenu->sceneName == "Woodworking") {
+        Unlock(blacksmithingButtonLocked);
+    }
+    if (level >= kSecondPageLevel) {
+        UnlockPageButtons();
+        UnlockStorehousePageButtons();
+        Unlock(enhancementsButtonLocked);
+    }
+    if (level >= 100) Unlock(discoveryButtonLocked);
+    if (level >= 125) Unlock(scrapyardButtonLocked);
+}
+
+void UpgradeManager::UnlockPageButtons() {
+    for (size_t i = 0; i < 2 && i < pageButtons.size(); ++i) Show(pageButtons[i], true);
+}
+
+void UpgradeManager::UnlockStorehousePageButtons() {
+    for (size_t i = 2; i < 4 && i < pageButtons.size(); ++i) Show(pageButtons[i], true);
+}
+
+bool UpgradeManager::CheckEnhancementsUnlock() const {
+    if (!enhancementsButtonLocked) return BestLevel() >= kSecondPageLevel;
+    return !enhancementsButtonLocked->active;
+}
+
+}  // namespace sawdust
