@@ -11,6 +11,9 @@ namespace {
 // catch-up deals with real time away.
 constexpr double kLongestStep = 0.25;
 constexpr double kShortestFrame = 1.0 / 60;
+// A player who has not touched the game for a while is watching, not playing: half the rate.
+constexpr double kIdleFrame = 1.0 / 30;
+constexpr double kIdleAfterSeconds = 10;
 }  // namespace
 
 DesktopApp::DesktopApp(DesktopPlatform& platform, Display& display, CampaignScene& scene,
@@ -31,6 +34,7 @@ void DesktopApp::Run() {
     if (platform_.audio) platform_.audio->StartMusic();
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     Uint64 last = SDL_GetPerformanceCounter();
+    lastInput_ = last;
     while (running_) {
         SDL_Event event;
         if (paused_) {
@@ -54,12 +58,19 @@ void DesktopApp::Run() {
             running_ = false;
         }
         // Vsync paces the loop where the driver honours it; this keeps it from spinning where not.
-        const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
-        if (spent < kShortestFrame) SDL_Delay(static_cast<Uint32>((kShortestFrame - spent) * 1000));
+        const Uint64 end = SDL_GetPerformanceCounter();
+        const double spent = static_cast<double>(end - now) / frequency;
+        const bool idle = static_cast<double>(end - lastInput_) / frequency > kIdleAfterSeconds;
+        const double frame = idle ? kIdleFrame : kShortestFrame;
+        if (spent < frame) SDL_Delay(static_cast<Uint32>((frame - spent) * 1000));
     }
 }
 
 void DesktopApp::Handle(const SDL_Event& event) {
+    if (event.type == SDL_KEYDOWN || event.type == SDL_MOUSEBUTTONDOWN ||
+        event.type == SDL_MOUSEMOTION || event.type == SDL_FINGERDOWN) {
+        lastInput_ = SDL_GetPerformanceCounter();
+    }
     switch (event.type) {
         case SDL_QUIT:
             scene_.mainMenu.OnApplicationQuit();
@@ -88,6 +99,8 @@ void DesktopApp::Handle(const SDL_Event& event) {
                     Pause(false);
                     break;
                 case SDL_WINDOWEVENT_EXPOSED:
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    display_.Invalidate();
                     if (paused_) display_.Screen().Present();
                     break;
                 default:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "app/desktop/desktop_platform.h"
@@ -33,6 +34,7 @@ class DesktopApp {
     double fixedStep_;
     bool running_ = true;
     bool paused_ = false;
+    uint64_t lastInput_ = 0;
     // Shared with the tree's destroy observer, so a pressed button that goes away is let go.
     std::shared_ptr<const Widget*> pressed_ = std::make_shared<const Widget*>(nullptr);
 };

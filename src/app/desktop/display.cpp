@@ -1,5 +1,7 @@
 #include "app/desktop/display.h"
 
+#include "app/desktop/frame_signature.h"
+
 namespace sawdust::desktop {
 
 std::unique_ptr<Display> Display::Open(const Options& options, WidgetTree& tree,
@@ -17,10 +19,14 @@ std::unique_ptr<Display> Display::Open(const Options& options, WidgetTree& tree,
     return display;
 }
 
-void Display::Frame(const Widget* pressed) {
+bool Display::Frame(const Widget* pressed) {
+    const uint64_t signature = FrameSignature(tree_.Root(), animator_, pressed);
+    if (signature == shown_) return false;
+    shown_ = signature;
     video_->BeginCanvas();
     renderer_->Draw(tree_.Root(), pressed);
     video_->Present();
+    return true;
 }
 
 }  // namespace sawdust::desktop

@@ -24,8 +24,11 @@ class Display {
     static std::unique_ptr<Display> Open(const Options& options, WidgetTree& tree,
                                          std::string& error);
 
-    // Draws the tree into the canvas and shows it in the window.
-    void Frame(const Widget* pressed);
+    // Draws the tree into the canvas and shows it in the window, unless the picture would be the
+    // one already shown. Returns whether it drew.
+    bool Frame(const Widget* pressed);
+    // The window needs the picture again (exposed, resized).
+    void Invalidate() { shown_ = 0; }
     // Ages the trigger animations by one frame's time.
     void Advance(float seconds) { animator_.Advance(seconds); }
     Video& Screen() { return *video_; }
@@ -40,6 +43,7 @@ class Display {
     std::unique_ptr<SpriteTextures> sprites_;
     std::unique_ptr<TextCache> text_;
     std::unique_ptr<TreeRenderer> renderer_;
+    uint64_t shown_ = 0;
 };
 
 }  // namespace sawdust::desktop

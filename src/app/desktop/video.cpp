@@ -7,6 +7,7 @@ namespace sawdust::desktop {
 
 std::unique_ptr<Video> Video::Open(const Options& options, std::string& error) {
     std::unique_ptr<Video> video(new Video());
+    video->hidden_ = options.hidden;
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
     const Uint32 flags = SDL_WINDOW_RESIZABLE | (options.hidden ? SDL_WINDOW_HIDDEN : 0);
@@ -76,6 +77,7 @@ Vec2 Video::ToCanvas(int windowX, int windowY) const {
 }
 
 void Video::Present() {
+    if (hidden_) return;  // nobody looks at a scripted run's window; its canvas is what counts
     SDL_SetRenderTarget(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, 12, 9, 7, 255);
     SDL_RenderClear(renderer_);

@@ -47,6 +47,7 @@ class Video {
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* canvas_ = nullptr;
     bool vsync_ = false;
+    bool hidden_ = false;
 };
 
 }  // namespace sawdust::desktop
