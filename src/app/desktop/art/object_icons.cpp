@@ -232,14 +232,19 @@ void Blade(Canvas& c, Vec2 hilt, Vec2 tip, float width, Color m) {
     c.Line(hilt, shoulder, width * 0.35f, Shade(m, 1.3f));
 }
 
+// A blade pointing up and right from `hilt`, with a crossguard, a grip and a pommel.
+void Sword(Canvas& c, Color m, Vec2 hilt, Vec2 tip, float width, float guard) {
+    Blade(c, hilt, tip, width, m);
+    c.Line({hilt.x - guard, hilt.y - guard}, {hilt.x + guard, hilt.y + guard}, 3.5f, kGold);
+    c.Line(hilt, {hilt.x - 10, hilt.y + 10}, 4, kDarkWood);
+    c.FillCircle({hilt.x - 12, hilt.y + 12}, 3, kGold);
+}
+
 // Dagger, mace, sword, rapier, battleaxe.
 void Weapon(Canvas& c, Color m, int variant) {
     switch (variant % 5) {
         case 0:
-            Blade(c, {26, 38}, {50, 14}, 4, m);
-            c.Line({20, 32}, {32, 44}, 3.5f, kGold);
-            c.Line({26, 38}, {16, 48}, 4, kDarkWood);
-            c.FillCircle({14, 50}, 3, kGold);
+            Sword(c, m, {26, 38}, {50, 14}, 4, 6);
             break;
         case 1:
             c.Line({14, 54}, {38, 24}, 4.5f, kDarkWood);
@@ -252,10 +257,7 @@ void Weapon(Canvas& c, Color m, int variant) {
             c.FillCircle({39, 17}, 3, Shade(m, 1.4f));
             break;
         case 2:
-            Blade(c, {20, 44}, {56, 8}, 4.5f, m);
-            c.Line({13, 37}, {27, 51}, 4, kGold);
-            c.Line({20, 44}, {10, 54}, 4, kDarkWood);
-            c.FillCircle({9, 55}, 3, kGold);
+            Sword(c, m, {20, 44}, {56, 8}, 4.5f, 7);
             break;
         case 3:
             Blade(c, {20, 44}, {58, 6}, 2, m);
