@@ -7,6 +7,8 @@ namespace sawdust {
 void Ads::CheckAdBonus() {}
 void Ads::UpdateAdTimers(float) {}
 void Ads::CheckTimers() {}
+void Ads::SaveData() {}
+void Ads::LoadData() {}
 void Ads::LoadPrefs() {}
 
 void Ads::ShowAd(const std::string& adPlacementId) {

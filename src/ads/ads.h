@@ -14,6 +14,8 @@ class Ads {
     void CheckAdBonus();
     void UpdateAdTimers(float dt);
     void CheckTimers();
+    void SaveData();
+    void LoadData();
     void LoadPrefs();
 
     // Shows a video for a reward button's placement, when the service has one ready.

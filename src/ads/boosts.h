@@ -7,6 +7,8 @@ class Boosts {
   public:
     void UpdateBoostTimer(float dt);
     void CheckTimers();
+    void SaveData();
+    void LoadData();
     void LoadPrefs();
 
     bool isActive = false;

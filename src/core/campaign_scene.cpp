@@ -17,7 +17,7 @@ constexpr const char* kNewCoinUpgrades[6] = {"Stash",     "Trinket", "Charm",
 CampaignScene::CampaignScene(const CampaignData& data, const Platform& platform,
                              SaveManager* saveManager)
     : platform_(platform),
-      ownSaveManager_(saveManager ? nullptr : std::make_unique<SaveManager>()),
+      ownSaveManager_(saveManager ? nullptr : std::make_unique<SaveManager>(platform_)),
       sceneName_(data.scene) {
     mainMenu.saveManager = saveManager ? saveManager : ownSaveManager_.get();
     defaultMaxExp = data.defaultMaxExp;
@@ -35,6 +35,7 @@ CampaignScene::CampaignScene(const CampaignData& data, const Platform& platform,
 }
 
 CampaignScene::~CampaignScene() {
+    mainMenu.saveManager->Unbind(*this);
     platform_.scheduler->CancelAll(&mainMenu);
     platform_.scheduler->CancelAll(&exp);
     for (const auto& object : objects) platform_.scheduler->CancelAll(object.get());
@@ -229,19 +230,9 @@ void CampaignScene::BuildRegistry(const CampaignData& data) {
 }
 
 void CampaignScene::Start() {
-    // The preference load path, in the fixed order of the managers.
-    exp.LoadPrefs();
-    ads.LoadPrefs();
-    boosts.LoadPrefs();
-    storehouse.LoadPrefs();
-    currencies.LoadPrefs();
-    talentManager.LoadPrefs();
-    questManager.LoadPrefs();
-    enhancements.LoadPrefs();
-    upgradeManager.LoadPrefs();
-    objectManager.LoadPrefs();
+    // The save manager loads the campaign: its record, or the older per-key layout.
+    mainMenu.saveManager->Bind(*this);
     objectManager.CheckObjectActivationStatus();
-    mainMenu.CheckPrefTimers();
     currencies.UpdateCurrencies();
     mainMenu.Start();
 }
@@ -249,9 +240,11 @@ void CampaignScene::Start() {
 void CampaignScene::OnApplicationQuit() {
     mainMenu.OnApplicationQuit();
     upgradeManager.OnApplicationQuit();
+    mainMenu.saveManager->OnApplicationQuit();
 }
 
 void CampaignScene::Frame(float dt) {
+    mainMenu.saveManager->Poll(dt);
     mainMenu.Update(dt);
     boosts.UpdateBoostTimer(dt);
     upgradeManager.UpdateHoldTimer(dt);

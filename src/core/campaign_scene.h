@@ -23,6 +23,8 @@
 #include "research/research_upgrades.h"
 #include "storehouse/storehouse.h"
 #include "talents/talent_manager.h"
+#include "ui/character.h"
+#include "ui/tutorial.h"
 #include "talents/talents.h"
 #include "upgrades/coin_purchases.h"
 #include "upgrades/enhancements.h"
@@ -75,6 +77,8 @@ class CampaignScene {
     Ads ads;
     Boosts boosts;
     Statistics statistics;
+    Character character;
+    Tutorial tutorial;  // Woodworking only
     FloatingText floatingText;
     ObjectsList registry;
 

@@ -95,6 +95,10 @@ void MainMenu::OnApplicationQuit() {
     DeletePrefs();
 }
 
+void MainMenu::DisableLoadingScreen() {
+    if (loadingPanel) loadingPanel->active = false;
+}
+
 void MainMenu::DeletePrefs() {
     if (platform->preferences->HasKey("ResolutionSet")) {
         platform->preferences->DeleteKey("ResolutionSet");

@@ -17,6 +17,7 @@ class Ads;
 class Boosts;
 class Statistics;
 class SaveManager;
+class Widget;
 
 // The scene controller: start, the frame step, pause/resume/quit and the time spent away.
 // Windows and pages are added by the interface shell.
@@ -39,6 +40,8 @@ class MainMenu {
     void CheckCoinsAndDiamonds();
     void OpenRateGameWindow();
     void DeletePrefs();
+    // The load is over: the loading panel goes away.
+    void DisableLoadingScreen();
 
     // A window that hides the workshop: tiles are not refreshed under it.
     bool IsWorkshopCovered() const {
@@ -59,6 +62,7 @@ class MainMenu {
     bool devOverride = false;
     bool prestigeOverride = false;
     bool backKeyDown = false;  // set by the front end for one frame
+    Widget* loadingPanel = nullptr;
 
     const Platform* platform = nullptr;
     ObjectsList* objects = nullptr;

@@ -4,6 +4,7 @@
 #include "core/crafted_object.h"
 #include "core/main_menu.h"
 #include "core/objects_list.h"
+#include "persistence/manager/save_manager.h"
 #include "persistence/save_state.h"
 #include "platform/platform.h"
 
@@ -46,15 +47,21 @@ void ObjectManager::FlushToolCounter() {
     toolCounter = 0;
 }
 
-void ObjectManager::SetDataLength(SaveState& record) const {
+SaveState& ObjectManager::Record() const {
+    return mainMenu->saveManager->state;
+}
+
+void ObjectManager::SetDataLength() {
+    SaveState& record = Record();
     const size_t count = objects->objects.size();
     record.objectIsActive.emplace(count, false);
     record.craftedObjects.emplace(count, 0);
     record.objectTimers.emplace(count, 0.0f);
-    SaveObjectExpertise(record);
+    SaveObjectExpertise();
 }
 
-void ObjectManager::SaveObjectExpertise(SaveState& record) const {
+void ObjectManager::SaveObjectExpertise() {
+    SaveState& record = Record();
     const size_t count = objects->objects.size();
     for (auto* totals : {&record.totalExp, &record.totalCrafted, &record.totalCraftCycles,
                          &record.totalTimeSkipped, &record.totalLuckyCrafts, &record.totalConsumed,
@@ -66,8 +73,9 @@ void ObjectManager::SaveObjectExpertise(SaveState& record) const {
     for (const CraftedObject* object : objects->objects) object->SaveExpertise(record);
 }
 
-void ObjectManager::SaveData(SaveState& record) {
-    SetDataLength(record);
+void ObjectManager::SaveData() {
+    SetDataLength();
+    SaveState& record = Record();
     if (!mainMenu || !mainMenu->prestigeOverride) {
         // During a prestige every object is saved locked and empty; its totals stay.
         for (size_t i = 0; i < objects->objects.size(); ++i) {
@@ -80,7 +88,8 @@ void ObjectManager::SaveData(SaveState& record) {
     if (toolCounter > 0) FlushToolCounter();
 }
 
-void ObjectManager::LoadData(const SaveState& record) {
+void ObjectManager::LoadData() {
+    const SaveState& record = Record();
     const size_t saved = record.craftedObjects ? record.craftedObjects->size() : 0;
     for (size_t i = 0; i < objects->objects.size(); ++i) {
         CraftedObject& object = *objects->objects[i];

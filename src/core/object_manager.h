@@ -18,11 +18,11 @@ class ObjectManager {
     void DeactivateObjects();
     void SetCoinUpgrades();
     void IncrementToolCounter(int value);
-    // The objects' part of the save record, in registry order.
-    void SaveData(SaveState& record);
-    void SetDataLength(SaveState& record) const;
-    void SaveObjectExpertise(SaveState& record) const;
-    void LoadData(const SaveState& record);
+    // The objects' part of the save manager's record, in registry order.
+    void SaveData();
+    void SetDataLength();
+    void SaveObjectExpertise();
+    void LoadData();
     void LoadPrefs();
 
     ObjectsList* objects = nullptr;
@@ -40,6 +40,7 @@ class ObjectManager {
 
   private:
     void FlushToolCounter();
+    SaveState& Record() const;
 };
 
 }  // namespace sawdust

@@ -5,6 +5,8 @@ namespace sawdust {
 void QuestManager::ContributeToQuest(const std::string&, double) {}
 void QuestManager::InitiateQuests() {}
 void QuestManager::CheckForTalents() {}
+void QuestManager::SaveData() {}
+void QuestManager::LoadData() {}
 void QuestManager::LoadPrefs() {}
 
 }  // namespace sawdust

@@ -10,6 +10,8 @@ class QuestManager {
     void ContributeToQuest(const std::string& kind, double amount);
     void InitiateQuests();
     void CheckForTalents();
+    void SaveData();
+    void LoadData();
     void LoadPrefs();
 };
 

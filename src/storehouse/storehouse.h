@@ -8,6 +8,8 @@ class Storehouse {
     void CheckContributions();
     void UpdateContributionButton();
     void UpdateActivationButton();
+    void SaveData();
+    void LoadData();
     void LoadPrefs();
     int GetScrapyardUpgradeRank(int childValue) const;
 

@@ -16,6 +16,8 @@ void TalentManager::UpdateUnclaimedTalents() {}
 void TalentManager::UpdateUnusedTalentText() {}
 void TalentManager::UnlockTalents() {}
 void TalentManager::CheckTalentActivation() {}
+void TalentManager::SaveData() {}
+void TalentManager::LoadData() {}
 void TalentManager::LoadPrefs() {}
 
 }  // namespace sawdust

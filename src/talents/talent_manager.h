@@ -17,6 +17,8 @@ class TalentManager {
     void UpdateUnusedTalentText();
     void UnlockTalents();
     void CheckTalentActivation();
+    void SaveData();
+    void LoadData();
     void LoadPrefs();
 
     std::vector<Talents*> talents;         // ordinary talents, in window order

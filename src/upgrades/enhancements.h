@@ -7,6 +7,8 @@ class Enhancements {
   public:
     void CheckToolUpgradeFrame();
     void SetLockedWindowInfo();
+    void SaveData();
+    void LoadData();
     void LoadPrefs();
 };
 

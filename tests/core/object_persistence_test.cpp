@@ -19,8 +19,8 @@ TEST(ObjectPersistence, SaveThenLoadRestoresStateAndTotals) {
     f["Plank"].totalConsumed = 3000;
     f["Table"].totalContributions = 7;
     f.scene->objectManager.toolCounter = 37;
-    SaveState record;
-    f.scene->objectManager.SaveData(record);
+    f.scene->objectManager.SaveData();
+    const SaveState record = f.scene->mainMenu.saveManager->state;
 
     ASSERT_TRUE(record.craftedObjects && record.craftedObjects->size() == 4);
     EXPECT_EQ((*record.craftedObjects)[0], 12);  // fractions of a unit are not saved
@@ -37,7 +37,8 @@ TEST(ObjectPersistence, SaveThenLoadRestoresStateAndTotals) {
 
     SceneFixture g;
     g.Build();
-    g.scene->objectManager.LoadData(record);
+    g.scene->mainMenu.saveManager->state = record;
+    g.scene->objectManager.LoadData();
     EXPECT_TRUE(g["Log"].isActive);
     EXPECT_TRUE(g["Log"].isReady);
     EXPECT_EQ(g["Log"].createdObject, 12);
@@ -54,8 +55,8 @@ TEST(ObjectPersistence, DuringAPrestigeObjectsAreSavedLockedAndEmptyWithTheirTot
     f["Log"].createdObject = 9;
     f["Log"].totalExp = 55;
     f.scene->mainMenu.prestigeOverride = true;
-    SaveState record;
-    f.scene->objectManager.SaveData(record);
+    f.scene->objectManager.SaveData();
+    const SaveState& record = f.scene->mainMenu.saveManager->state;
     EXPECT_EQ((*record.objectIsActive)[0], false);
     EXPECT_EQ((*record.craftedObjects)[0], 0);
     EXPECT_EQ((*record.totalExp)[0], 55);
@@ -64,11 +65,11 @@ TEST(ObjectPersistence, DuringAPrestigeObjectsAreSavedLockedAndEmptyWithTheirTot
 TEST(ObjectPersistence, AShortRecordLoadsWhatItHoldsAndSetsUpTheRest) {
     SceneFixture f;
     f.Build();
-    SaveState record;
+    SaveState& record = f.scene->mainMenu.saveManager->state;
     record.craftedObjects = std::vector<int32_t>{5, 3};
     record.objectIsActive = std::vector<bool>{true};  // shorter still
     record.totalExp = std::vector<float>{};
-    f.scene->objectManager.LoadData(record);
+    f.scene->objectManager.LoadData();
     EXPECT_TRUE(f["Log"].isActive);
     EXPECT_EQ(f["Log"].createdObject, 5);
     EXPECT_FALSE(f["Plank"].isActive);

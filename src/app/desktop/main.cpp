@@ -104,9 +104,9 @@ int RunScript(const Options& options, DesktopPlatform& platform, Display& displa
 int Play(const Options& options, DesktopPlatform& platform, Display& display) {
     const CampaignDataResult loaded = LoadCampaignData(options.dataDir + "/woodworking.json");
     if (!loaded.data) return Fail(loaded.error.message);
-    DataFolder userData(options.userDataDir);  // saving comes later; the folder is ready for it
-    SaveManager saveManager;
-    CampaignScene scene(*loaded.data, platform.View(false), &saveManager);
+    const Platform view = platform.View(false);
+    SaveManager saveManager(view, DataFolder(options.userDataDir));
+    CampaignScene scene(*loaded.data, view, &saveManager);
     scene.Start();
     WorkshopScreen screen(scene, platform.widgets);
     DesktopApp(platform, display, scene, screen, options.fixedStep).Run();

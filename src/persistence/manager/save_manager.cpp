@@ -1,8 +1,199 @@
 #include "persistence/manager/save_manager.h"
 
+#include "core/campaign_scene.h"
+#include "persistence/save_codec.h"
+#include "platform/cloud_saves.h"
+#include "platform/platform.h"
+
 namespace sawdust {
 
-void SaveManager::Save() {}
-void SaveManager::SaveAll() {}
+namespace {
+
+constexpr double kSaveInterval = 30;
+constexpr const char* kRepeatingSave = "SaveAll";
+
+}  // namespace
+
+SaveManager::SaveManager(const Platform& platform, DataFolder folder, CloudSaves* cloud)
+    : platform_(&platform), file_(SaveFile(std::move(folder))), cloud_(cloud) {}
+
+SaveManager::~SaveManager() {
+    if (platform_ && platform_->scheduler) platform_->scheduler->CancelAll(this);
+}
+
+bool SaveManager::SignedIn() const {
+    return cloud_ && platform_ && platform_->gameServices && platform_->gameServices->IsSignedIn();
+}
+
+void SaveManager::Bind(CampaignScene& scene) {
+    SetVariables(scene);
+    Load();
+    if (platform_ && platform_->scheduler) {
+        platform_->scheduler->Cancel(this, kRepeatingSave);
+        platform_->scheduler->InvokeRepeating(this, kRepeatingSave, kSaveInterval, kSaveInterval,
+                                              [this] { SaveAll(); });
+    }
+}
+
+void SaveManager::Poll(double seconds) {
+    if (cloud_) cloud_->Poll(seconds);
+}
+
+void SaveManager::Unbind(const CampaignScene& scene) {
+    if (scene_ != &scene) return;
+    scene_ = nullptr;
+    if (platform_ && platform_->scheduler) platform_->scheduler->Cancel(this, kRepeatingSave);
+}
+
+void SaveManager::SetVariables(CampaignScene& scene) {
+    cloudSavefileName = scene.SceneName();
+    saveFileName = SaveFile::FileName(cloudSavefileName);
+    // A record held from the campaign played before stays until a load replaces it.
+    scene_ = &scene;
+}
+
+void SaveManager::Load() {
+    if (!scene_) return;
+    if (SignedIn() && !prestigeLoad) {
+        LoadFromCloud();
+        return;
+    }
+    LoadFromFiles(false);
+}
+
+void SaveManager::LoadFromFiles(bool cloudTried) {
+    if (!file_) {
+        LoadPrefs();
+        return;
+    }
+    const SaveFile& file = *file_;
+    const std::string backupName = SaveFile::BackupName(cloudSavefileName);
+    SaveResult<LoadedSave> loaded = file.Read(cloudSavefileName);
+    if (loaded) {
+        if (loaded->mainError && loaded->mainError->kind == SaveError::Kind::Format) {
+            KeepAside(saveFileName);
+        }
+        state = std::move(loaded->state);
+        lastSource_ = loaded->fromBackup ? Source::Backup : Source::File;
+        AfterLoad();
+        return;
+    }
+    if (loaded.error().kind == SaveError::Kind::Format) {
+        // Neither file loads: keep both for the player, and go on without them.
+        if (file.folder().Exists(saveFileName)) KeepAside(saveFileName);
+        if (file.folder().Exists(backupName)) KeepAside(backupName);
+        if (SignedIn() && !cloudTried && !prestigeLoad) {
+            LoadFromCloud();
+            return;
+        }
+    }
+    LoadPrefs();
+}
+
+void SaveManager::KeepAside(const std::string& name) const {
+    if (!file_ || !platform_) return;
+    std::string stamp = platform_->clock->UtcNow().ToIsoString();
+    std::erase(stamp, ':');
+    file_->folder().Rename(name, name + ".corrupt-" + stamp);
+}
+
+void SaveManager::AfterLoad() {
+    if (!scene_) return;
+    CallLoadData();
+    scene_->mainMenu.CheckTimers();
+    scene_->mainMenu.DisableLoadingScreen();
+    scene_->exp.CheckOfflineExp();
+    isLoadingScene = false;
+    prestigeLoad = false;
+}
+
+void SaveManager::LoadPrefs() {
+    if (!scene_) return;
+    lastSource_ = Source::Preferences;
+    CallLoadPrefs();
+    scene_->mainMenu.CheckPrefTimers();
+    scene_->mainMenu.DisableLoadingScreen();
+    isLoadingScene = false;
+    prestigeLoad = false;
+}
+
+void SaveManager::Save() {
+    if (!scene_) return;
+    if (platform_) state.lastSaveTime = platform_->clock->UtcNow();
+    CallSaveData();
+    if (file_) {
+        // A failed write leaves the previous file (or its backup) in place; the next save retries.
+        (void)file_->Write(cloudSavefileName, state);
+    }
+}
+
+void SaveManager::SaveAll() {
+    Save();
+    if (SignedIn() && !prestigeLoad && !isLoadingScene) SaveToCloud();
+}
+
+std::vector<uint8_t> SaveManager::SerializeState() const {
+    return SerializeSaveState(state);
+}
+
+bool SaveManager::DeserializeState(std::span<const uint8_t> data) {
+    SaveResult<SaveState> read = DeserializeSaveState(data);
+    if (!read) return false;
+    state = std::move(read.value());
+    return true;
+}
+
+void SaveManager::SaveToCloud() {
+    isSaving = true;
+    OpenCloudSave(true);
+}
+
+void SaveManager::LoadFromCloud() {
+    isSaving = false;
+    OpenCloudSave(false);
+}
+
+void SaveManager::OpenCloudSave(bool saving) {
+    if (!SignedIn()) {
+        if (!saving) LoadFromFiles(true);
+        return;
+    }
+    // The direction and, for a save, the bytes are taken now: by the time the open completes a
+    // campaign switch may have put another campaign's record in place.
+    std::vector<uint8_t> bytes = saving ? SerializeState() : std::vector<uint8_t>{};
+    cloud_->Open(cloudSavefileName, [this, saving, bytes = std::move(bytes)](
+                                        const CloudStatus& status, const SavedGame& game) mutable {
+        SavedGameOpened(status, game, saving, std::move(bytes));
+    });
+}
+
+void SaveManager::SavedGameOpened(const CloudStatus& status, const SavedGame& game, bool saving,
+                                  std::vector<uint8_t> bytes) {
+    if (!status.ok()) {
+        // A load must still end, or the loading screen would stay up.
+        if (!saving) LoadFromFiles(true);
+        return;
+    }
+    if (!saving) {
+        cloud_->Read(game, [this](const CloudStatus& readStatus, std::vector<uint8_t> data) {
+            SaveRead(readStatus, std::move(data));
+        });
+        return;
+    }
+    const std::string description =
+        "Saved at " + (platform_ ? platform_->clock->LocalNow().ToInvariantString() : "");
+    cloud_->Commit(game, description, std::move(bytes),
+                   [](const CloudStatus&, const SavedGame&) {});
+    isSaving = false;
+}
+
+void SaveManager::SaveRead(const CloudStatus& status, std::vector<uint8_t> data) {
+    if (status.ok() && !data.empty() && DeserializeState(data)) {
+        lastSource_ = Source::Cloud;
+        AfterLoad();
+        return;
+    }
+    LoadFromFiles(true);
+}
 
 }  // namespace sawdust

@@ -1,19 +1,93 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "persistence/save_file.h"
 #include "persistence/save_state.h"
 
 namespace sawdust {
 
-// Outlives scene changes and owns the one in-memory save record; binds to each campaign scene's
-// managers, loads at scene start and saves periodically, at important actions and on quit.
+struct Platform;
+class CampaignScene;
+class CloudSaves;
+struct CloudStatus;
+struct SavedGame;
+
+// Outlives scene changes and owns the one in-memory save record. Each campaign scene that starts
+// binds it: it loads the campaign (cloud copy when signed in, else the save file, else the older
+// per-key preferences), then saves every 30 seconds, at the important actions and when the game
+// goes to the background or quits.
 class SaveManager {
   public:
-    // Copies every manager's values into the record and writes the file.
-    void Save();
-    // Save() plus the cloud copy when signed in.
-    void SaveAll();
+    // Where the campaign came from at the last load.
+    enum class Source { None, Cloud, File, Backup, Preferences };
 
+    // Saves to files in `folder` and, for a signed-in player, to `cloud` (which may be null).
+    SaveManager(const Platform& platform, DataFolder folder, CloudSaves* cloud = nullptr);
+    // Keeps the record in memory only: for tests and tools that build scenes without a device.
+    explicit SaveManager(const Platform& platform) : platform_(&platform) {}
+    ~SaveManager();
+    SaveManager(const SaveManager&) = delete;
+    SaveManager& operator=(const SaveManager&) = delete;
+
+    // The scene's start-up: bind, load, and restart (never double) the repeating save.
+    void Bind(CampaignScene& scene);
+    // The scene is going away: nothing of it may be touched after this.
+    void Unbind(const CampaignScene& scene);
+
+    void SetVariables(CampaignScene& scene);
+    void Load();
+    void AfterLoad();
+    void LoadPrefs();
+    void Save();
+    void SaveAll();
+    void OnApplicationQuit() { SaveAll(); }
+    // Delivers the cloud's completions; once per frame.
+    void Poll(double seconds);
+    void SetPrestigeLoad() { prestigeLoad = true; }
+
+    std::vector<uint8_t> SerializeState() const;
+    // False, with the record unchanged, when the bytes are not a save record.
+    bool DeserializeState(std::span<const uint8_t> data);
+
+    void SaveToCloud();
+    void LoadFromCloud();
+
+    Source LastSource() const { return lastSource_; }
+    const SaveFile* File() const { return file_ ? &*file_ : nullptr; }
+
+    std::string saveFileName;
+    std::string cloudSavefileName;
     SaveState state;
+    bool isSaving = false;
+    bool isLoadingScene = false;
+    bool prestigeLoad = false;
+
+  private:
+    bool SignedIn() const;
+    // The file path of the load: the main file, its backup, then (signed in) the cloud copy,
+    // then the preferences. A file that does not load is kept aside, never overwritten.
+    void LoadFromFiles(bool cloudTried);
+    void KeepAside(const std::string& name) const;
+    void OpenCloudSave(bool saving);
+    void SavedGameOpened(const CloudStatus& status, const SavedGame& game, bool saving,
+                         std::vector<uint8_t> bytes);
+    void SaveRead(const CloudStatus& status, std::vector<uint8_t> data);
+    void FinishLoad();
+    // The managers' own persistence, each in the campaign's fixed order.
+    void CallSaveData();
+    void CallLoadData();
+    void CallLoadPrefs();
+
+    const Platform* platform_ = nullptr;
+    std::optional<SaveFile> file_;
+    CloudSaves* cloud_ = nullptr;
+    CampaignScene* scene_ = nullptr;
+    Source lastSource_ = Source::None;
 };
 
 }  // namespace sawdust
