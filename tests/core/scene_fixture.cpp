@@ -58,7 +58,7 @@ ObjectData& SceneFixture::Object(const std::string& node) {
     throw std::runtime_error("no object " + node);
 }
 
-CampaignScene& SceneFixture::Build() {
+CampaignScene& SceneFixture::Build(SaveManager* saveManager) {
     for (ObjectData& o : data.objects) {
         o.isConsumable = false;
         for (const ObjectData& other : data.objects) {
@@ -66,7 +66,8 @@ CampaignScene& SceneFixture::Build() {
                 o.isConsumable |= input.object == o.node;
         }
     }
-    scene = std::make_unique<CampaignScene>(data, platform.View());
+    scene.reset();
+    scene = std::make_unique<CampaignScene>(data, platform.View(), saveManager);
     scene->Start();
     return *scene;
 }

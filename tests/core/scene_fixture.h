@@ -15,7 +15,8 @@ struct SceneFixture {
     SceneFixture();
 
     ObjectData& Object(const std::string& node);
-    CampaignScene& Build();
+    // Builds and starts the scene; `saveManager` (kept by the caller) loads it when given.
+    CampaignScene& Build(SaveManager* saveManager = nullptr);
     CraftedObject& operator[](const std::string& node) { return *scene->FindObject(node); }
 
     HeadlessPlatform platform;

@@ -1,0 +1,199 @@
+#include <gtest/gtest.h>
+
+#include "persistence/manager/save_manager.h"
+#include "persistence/save_codec.h"
+#include "platform/cloud_saves.h"
+#include "platform/temp_folder.h"
+#include "scene_fixture.h"
+
+namespace sawdust::testing {
+namespace {
+
+// A device: data folder, a cloud folder elsewhere, and the save manager that outlives scenes.
+struct Device {
+    Device() : cloud(DataFolder(root.path() / "cloud"), fixture.platform.gameServices, 0) {}
+
+    SaveManager& Manager() {
+        if (!manager) manager = std::make_unique<SaveManager>(view, Data(), &cloud);
+        return *manager;
+    }
+    DataFolder Data() const { return DataFolder(root.path() / "data"); }
+    CampaignScene& Start() { return fixture.Build(&Manager()); }
+    // Cloud completions arrive on later frames.
+    void Frames(int count = 3) {
+        for (int i = 0; i < count; ++i) fixture.scene->Frame(0.1f);
+    }
+    void SignIn() { fixture.platform.gameServices.signedIn = true; }
+
+    fixtures::TempFolder root;
+    SceneFixture fixture;
+    Platform view = fixture.platform.View();
+    LocalCloudSaves cloud;
+    std::unique_ptr<SaveManager> manager;
+};
+
+void WriteBytes(const DataFolder& folder, const std::string& name, std::vector<uint8_t> bytes) {
+    ASSERT_TRUE(folder.WriteFile(name, bytes).ok());
+}
+
+TEST(SaveManager, FirstStartUsesThePreferencesAndTheFirstSaveCreatesTheFile) {
+    Device d;
+    d.Start();
+    EXPECT_EQ(d.Manager().LastSource(), SaveManager::Source::Preferences);
+    EXPECT_FALSE(d.Data().Exists("Woodworking.ss"));
+    d.Manager().Save();
+    EXPECT_TRUE(d.Data().Exists("Woodworking.ss"));
+}
+
+TEST(SaveManager, ARestartRestoresTheCampaignFromItsFile) {
+    Device d;
+    d.Start();
+    d.fixture["Log"].TapObject();
+    d.fixture["Log"].createdObject = 7;
+    d.fixture["Log"].totalCrafted = 1234;
+    d.Manager().SaveAll();
+
+    // A new process: a new manager over the same folders.
+    d.manager.reset();
+    d.Start();
+    EXPECT_EQ(d.Manager().LastSource(), SaveManager::Source::File);
+    EXPECT_TRUE(d.fixture["Log"].isActive);
+    EXPECT_EQ(d.fixture["Log"].createdObject, 7);
+    EXPECT_EQ(d.fixture["Log"].totalCrafted, 1234);
+}
+
+TEST(SaveManager, ADamagedFileIsKeptAsideAndTheBackupLoads) {
+    Device d;
+    d.Start();
+    d.fixture["Log"].TapObject();
+    d.Manager().Save();
+    d.Manager().Save();  // the first file is now the backup
+    WriteBytes(d.Data(), "Woodworking.ss", {0x00, 0x01, 0x02});
+
+    d.manager.reset();
+    d.Start();
+    EXPECT_EQ(d.Manager().LastSource(), SaveManager::Source::Backup);
+    EXPECT_TRUE(d.fixture["Log"].isActive);
+    std::vector<std::string> names;
+    ASSERT_TRUE(d.Data().List(names).ok());
+    const bool keptAside = std::any_of(names.begin(), names.end(), [](const std::string& n) {
+        return n.starts_with("Woodworking.ss.corrupt-");
+    });
+    EXPECT_TRUE(keptAside);
+}
+
+TEST(SaveManager, WithNothingThatLoadsTheGameStillStarts) {
+    Device d;
+    WriteBytes(d.Data(), "Woodworking.ss", {'j', 'u', 'n', 'k'});
+    d.Start();
+    EXPECT_EQ(d.Manager().LastSource(), SaveManager::Source::Preferences);
+    EXPECT_FALSE(d.fixture["Log"].isActive);
+    // The damaged file is not overwritten by the next save.
+    d.Manager().Save();
+    std::vector<std::string> names;
+    ASSERT_TRUE(d.Data().List(names).ok());
+    EXPECT_EQ(std::count_if(names.begin(), names.end(),
+                            [](const std::string& n) { return n.find("corrupt") != n.npos; }),
+              1);
+}
+
+TEST(SaveManager, SignedInPlayersResumeFromTheCloudCopyWhenItHoldsData) {
+    Device d;
+    d.SignIn();
+    d.Start();
+    d.Frames();
+    d.fixture["Log"].TapObject();
+    d.fixture["Log"].createdObject = 3;
+    d.Manager().SaveAll();  // file and cloud
+    d.Frames();
+    d.fixture["Log"].createdObject = 9;
+    d.Manager().Save();  // a newer file only
+
+    d.manager.reset();
+    d.Start();
+    d.Frames();
+    EXPECT_EQ(d.Manager().LastSource(), SaveManager::Source::Cloud);
+    EXPECT_EQ(d.fixture["Log"].createdObject, 3);
+}
+
+TEST(SaveManager, AnEmptyOrFailingCloudFallsBackToTheFile) {
+    for (const bool failOpen : {false, true}) {
+        Device d;
+        d.Start();
+        d.fixture["Log"].TapObject();
+        d.Manager().Save();
+        d.SignIn();
+        if (failOpen) d.cloud.FailNext(LocalCloudSaves::Request::Open);
+        d.manager.reset();
+        CampaignScene& scene = d.Start();
+        scene.mainMenu.loadingPanel = nullptr;
+        d.Frames();
+        EXPECT_EQ(d.Manager().LastSource(), SaveManager::Source::File) << failOpen;
+        EXPECT_TRUE(d.fixture["Log"].isActive) << failOpen;
+    }
+}
+
+TEST(SaveManager, NoCloudCopyDuringASceneLoadOrAfterAPrestige) {
+    Device d;
+    d.SignIn();
+    d.Start();
+    d.Frames();
+    d.Manager().isLoadingScene = true;
+    d.Manager().SaveAll();
+    d.Frames();
+    EXPECT_TRUE(d.Data().Exists("Woodworking.ss"));
+    EXPECT_EQ(d.cloud.Pending(), 0u);
+    std::vector<std::string> cloudFiles;
+    ASSERT_TRUE(DataFolder(d.root.path() / "cloud").List(cloudFiles).ok());
+    EXPECT_TRUE(cloudFiles.empty());
+
+    // After a prestige the reload reads the local file, even when signed in.
+    d.Manager().isLoadingScene = false;
+    d.fixture["Log"].TapObject();
+    d.Manager().SetPrestigeLoad();
+    d.Manager().Save();
+    d.Start();
+    EXPECT_EQ(d.Manager().LastSource(), SaveManager::Source::File);
+    EXPECT_FALSE(d.Manager().prestigeLoad);
+}
+
+TEST(SaveManager, TheCloudCommitCarriesTheRecordAsItWasWhenAsked) {
+    Device d;
+    d.SignIn();
+    d.cloud.SetDelay(1);
+    d.Start();
+    d.Frames(20);
+    d.fixture["Log"].TapObject();
+    d.fixture["Log"].createdObject = 4;
+    d.Manager().SaveAll();
+    d.Manager().state.craftedObjects = std::vector<int32_t>{99};  // e.g. another campaign loaded
+    d.Frames(20);
+    d.Manager().state = SaveState{};
+    d.manager.reset();
+    d.Start();
+    d.Frames(20);
+    EXPECT_EQ(d.Manager().LastSource(), SaveManager::Source::Cloud);
+    EXPECT_EQ(d.fixture["Log"].createdObject, 4);
+}
+
+TEST(SaveManager, TheRepeatingSaveIsRestartedNotDoubled) {
+    Device d;
+    d.Start();
+    d.Start();
+    d.Start();  // three scene loads
+    int saves = 0;
+    DateTime last = d.Manager().state.lastSaveTime;
+    for (int i = 0; i < 610; ++i) {
+        d.fixture.platform.clock.Advance(0.1);
+        d.fixture.scene->Frame(0.1f);
+        if (!(d.Manager().state.lastSaveTime == last)) {
+            ++saves;
+            last = d.Manager().state.lastSaveTime;
+        }
+    }
+    EXPECT_EQ(saves, 2);  // at 30 s and 60 s
+    EXPECT_TRUE(d.Data().Exists("Woodworking.ss"));
+}
+
+}  // namespace
+}  // namespace sawdust::testing
