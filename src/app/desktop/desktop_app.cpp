@@ -54,7 +54,7 @@ void DesktopApp::Run() {
         display_.Advance(static_cast<float>(step));
         display_.Frame(*pressed_);
         if (scene_.mainMenu.exitRequested) {
-            scene_.mainMenu.OnApplicationQuit();
+            scene_.OnApplicationQuit();
             running_ = false;
         }
         // Vsync paces the loop where the driver honours it; this keeps it from spinning where not.
@@ -73,7 +73,7 @@ void DesktopApp::Handle(const SDL_Event& event) {
     }
     switch (event.type) {
         case SDL_QUIT:
-            scene_.mainMenu.OnApplicationQuit();
+            scene_.OnApplicationQuit();
             running_ = false;
             break;
         case SDL_KEYDOWN:

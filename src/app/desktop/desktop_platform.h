@@ -16,6 +16,8 @@ struct DesktopPlatform {
     ScriptedRandom scriptedRandom;
     Scheduler scheduler;
     MemoryPreferenceStore preferences;
+    // The player's durable store; scripts keep to the in-memory one.
+    std::unique_ptr<PreferenceStore> durablePreferences;
     WidgetTree widgets;
     Tweener tweens{&widgets};
     RecordingGameServices gameServices;
@@ -25,7 +27,7 @@ struct DesktopPlatform {
         return {scripted ? static_cast<Clock*>(&manualClock) : &systemClock,
                 scripted ? static_cast<RandomSource*>(&scriptedRandom) : &seededRandom,
                 &scheduler,
-                &preferences,
+                durablePreferences && !scripted ? durablePreferences.get() : &preferences,
                 &widgets,
                 &tweens,
                 &gameServices,

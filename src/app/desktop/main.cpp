@@ -14,6 +14,7 @@
 #include "app/desktop/sdl_context.h"
 #include "persistence/manager/save_manager.h"
 #include "platform/data_folder.h"
+#include "platform/sqlite_preferences.h"
 
 namespace {
 
@@ -104,6 +105,8 @@ int RunScript(const Options& options, DesktopPlatform& platform, Display& displa
 int Play(const Options& options, DesktopPlatform& platform, Display& display) {
     const CampaignDataResult loaded = LoadCampaignData(options.dataDir + "/woodworking.json");
     if (!loaded.data) return Fail(loaded.error.message);
+    platform.durablePreferences =
+        std::make_unique<SqlitePreferenceStore>(DataFolder(options.userDataDir));
     const Platform view = platform.View(false);
     SaveManager saveManager(view, DataFolder(options.userDataDir));
     CampaignScene scene(*loaded.data, view, &saveManager);

@@ -77,7 +77,7 @@ bool ScriptRunner::RunLine(const std::string& line, int number) {
     }
     CampaignScene* scene = driver_.Scene();
     if (scene && scene->mainMenu.exitRequested) {
-        scene->mainMenu.OnApplicationQuit();
+        scene->OnApplicationQuit();
         return false;
     }
     return keepGoing;
