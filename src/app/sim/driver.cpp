@@ -179,13 +179,14 @@ void Driver::Execute(const std::vector<std::string>& words, nlohmann::json& repl
         reply["createdObject"] = FloatJson(object->createdObject);
         reply["updateTimer"] = FloatJson(object->updateTimer);
     } else if (command == "set") {
-        arguments(3, 3, "set OBJECT|MANAGER|TOOL|TALENT FIELD VALUE");
+        arguments(3, 3, "set OBJECT|MANAGER|TOOL|GOAL|TALENT FIELD VALUE");
         Set(words[1], words[2], words[3]);
     } else if (command == "state") {
         arguments(0, 0, "state");
         reply["state"] = State();
     } else if (command == "quit") {
         arguments(0, 0, "quit");
+    } else if (ExecuteProgression(words, reply)) {
     } else if (!extra_ || !extra_(words, reply)) {
         throw CommandError{"unknown command '" + command + "'"};
     }
@@ -235,10 +236,7 @@ nlohmann::json Driver::State() {
     }
     state["objects"] = std::move(objects);
     for (const ManagerEntry& manager : Managers(scene)) state[manager.name] = manager.state();
-    nlohmann::json tools = nlohmann::json::array();
-    for (ToolUpgrades* tool : scene.registry.toolUpgrades)
-        tools.push_back(ToolFields().ToJson(*tool));
-    state["ToolUpgrades"] = std::move(tools);
+    state.update(ProgressionState());
     return state;
 }
 
@@ -266,13 +264,20 @@ void Driver::Set(const std::string& target, const std::string& field, const std:
                    return nullptr;
                }()) {
         problem = ToolFields().Set(*tool, field, value);
+    } else if (Goals* goal = [&]() -> Goals* {
+                   for (Goals* each : scene.registry.goals) {
+                       if (each->node == target) return each;
+                   }
+                   return nullptr;
+               }()) {
+        problem = GoalFields().Set(*goal, field, value);
     } else if (Talents* talent = scene.FindTalent(target)) {
         problem = TalentFields().Set(*talent, field, value);
         if (problem.empty()) {
             for (CraftedObject* each : scene.registry.objects) each->CheckForUpgrades();
         }
     } else {
-        throw CommandError{"unknown object, manager, tool or talent '" + target + "'"};
+        throw CommandError{"unknown object, manager, tool, goal or talent '" + target + "'"};
     }
     if (!problem.empty()) throw CommandError{target + ": " + problem};
 }

@@ -54,6 +54,9 @@ class Driver {
     void Execute(const std::vector<std::string>& words, nlohmann::json& reply);
     void LoadCampaign(const std::string& name);
     nlohmann::json State();
+    // Purchases and goals (progression_commands.cpp); false when `words` is none of them.
+    bool ExecuteProgression(const std::vector<std::string>& words, nlohmann::json& reply);
+    nlohmann::json ProgressionState();
     void Set(const std::string& target, const std::string& field, const std::string& value);
 
     std::string dataDir_;

@@ -165,23 +165,6 @@ const FieldTable<ObjectManager>& ObjectManagerFields() {
     return table;
 }
 
-const FieldTable<Exp>& ExpFields() {
-    static const FieldTable<Exp> table{{
-        {"playerLevel", &Exp::playerLevel},
-        {"maxLevelAchieved", &Exp::maxLevelAchieved},
-        {"currentExp", &Exp::currentExp},
-        {"maxExp", &Exp::maxExp},
-        {"offlineExp", &Exp::offlineExp},
-    }};
-    return table;
-}
-
-const FieldTable<Currencies>& CurrenciesFields() {
-    static const FieldTable<Currencies> table{
-        {{"coins", &Currencies::coins}, {"diamonds", &Currencies::diamonds}}};
-    return table;
-}
-
 const FieldTable<Ads>& AdsFields() {
     static const FieldTable<Ads> table{
         {{"isActive", &Ads::isActive}, {"adExpMultiplier", &Ads::adExpMultiplier}}};
@@ -201,20 +184,9 @@ const FieldTable<Storehouse>& StorehouseFields() {
     return table;
 }
 
-const FieldTable<TalentManager>& TalentManagerFields() {
-    static const FieldTable<TalentManager> table{
-        {{"unusedTalents", &TalentManager::unusedTalents}}};
-    return table;
-}
-
 const FieldTable<FloatingText>& FloatingTextFields() {
     static const FieldTable<FloatingText> table{
         {{"isFloatingTextEnabled", &FloatingText::isFloatingTextEnabled}}};
-    return table;
-}
-
-const FieldTable<UpgradeManager>& UpgradeManagerFields() {
-    static const FieldTable<UpgradeManager> table{};
     return table;
 }
 
@@ -225,20 +197,6 @@ const FieldTable<QuestManager>& QuestManagerFields() {
 
 const FieldTable<ResearchManager>& ResearchManagerFields() {
     static const FieldTable<ResearchManager> table{};
-    return table;
-}
-
-const FieldTable<ToolUpgrades>& ToolFields() {
-    using T = ToolUpgrades;
-    static const FieldTable<T> table{{
-        {"toolName", &T::toolName},
-        {"upgradeCounter", &T::upgradeCounter},
-        {"luckChance", &T::luckChance},
-        {"defaultLuckChance", &T::defaultLuckChance},
-        {"maxUpgrade", &T::maxUpgrade},
-        {"isLocked", &T::isLocked},
-        {"enhancementActive", &T::enhancementActive},
-    }};
     return table;
 }
 

@@ -19,6 +19,9 @@ const FieldTable<FloatingText>& FloatingTextFields();
 const FieldTable<UpgradeManager>& UpgradeManagerFields();
 const FieldTable<QuestManager>& QuestManagerFields();
 const FieldTable<ResearchManager>& ResearchManagerFields();
+const FieldTable<Goals>& GoalFields();
+const FieldTable<WorkerUpgrades>& WorkerFields();
+const FieldTable<TrainingUpgrades>& TrainingFields();
 const FieldTable<ToolUpgrades>& ToolFields();
 const FieldTable<Talents>& TalentFields();
 
