@@ -4,8 +4,10 @@
 
 #include "core/main_menu.h"
 #include "core/objects_list.h"
+#include "persistence/save_state.h"
 #include "platform/platform.h"
 #include "progression/exp.h"
+#include "progression/game_save.h"
 #include "quests/quest_manager.h"
 #include "services/game_reports.h"
 #include "services/gpgs_ids.h"
@@ -85,7 +87,9 @@ void Currencies::DismissShopNotification() {
 
 void Currencies::UpdateCurrencies() {
     if (mainMenu && mainMenu->prestigeOverride) return;
-    coins = savedCoins < 0 ? 0 : savedCoins;
+    // Every adjusting path has just written the balance into the record.
+    if (const SaveState* record = SaveRecord(mainMenu)) coins = record->coins;
+    if (coins < 0) coins = 0;
     if (diamonds <= 0) diamonds = 0;
     for (Widget* label : {achievementCoinText, talentResetCoinText, researchCoinText, shopCoinText})
         SetLabel(label, coins);
@@ -98,20 +102,44 @@ void Currencies::UpdateCurrencies() {
 }
 
 void Currencies::SaveData() {
-    const Platform* platform = PlatformOf(mainMenu);
     if (mainMenu && mainMenu->devOverride) return;
-    if (platform) platform->preferences->SetInt(kCoinsKey, coins);
-    savedCoins = coins;
-    savedDiamonds = diamonds;
+    if (const Platform* platform = PlatformOf(mainMenu)) {
+        platform->preferences->SetInt(kCoinsKey, coins);
+    }
+    WriteRecord();
 }
 
-void Currencies::LoadData() {}
+void Currencies::WriteRecord() {
+    if (SaveState* record = SaveRecord(mainMenu)) {
+        record->coins = coins;
+        record->diamonds = diamonds;
+    }
+}
+
+void Currencies::LoadData() {
+    SaveState* record = SaveRecord(mainMenu);
+    const Platform* platform = PlatformOf(mainMenu);
+    if (!record || !platform) return;
+    PreferenceStore& prefs = *platform->preferences;
+    // Coins are shared by both campaigns through the key; a record restored where the key is
+    // missing (a fresh installation) keeps its own.
+    if (record->coins == prefs.GetInt(kCoinsKey) || !prefs.HasKey(kCoinsKey)) {
+        coins = record->coins;
+        prefs.SetInt(kCoinsKey, coins);
+    } else {
+        coins = prefs.GetInt(kCoinsKey);
+        record->coins = coins;
+    }
+    diamonds = record->diamonds;
+}
 
 void Currencies::LoadPrefs() {
     const Platform* platform = PlatformOf(mainMenu);
     if (!platform) return;
     coins = platform->preferences->GetInt(kCoinsKey);
     diamonds = platform->preferences->GetInt(mainMenu->sceneName + "UnusedDiamonds");
+    // The labels read the record's balance, which must not wipe what was just loaded.
+    WriteRecord();
 }
 
 }  // namespace sawdust

@@ -33,9 +33,6 @@ class Currencies {
     int32_t coins = 0;
     int32_t diamonds = 0;
     bool checkedShopNotification = false;
-    // The save record's balances as SaveData last wrote them; the labels show these.
-    int32_t savedCoins = 0;
-    int32_t savedDiamonds = 0;
 
     Widget* achievementCoinText = nullptr;
     Widget* talentResetCoinText = nullptr;
@@ -54,6 +51,7 @@ class Currencies {
 
   private:
     void RefreshTalents();
+    void WriteRecord();
 };
 
 }  // namespace sawdust

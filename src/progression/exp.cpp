@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/main_menu.h"
+#include "persistence/save_state.h"
 #include "platform/platform.h"
 #include "progression/game_save.h"
 #include "progression/goals.h"
@@ -160,8 +161,12 @@ void Exp::SetAchievement() {
     if (prefs.HasKey("WoodworkingAchievement")) {
         woodworkingAchievement = prefs.GetInt("WoodworkingAchievement");
         prefs.DeleteKey("WoodworkingAchievement");
-    } else if (woodworkingAchievement == 0) {
-        woodworkingAchievement = maxLevelAchieved;
+    } else if (SaveState* record = SaveRecord(mainMenu)) {
+        if (record->woodworkingAchievement != 0) {
+            woodworkingAchievement = record->woodworkingAchievement;
+        } else {
+            woodworkingAchievement = record->woodworkingAchievement = maxLevelAchieved;
+        }
     }
     IncrementAchievement(platform, GPGSIds::achievement_master_woodworker,
                          std::min(woodworkingAchievement, kWoodworkingBigStepLevel));
@@ -214,12 +219,31 @@ void Exp::OnStart() {
 }
 
 void Exp::SaveData() {
-    const Platform* platform = GetPlatform();
-    if (!platform || mainMenu->devOverride) return;
-    platform->preferences->SetInt(mainMenu->sceneName + "MaxLevel", maxLevelAchieved);
+    if (!mainMenu || mainMenu->devOverride) return;
+    if (SaveState* record = SaveRecord(mainMenu)) {
+        record->exp = currentExp;
+        record->maxExp = maxExp;
+        record->level = playerLevel;
+        record->maxLevel = maxLevelAchieved;
+        record->expMultiplier = expMultiplier;
+    }
+    if (const Platform* platform = GetPlatform()) {
+        platform->preferences->SetInt(mainMenu->sceneName + "MaxLevel", maxLevelAchieved);
+    }
 }
 
-void Exp::LoadData() {}
+void Exp::LoadData() {
+    const SaveState* record = SaveRecord(mainMenu);
+    if (!record) return;
+    currentExp = record->exp;
+    maxExp = record->maxExp;
+    playerLevel = record->level;
+    maxLevelAchieved = record->maxLevel;
+    expMultiplier = record->expMultiplier;
+    previousMaxLevelAchieved = maxLevelAchieved;
+    OnStart();
+    SetStartInfo();
+}
 
 void Exp::LoadPrefs() {
     const Platform* platform = GetPlatform();

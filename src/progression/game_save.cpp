@@ -9,4 +9,8 @@ void SaveGame(const MainMenu* mainMenu) {
     if (mainMenu && mainMenu->saveManager) mainMenu->saveManager->Save();
 }
 
+SaveState* SaveRecord(const MainMenu* mainMenu) {
+    return mainMenu && mainMenu->saveManager ? &mainMenu->saveManager->state : nullptr;
+}
+
 }  // namespace sawdust

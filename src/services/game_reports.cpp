@@ -11,7 +11,9 @@ void IncrementAchievement(const Platform* platform, const char* id, int steps) {
 }
 
 void ReportLeaderboardScore(const Platform* platform, const char* id, int64_t score) {
-    if (platform && platform->gameServices) platform->gameServices->ReportScore(id, score);
+    // Scores count only for a signed-in player.
+    if (!platform || !platform->gameServices || !platform->gameServices->IsSignedIn()) return;
+    platform->gameServices->ReportScore(id, score);
 }
 
 }  // namespace sawdust
