@@ -82,6 +82,8 @@ TEST(CampaignDataShipped, CampaignsShareNoPreferenceKeyNames) {
     for (const ObjectData& o : metal.objects) EXPECT_FALSE(names.count(o.node)) << o.node;
     for (const TalentData& t : metal.talents) EXPECT_FALSE(names.count(t.id)) << t.id;
     for (const ToolData& t : metal.tools) EXPECT_FALSE(names.count(t.toolName)) << t.toolName;
+    for (const GoalData& g : wood.goals) names.insert(g.node);
+    for (const GoalData& g : metal.goals) EXPECT_FALSE(names.count(g.node)) << g.node;
 }
 
 // One broken variant of the shipped Woodworking file and what its message must name.
@@ -304,6 +306,50 @@ const BrokenCase kBroken[] = {
     {"AdvancedLayoutWithoutText",
      [](json& d) { TalentById(d, "WW_D_WoodCraft").erase("advancedDesc"); },
      {"field \"advancedDesc\"", "must not be empty"}},
+    // Goals.
+    {"GoalKindOfAnotherSlot",
+     [](json& d) { Object(d, 0)["goals"][0]["kind"] = "Luck"; },
+     {"objects[0] (\"OakLog\")", "field \"goals[0].kind\"", "slot 0 counts \"Speed\" or"}},
+    {"GoalNeverReported",
+     [](json& d) {
+         Object(d, 1)["goals"][3] = Object(d, 1)["goals"][0];
+         Object(d, 1)["goals"][3]["kind"] = "Request";
+     },
+     {"objects[1] (\"PineLog\")", "field \"goals[3].kind\"", "consumes no input"}},
+    {"ContributionsOfAConsumable",
+     [](json& d) {
+         Object(d, 0)["goals"][5] = Object(d, 0)["goals"][0];
+         Object(d, 0)["goals"][5]["kind"] = "Contributions";
+     },
+     {"field \"goals[5].kind\"", "storehouse takes no consumable"}},
+    {"ShrinkingTargets",
+     [](json& d) { Object(d, 0)["goals"][0]["decreaseAmount"] = 1; },
+     {"field \"goals[0].decreaseAmount\"", "rank 4 would be below that of rank 3"}},
+    {"DurationOfACount",
+     [](json& d) { Object(d, 0)["goals"][0]["hasTime"] = true; },
+     {"field \"goals[0].hasTime\"", "only a \"SkipTime\" goal"}},
+    {"FiveGoalSlots",
+     [](json& d) { Object(d, 0)["goals"].erase(5); },
+     {"objects[0] (\"OakLog\")", "field \"goals\"", "expected 6 entries, found 5"}},
+    {"MissingCampaignGoal",
+     [](json& d) { d["goals"].erase(4); },
+     {"field \"goals\"", "no goal of kind \"Quest\""}},
+    {"CampaignGoalOfAnObjectKind",
+     [](json& d) { d["goals"][0]["kind"] = "Speed"; },
+     {"goals[0] (\"WW_LevelGoal\")", "field \"kind\"", "not a campaign goal"}},
+    {"GoalNodeTaken",
+     [](json& d) { d["goals"][1]["node"] = "OakLog"; },
+     {"goals[1] (\"OakLog\")", "field \"node\"", "already an object node"}},
+    // Worker and training rows.
+    {"MissingWorkerName",
+     [](json& d) { Object(d, 3).erase("workerName"); },
+     {"objects[3] (\"MapleLog\")", "field \"workerName\"", "missing"}},
+    {"WorkerCapBeyondTheCostTable",
+     [](json& d) { Object(d, 3)["workerMaxUpgrade"] = 21; },
+     {"field \"workerMaxUpgrade\"", "from 1 to 20, found 21"}},
+    {"OrdinaryRowCostTalent",
+     [](json& d) { d["trainingCostTalent"] = "WW_AllStash"; },
+     {"field \"trainingCostTalent\"", "not a diamond talent"}},
 };
 
 class CampaignDataBroken : public testing::TestWithParam<BrokenCase> {};

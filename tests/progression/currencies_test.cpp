@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "progression/progression_scene.h"
+#include "services/gpgs_ids.h"
+
+namespace sawdust::testing {
+namespace {
+
+TEST(Currencies, OnlyIncomeCountsTowardTheAchievements) {
+    struct Case {
+        int coins;
+        int diamonds;
+        int64_t wealthy;
+        int64_t gleaming;
+    };
+    for (const Case c : {Case{30, 5, 30, 5}, Case{-30, -5, 0, 0}, Case{0, 0, 0, 0}}) {
+        ProgressionScene f;
+        f.Build();
+        Currencies& currencies = f.scene->currencies;
+        currencies.SetCoinAmount(100);
+        currencies.SetDiamonds(100);
+        currencies.AdjustCoins(c.coins);
+        currencies.AdjustDiamonds(c.diamonds);
+        EXPECT_EQ(currencies.coins, 100 + c.coins);
+        EXPECT_EQ(currencies.diamonds, 100 + c.diamonds);
+        EXPECT_EQ(f.Steps(GPGSIds::achievement_wealthy_craftsman), c.wealthy) << c.coins;
+        EXPECT_EQ(f.Steps(GPGSIds::achievement_gleaming_rewards), c.gleaming) << c.diamonds;
+    }
+}
+
+TEST(Currencies, CoinsFollowThePlayerToTheOtherCampaignAndDiamondsStay) {
+    ProgressionScene wood;
+    wood.platform.preferences.SetInt("WoodworkingUnusedDiamonds", 7);
+    wood.Build();
+    wood.scene->currencies.AdjustCoins(40);
+    EXPECT_EQ(wood.scene->currencies.diamonds, 7);
+    EXPECT_EQ(wood.platform.preferences.GetInt("Coins"), 40);
+
+    ProgressionScene metal;
+    metal.data.scene = "Blacksmithing";
+    metal.platform.preferences.SetInt("Coins", wood.platform.preferences.GetInt("Coins"));
+    metal.Build();
+    EXPECT_EQ(metal.scene->currencies.coins, 40);
+    EXPECT_EQ(metal.scene->currencies.diamonds, 0);
+}
+
+TEST(Currencies, TheSharedKeyWinsOverTheRecordUnlessItIsMissing) {
+    struct Case {
+        int record;
+        std::optional<int> key;
+        int coins;
+    };
+    for (const Case c : {Case{300, 500, 500}, Case{300, 300, 300}, Case{300, std::nullopt, 300}}) {
+        ProgressionScene f;
+        f.Build();
+        SaveState& record = f.scene->mainMenu.saveManager->state;
+        record.coins = c.record;
+        record.diamonds = 9;
+        f.platform.preferences.DeleteKey("Coins");
+        if (c.key) f.platform.preferences.SetInt("Coins", *c.key);
+        f.scene->currencies.LoadData();
+        EXPECT_EQ(f.scene->currencies.coins, c.coins);
+        EXPECT_EQ(record.coins, c.coins);
+        EXPECT_EQ(f.platform.preferences.GetInt("Coins"), c.coins);
+        EXPECT_EQ(f.scene->currencies.diamonds, 9);
+    }
+}
+
+TEST(Currencies, LabelsShowNoNegativeBalanceAndFreezeDuringAPrestige) {
+    ProgressionScene f;
+    f.Build();
+    Currencies& currencies = f.scene->currencies;
+    Widget shop(WidgetKind::Text, "shop");
+    Widget goals(WidgetKind::Text, "goals");
+    currencies.shopCoinText = &shop;
+    currencies.goalsDiamondsText = &goals;
+    currencies.AdjustCoins(-5);
+    currencies.AdjustDiamonds(-3);
+    EXPECT_EQ(shop.text, "0");
+    EXPECT_EQ(goals.text, "0");
+    EXPECT_EQ(currencies.coins, 0);
+
+    f.scene->mainMenu.prestigeOverride = true;
+    currencies.AdjustCoins(12);
+    EXPECT_EQ(shop.text, "0");
+    f.scene->mainMenu.prestigeOverride = false;
+    currencies.UpdateCurrencies();
+    EXPECT_EQ(shop.text, "12");
+}
+
+TEST(Currencies, DeveloperModeWritesNoCoinsKey) {
+    ProgressionScene f;
+    f.Build();
+    f.platform.preferences.DeleteKey("Coins");
+    f.scene->mainMenu.devOverride = true;
+    f.scene->currencies.AdjustCoins(10);
+    EXPECT_FALSE(f.platform.preferences.HasKey("Coins"));
+}
+
+}  // namespace
+}  // namespace sawdust::testing
