@@ -13,7 +13,10 @@ void Usage() {
         << "usage: sawdust-sim [--data DIR] [SCRIPT]\n"
            "  Reads one command per line from SCRIPT (or standard input):\n"
            "  campaign NAME | seed N | draw N... | clock ISO-8601-UTC | advance SECONDS [FPS]\n"
-           "  tap OBJECT | set TARGET FIELD VALUE | state | quit\n";
+           "  tap OBJECT | set TARGET FIELD VALUE | state | quit\n"
+           "  hire OBJECT | train OBJECT | tool TOOL | goal OBJECT SLOT | goal KIND\n"
+           "  bulk workers|training|tools|goals|diamond-goals\n"
+           "  hold workers|training|tools|goals SECONDS\n";
 }
 
 }  // namespace

@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "app/sim/driver.h"
+
+namespace sawdust::sim {
+namespace {
+
+// The committed script of a new player's first levels, run to its final state.
+nlohmann::json RunFirstLevels() {
+    std::ifstream script(std::string(SAWDUST_DATA_DIR) + "/../tests/scripts/first_levels.sim");
+    EXPECT_TRUE(script) << "no script";
+    std::ostringstream out;
+    Driver driver(SAWDUST_DATA_DIR, out);
+    EXPECT_EQ(driver.Run(script), 0);
+    std::istringstream lines(out.str());
+    std::string last;
+    for (std::string line; std::getline(lines, line);) last = line;
+    return nlohmann::json::parse(last)["state"];
+}
+
+TEST(FirstLevelsScript, ReachesLevelFiveWithThePricesAndRewardsOfTheTables) {
+    const nlohmann::json state = RunFirstLevels();
+    const nlohmann::json& exp = state["Exp"];
+    EXPECT_EQ(exp["playerLevel"], 5);
+    EXPECT_EQ(exp["maxExp"], 32178);  // 50, 1552, 3130, 4786, 6525, then the fifth level's row
+    EXPECT_EQ(state["TalentManager"]["unclaimedTalents"], 5);
+
+    // Rank r of an ordinary goal paid r coins, of a diamond goal r diamonds.
+    int coins = 0;
+    int diamonds = 0;
+    int ranks = 0;
+    for (const auto& goal : state["Goals"]) {
+        const int rank = goal["goalRank"];
+        (goal["isDiamond"] ? diamonds : coins) += rank * (rank + 1) / 2;
+        ranks += rank;
+    }
+    EXPECT_GT(ranks, 1);
+    EXPECT_EQ(state["Currencies"]["coins"], coins);
+    EXPECT_EQ(state["Currencies"]["diamonds"], diamonds);
+
+    const float workerCosts[] = {5, 25, 125, 250, 500, 1000};
+    const float trainingCosts[] = {15, 75, 200, 375, 750, 1750};
+    int hired = 0;
+    for (const auto& row : state["WorkerUpgrades"]) {
+        const int rank = row["upgradeCounter"];
+        ASSERT_LT(rank, 6);
+        EXPECT_EQ(row["activateQuantity"], workerCosts[rank]) << row["name"];
+        hired += rank;
+    }
+    EXPECT_GT(hired, 10);
+    for (const auto& row : state["TrainingUpgrades"]) {
+        const int rank = row["upgradeCounter"];
+        ASSERT_LT(rank, 6);
+        EXPECT_EQ(row["activateQuantity"], trainingCosts[rank]) << row["name"];
+    }
+    for (const auto& tool : state["ToolUpgrades"]) {
+        EXPECT_EQ(tool["luckChance"], tool["upgradeCounter"].get<int>() * 1) << tool["name"];
+    }
+}
+
+}  // namespace
+}  // namespace sawdust::sim
