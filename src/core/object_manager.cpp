@@ -1,12 +1,12 @@
 #include "core/object_manager.h"
 
-#include "core/achievements.h"
 #include "core/crafted_object.h"
 #include "core/main_menu.h"
 #include "core/objects_list.h"
 #include "persistence/manager/save_manager.h"
 #include "persistence/save_state.h"
 #include "platform/platform.h"
+#include "services/gpgs_ids.h"
 
 namespace sawdust {
 

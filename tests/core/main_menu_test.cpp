@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/achievements.h"
 #include "scene_fixture.h"
+#include "services/gpgs_ids.h"
 
 namespace sawdust::testing {
 namespace {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "core/achievements.h"
 #include "persistence/save_state.h"
 #include "scene_fixture.h"
+#include "services/gpgs_ids.h"
 
 namespace sawdust::testing {
 namespace {

@@ -1,3 +1,0 @@
-#pragma once
-
-#include "services/gpgs_ids.h"
