@@ -1,6 +1,5 @@
 #include "upgrades/training_upgrades.h"
 
-#include <iterator>
 #include <string>
 
 #include "core/crafted_object.h"
@@ -29,9 +28,7 @@ void TrainingUpgrades::UpgradeTrainingWithoutSave() {
 }
 
 bool TrainingUpgrades::CheckIfUpgradeAvailable() {
-    const bool available = IsAffordable(affectedObject) && upgradeCounter < maxUpgrade;
-    if (available && upgradeManager) upgradeManager->trainingUpgradesAvailable += 1;
-    return available;
+    return CountIfAvailable(upgradeManager ? &upgradeManager->trainingUpgradesAvailable : nullptr);
 }
 
 void TrainingUpgrades::SetRank(int value) {
@@ -46,10 +43,6 @@ void TrainingUpgrades::SetRank(int value) {
     SetIconsAndTitle();
 }
 
-bool TrainingUpgrades::CheckIfActive() const {
-    return affectedObject && affectedObject->isActive;
-}
-
 void TrainingUpgrades::CheckForTalents() {
     d_TrainingCostTalent = static_cast<float>(TalentRank(diamondTalents));
     SetUpgradeCost();
@@ -61,10 +54,7 @@ void TrainingUpgrades::SetUpgradeCost() {
 }
 
 void TrainingUpgrades::SetTraining() {
-    // From rank 20 the table has no row and the base cost stays as it was.
-    if (upgradeCounter < 0 || upgradeCounter >= static_cast<int>(std::size(kBaseCosts))) return;
-    defaultActivateQuantity = kBaseCosts[upgradeCounter];
-    SetUpgradeCost();
+    if (LookUpBaseCost()) SetUpgradeCost();
 }
 
 void TrainingUpgrades::UpdateTraining() {
@@ -93,10 +83,6 @@ void TrainingUpgrades::UpdateDescription() {
         SetDescriptionText("<#ffffff>Increases Speed of " + name + " by </color>" + speed +
                            "x<#ffffff>.");
     }
-}
-
-void TrainingUpgrades::UpdateQuantityTextAndActivationButtons() {
-    WriteCostLine(affectedObject, IsAffordable(affectedObject), true, true);
 }
 
 void TrainingUpgrades::CloseDescription() {

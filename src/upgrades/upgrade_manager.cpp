@@ -175,9 +175,7 @@ void UpgradeManager::CheckStorehouseButton() {
 
 void UpgradeManager::CheckCoinUpgrade() {
     if (!objects) return;
-    for (CoinPurchases* item : objects->coinPurchases) {
-        if (item) item->UpdateQuantityTextAndActivationButtons();
-    }
+    ForEachRow(objects->coinPurchases, &CoinPurchases::UpdateQuantityTextAndActivationButtons);
     const bool dismissed = currencies && currencies->checkedShopNotification;
     for (CoinPurchases* item : objects->coinPurchases) {
         if (!item) continue;
@@ -215,32 +213,30 @@ void UpgradeManager::UpdateToolUpgradeText() {
 
 void UpgradeManager::UpdateResearchUpgradeText() {
     if (!objects) return;
-    for (ResearchUpgrades* row : objects->researchUpgrades) {
-        if (row) row->UpdateQuantityTextAndActivationButtons();
-    }
+    ForEachRow(objects->researchUpgrades,
+               &ResearchUpgrades::UpdateQuantityTextAndActivationButtons);
 }
 
 void UpgradeManager::UpdateDiscoveryUpgradeText() {
     if (!objects) return;
-    for (ResearchUpgrades* row : objects->discoveryUpgrades) {
-        if (row) row->UpdateQuantityTextAndActivationButtons();
-    }
+    ForEachRow(objects->discoveryUpgrades,
+               &ResearchUpgrades::UpdateQuantityTextAndActivationButtons);
 }
 
 void UpgradeManager::CheckWorkerActivation() {
-    if (objects) CheckEachActivation(objects->workerUpgrades);
+    if (objects) ForEachRow(objects->workerUpgrades, &WorkerUpgrades::CheckActivation);
 }
 
 void UpgradeManager::CheckTrainingActivation() {
-    if (objects) CheckEachActivation(objects->trainingUpgrades);
+    if (objects) ForEachRow(objects->trainingUpgrades, &TrainingUpgrades::CheckActivation);
 }
 
 void UpgradeManager::CheckResearchActivation() {
-    if (objects) CheckEachActivation(objects->researchUpgrades);
+    if (objects) ForEachRow(objects->researchUpgrades, &ResearchUpgrades::CheckActivation);
 }
 
 void UpgradeManager::CheckDiscoveryActivation() {
-    if (objects) CheckEachActivation(objects->discoveryUpgrades);
+    if (objects) ForEachRow(objects->discoveryUpgrades, &ResearchUpgrades::CheckActivation);
 }
 
 void UpgradeManager::IncreaseUpgradeCounter() {
@@ -260,15 +256,9 @@ void UpgradeManager::OnApplicationQuit() {
 
 void UpgradeManager::CheckForTalents() {
     if (objects) {
-        for (WorkerUpgrades* row : objects->workerUpgrades) {
-            if (row) row->CheckForTalents();
-        }
-        for (TrainingUpgrades* row : objects->trainingUpgrades) {
-            if (row) row->CheckForTalents();
-        }
-        for (ToolUpgrades* row : objects->toolUpgrades) {
-            if (row) row->CheckForTalents();
-        }
+        ForEachRow(objects->workerUpgrades, &WorkerUpgrades::CheckForTalents);
+        ForEachRow(objects->trainingUpgrades, &TrainingUpgrades::CheckForTalents);
+        ForEachRow(objects->toolUpgrades, &ToolUpgrades::CheckForTalents);
     }
     if (questManager) questManager->CheckForTalents();
 }
@@ -282,30 +272,22 @@ int UpgradeManager::GetAmountUnlocked() const {
 
 void UpgradeManager::CloseWorkerDescriptions() {
     if (!objects) return;
-    for (WorkerUpgrades* row : objects->workerUpgrades) {
-        if (row) row->CloseDescription();
-    }
+    ForEachRow(objects->workerUpgrades, &WorkerUpgrades::CloseDescription);
 }
 
 void UpgradeManager::CloseTrainingDescriptions() {
     if (!objects) return;
-    for (TrainingUpgrades* row : objects->trainingUpgrades) {
-        if (row) row->CloseDescription();
-    }
+    ForEachRow(objects->trainingUpgrades, &TrainingUpgrades::CloseDescription);
 }
 
 void UpgradeManager::CloseToolDescriptions() {
     if (!objects) return;
-    for (ToolUpgrades* row : objects->toolUpgrades) {
-        if (row) row->CloseDescription();
-    }
+    ForEachRow(objects->toolUpgrades, &ToolUpgrades::CloseDescription);
 }
 
 void UpgradeManager::CloseShopDescriptions() {
     if (!objects) return;
-    for (CoinPurchases* item : objects->coinPurchases) {
-        if (item) item->CloseDescription();
-    }
+    ForEachRow(objects->coinPurchases, &CoinPurchases::CloseDescription);
 }
 
 void UpgradeManager::JumpToSection(float value) {
@@ -325,24 +307,12 @@ void UpgradeManager::LoadData() {}
 
 void UpgradeManager::LoadPrefs() {
     if (objects) {
-        for (Goals* goal : objects->goals) {
-            if (goal) goal->LoadPrefs();
-        }
-        for (WorkerUpgrades* row : objects->workerUpgrades) {
-            if (row) row->LoadPrefs();
-        }
-        for (TrainingUpgrades* row : objects->trainingUpgrades) {
-            if (row) row->LoadPrefs();
-        }
-        for (ToolUpgrades* row : objects->toolUpgrades) {
-            if (row) row->LoadPrefs();
-        }
-        for (CoinPurchases* item : objects->coinUpgrades) {
-            if (item) item->LoadPrefs();
-        }
-        for (CoinPurchases* item : objects->newCoinUpgrades) {
-            if (item) item->OnStart();
-        }
+        ForEachRow(objects->goals, &Goals::LoadPrefs);
+        ForEachRow(objects->workerUpgrades, &WorkerUpgrades::LoadPrefs);
+        ForEachRow(objects->trainingUpgrades, &TrainingUpgrades::LoadPrefs);
+        ForEachRow(objects->toolUpgrades, &ToolUpgrades::LoadPrefs);
+        ForEachRow(objects->coinUpgrades, &CoinPurchases::LoadPrefs);
+        ForEachRow(objects->newCoinUpgrades, &CoinPurchases::OnStart);
     }
     OnStart();
 }

@@ -183,6 +183,13 @@ class UpgradeManager {
     // The ordinary goals come first in the registry's goals, the diamond goals after them.
     size_t NormalGoalCount() const;
     int CompleteGoalsRepeatedly(bool withDiamondGoals);
+    // One pass over the goals from `first` to before `last`.
+    void CompleteGoalsOnce(size_t first, size_t last);
+    template <typename Row>
+    void TapBulk(const std::vector<Row*>& rows, void (Row::*buy)());
+    template <typename Row>
+    void HoldBulk(const std::vector<Row*>& rows, void (Row::*buy)(),
+                  void (UpgradeManager::*recount)(), const int& available);
     void ReportGoalsCompleted(int count);
 };
 

@@ -65,53 +65,53 @@ void UpgradeManager::UpdateHoldTimer(float dt) {
     timeHoldingButton = 0;
 }
 
-void UpgradeManager::UpgradeAllWorkers() {
-    if (objects) BuyOneRankEach(objects->workerUpgrades, &WorkerUpgrades::UpgradeWorkerWithoutSave);
-    SaveGame(mainMenu);
-    RefreshUpgrades();
-}
-
-void UpgradeManager::UpgradeAllTraining() {
-    if (objects) {
-        BuyOneRankEach(objects->trainingUpgrades, &TrainingUpgrades::UpgradeTrainingWithoutSave);
-    }
-    SaveGame(mainMenu);
-    RefreshUpgrades();
-}
-
-void UpgradeManager::UpgradeAllTools() {
-    if (objects) BuyOneRankEach(objects->toolUpgrades, &ToolUpgrades::UpgradeToolWithoutSave);
+template <typename Row>
+void UpgradeManager::TapBulk(const std::vector<Row*>& rows, void (Row::*buy)()) {
+    BuyOneRankEach(rows, buy);
     SaveGame(mainMenu);
     RefreshUpgrades();
 }
 
 // Each pass buys at least one rank while any row is available, and ranks are capped, so the
 // repeats end.
+template <typename Row>
+void UpgradeManager::HoldBulk(const std::vector<Row*>& rows, void (Row::*buy)(),
+                              void (UpgradeManager::*recount)(), const int& available) {
+    do {
+        BuyOneRankEach(rows, buy);
+        SaveGame(mainMenu);
+        (this->*recount)();
+    } while (available > 0);
+}
+
+void UpgradeManager::UpgradeAllWorkers() {
+    if (objects) TapBulk(objects->workerUpgrades, &WorkerUpgrades::UpgradeWorkerWithoutSave);
+}
+
+void UpgradeManager::UpgradeAllTraining() {
+    if (objects) TapBulk(objects->trainingUpgrades, &TrainingUpgrades::UpgradeTrainingWithoutSave);
+}
+
+void UpgradeManager::UpgradeAllTools() {
+    if (objects) TapBulk(objects->toolUpgrades, &ToolUpgrades::UpgradeToolWithoutSave);
+}
+
 void UpgradeManager::ActuallyUpgradeAllWorkers() {
     if (!objects) return;
-    do {
-        BuyOneRankEach(objects->workerUpgrades, &WorkerUpgrades::UpgradeWorkerWithoutSave);
-        SaveGame(mainMenu);
-        CheckWorkerUpgrade();
-    } while (workerUpgradesAvailable > 0);
+    HoldBulk(objects->workerUpgrades, &WorkerUpgrades::UpgradeWorkerWithoutSave,
+             &UpgradeManager::CheckWorkerUpgrade, workerUpgradesAvailable);
 }
 
 void UpgradeManager::ActuallyUpgradeAllTraining() {
     if (!objects) return;
-    do {
-        BuyOneRankEach(objects->trainingUpgrades, &TrainingUpgrades::UpgradeTrainingWithoutSave);
-        SaveGame(mainMenu);
-        CheckTrainingUpgrade();
-    } while (trainingUpgradesAvailable > 0);
+    HoldBulk(objects->trainingUpgrades, &TrainingUpgrades::UpgradeTrainingWithoutSave,
+             &UpgradeManager::CheckTrainingUpgrade, trainingUpgradesAvailable);
 }
 
 void UpgradeManager::ActuallyUpgradeAllTools() {
     if (!objects) return;
-    do {
-        BuyOneRankEach(objects->toolUpgrades, &ToolUpgrades::UpgradeToolWithoutSave);
-        SaveGame(mainMenu);
-        CheckToolUpgrade();
-    } while (toolUpgradesAvailable > 0);
+    HoldBulk(objects->toolUpgrades, &ToolUpgrades::UpgradeToolWithoutSave,
+             &UpgradeManager::CheckToolUpgrade, toolUpgradesAvailable);
 }
 
 void UpgradeManager::ReportGoalsCompleted(int count) {
@@ -119,15 +119,13 @@ void UpgradeManager::ReportGoalsCompleted(int count) {
                          GPGSIds::achievement_dedicated_worker, count);
 }
 
-void UpgradeManager::CompleteAllGoals() {
+void UpgradeManager::CompleteGoalsOnce(size_t first, size_t last) {
     int completed = 0;
-    if (objects) {
-        for (size_t i = 0; i < NormalGoalCount(); ++i) {
-            Goals* goal = objects->goals[i];
-            if (goal && goal->CheckIfGoalActivated()) {
-                goal->CompleteGoalWithoutSave();
-                ++completed;
-            }
+    for (size_t i = first; objects && i < last && i < objects->goals.size(); ++i) {
+        Goals* goal = objects->goals[i];
+        if (goal && goal->CheckIfGoalActivated()) {
+            goal->CompleteGoalWithoutSave();
+            ++completed;
         }
     }
     ReportGoalsCompleted(completed);
@@ -135,19 +133,12 @@ void UpgradeManager::CompleteAllGoals() {
     RefreshUpgrades();
 }
 
+void UpgradeManager::CompleteAllGoals() {
+    CompleteGoalsOnce(0, NormalGoalCount());
+}
+
 void UpgradeManager::CompleteAllDiamondGoals() {
-    int completed = 0;
-    if (objects) {
-        for (Goals* goal : objects->diamondGoals) {
-            if (goal && goal->CheckIfGoalActivated()) {
-                goal->CompleteGoalWithoutSave();
-                ++completed;
-            }
-        }
-    }
-    ReportGoalsCompleted(completed);
-    SaveGame(mainMenu);
-    RefreshUpgrades();
+    CompleteGoalsOnce(NormalGoalCount(), objects ? objects->goals.size() : 0);
 }
 
 int UpgradeManager::CompleteGoalsRepeatedly(bool withDiamondGoals) {

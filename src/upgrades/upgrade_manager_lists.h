@@ -20,6 +20,14 @@ inline bool IsHidden(const Widget* widget) {
     return widget && !widget->active;
 }
 
+// Every row of the list runs `operation`.
+template <typename Row, typename Operation>
+void ForEachRow(const std::vector<Row*>& rows, Operation operation) {
+    for (Row* row : rows) {
+        if (row) (row->*operation)();
+    }
+}
+
 // A window tab's marker and its count badge.
 struct TabWidgets {
     Widget* marker;
@@ -68,18 +76,9 @@ void MarkFirstAvailable(Iterator first, Iterator last, Test test, Toggle toggle)
 
 template <typename Row, typename Test>
 void RefreshRowTexts(const std::vector<Row*>& rows, Test test) {
-    for (Row* row : rows) {
-        if (row) row->UpdateQuantityTextAndActivationButtons();
-    }
+    ForEachRow(rows, &Row::UpdateQuantityTextAndActivationButtons);
     MarkFirstAvailable(rows.begin(), rows.end(), test,
                        [](Row* row, bool shown) { row->ToggleUpgradeAllButton(shown); });
-}
-
-template <typename Row>
-void CheckEachActivation(const std::vector<Row*>& rows) {
-    for (Row* row : rows) {
-        if (row) row->CheckActivation();
-    }
 }
 
 // A list area grows by `amount` and moves by half of it the other way, so its top stays put.

@@ -1,6 +1,5 @@
 #include "upgrades/worker_upgrades.h"
 
-#include <iterator>
 #include <string>
 
 #include "core/crafted_object.h"
@@ -30,9 +29,7 @@ void WorkerUpgrades::UpgradeWorkerWithoutSave() {
 }
 
 bool WorkerUpgrades::CheckIfUpgradeAvailable() {
-    const bool available = IsAffordable(affectedObject) && upgradeCounter < maxUpgrade;
-    if (available && upgradeManager) upgradeManager->workerUpgradesAvailable += 1;
-    return available;
+    return CountIfAvailable(upgradeManager ? &upgradeManager->workerUpgradesAvailable : nullptr);
 }
 
 void WorkerUpgrades::SetRank(int value) {
@@ -47,10 +44,6 @@ void WorkerUpgrades::SetRank(int value) {
     SetIconsAndTitle();
 }
 
-bool WorkerUpgrades::CheckIfActive() const {
-    return affectedObject && affectedObject->isActive;
-}
-
 void WorkerUpgrades::CheckForTalents() {
     d_WorkerCostTalent = static_cast<float>(TalentRank(diamondTalents));
     SetUpgradeCost();
@@ -62,10 +55,7 @@ void WorkerUpgrades::SetUpgradeCost() {
 }
 
 void WorkerUpgrades::SetWorker() {
-    // From 20 hired the table has no row and the base cost stays as it was.
-    if (upgradeCounter < 0 || upgradeCounter >= static_cast<int>(std::size(kBaseCosts))) return;
-    defaultActivateQuantity = kBaseCosts[upgradeCounter];
-    SetUpgradeCost();
+    if (LookUpBaseCost()) SetUpgradeCost();
 }
 
 void WorkerUpgrades::UpdateWorker() {
@@ -100,10 +90,6 @@ void WorkerUpgrades::UpdateDescription() {
         SetDescriptionText("<#ffffff>Increases " + name + " Power by </color>" + power +
                            "<#ffffff>.");
     }
-}
-
-void WorkerUpgrades::UpdateQuantityTextAndActivationButtons() {
-    WriteCostLine(affectedObject, IsAffordable(affectedObject), true, true);
 }
 
 void WorkerUpgrades::LoadPrefs() {
