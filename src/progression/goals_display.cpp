@@ -11,7 +11,7 @@
 namespace sawdust {
 
 void Goals::UpdateQuantityTextAndActivationButtons() {
-    if (!mainMenu || !mainMenu->CheckIfActive(window)) return;
+    if (!window || !mainMenu || !mainMenu->CheckIfActive(window)) return;
     if (goalRank >= maxRank) {
         if (requiredQuantityFrame) requiredQuantityFrame->active = false;
         return;

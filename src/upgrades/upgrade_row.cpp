@@ -93,7 +93,7 @@ void UpgradeRow::RefreshUpgradeManager() {
 
 void UpgradeRow::WriteCostLine(const CraftedObject* payer, bool affordable, bool wholeOwned,
                                bool markMaxed) {
-    if (!mainMenu || !mainMenu->CheckIfActive(window)) return;
+    if (!window || !mainMenu || !mainMenu->CheckIfActive(window)) return;
     if (upgradeCounter >= maxUpgrade) {
         if (requiredQuantityText) requiredQuantityText->text = "MAXIMUM UPGRADE";
         if (!markMaxed) {
