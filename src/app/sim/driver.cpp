@@ -1,5 +1,7 @@
 #include "app/sim/driver.h"
 
+#include "app/sim/driver_persistence.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -84,7 +86,11 @@ Driver::Driver(std::string dataDir, std::ostream& out, const sawdust::Platform& 
       clock_(clock),
       random_(random) {}
 
-Driver::~Driver() = default;
+Driver::~Driver() {
+    // The scene goes before the save manager and the stores it uses.
+    scene_.reset();
+    persistence_.reset();
+}
 
 int Driver::Run(std::istream& in) {
     int lineNumber = 0;
@@ -186,7 +192,7 @@ void Driver::Execute(const std::vector<std::string>& words, nlohmann::json& repl
         reply["state"] = State();
     } else if (command == "quit") {
         arguments(0, 0, "quit");
-    } else if (ExecuteProgression(words, reply)) {
+    } else if (ExecuteProgression(words, reply) || ExecuteSession(words, reply)) {
     } else if (!extra_ || !extra_(words, reply)) {
         throw CommandError{"unknown command '" + command + "'"};
     }
@@ -196,10 +202,17 @@ void Driver::LoadCampaign(const std::string& name) {
     const std::string path = dataDir_ + "/" + Lower(name) + ".json";
     CampaignDataResult loaded = LoadCampaignData(path);
     if (!loaded.data) throw CommandError{loaded.error.message};
-    scene_.reset();
+    if (scene_) {
+        // Leaving a campaign saves it first, as the campaign switch does.
+        if (SaveManager* saver = SceneSaveManager()) saver->SaveAll();
+        scene_.reset();
+    }
+    OpenPersistence();
     data_ = std::move(loaded.data);
-    scene_ = std::make_unique<CampaignScene>(*data_, platform_);
+    scene_ = std::make_unique<CampaignScene>(*data_, ScenePlatform(), SceneSaveManager());
     scene_->Start();
+    // The platform's first pause/resume report after a scene starts.
+    scene_->mainMenu.OnApplicationPause(false);
 }
 
 CampaignScene& Driver::RequireScene() {
@@ -237,6 +250,7 @@ nlohmann::json Driver::State() {
     state["objects"] = std::move(objects);
     for (const ManagerEntry& manager : Managers(scene)) state[manager.name] = manager.state();
     state.update(ProgressionState());
+    state.update(SessionState());
     return state;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <iosfwd>
 #include <memory>
@@ -36,6 +37,10 @@ class Driver {
     ~Driver();
 
     void SetExtraCommand(ExtraCommand extra) { extra_ = std::move(extra); }
+    // Saves, preferences and the cloud copies live under `root` (data/ and cloud/), kept after
+    // the driver ends. Without a root a driver on its own platform keeps them in a temporary
+    // folder that goes with it. Call before the first command.
+    void SetSaveFolder(std::filesystem::path root);
 
     // Runs a whole script; returns the process exit code (0, or 1 after a bad line).
     int Run(std::istream& in);
@@ -57,6 +62,13 @@ class Driver {
     // Purchases and goals (progression_commands.cpp); false when `words` is none of them.
     bool ExecuteProgression(const std::vector<std::string>& words, nlohmann::json& reply);
     nlohmann::json ProgressionState();
+    // Backgrounding, restarts, overtime and the files (session_commands.cpp).
+    struct Persistence;
+    bool ExecuteSession(const std::vector<std::string>& words, nlohmann::json& reply);
+    nlohmann::json SessionState() const;
+    void OpenPersistence();
+    const sawdust::Platform& ScenePlatform() const;
+    SaveManager* SceneSaveManager() const;
     void Set(const std::string& target, const std::string& field, const std::string& value);
 
     std::string dataDir_;
@@ -68,6 +80,8 @@ class Driver {
     ExtraCommand extra_;
     std::optional<CampaignData> data_;
     std::unique_ptr<CampaignScene> scene_;
+    std::optional<std::filesystem::path> saveRoot_;
+    std::unique_ptr<Persistence> persistence_;
     bool failed_ = false;
 };
 

@@ -10,23 +10,29 @@ namespace {
 
 void Usage() {
     std::cerr
-        << "usage: sawdust-sim [--data DIR] [SCRIPT]\n"
+        << "usage: sawdust-sim [--data DIR] [--save-dir DIR] [SCRIPT]\n"
            "  Reads one command per line from SCRIPT (or standard input):\n"
            "  campaign NAME | seed N | draw N... | clock ISO-8601-UTC | advance SECONDS [FPS]\n"
            "  tap OBJECT | set TARGET FIELD VALUE | state | quit\n"
            "  hire OBJECT | train OBJECT | tool TOOL | goal OBJECT SLOT | goal KIND\n"
            "  bulk workers|training|tools|goals|diamond-goals\n"
-           "  hold workers|training|tools|goals SECONDS\n";
+           "  hold workers|training|tools|goals SECONDS\n"
+           "  background SECONDS | restart [SECONDS] | overtime MINUTES | signin on|off | files\n"
+           "  --save-dir DIR keeps saves, preferences and cloud copies in DIR (data/, cloud/);\n"
+           "  without it they live in a temporary folder for the run.\n";
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     std::string dataDir = SAWDUST_DATA_DIR;
+    std::string saveDir;
     const char* script = nullptr;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--data") == 0 && i + 1 < argc) {
             dataDir = argv[++i];
+        } else if (std::strcmp(argv[i], "--save-dir") == 0 && i + 1 < argc) {
+            saveDir = argv[++i];
         } else if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
             Usage();
             return 0;
@@ -42,6 +48,7 @@ int main(int argc, char** argv) {
         }
     }
     sawdust::sim::Driver driver(dataDir, std::cout);
+    if (!saveDir.empty()) driver.SetSaveFolder(saveDir);
     if (!script || std::strcmp(script, "-") == 0) return driver.Run(std::cin);
     std::ifstream file(script);
     if (!file) {
