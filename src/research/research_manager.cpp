@@ -4,5 +4,7 @@ namespace sawdust {
 
 void ResearchManager::UpdateResearchTimer(float) {}
 void ResearchManager::CheckTimers() {}
+void ResearchManager::SaveData() {}
+void ResearchManager::LoadData() {}
 
 }  // namespace sawdust

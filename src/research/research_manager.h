@@ -7,6 +7,8 @@ class ResearchManager {
   public:
     void UpdateResearchTimer(float dt);
     void CheckTimers();
+    void SaveData();
+    void LoadData();
 
     int pageSelected = 0;  // 0 research, 1 discovery
 };

@@ -16,6 +16,8 @@ class ResearchUpgrades {
     Widget* rowWidget = nullptr;  // the row in its list
     bool isLocked = true;
     int researchRank = 0;
+
+    void SetRank(int value) { researchRank = value; }
 };
 
 }  // namespace sawdust

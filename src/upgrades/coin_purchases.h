@@ -14,6 +14,8 @@ class CoinPurchases {
     void CloseDescription();
     void OnStart();
     void LoadPrefs();
+    void SetRank(int value) { upgradeCounter = value; }
+    void SetUnlockStatus(bool unlocked) { isUnlocked = unlocked; }
 
     std::string upgradeName;
     int level = 0;

@@ -300,10 +300,6 @@ void UpgradeManager::JumpToSection2(float value) {
 
 void UpgradeManager::UpdateUnlockTimers(float) {}
 void UpgradeManager::CheckTimers() {}
-void UpgradeManager::UnlockEquipment() {}
-void UpgradeManager::RefundCoinUpgrades() {}
-void UpgradeManager::SaveData() {}
-void UpgradeManager::LoadData() {}
 
 void UpgradeManager::LoadPrefs() {
     if (objects) {

@@ -100,7 +100,13 @@ class UpgradeManager {
     void UpdateUnlockTimers(float dt);
     void CheckTimers();
     void UnlockEquipment();
+    void UnlockQuestCompleter();
+    void CheckQuestCompleterTimer();
+    void UnlockDiamondMine();
+    void CheckDiamondMineTimer();
     void RefundCoinUpgrades();
+    // The upgrade state's part of the save record (upgrade_manager_persistence.cpp).
+    void SetDataLength();
     void SaveData();
     void LoadData();
     void LoadPrefs();
@@ -170,6 +176,8 @@ class UpgradeManager {
     int maxEquipmentObjects = 0;
     int upgradeCounter = 0;  // purchases not yet reported to the achievement
     int goalsAvailable = 0;
+    float questCompleterTimer = 0;
+    float diamondMineTimer = 0;
     int workerUpgradesAvailable = 0;
     int trainingUpgradesAvailable = 0;
     int toolUpgradesAvailable = 0;

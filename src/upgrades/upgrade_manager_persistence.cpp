@@ -1,0 +1,218 @@
+// The upgrade state in the save record: goal progress, row ranks, the coin shop and the two
+// feature timers, and the refund of the retired per-object coin upgrades.
+#include <algorithm>
+
+#include "core/main_menu.h"
+#include "core/objects_list.h"
+#include "persistence/save_state.h"
+#include "progression/currencies.h"
+#include "progression/game_save.h"
+#include "progression/goals.h"
+#include "research/research_manager.h"
+#include "research/research_upgrades.h"
+#include "upgrades/coin_purchases.h"
+#include "upgrades/tool_upgrades.h"
+#include "upgrades/training_upgrades.h"
+#include "upgrades/upgrade_manager.h"
+#include "upgrades/worker_upgrades.h"
+
+namespace sawdust {
+
+namespace {
+
+constexpr size_t kRetiredEntries = 5;
+
+template <typename T>
+void Fill(SaveArray<T>& array, size_t count) {
+    array.emplace(count, T{});
+}
+
+// Restores row i from entry i for every entry the array holds that has a row.
+template <typename Row>
+void RestoreRanks(const std::vector<Row*>& rows, const SaveArray<int32_t>& ranks) {
+    if (!ranks) return;
+    const size_t count = std::min(rows.size(), ranks->size());
+    for (size_t i = 0; i < count; ++i) {
+        if (rows[i]) rows[i]->SetRank((*ranks)[i]);
+    }
+}
+
+template <typename Row>
+void StoreRanks(const std::vector<Row*>& rows, SaveArray<int32_t>& ranks) {
+    for (size_t i = 0; i < rows.size() && i < ranks->size(); ++i) {
+        if (rows[i]) (*ranks)[i] = rows[i]->upgradeCounter;
+    }
+}
+
+template <typename Row>
+void StoreResearchRanks(const std::vector<Row*>& rows, SaveArray<int32_t>& ranks) {
+    for (size_t i = 0; i < rows.size() && i < ranks->size(); ++i) {
+        if (rows[i]) (*ranks)[i] = rows[i]->researchRank;
+    }
+}
+
+size_t OrdinaryGoalCount(const ObjectsList& registry) {
+    return registry.goals.size() - std::min(registry.goals.size(), registry.diamondGoals.size());
+}
+
+int32_t Entry(const SaveArray<int32_t>& array, size_t index) {
+    return array && index < array->size() ? (*array)[index] : 0;
+}
+
+}  // namespace
+
+void UpgradeManager::SetDataLength() {
+    SaveState* record = SaveRecord(mainMenu);
+    if (!record || !objects) return;
+    const size_t ordinary = OrdinaryGoalCount(*objects);
+    Fill(record->goalProgress, ordinary);
+    Fill(record->goalRanks, ordinary);
+    Fill(record->diamondGoalProgress, objects->diamondGoals.size());
+    Fill(record->diamondGoalRanks, objects->diamondGoals.size());
+    Fill(record->workerUpgrades, objects->workerUpgrades.size());
+    Fill(record->trainingUpgrades, objects->trainingUpgrades.size());
+    Fill(record->toolUpgrades, objects->toolUpgrades.size());
+    Fill(record->researchUpgrades, objects->researchUpgrades.size());
+    Fill(record->discoveryUpgrades, objects->discoveryUpgrades.size());
+    for (auto* retired : {&record->coinStashUpgrades, &record->coinTrinketUpgrades,
+                          &record->coinCharmUpgrades, &record->coinEquipmentUpgrades}) {
+        Fill(*retired, kRetiredEntries);
+    }
+    Fill(record->shopUpgradeUnlocked, objects->newCoinUpgrades.size());
+}
+
+void UpgradeManager::SaveData() {
+    SetDataLength();
+    SaveState* record = SaveRecord(mainMenu);
+    if (!record || !objects || (mainMenu && mainMenu->devOverride)) return;
+    const ObjectsList& registry = *objects;
+    if (!mainMenu || !mainMenu->prestigeOverride) {
+        const size_t ordinary = OrdinaryGoalCount(registry);
+        for (size_t i = 0; i < ordinary; ++i) {
+            (*record->goalProgress)[i] = registry.goals[i]->totalCounted;
+            (*record->goalRanks)[i] = registry.goals[i]->goalRank;
+        }
+        for (size_t i = 0; i < registry.diamondGoals.size(); ++i) {
+            (*record->diamondGoalProgress)[i] = registry.diamondGoals[i]->totalCounted;
+            (*record->diamondGoalRanks)[i] = registry.diamondGoals[i]->goalRank;
+        }
+        StoreRanks(registry.workerUpgrades, record->workerUpgrades);
+        StoreRanks(registry.trainingUpgrades, record->trainingUpgrades);
+        StoreRanks(registry.toolUpgrades, record->toolUpgrades);
+    }
+    StoreResearchRanks(registry.researchUpgrades, record->researchUpgrades);
+    StoreResearchRanks(registry.discoveryUpgrades, record->discoveryUpgrades);
+    const std::vector<CoinPurchases*>& shop = registry.newCoinUpgrades;
+    for (size_t i = 0; i < shop.size(); ++i)
+        (*record->shopUpgradeUnlocked)[i] = shop[i]->isUnlocked;
+    if (shop.size() > 2) {
+        record->stashUpgrades = shop[0]->upgradeCounter;
+        record->trinketUpgrades = shop[1]->upgradeCounter;
+        record->charmUpgrades = shop[2]->upgradeCounter;
+    }
+    record->questCompleterTimer = questCompleterTimer;
+    record->diamondMineTimer = diamondMineTimer;
+    if (researchManager) researchManager->SaveData();
+}
+
+void UpgradeManager::LoadData() {
+    SaveState* record = SaveRecord(mainMenu);
+    if (!record || !objects) return;
+    const ObjectsList& registry = *objects;
+    const size_t ordinary = OrdinaryGoalCount(registry);
+    // Goal progress of another goal list cannot be matched up: it starts again.
+    if (!record->goalProgress || record->goalProgress->size() != ordinary) {
+        Fill(record->goalProgress, ordinary);
+        Fill(record->goalRanks, ordinary);
+    }
+    for (size_t i = 0; i < ordinary; ++i) {
+        Goals& goal = *registry.goals[i];
+        goal.totalCounted = (*record->goalProgress)[i];
+        goal.SetRank(Entry(record->goalRanks, i));
+    }
+    const size_t diamonds =
+        std::min(registry.diamondGoals.size(),
+                 record->diamondGoalProgress ? record->diamondGoalProgress->size() : 0);
+    for (size_t i = 0; i < diamonds; ++i) {
+        Goals& goal = *registry.diamondGoals[i];
+        goal.totalCounted = (*record->diamondGoalProgress)[i];
+        goal.SetRank(Entry(record->diamondGoalRanks, i));
+    }
+    RestoreRanks(registry.workerUpgrades, record->workerUpgrades);
+    RestoreRanks(registry.trainingUpgrades, record->trainingUpgrades);
+    RestoreRanks(registry.toolUpgrades, record->toolUpgrades);
+    RestoreRanks(registry.researchUpgrades, record->researchUpgrades);
+    RestoreRanks(registry.discoveryUpgrades, record->discoveryUpgrades);
+
+    const std::vector<CoinPurchases*>& shop = registry.newCoinUpgrades;
+    SaveArray<bool>& flags = record->shopUpgradeUnlocked;
+    if (flags && !flags->empty()) {
+        for (size_t i = 0; i < shop.size() && i < flags->size(); ++i) {
+            shop[i]->SetUnlockStatus((*flags)[i]);
+            shop[i]->OnStart();
+        }
+        // Flags of another shop list restore what they can and are not trusted further.
+        if (flags->size() != shop.size()) flags.emplace(shop.size(), false);
+    } else {
+        flags.emplace(shop.size(), false);
+        for (CoinPurchases* item : shop) item->OnStart();
+    }
+    if (shop.size() > 2) {
+        shop[0]->SetRank(record->stashUpgrades);
+        shop[1]->SetRank(record->trinketUpgrades);
+        shop[2]->SetRank(record->charmUpgrades);
+    }
+    const auto flag = [&](size_t i) { return i < flags->size() && (*flags)[i]; };
+    if (flag(3)) UnlockEquipment();
+    if (flag(4)) {
+        questCompleterTimer = record->questCompleterTimer;
+        UnlockQuestCompleter();
+        CheckQuestCompleterTimer();
+    }
+    if (flag(5)) {
+        diamondMineTimer = record->diamondMineTimer;
+        UnlockDiamondMine();
+        CheckDiamondMineTimer();
+    }
+    if (researchManager) researchManager->LoadData();
+    OnStart();
+}
+
+void UpgradeManager::RefundCoinUpgrades() {
+    SaveState* record = SaveRecord(mainMenu);
+    if (!record) return;
+    // Per retired array: its extra coins per rank step.
+    const std::pair<SaveArray<int32_t>*, int> groups[] = {{&record->coinStashUpgrades, -15},
+                                                          {&record->coinTrinketUpgrades, -10},
+                                                          {&record->coinCharmUpgrades, -5},
+                                                          {&record->coinEquipmentUpgrades, 0}};
+    for (size_t i = 0; i < kRetiredEntries; ++i) {
+        for (int j = 1; j <= 20; ++j) {
+            const int step = 20 + 5 * j;
+            for (const auto& [array, offset] : groups) {
+                if (*array && i < (*array)->size() && (**array)[i] >= j && currencies) {
+                    currencies->AdjustCoins(step + offset);
+                }
+            }
+        }
+    }
+    static const std::vector<CoinPurchases*> none;
+    const std::vector<CoinPurchases*>& retired = objects ? objects->coinUpgrades : none;
+    for (size_t k = 0; k < 20; ++k) {
+        SaveArray<int32_t>& array = *groups[k / kRetiredEntries].first;
+        if (!array) continue;
+        if (k < retired.size() && retired[k]) retired[k]->SetRank(0);
+        const size_t entry = k % kRetiredEntries;
+        if (entry < array->size()) (*array)[entry] = 0;
+    }
+}
+
+// The equipment and the two coin-shop features run with their own issue; loading only keeps their
+// unlock flags and timers until then.
+void UpgradeManager::UnlockEquipment() {}
+void UpgradeManager::UnlockQuestCompleter() {}
+void UpgradeManager::CheckQuestCompleterTimer() {}
+void UpgradeManager::UnlockDiamondMine() {}
+void UpgradeManager::CheckDiamondMineTimer() {}
+
+}  // namespace sawdust
