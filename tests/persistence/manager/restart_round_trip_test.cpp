@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include "core/campaign_scene.h"
+#include "persistence/manager/save_manager.h"
+#include "platform/temp_folder.h"
+
+namespace sawdust::testing {
+namespace {
+
+// Names of the members that differ, compared as values (floats bit for bit through ==).
+std::vector<std::string> Differences(const SaveState& a, const SaveState& b) {
+    std::vector<std::string> names;
+    for (const SaveMember& member : SaveMembers()) {
+        const bool same =
+            std::visit([&](auto pointer) { return a.*pointer == b.*pointer; }, member.pointer);
+        if (!same) names.emplace_back(member.name);
+    }
+    return names;
+}
+
+TEST(RestartRoundTrip, EveryMemberSurvivesASaveAndAStartOnTheSameFolder) {
+    fixtures::TempFolder root;
+    HeadlessPlatform platform;
+    const Platform view = platform.View();
+    const CampaignDataResult data = LoadCampaignData(SAWDUST_DATA_DIR "/woodworking.json");
+    ASSERT_TRUE(data.data) << data.error.message;
+
+    SaveState first;
+    {
+        SaveManager manager(view, DataFolder(root.path()));
+        CampaignScene scene(*data.data, view, &manager);
+        scene.Start();
+        // Some play: hand-run and worker-run objects, ranks, goals, coins.
+        CraftedObject& oak = *scene.registry.objects[0];
+        oak.TapObject();
+        for (int i = 0; i < 300; ++i) {
+            platform.clock.Advance(0.1);
+            scene.Frame(0.1f);
+            if (!oak.isReady) oak.TapObject();
+        }
+        scene.workerRows[0]->SetRank(2);
+        scene.currencies.coins = 77;
+        scene.currencies.diamonds = 5;
+        // Members no built manager writes yet must be carried as they are.
+        manager.state.scrap = 5'000'000'000;
+        manager.state.tutorialProgress = 7;
+        manager.state.questType = std::vector<std::optional<std::string>>{"Speed", std::nullopt};
+        manager.state.questObjective = std::vector<double>{1e12, 0.5};
+        manager.state.storehouseLevel = 3;
+        manager.state.hasOpenedShop = true;
+        manager.Save();
+        first = manager.state;
+    }
+    // The record holds real progress, so the comparison below means something.
+    ASSERT_GT((*first.craftedObjects)[0], 0);
+    ASSERT_EQ((*first.workerUpgrades)[0], 2);
+    ASSERT_EQ(first.coins, 77);
+    ASSERT_GT(first.exp + static_cast<float>(first.level), 0);
+    {
+        SaveManager manager(view, DataFolder(root.path()));
+        CampaignScene scene(*data.data, view, &manager);
+        scene.Start();
+        ASSERT_EQ(manager.LastSource(), SaveManager::Source::File);
+        manager.Save();
+        SaveState second = manager.state;
+        second.lastSaveTime = first.lastSaveTime;
+        // A worker-run cycle starts again after a load by design; hand-run progress is kept.
+        for (size_t i = 0; i < scene.registry.objects.size(); ++i) {
+            if (scene.registry.objects[i]->workersHired > 0) {
+                (*second.objectTimers)[i] = (*first.objectTimers)[i];
+            }
+        }
+        EXPECT_EQ(Differences(first, second), std::vector<std::string>{});
+    }
+}
+
+}  // namespace
+}  // namespace sawdust::testing
