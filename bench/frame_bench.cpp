@@ -39,6 +39,7 @@ std::ostream& Discard() {
 
 void BM_LateGameFrame(benchmark::State& state) {
     Driver driver(SAWDUST_DATA_DIR, Discard());
+    driver.KeepInMemory();  // the frame step alone, without the periodic save to disk
     driver.RunLine(state.range(0) == 0 ? "campaign Woodworking" : "campaign Blacksmithing", 1);
     CampaignScene& scene = driver.RequireScene();
     MakeLateGame(scene);
@@ -51,6 +52,7 @@ void BM_SimulateOneHourAt60Fps(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         Driver driver(SAWDUST_DATA_DIR, Discard());
+        driver.KeepInMemory();
         driver.RunLine("campaign Woodworking", 1);
         MakeLateGame(driver.RequireScene());
         state.ResumeTiming();
@@ -58,5 +60,18 @@ void BM_SimulateOneHourAt60Fps(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_SimulateOneHourAt60Fps)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The same hour with the save manager writing the file and preferences every 30 seconds.
+void BM_SimulateOneHourWithSaves(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        Driver driver(SAWDUST_DATA_DIR, Discard());
+        driver.RunLine("campaign Woodworking", 1);
+        MakeLateGame(driver.RequireScene());
+        state.ResumeTiming();
+        driver.Advance(3600, 60);
+    }
+}
+BENCHMARK(BM_SimulateOneHourWithSaves)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

@@ -41,6 +41,8 @@ class Driver {
     // the driver ends. Without a root a driver on its own platform keeps them in a temporary
     // folder that goes with it. Call before the first command.
     void SetSaveFolder(std::filesystem::path root);
+    // Nothing goes to disk: no save files, no preference database (benchmarks of the frame step).
+    void KeepInMemory() { inMemory_ = true; }
 
     // Runs a whole script; returns the process exit code (0, or 1 after a bad line).
     int Run(std::istream& in);
@@ -82,6 +84,7 @@ class Driver {
     std::unique_ptr<CampaignScene> scene_;
     std::optional<std::filesystem::path> saveRoot_;
     std::unique_ptr<Persistence> persistence_;
+    bool inMemory_ = false;
     bool failed_ = false;
 };
 

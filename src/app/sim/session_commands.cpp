@@ -50,7 +50,7 @@ void Driver::SetSaveFolder(std::filesystem::path root) {
 
 void Driver::OpenPersistence() {
     // A driver on a caller's platform (the desktop's scripts) keeps everything in memory.
-    if (persistence_ || !ownPlatform_) return;
+    if (persistence_ || !ownPlatform_ || inMemory_) return;
     bool temporary = false;
     std::filesystem::path root;
     if (saveRoot_) {
