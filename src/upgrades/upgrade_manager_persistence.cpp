@@ -37,17 +37,11 @@ void RestoreRanks(const std::vector<Row*>& rows, const SaveArray<int32_t>& ranks
     }
 }
 
-template <typename Row>
-void StoreRanks(const std::vector<Row*>& rows, SaveArray<int32_t>& ranks) {
+// Entry i of `ranks` takes row i's rank, read from `rank` (the rows name it differently).
+template <typename Row, typename Base>
+void StoreRanks(const std::vector<Row*>& rows, SaveArray<int32_t>& ranks, int Base::*rank) {
     for (size_t i = 0; i < rows.size() && i < ranks->size(); ++i) {
-        if (rows[i]) (*ranks)[i] = rows[i]->upgradeCounter;
-    }
-}
-
-template <typename Row>
-void StoreResearchRanks(const std::vector<Row*>& rows, SaveArray<int32_t>& ranks) {
-    for (size_t i = 0; i < rows.size() && i < ranks->size(); ++i) {
-        if (rows[i]) (*ranks)[i] = rows[i]->researchRank;
+        if (rows[i]) (*ranks)[i] = rows[i]->*rank;
     }
 }
 
@@ -96,12 +90,15 @@ void UpgradeManager::SaveData() {
             (*record->diamondGoalProgress)[i] = registry.diamondGoals[i]->totalCounted;
             (*record->diamondGoalRanks)[i] = registry.diamondGoals[i]->goalRank;
         }
-        StoreRanks(registry.workerUpgrades, record->workerUpgrades);
-        StoreRanks(registry.trainingUpgrades, record->trainingUpgrades);
-        StoreRanks(registry.toolUpgrades, record->toolUpgrades);
+        StoreRanks(registry.workerUpgrades, record->workerUpgrades, &UpgradeRow::upgradeCounter);
+        StoreRanks(registry.trainingUpgrades, record->trainingUpgrades,
+                   &UpgradeRow::upgradeCounter);
+        StoreRanks(registry.toolUpgrades, record->toolUpgrades, &UpgradeRow::upgradeCounter);
     }
-    StoreResearchRanks(registry.researchUpgrades, record->researchUpgrades);
-    StoreResearchRanks(registry.discoveryUpgrades, record->discoveryUpgrades);
+    StoreRanks(registry.researchUpgrades, record->researchUpgrades,
+               &ResearchUpgrades::researchRank);
+    StoreRanks(registry.discoveryUpgrades, record->discoveryUpgrades,
+               &ResearchUpgrades::researchRank);
     const std::vector<CoinPurchases*>& shop = registry.newCoinUpgrades;
     for (size_t i = 0; i < shop.size(); ++i)
         (*record->shopUpgradeUnlocked)[i] = shop[i]->isUnlocked;
