@@ -110,6 +110,9 @@ void SaveManager::AfterLoad() {
 void SaveManager::LoadPrefs() {
     if (!scene_) return;
     lastSource_ = Source::Preferences;
+    // A campaign without a file starts from a new record, not from the one of the campaign
+    // played before, whose members would otherwise carry into this campaign's first save.
+    state = SaveState{};
     CallLoadPrefs();
     scene_->mainMenu.CheckPrefTimers();
     scene_->mainMenu.DisableLoadingScreen();

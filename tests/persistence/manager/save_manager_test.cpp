@@ -197,3 +197,22 @@ TEST(SaveManager, TheRepeatingSaveIsRestartedNotDoubled) {
 
 }  // namespace
 }  // namespace sawdust::testing
+
+namespace sawdust::testing {
+namespace {
+
+TEST(SaveManager, AFirstVisitToACampaignStartsFromANewRecord) {
+    Device d;
+    d.Start();
+    d.Manager().state.tutorialProgress = 12;
+    d.Manager().state.scrap = 99;
+    d.Manager().SaveAll();
+    d.fixture.data.scene = "Blacksmithing";
+    d.Start();
+    EXPECT_EQ(d.Manager().LastSource(), SaveManager::Source::Preferences);
+    EXPECT_EQ(d.Manager().state.tutorialProgress, 0);
+    EXPECT_EQ(d.Manager().state.scrap, 0);
+}
+
+}  // namespace
+}  // namespace sawdust::testing
