@@ -20,6 +20,8 @@ constexpr float kLeft = 10;
 constexpr float kTop = 166;
 constexpr int kColumns = 3;
 constexpr float kPageButtonsY = 1190;
+// The page buttons keep to the corners: the side menu sits between them.
+constexpr float kPageButtonWidth = 104;
 constexpr Color kSlotTextColor{0.95f, 0.9f, 0.8f, 1};
 constexpr Color kNameColor{0.85f, 0.78f, 0.66f, 1};
 
@@ -32,11 +34,11 @@ Widget* AddPageButton(Widget& parent, const char* name, float x, int arrow,
                       std::function<void()> onClick) {
     Widget* button = parent.AddChild(WidgetKind::Button, name);
     button->position = {x, kPageButtonsY};
-    button->size = {200, 80};
+    button->size = {kPageButtonWidth, 80};
     button->onClick = std::move(onClick);
     AddImage(*button, "Background", {0, 0}, button->size, Color::FromBytes(92, 60, 38),
              sprites::kRoundedPanel);
-    AddImage(*button, "Arrow", {70, 10}, {60, 60}, Color::FromBytes(255, 226, 170), arrow);
+    AddImage(*button, "Arrow", {22, 10}, {60, 60}, Color::FromBytes(255, 226, 170), arrow);
     return button;
 }
 
@@ -111,7 +113,7 @@ void CampaignScene::BuildTiles() {
 
     for (int page = 0; page < 2; ++page) {
         pages[page]->size = workshop_->size;
-        AddText(*pages[page], "Title", {220, kPageButtonsY}, {280, 80}, kNameColor,
+        AddText(*pages[page], "Title", {310, kPageButtonsY - 22}, {100, 20}, kNameColor,
                 std::to_string(page + 1) + " / 2");
         for (size_t i = 0; i < lists[page]->size(); ++i) {
             BuildTile(*pages[page], *(*lists[page])[i], static_cast<int>(i), looks);
@@ -121,7 +123,7 @@ void CampaignScene::BuildTiles() {
     mainMenu.pages = workshop_;
     AddPageButton(*workshop_, "PreviousPage", kLeft, sprites::kArrowLeft,
                   [this] { mainMenu.PreviousPage(); });
-    AddPageButton(*workshop_, "NextPage", 720 - kLeft - 200, sprites::kArrowRight,
+    AddPageButton(*workshop_, "NextPage", 720 - kLeft - kPageButtonWidth, sprites::kArrowRight,
                   [this] { mainMenu.NextPage(); });
 }
 

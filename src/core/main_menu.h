@@ -86,6 +86,9 @@ class MainMenu {
     void CheckPagePosition();
     bool IsPageShowing(int index) const;
     void OpenWindow(class Widget* window);
+    // The upgrade windows (goals, workers, training, tools): open only when the upgrade manager is
+    // ready, so releasing a held bulk button does not open one.
+    void OpenUpgradeWindow(class Widget* window);
     void DisableWindows();
     bool CheckIfActive(const class Widget* window) const;
     void UpdateObjectsQuantityText();
@@ -93,11 +96,18 @@ class MainMenu {
     class Widget* pages = nullptr;
     class Widget* windows = nullptr;
     class Widget* exitWindow = nullptr;
+    class Widget* goalsWindow = nullptr;
+    class Widget* workersWindow = nullptr;
+    class Widget* trainingWindow = nullptr;
+    class Widget* toolsWindow = nullptr;
     int pageActive = 0;
     bool isWindowAnimationsEnabled = true;
     float moveDurationIn = 0.3f;
     float moveDurationOut = 0.25f;
     bool exitRequested = false;  // the front end closes the application when it sees this
+
+  private:
+    void SlideIn(class Widget* window);
 };
 
 }  // namespace sawdust

@@ -55,6 +55,8 @@ std::unique_ptr<Widget> Widget::Clone() const {
     copy->spriteId = spriteId;
     copy->fillAmount = fillAmount;
     copy->interactable = interactable;
+    copy->clipChildren = clipChildren;
+    copy->scrollOffset = scrollOffset;
     copy->onClick = onClick;
     copy->trigger = trigger;
     for (const auto& child : children_) copy->Adopt(child->Clone());

@@ -59,10 +59,14 @@ class Widget {
     Vec2 scale{1, 1};
     float rotation = 0;
     Color color;
-    std::string text;               // Text: rich-text string with the game's tags
-    int spriteId = -1;              // Image
-    float fillAmount = 1;           // Image: 0..1, horizontal fill
-    bool interactable = true;       // Button
+    std::string text;          // Text: rich-text string with the game's tags
+    int spriteId = -1;         // Image
+    float fillAmount = 1;      // Image: 0..1, horizontal fill
+    bool interactable = true;  // Button
+    // Panel: children outside its rectangle are neither drawn nor tapped, and they are shown
+    // `scrollOffset` units higher (a scrolling list).
+    bool clipChildren = false;
+    float scrollOffset = 0;
     std::function<void()> onClick;  // Button
     std::string trigger;  // last animation trigger set on the node ("Craft", "Lucky", ...)
 

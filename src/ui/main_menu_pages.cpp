@@ -5,6 +5,7 @@
 #include "core/main_menu.h"
 #include "core/objects_list.h"
 #include "platform/platform.h"
+#include "upgrades/upgrade_manager.h"
 
 namespace sawdust {
 
@@ -94,12 +95,33 @@ void MainMenu::OpenWindow(Widget* window) {
     const bool wasShowing = CheckIfActive(window);
     DisableWindows();
     if (wasShowing) return;  // the window's own button toggles it closed
+    SlideIn(window);
+}
+
+void MainMenu::OpenUpgradeWindow(Widget* window) {
+    if (!window) return;
+    if (CheckIfActive(window)) {
+        DisableWindows();
+        return;
+    }
+    if (upgradeManager && !upgradeManager->upgradeReady) return;
+    DisableWindows();
+    SlideIn(window);
+}
+
+void MainMenu::SlideIn(Widget* window) {
     isWindowOpen = true;
     Play(platform, "WindowOpen");
     const float duration = isWindowAnimationsEnabled ? moveDurationIn : 0;
     platform->tweens->Move(window, {window->position.x, 0}, duration, Ease::OutQuad);
     if (Widget* background = Background(*window)) {
         platform->tweens->Recolor(background, kFadeColorIn, duration);
+    }
+    // The rows write their texts only while their window shows: once it has started moving in.
+    if (upgradeManager) {
+        platform->scheduler->Cancel(this, "UpdateWindows");
+        platform->scheduler->Invoke(this, "UpdateWindows", 0.25, [this] { UpdateWindows(); });
+        if (!isWindowAnimationsEnabled) UpdateWindows();
     }
 }
 
@@ -129,7 +151,7 @@ void MainMenu::UpdateObjectsQuantityText() {
     for (CraftedObject* object : objects->objects) object->RefreshInfo();
 }
 
-// Only the exit prompt exists among the windows the back key closes.
+// Of the windows the back key closes, only the main windows exist so far.
 void MainMenu::BackButton() {
     if (!isWindowOpen) {
         OpenWindow(exitWindow);

@@ -12,11 +12,18 @@ WorkshopScreen::WorkshopScreen(CampaignScene& scene, WidgetTree& tree)
     windows_ = ui::AddPanel(tree.Root(), "Windows", {0, 0}, {720, 1280});
     scene.mainMenu.windows = windows_;
     scene.mainMenu.exitWindow = BuildExitWindow(*windows_, scene.mainMenu);
+    // The menu goes first: the windows' first refresh lights its markers.
+    sideMenu_ = std::make_unique<SideMenu>(tree.Root(), scene.mainMenu, scene.upgradeManager);
+    upgradeWindows_ = std::make_unique<UpgradeWindows>(scene, tree, *windows_);
 }
 
 WorkshopScreen::~WorkshopScreen() {
+    upgradeWindows_.reset();
+    Widget* sideMenu = sideMenu_->Root();
+    sideMenu_.reset();
     MainMenu& menu = scene_.mainMenu;
     menu.windows = menu.exitWindow = nullptr;
+    tree_.Destroy(sideMenu);
     tree_.Destroy(windows_);
     tree_.Destroy(header_->Root());
 }

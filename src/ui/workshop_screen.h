@@ -3,15 +3,17 @@
 #include <memory>
 
 #include "platform/widgets.h"
+#include "ui/side_menu.h"
+#include "ui/upgrade_windows.h"
 #include "ui/workshop_header.h"
 
 namespace sawdust {
 
 class CampaignScene;
 
-// The campaign screen around the scene's tiles: the header, and the main windows over the
-// workshop (for now the exit prompt). Built after the scene, so it draws above the tiles; must be
-// destroyed before the scene.
+// The campaign screen around the scene's tiles: the header, the main windows over the workshop
+// (the exit prompt and the upgrade windows) and the side menu that opens them. Built after the
+// scene, so it draws above the tiles; must be destroyed before the scene.
 class WorkshopScreen {
   public:
     WorkshopScreen(CampaignScene& scene, WidgetTree& tree);
@@ -20,13 +22,19 @@ class WorkshopScreen {
     WorkshopScreen& operator=(const WorkshopScreen&) = delete;
 
     // After every frame step.
-    void Refresh() { header_->Refresh(); }
+    void Refresh() {
+        header_->Refresh();
+        upgradeWindows_->Refresh();
+        sideMenu_->Refresh();
+    }
 
   private:
     CampaignScene& scene_;
     WidgetTree& tree_;
     std::unique_ptr<WorkshopHeader> header_;
     Widget* windows_ = nullptr;
+    std::unique_ptr<UpgradeWindows> upgradeWindows_;
+    std::unique_ptr<SideMenu> sideMenu_;
 };
 
 }  // namespace sawdust

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace sawdust::desktop {
 
@@ -14,6 +15,9 @@ constexpr double kShortestFrame = 1.0 / 60;
 // A player who has not touched the game for a while is watching, not playing: half the rate.
 constexpr double kIdleFrame = 1.0 / 30;
 constexpr double kIdleAfterSeconds = 10;
+// Canvas units a press must travel before it becomes a drag, and one wheel notch.
+constexpr float kDragThreshold = 12;
+constexpr float kWheelStep = 120;
 }  // namespace
 
 DesktopApp::DesktopApp(DesktopPlatform& platform, Display& display, CampaignScene& scene,
@@ -23,8 +27,9 @@ DesktopApp::DesktopApp(DesktopPlatform& platform, Display& display, CampaignScen
       scene_(scene),
       screen_(screen),
       fixedStep_(fixedStep) {
-    platform.widgets.OnDestroy([pressed = pressed_](const Widget* node) {
+    platform.widgets.OnDestroy([pressed = pressed_, dragged = dragArea_](const Widget* node) {
         if (*pressed == node) *pressed = nullptr;
+        if (*dragged == node) *dragged = nullptr;
     });
 }
 
@@ -88,6 +93,12 @@ void DesktopApp::Handle(const SDL_Event& event) {
         case SDL_MOUSEBUTTONUP:
             if (event.button.button == SDL_BUTTON_LEFT) Release(event.button.x, event.button.y);
             break;
+        case SDL_MOUSEMOTION:
+            if (event.motion.state & SDL_BUTTON_LMASK) Drag(event.motion.x, event.motion.y);
+            break;
+        case SDL_MOUSEWHEEL:
+            Wheel(event.wheel.preciseY);
+            break;
         case SDL_WINDOWEVENT:
             switch (event.window.event) {
                 case SDL_WINDOWEVENT_MINIMIZED:
@@ -121,13 +132,38 @@ void DesktopApp::Pause(bool paused) {
 }
 
 void DesktopApp::Press(int x, int y) {
-    *pressed_ = ButtonAt(platform_.widgets.Root(), display_.Screen().ToCanvas(x, y));
+    const Vec2 point = display_.Screen().ToCanvas(x, y);
+    *pressed_ = ButtonAt(platform_.widgets.Root(), point);
+    *dragArea_ = ScrollAreaAt(platform_.widgets.Root(), point);
+    dragFrom_ = point;
+    dragging_ = false;
+}
+
+void DesktopApp::Drag(int x, int y) {
+    if (!*dragArea_) return;
+    const Vec2 point = display_.Screen().ToCanvas(x, y);
+    const float moved = dragFrom_.y - point.y;
+    if (!dragging_ && std::abs(moved) < kDragThreshold) return;
+    dragging_ = true;
+    *pressed_ = nullptr;  // a drag is not a tap
+    ScrollBy(**dragArea_, moved);
+    dragFrom_ = point;
+}
+
+void DesktopApp::Wheel(float lines) {
+    int x = 0;
+    int y = 0;
+    SDL_GetMouseState(&x, &y);
+    if (Widget* area = ScrollAreaAt(platform_.widgets.Root(), display_.Screen().ToCanvas(x, y))) {
+        ScrollBy(*area, -lines * kWheelStep);
+    }
 }
 
 // A tap lands when the press and the release are on the same button.
 void DesktopApp::Release(int x, int y) {
     const Widget* pressed = *pressed_;
     *pressed_ = nullptr;
+    *dragArea_ = nullptr;
     Widget* button = ButtonAt(platform_.widgets.Root(), display_.Screen().ToCanvas(x, y));
     if (!button || button != pressed || !button->onClick) return;
     const auto action = button->onClick;  // the click may destroy the button

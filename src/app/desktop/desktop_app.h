@@ -26,6 +26,8 @@ class DesktopApp {
     void Pause(bool paused);
     void Press(int x, int y);
     void Release(int x, int y);
+    void Drag(int x, int y);
+    void Wheel(float lines);
 
     DesktopPlatform& platform_;
     Display& display_;
@@ -35,7 +37,12 @@ class DesktopApp {
     bool running_ = true;
     bool paused_ = false;
     uint64_t lastInput_ = 0;
-    // Shared with the tree's destroy observer, so a pressed button that goes away is let go.
+    // A press that moves far enough scrolls the list under it instead of tapping.
+    std::shared_ptr<Widget*> dragArea_ = std::make_shared<Widget*>(nullptr);
+    Vec2 dragFrom_;
+    bool dragging_ = false;
+    // Shared with the tree's destroy observer, so a pressed button or a dragged list that goes away
+    // is let go.
     std::shared_ptr<const Widget*> pressed_ = std::make_shared<const Widget*>(nullptr);
 };
 

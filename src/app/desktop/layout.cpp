@@ -11,7 +11,22 @@ void Search(Widget& node, const Placement& at, Vec2 point, Widget*& found) {
     if (node.Kind() == WidgetKind::Button && node.interactable && at.Contains(node, point)) {
         found = &node;
     }
-    for (const auto& child : node.Children()) Search(*child, at.Child(*child), point, found);
+    // Children scrolled out of a clipping panel cannot be tapped.
+    if (node.clipChildren && !at.Contains(node, point)) return;
+    const Placement inner = at.Inner(node);
+    for (const auto& child : node.Children()) Search(*child, inner.Child(*child), point, found);
+}
+
+void SearchScroll(Widget& node, const Placement& at, Vec2 point, Widget*& found) {
+    if (!node.active) return;
+    if (node.clipChildren) {
+        if (!at.Contains(node, point)) return;
+        found = &node;
+    }
+    const Placement inner = at.Inner(node);
+    for (const auto& child : node.Children()) {
+        SearchScroll(*child, inner.Child(*child), point, found);
+    }
 }
 
 }  // namespace
@@ -27,6 +42,21 @@ Widget* ButtonAt(Widget& root, Vec2 point) {
     Widget* found = nullptr;
     Search(root, Placement{}.Child(root), point, found);
     return found;
+}
+
+Widget* ScrollAreaAt(Widget& root, Vec2 point) {
+    Widget* found = nullptr;
+    SearchScroll(root, Placement{}.Child(root), point, found);
+    return found;
+}
+
+void ScrollBy(Widget& area, float amount) {
+    float bottom = 0;
+    for (const auto& child : area.Children()) {
+        if (child->active) bottom = std::max(bottom, child->position.y + child->size.y);
+    }
+    const float end = std::max(0.0f, bottom - area.size.y);
+    area.scrollOffset = std::clamp(area.scrollOffset + amount, 0.0f, end);
 }
 
 }  // namespace sawdust::desktop

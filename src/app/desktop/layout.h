@@ -29,6 +29,12 @@ struct Placement {
         return {{origin.x + child.position.x * scale.x, origin.y + child.position.y * scale.y},
                 {scale.x * child.scale.x, scale.y * child.scale.y}};
     }
+    // Where a node's children sit: a scrolling panel shows them `scrollOffset` units higher.
+    Placement Inner(const Widget& node) const {
+        return node.clipChildren
+                   ? Placement{{origin.x, origin.y - node.scrollOffset * scale.y}, scale}
+                   : *this;
+    }
     bool Contains(const Widget& node, Vec2 point) const {
         return point.x >= origin.x && point.y >= origin.y &&
                point.x < origin.x + node.size.x * scale.x &&
@@ -39,5 +45,10 @@ struct Placement {
 // The button a tap at `point` (canvas coordinates) lands on: the last drawn (topmost) active,
 // interactable button containing it, or null. Inactive subtrees are skipped.
 Widget* ButtonAt(Widget& root, Vec2 point);
+
+// The innermost shown scrolling panel under `point`, or null.
+Widget* ScrollAreaAt(Widget& root, Vec2 point);
+// Scrolls a panel by `amount` units (positive: further down its list), kept within its content.
+void ScrollBy(Widget& area, float amount);
 
 }  // namespace sawdust::desktop

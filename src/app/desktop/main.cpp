@@ -36,7 +36,7 @@ void Usage() {
         << "usage: sawdust [--data DIR] [--user-data DIR] [--script FILE] [--screenshot PNG]\n"
            "               [--fixed-dt SECONDS]\n"
            "  --script FILE     play the driver commands in FILE (plus click X Y, key back,\n"
-           "                    screenshot PATH) with a manual clock, then exit\n"
+           "                    scroll X Y UNITS, screenshot PATH) with a manual clock, then exit\n"
            "  --screenshot PNG  save the last frame as a PNG image\n"
            "  --fixed-dt S      step every frame by S seconds (scripts: the default frame)\n";
 }

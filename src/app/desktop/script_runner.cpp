@@ -129,6 +129,17 @@ bool ScriptRunner::Extra(const std::vector<std::string>& words, nlohmann::json& 
         }
         return true;
     }
+    if (command == "scroll") {
+        if (words.size() != 4) throw sim::Driver::CommandError{"usage: scroll X Y UNITS"};
+        const Vec2 point{static_cast<float>(Number(words[1], "X")),
+                         static_cast<float>(Number(words[2], "Y"))};
+        driver_.RequireScene();
+        SyncScreen();
+        Widget* area = ScrollAreaAt(platform_.widgets.Root(), point);
+        if (area) ScrollBy(*area, static_cast<float>(Number(words[3], "UNITS")));
+        reply["offset"] = area ? nlohmann::json(area->scrollOffset) : nlohmann::json(nullptr);
+        return true;
+    }
     if (command == "key") {
         if (words.size() != 2 || words[1] != "back")
             throw sim::Driver::CommandError{"usage: key back"};

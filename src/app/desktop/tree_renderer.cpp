@@ -60,9 +60,38 @@ void TreeRenderer::DrawNode(const Widget& node, Placement at, Color tint, const 
         case WidgetKind::Panel:
             break;
     }
+    if (node.clipChildren) {
+        const std::optional<SDL_Rect> outer = PushClip(rect);
+        const Placement inner = at.Inner(node);
+        if (!SDL_RectEmpty(&*clip_)) {
+            for (const auto& child : node.Children()) {
+                DrawNode(*child, inner.Child(*child), tint, pressed);
+            }
+        }
+        SetClip(outer);
+        return;
+    }
     for (const auto& child : node.Children()) {
         DrawNode(*child, at.Child(*child), tint, pressed);
     }
+}
+
+std::optional<SDL_Rect> TreeRenderer::PushClip(const SDL_FRect& rect) {
+    const std::optional<SDL_Rect> outer = clip_;
+    SDL_Rect next{static_cast<int>(std::floor(rect.x)), static_cast<int>(std::floor(rect.y)),
+                  static_cast<int>(std::lround(rect.w)), static_cast<int>(std::lround(rect.h))};
+    if (outer) {
+        SDL_Rect both{};
+        if (!SDL_IntersectRect(&*outer, &next, &both)) both = {next.x, next.y, 0, 0};
+        next = both;
+    }
+    SetClip(next);
+    return outer;
+}
+
+void TreeRenderer::SetClip(const std::optional<SDL_Rect>& clip) {
+    clip_ = clip;
+    SDL_RenderSetClipRect(renderer_, clip_ ? &*clip_ : nullptr);
 }
 
 void TreeRenderer::DrawImage(const Widget& node, const SDL_FRect& rect, Color color) {
@@ -79,13 +108,13 @@ void TreeRenderer::DrawImage(const Widget& node, const SDL_FRect& rect, Color co
     }
     Tint(sprite->texture, color);
     if (fill < 1) {
-        const SDL_Rect clip{
-            static_cast<int>(std::floor(rect.x)), static_cast<int>(std::floor(rect.y)),
-            static_cast<int>(std::lround(rect.w * fill)), static_cast<int>(std::ceil(rect.h)) + 1};
-        SDL_RenderSetClipRect(renderer_, &clip);
+        const std::optional<SDL_Rect> outer =
+            PushClip({rect.x, rect.y, rect.w * fill, std::ceil(rect.h) + 1});
+        DrawSprite(*sprite, rect);
+        SetClip(outer);
+        return;
     }
     DrawSprite(*sprite, rect);
-    if (fill < 1) SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
 void TreeRenderer::DrawSprite(const SpriteTextures::Entry& sprite, const SDL_FRect& rect) {

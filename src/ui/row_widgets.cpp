@@ -1,0 +1,147 @@
+#include "ui/row_widgets.h"
+
+#include "progression/goals.h"
+#include "ui/sprites.h"
+#include "ui/widget_builders.h"
+#include "upgrades/upgrade_row.h"
+
+namespace sawdust::row_widgets {
+
+namespace {
+
+using ui::AddButton;
+using ui::AddImage;
+using ui::AddPanel;
+using ui::AddText;
+
+constexpr Color kRowColor = Color::FromBytes(96, 68, 46);
+constexpr Color kLockedColor = Color::FromBytes(52, 46, 42);
+constexpr Color kBarBack = Color::FromBytes(40, 28, 20);
+constexpr Color kRankGold = Color::FromBytes(240, 190, 60);
+constexpr Color kBuyGreen = Color::FromBytes(60, 140, 70);
+constexpr Color kBuyDisabled = Color::FromBytes(80, 72, 66);
+constexpr Color kCaption = Color::FromBytes(255, 226, 170);
+constexpr Color kMarker = Color::FromBytes(255, 210, 60);
+
+// The buy control: a dimmed plate always shows, the live button above it only while affordable.
+void AddBuyControl(Widget& row, const char* label) {
+    AddImage(row, "BuyDisabled", {530, 60}, {140, 80}, kBuyDisabled, sprites::kRoundedPanel);
+    AddText(row, "BuyDisabledLabel", {540, 78}, {120, 44}, {1, 1, 1, 0.45f}, label);
+    Widget* buy = AddButton(row, "Buy", {530, 60}, {140, 80});
+    AddImage(*buy, "Background", {0, 0}, buy->size, kBuyGreen, sprites::kRoundedPanel);
+    AddText(*buy, "Label", {10, 18}, {120, 44}, Color::White(), label);
+    buy->active = false;
+}
+
+// The bulk action's marker on the first row it would buy.
+void AddBulkMarker(Widget& row) {
+    AddImage(row, "BulkMarker", {6, 6}, {18, 18}, kMarker, sprites::kRoundedPanel)->active = false;
+}
+
+void AddRankBar(Widget& row, const char* name, Vec2 position, Vec2 size) {
+    AddImage(row, (std::string(name) + "Back").c_str(), position, size, kBarBack,
+             sprites::kTimerBar);
+    AddImage(row, name, position, size, kRankGold, sprites::kTimerBar)->fillAmount = 0;
+}
+
+Widget* Child(Widget& row, const char* path) {
+    return row.Find(path);
+}
+
+}  // namespace
+
+std::unique_ptr<Widget> UpgradeRowTemplate(const char* buyLabel) {
+    auto row = std::make_unique<Widget>(WidgetKind::Panel, "Row");
+    row->size = kRowSize;
+    Widget* locked = AddPanel(*row, "Locked", {0, 0}, kRowSize);
+    AddImage(*locked, "Background", {0, 0}, kRowSize, kLockedColor, sprites::kRoundedPanel);
+    AddImage(*locked, "Icon", {12, 30}, {90, 90}, {0.3f, 0.3f, 0.3f, 1});
+    AddText(*locked, "Title", {115, 20}, {420, 44}, {1, 1, 1, 0.6f}, "Locked");
+    AddText(*locked, "Message", {115, 76}, {420, 44}, {1, 1, 1, 0.45f},
+            "Unlock it in the workshop");
+
+    Widget* open = AddPanel(*row, "Open", {0, 0}, kRowSize);
+    open->active = false;
+    AddImage(*open, "Background", {0, 0}, kRowSize, kRowColor, sprites::kRoundedPanel);
+    AddImage(*open, "Icon", {12, 20}, {90, 90}, Color::White());
+    AddImage(*open, "UpgradeIcon", {74, 96}, {36, 36}, kMarker, sprites::kArrowRight);
+    AddText(*open, "Title", {115, 6}, {400, 42}, kCaption);
+    AddText(*open, "Description", {115, 50}, {400, 56});
+    AddRankBar(*open, "Rank", {115, 114}, {400, 22});
+    AddImage(*open, "CostIcon", {530, 12}, {40, 40}, Color::White());
+    AddText(*open, "Cost", {572, 10}, {102, 44});
+    AddBuyControl(*open, buyLabel);
+    AddBulkMarker(*open);
+    return row;
+}
+
+std::unique_ptr<Widget> GoalRowTemplate() {
+    auto row = std::make_unique<Widget>(WidgetKind::Panel, "Row");
+    row->size = kRowSize;
+    AddImage(*row, "Background", {0, 0}, kRowSize, kRowColor, sprites::kRoundedPanel);
+    AddImage(*row, "Icon", {12, 30}, {90, 90}, Color::White(), sprites::kCoin);
+    AddText(*row, "Description", {115, 6}, {400, 62});
+    AddRankBar(*row, "Stars", {115, 76}, {400, 22});
+    Widget* counter = AddPanel(*row, "CounterFrame", {115, 104}, {400, 40});
+    AddText(*counter, "Counter", {0, 0}, {400, 40}, kCaption);
+    Widget* reward = AddPanel(*row, "RewardFrame", {530, 10}, {140, 44});
+    AddImage(*reward, "Icon", {10, 2}, {40, 40}, Color::White(), sprites::kCoin);
+    AddText(*reward, "Reward", {54, 0}, {80, 44});
+    AddBuyControl(*row, "Complete");
+    AddBulkMarker(*row);
+    return row;
+}
+
+void Bind(UpgradeRow& row, Widget& rowWidget, const Widget* window) {
+    row.window = window;
+    row.rowWidget = &rowWidget;
+    row.inactiveFrame = Child(rowWidget, "Locked");
+    row.activeFrame = Child(rowWidget, "Open");
+    row.icon = Child(rowWidget, "Open/Icon");
+    row.upgradeIcon = Child(rowWidget, "Open/UpgradeIcon");
+    row.thumbsUpIcon = sprites::kLevelBadge;
+    row.title = Child(rowWidget, "Open/Title");
+    row.upgradeDescription = Child(rowWidget, "Open/Description");
+    row.upgradeCounters = Child(rowWidget, "Open/Rank");
+    row.requiredObjectIcon = Child(rowWidget, "Open/CostIcon");
+    row.requiredQuantityText = Child(rowWidget, "Open/Cost");
+    row.activateButton = Child(rowWidget, "Open/Buy");
+    row.upgradeTabButton = Child(rowWidget, "Open/BulkMarker");
+    const bool open = !row.CheckIfLocked();
+    row.activeFrame->active = open;
+    row.inactiveFrame->active = !open;
+}
+
+void Bind(Goals& goal, Widget& rowWidget, const Widget* window) {
+    goal.window = window;
+    goal.upgradeIcon = Child(rowWidget, "Icon");
+    goal.upgradeIcon->spriteId = goal.isDiamond ? sprites::kDiamond : sprites::kCoin;
+    goal.thumbsUpIcon = sprites::kLevelBadge;
+    goal.descriptionText = Child(rowWidget, "Description");
+    goal.rankStars = Child(rowWidget, "Stars");
+    goal.requiredQuantityFrame = Child(rowWidget, "CounterFrame");
+    goal.requiredQuantityText = Child(rowWidget, "CounterFrame/Counter");
+    goal.coinRewardFrame = Child(rowWidget, "RewardFrame");
+    goal.coinRewardText = Child(rowWidget, "RewardFrame/Reward");
+    Child(rowWidget, "RewardFrame/Icon")->spriteId =
+        goal.isDiamond ? sprites::kDiamond : sprites::kCoin;
+    goal.activateButton = Child(rowWidget, "Buy");
+    goal.completeAllActivateButton = Child(rowWidget, "BulkMarker");
+}
+
+void Unbind(UpgradeRow& row) {
+    row.window = nullptr;
+    row.rowWidget = row.inactiveFrame = row.activeFrame = row.icon = row.upgradeIcon = nullptr;
+    row.title = row.upgradeDescription = row.upgradeCounters = row.requiredObjectIcon = nullptr;
+    row.requiredQuantityText = row.activateButton = row.upgradeTabButton = nullptr;
+}
+
+void Unbind(Goals& goal) {
+    goal.window = nullptr;
+    goal.upgradeIcon = goal.descriptionText = goal.rankStars = nullptr;
+    goal.requiredQuantityFrame = goal.requiredQuantityText = nullptr;
+    goal.coinRewardFrame = goal.coinRewardText = nullptr;
+    goal.activateButton = goal.completeAllActivateButton = nullptr;
+}
+
+}  // namespace sawdust::row_widgets

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/widgets.h"
+
+namespace sawdust {
+
+class UpgradeRow;
+class Goals;
+
+// The row layouts of the upgrade windows, built once as templates and cloned per row, and the
+// binding of a cloned row to the widget pointers its row class writes.
+namespace row_widgets {
+
+inline constexpr Vec2 kRowSize{680, 150};
+
+// A worker, training or tool row; `buyLabel` names the purchase ("Hire", "Train", "Upgrade").
+std::unique_ptr<Widget> UpgradeRowTemplate(const char* buyLabel);
+std::unique_ptr<Widget> GoalRowTemplate();
+
+void Bind(UpgradeRow& row, Widget& rowWidget, const Widget* window);
+void Bind(Goals& goal, Widget& rowWidget, const Widget* window);
+// Before the row's widgets go away.
+void Unbind(UpgradeRow& row);
+void Unbind(Goals& goal);
+
+}  // namespace row_widgets
+
+}  // namespace sawdust

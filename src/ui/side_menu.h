@@ -1,0 +1,37 @@
+#pragma once
+
+#include <array>
+
+#include "platform/widgets.h"
+
+namespace sawdust {
+
+class MainMenu;
+class UpgradeManager;
+
+// The buttons between the page arrows that open the upgrade windows. Each carries the upgrade
+// manager's marker and count of what can be bought, and lights up while its window shows.
+class SideMenu {
+  public:
+    SideMenu(Widget& parent, MainMenu& mainMenu, UpgradeManager& upgrades);
+    ~SideMenu();
+    SideMenu(const SideMenu&) = delete;
+    SideMenu& operator=(const SideMenu&) = delete;
+
+    Widget* Root() const { return root_; }
+    void Refresh();
+
+  private:
+    struct Entry {
+        Widget* button = nullptr;
+        Widget* lit = nullptr;
+        Widget* const* window = nullptr;  // the menu's window pointer, set after the menu
+    };
+
+    MainMenu& mainMenu_;
+    UpgradeManager& upgrades_;
+    Widget* root_;
+    std::array<Entry, 4> entries_{};
+};
+
+}  // namespace sawdust

@@ -1,0 +1,69 @@
+#include "ui/upgrade_window.h"
+
+#include <algorithm>
+#include <string>
+
+#include "core/main_menu.h"
+#include "ui/row_widgets.h"
+#include "ui/sprites.h"
+#include "ui/widget_builders.h"
+
+namespace sawdust {
+
+namespace {
+
+constexpr float kRowGap = 8;
+constexpr Color kFrameColor = Color::FromBytes(74, 52, 36);
+constexpr Color kCaption = Color::FromBytes(255, 226, 170);
+constexpr Color kBulkColor = Color::FromBytes(60, 110, 150);
+constexpr Color kLockColor = Color::FromBytes(44, 40, 38, 235);
+
+}  // namespace
+
+UpgradeWindow::UpgradeWindow(Widget& windows, const char* name, const char* title) {
+    root_ = ui::AddPanel(windows, name, {0, MainMenu::kHiddenWindowY}, {720, 1280});
+    content_ = ui::AddPanel(*root_, "Content", {0, 0}, {720, 1280});
+    ui::AddImage(*content_, "Background", {0, 0}, {720, 1280}, {0, 0, 0, 0});
+    // Swallows taps so the workshop below cannot be played through the window.
+    ui::AddButton(*content_, "Blocker", {0, 0}, {720, 1280});
+    ui::AddImage(*content_, "Frame", {10, 166}, {700, 1014}, kFrameColor, sprites::kRoundedPanel);
+    ui::AddText(*content_, "Title", {30, 178}, {250, 56}, kCaption, title);
+    list_ = ui::AddPanel(*content_, "List", {20, 246}, {680, 924});
+    list_->clipChildren = true;
+}
+
+Widget* UpgradeWindow::AddRow(WidgetTree& tree, const Widget& rowTemplate) {
+    Widget* row = tree.Instantiate(rowTemplate, *list_);
+    rows_.push_back(row);
+    return row;
+}
+
+Widget* UpgradeWindow::AddBulkButton(const char* label, float x, int level, int bestLevel,
+                                     std::function<void()> action) {
+    Widget* button = ui::AddButton(*content_, label, {x, 178}, {200, 56});
+    button->onClick = std::move(action);
+    ui::AddImage(*button, "Background", {0, 0}, button->size, kBulkColor, sprites::kRoundedPanel);
+    ui::AddText(*button, "Label", {8, 8}, {184, 40}, Color::White(), label);
+    // A button over the button: taps on a locked bulk action land here and do nothing.
+    Widget* lock = ui::AddButton(*content_, (std::string(label) + " Locked").c_str(),
+                                 button->position, button->size);
+    ui::AddImage(*lock, "Background", {0, 0}, lock->size, kLockColor, sprites::kRoundedPanel);
+    ui::AddText(*lock, "Label", {8, 8}, {184, 40}, {1, 1, 1, 0.6f},
+                "Level " + std::to_string(level));
+    lock->active = bestLevel < level;
+    return lock;
+}
+
+void UpgradeWindow::Layout() {
+    float y = 0;
+    for (Widget* row : rows_) {
+        if (!row->active) continue;
+        row->position = {0, y};
+        y += row_widgets::kRowSize.y + kRowGap;
+    }
+    // A list that shrank must not stay scrolled past its end.
+    const float end = std::max(0.0f, y - kRowGap - list_->size.y);
+    list_->scrollOffset = std::clamp(list_->scrollOffset, 0.0f, end);
+}
+
+}  // namespace sawdust

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "platform/widgets.h"
+
+namespace sawdust {
+
+class MainMenu;
+
+// One main window of upgrade rows: a title, bulk buttons behind their level locks, and a
+// scrolling list in which the shown rows stack from the top.
+class UpgradeWindow {
+  public:
+    UpgradeWindow(Widget& windows, const char* name, const char* title);
+
+    Widget* Root() const { return root_; }
+    Widget* AddRow(WidgetTree& tree, const Widget& rowTemplate);
+    // A bulk button at horizontal `x`; returns its lock overlay, shown below level `level`.
+    Widget* AddBulkButton(const char* label, float x, int level, int bestLevel,
+                          std::function<void()> action);
+    // Rows appear as objects unlock: restack the shown ones.
+    void Layout();
+
+  private:
+    Widget* root_;
+    Widget* content_;
+    Widget* list_;
+    std::vector<Widget*> rows_;
+};
+
+}  // namespace sawdust

@@ -1,0 +1,172 @@
+#include "ui/upgrade_windows.h"
+
+#include "core/campaign_scene.h"
+#include "ui/row_widgets.h"
+#include "ui/sprites.h"
+
+namespace sawdust {
+
+namespace {
+
+// The rows shown before any object unlocks them; the upgrade manager reveals the rest.
+constexpr size_t kFirstWorkerRows = 3;
+constexpr size_t kFirstTrainingRows = 2;
+constexpr size_t kFirstToolRows = 3;
+// The levels that unlock the bulk buttons.
+constexpr int kCompleteAllGoalsLevel = 5;
+constexpr int kUpgradeAllWorkersLevel = 10;
+constexpr int kUpgradeAllTrainingLevel = 15;
+constexpr int kUpgradeAllToolsLevel = 20;
+constexpr int kCompleteAllDiamondGoalsLevel = 25;
+constexpr float kBulkRight = 490;
+constexpr float kBulkLeft = 284;
+
+template <typename Row>
+void AddRows(UpgradeWindow& window, WidgetTree& tree, const std::vector<Row*>& rows,
+             const char* buyLabel, size_t firstShown) {
+    const std::unique_ptr<Widget> rowTemplate = row_widgets::UpgradeRowTemplate(buyLabel);
+    for (size_t i = 0; i < rows.size(); ++i) {
+        Widget* widget = window.AddRow(tree, *rowTemplate);
+        widget->active = i < firstShown;
+        row_widgets::Bind(*rows[i], *widget, window.Root());
+    }
+}
+
+template <typename Row>
+void UnbindAll(const std::vector<Row*>& rows) {
+    for (Row* row : rows) row_widgets::Unbind(*row);
+}
+
+// The locked look shows the object's icon, dimmed.
+void CopyIconToLockedLook(const UpgradeRow& row) {
+    if (!row.rowWidget || !row.icon) return;
+    if (Widget* locked = row.rowWidget->Find("Locked/Icon")) locked->spriteId = row.icon->spriteId;
+}
+
+}  // namespace
+
+UpgradeWindows::UpgradeWindows(CampaignScene& scene, WidgetTree& tree, Widget& windows)
+    : scene_(scene), windows_(windows) {
+    const int bestLevel = scene.exp.maxLevelAchieved;
+    BuildGoals(tree, bestLevel);
+    BuildWorkers(tree, bestLevel);
+    BuildTraining(tree, bestLevel);
+    BuildTools(tree, bestLevel);
+    MainMenu& menu = scene.mainMenu;
+    menu.goalsWindow = goals_->Root();
+    menu.workersWindow = workers_->Root();
+    menu.trainingWindow = training_->Root();
+    menu.toolsWindow = tools_->Root();
+    RefreshRows();
+    Refresh();
+}
+
+UpgradeWindows::~UpgradeWindows() {
+    ObjectsList& registry = scene_.registry;
+    for (Goals* goal : registry.goals) row_widgets::Unbind(*goal);
+    UnbindAll(registry.workerUpgrades);
+    UnbindAll(registry.trainingUpgrades);
+    UnbindAll(registry.toolUpgrades);
+    UpgradeManager& u = scene_.upgradeManager;
+    u.completeAllGoalsLocked = u.completeAllDiamondGoalsLocked = u.upgradeAllWorkersLocked =
+        u.upgradeAllTrainingLocked = u.upgradeAllToolsLocked = nullptr;
+    MainMenu& menu = scene_.mainMenu;
+    menu.goalsWindow = menu.workersWindow = menu.trainingWindow = menu.toolsWindow = nullptr;
+}
+
+void UpgradeWindows::Refresh() {
+    goals_->Layout();
+    workers_->Layout();
+    training_->Layout();
+    tools_->Layout();
+}
+
+void UpgradeWindows::BuildGoals(WidgetTree& tree, int bestLevel) {
+    UpgradeManager& upgrades = scene_.upgradeManager;
+    goals_ = std::make_unique<UpgradeWindow>(windows_, "GoalsWindow", "Goals");
+    const std::unique_ptr<Widget> rowTemplate = row_widgets::GoalRowTemplate();
+    for (Goals* goal : scene_.registry.goals) {
+        Widget* widget = goals_->AddRow(tree, *rowTemplate);
+        row_widgets::Bind(*goal, *widget, goals_->Root());
+        widget->Find("Buy")->onClick = [goal] { goal->CompleteGoal(); };
+    }
+    upgrades.completeAllGoalsLocked =
+        goals_->AddBulkButton("Complete All", kBulkRight, kCompleteAllGoalsLevel, bestLevel,
+                              [&upgrades] { upgrades.CompleteAllGoals(); });
+    upgrades.completeAllDiamondGoalsLocked =
+        goals_->AddBulkButton("Diamond Goals", kBulkLeft, kCompleteAllDiamondGoalsLevel, bestLevel,
+                              [&upgrades] { upgrades.CompleteAllDiamondGoals(); });
+}
+
+void UpgradeWindows::BuildWorkers(WidgetTree& tree, int bestLevel) {
+    UpgradeManager& upgrades = scene_.upgradeManager;
+    workers_ = std::make_unique<UpgradeWindow>(windows_, "WorkersWindow", "Workers");
+    AddRows(*workers_, tree, scene_.registry.workerUpgrades, "Hire", kFirstWorkerRows);
+    for (WorkerUpgrades* row : scene_.registry.workerUpgrades) {
+        row->activateButton->onClick = [row] { row->UpgradeWorker(); };
+    }
+    upgrades.upgradeAllWorkersLocked =
+        workers_->AddBulkButton("Hire All", kBulkRight, kUpgradeAllWorkersLevel, bestLevel,
+                                [&upgrades] { upgrades.UpgradeAllWorkers(); });
+}
+
+void UpgradeWindows::BuildTraining(WidgetTree& tree, int bestLevel) {
+    UpgradeManager& upgrades = scene_.upgradeManager;
+    training_ = std::make_unique<UpgradeWindow>(windows_, "TrainingWindow", "Training");
+    AddRows(*training_, tree, scene_.registry.trainingUpgrades, "Train", kFirstTrainingRows);
+    for (TrainingUpgrades* row : scene_.registry.trainingUpgrades) {
+        row->activateButton->onClick = [row] { row->UpgradeTraining(); };
+    }
+    upgrades.upgradeAllTrainingLocked =
+        training_->AddBulkButton("Train All", kBulkRight, kUpgradeAllTrainingLevel, bestLevel,
+                                 [&upgrades] { upgrades.UpgradeAllTraining(); });
+}
+
+void UpgradeWindows::BuildTools(WidgetTree& tree, int bestLevel) {
+    UpgradeManager& upgrades = scene_.upgradeManager;
+    tools_ = std::make_unique<UpgradeWindow>(windows_, "ToolsWindow", "Tools");
+    const std::vector<ToolUpgrades*>& rows = scene_.registry.toolUpgrades;
+    AddRows(*tools_, tree, rows, "Upgrade", kFirstToolRows);
+    const int offset = scene_.SceneName() == "Blacksmithing" ? sprites::kSecondCampaignOffset : 0;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        ToolUpgrades* row = rows[i];
+        row->icon->spriteId = sprites::kToolIconBase + offset + static_cast<int>(i);
+        row->activateButton->onClick = [row] { row->UpgradeTool(); };
+    }
+    upgrades.upgradeAllToolsLocked =
+        tools_->AddBulkButton("Upgrade All", kBulkRight, kUpgradeAllToolsLevel, bestLevel,
+                              [&upgrades] { upgrades.UpgradeAllTools(); });
+}
+
+void UpgradeWindows::RefreshRows() {
+    ObjectsList& registry = scene_.registry;
+    for (Goals* goal : registry.goals) {
+        goal->UpdateDescription();
+        goal->UpdateCoinRewardText();
+    }
+    for (WorkerUpgrades* row : registry.workerUpgrades) {
+        row->CheckActivation();
+        row->SetIconsAndTitle();
+        row->SetUpgradeCost();
+        row->SetCounters();
+        CopyIconToLockedLook(*row);
+    }
+    for (TrainingUpgrades* row : registry.trainingUpgrades) {
+        row->CheckActivation();
+        row->SetIconsAndTitle();
+        row->SetUpgradeCost();
+        row->SetCounters();
+        CopyIconToLockedLook(*row);
+    }
+    for (ToolUpgrades* row : registry.toolUpgrades) {
+        row->SetTool();
+        row->SetIconsAndTitle();
+        row->SetCounters();
+        CopyIconToLockedLook(*row);
+    }
+    UpgradeManager& upgrades = scene_.upgradeManager;
+    upgrades.UnlockUpgrades();
+    upgrades.RefreshUpgrades();
+}
+
+}  // namespace sawdust
