@@ -16,7 +16,7 @@ constexpr float kRowGap = 8;
 constexpr Color kFrameColor = Color::FromBytes(74, 52, 36);
 constexpr Color kCaption = Color::FromBytes(255, 226, 170);
 constexpr Color kBulkColor = Color::FromBytes(60, 110, 150);
-constexpr Color kLockColor = Color::FromBytes(44, 40, 38, 235);
+constexpr Color kLockColor = Color::FromBytes(44, 40, 38);
 
 }  // namespace
 

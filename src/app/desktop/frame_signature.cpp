@@ -49,8 +49,10 @@ void Visit(const Widget& node, Placement at, Hash& hash, TriggerAnimator& animat
     hash.Add(node.fillAmount * node.size.x * at.scale.x, kPixel);
     hash.Add(node.text);
     hash.Add(&node == pressed ? 1 : 0);
+    hash.Add(node.clipChildren ? 1 : 0);
+    const Placement inner = at.Inner(node);
     for (const auto& child : node.Children()) {
-        Visit(*child, at.Child(*child), hash, animator, pressed);
+        Visit(*child, inner.Child(*child), hash, animator, pressed);
     }
 }
 

@@ -10,11 +10,9 @@
 
 #include "app/desktop/art/campaign_art.h"
 #include "app/desktop/desktop_app.h"
+#include "app/desktop/played_game.h"
 #include "app/desktop/script_runner.h"
 #include "app/desktop/sdl_context.h"
-#include "persistence/manager/save_manager.h"
-#include "platform/data_folder.h"
-#include "platform/sqlite_preferences.h"
 
 namespace {
 
@@ -103,17 +101,11 @@ int RunScript(const Options& options, DesktopPlatform& platform, Display& displa
 }
 
 int Play(const Options& options, DesktopPlatform& platform, Display& display) {
-    const CampaignDataResult loaded = LoadCampaignData(options.dataDir + "/woodworking.json");
-    if (!loaded.data) return Fail(loaded.error.message);
-    platform.durablePreferences =
-        std::make_unique<SqlitePreferenceStore>(DataFolder(options.userDataDir));
-    const Platform view = platform.View(false);
-    SaveManager saveManager(view, DataFolder(options.userDataDir));
-    CampaignScene scene(*loaded.data, view, &saveManager);
-    scene.Start();
-    WorkshopScreen screen(scene, platform.widgets);
-    DesktopApp(platform, display, scene, screen, options.fixedStep).Run();
     std::string error;
+    const std::unique_ptr<PlayedGame> game =
+        PlayedGame::Open(platform, options.dataDir, options.userDataDir, error);
+    if (!game) return Fail(error);
+    DesktopApp(platform, display, game->Scene(), game->Screen(), options.fixedStep).Run();
     if (!options.screenshot.empty() && !display.Screen().SavePng(options.screenshot, error)) {
         return Fail(error);
     }

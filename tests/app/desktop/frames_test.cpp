@@ -120,6 +120,67 @@ TEST_F(Frames, BackKeyDimsTheWorkshopUnderThePromptAndBackAgainClearsIt) {
     EXPECT_EQ(clear.b, tile.b);
 }
 
+// The Oak Log's worker row, first in the workers window once it has slid in.
+constexpr int kBuyX = 620;
+constexpr int kBuyY = 346;
+
+TEST_F(Frames, TheWorkersWindowSlidesInHiresAndSlidesOutOnBack) {
+    Run("click 596 246\nset OakLog createdObject 40\nadvance 0.1\n");
+    const Rgb workshop = Pixel(kBuyX, kBuyY);
+    const Rgb lowTile = Pixel(360, 1150);
+    Run("click 300 1230\n");
+    EXPECT_NE(LastReply().find("\"hit\":\"Workers\""), std::string::npos) << LastReply();
+    Run("advance 0.1\n");
+    // A third of the way in: the window covers the bottom, its rows are still below their place.
+    const Rgb low = Pixel(360, 1150);
+    EXPECT_GT(low.r, lowTile.r + 30) << "warm wood over the dark workshop floor";
+    EXPECT_FALSE(Green(Pixel(kBuyX, kBuyY)));
+    Run("advance 0.5\n");
+    const Rgb buy = Pixel(kBuyX, kBuyY);
+    EXPECT_TRUE(buy.g > buy.r + 40 && buy.g > buy.b + 40) << "the affordable hire button";
+
+    const auto costLine = [this] {
+        long sum = 0;
+        for (int y = 258; y < 298; ++y) {
+            for (int x = 594; x < 692; ++x) sum += Pixel(x, y).r;
+        }
+        return sum;
+    };
+    const long before = costLine();
+    Run("click " + std::to_string(kBuyX) + " " + std::to_string(kBuyY) + "\n");
+    EXPECT_NE(LastReply().find("\"hit\":\"Buy\""), std::string::npos) << LastReply();
+    Run("advance 0.1\nstate\n");
+    const nlohmann::json state = nlohmann::json::parse(LastReply())["state"];
+    const nlohmann::json& row = state["WorkerUpgrades"][0];
+    ASSERT_EQ(row["name"], "OakLog");
+    EXPECT_EQ(row["upgradeCounter"], 1);
+    EXPECT_EQ(row["activateQuantity"], 25.0);
+    EXPECT_NE(costLine(), before) << "5 / 5 became 25 / 25";
+
+    Run("key back\nadvance 0.8\n");
+    const Rgb after = Pixel(kBuyX, kBuyY);
+    EXPECT_EQ(after.r, workshop.r);
+    EXPECT_EQ(after.g, workshop.g);
+}
+
+TEST_F(Frames, TheGoalsListScrollsWithinItsRows) {
+    Run("click 178 1230\nadvance 0.5\n");
+    const auto offset = [this](const std::string& line) {
+        Run(line);
+        return nlohmann::json::parse(LastReply())["offset"];
+    };
+    const Rgb top = Pixel(360, 250);  // the first row's upper edge
+    EXPECT_EQ(offset("scroll 360 600 -50\n"), 0) << "not above the first row";
+    EXPECT_EQ(offset("scroll 360 600 150\n"), 150);
+    Run("advance 0.1\n");
+    const Rgb between = Pixel(360, 250);  // now the gap below the first row
+    EXPECT_NE(between.r, top.r);
+    const float end = offset("scroll 360 600 100000\n").get<float>();
+    EXPECT_GT(end, 150);
+    EXPECT_EQ(offset("scroll 360 600 1\n"), end) << "not past the last row";
+    EXPECT_TRUE(offset("scroll 360 100 40\n").is_null()) << "no list under the header";
+}
+
 TEST_F(Frames, LeavingFromThePromptEndsTheScript) {
     Run("key back\nadvance 0.6\nclick 495 735\nadvance 1\n");
     EXPECT_NE(LastReply().find("\"hit\":\"Leave\""), std::string::npos) << LastReply();

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/desktop/desktop_platform.h"
+#include "core/campaign_scene.h"
+#include "persistence/manager/save_manager.h"
+#include "ui/workshop_screen.h"
+
+namespace sawdust::desktop {
+
+// The game as a player runs it: the campaign loaded from the player's data folder, saved there
+// while played and on quit.
+class PlayedGame {
+  public:
+    // Null after writing the problem into `error`. The platform's durable preferences become
+    // the folder's; only one game is open on a platform at a time.
+    static std::unique_ptr<PlayedGame> Open(DesktopPlatform& platform, const std::string& dataDir,
+                                            const std::string& userDataDir, std::string& error);
+    ~PlayedGame();
+    PlayedGame(const PlayedGame&) = delete;
+    PlayedGame& operator=(const PlayedGame&) = delete;
+
+    CampaignScene& Scene() { return *scene_; }
+    WorkshopScreen& Screen() { return *screen_; }
+
+  private:
+    PlayedGame(DesktopPlatform& platform, CampaignData data, const std::string& userDataDir);
+
+    CampaignData data_;
+    Platform view_;
+    SaveManager saveManager_;
+    std::unique_ptr<CampaignScene> scene_;
+    std::unique_ptr<WorkshopScreen> screen_;
+};
+
+}  // namespace sawdust::desktop

@@ -1,0 +1,177 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "core/campaign_scene.h"
+#include "ui/workshop_screen.h"
+
+namespace sawdust {
+namespace {
+
+class UpgradeWindows : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        CampaignDataResult loaded =
+            LoadCampaignData(std::string(SAWDUST_DATA_DIR) + "/woodworking.json");
+        ASSERT_TRUE(loaded.data) << loaded.error.message;
+        data = std::move(*loaded.data);
+        scene = std::make_unique<CampaignScene>(data, platform.View());
+        scene->Start();
+        screen = std::make_unique<WorkshopScreen>(*scene, platform.widgets);
+        oak = scene->FindObject("OakLog");
+        oak->TapObject();  // unlocks the first object
+    }
+    void TearDown() override {
+        screen.reset();
+        scene.reset();
+    }
+    Widget& Node(const std::string& path) {
+        Widget* node = platform.widgets.Root().Find(path);
+        EXPECT_TRUE(node) << path;
+        return *node;
+    }
+    void Click(const std::string& path) { Node(path).onClick(); }
+    void Frame(float seconds) {
+        scene->Frame(seconds);
+        screen->Refresh();
+    }
+    Widget& Row(const WorkerUpgrades& row) { return *row.rowWidget; }
+
+    HeadlessPlatform platform;
+    CampaignData data;
+    std::unique_ptr<CampaignScene> scene;
+    std::unique_ptr<WorkshopScreen> screen;
+    CraftedObject* oak = nullptr;
+};
+
+TEST_F(UpgradeWindows, MenuButtonsOpenOneWindowAtATimeAndBackClosesIt) {
+    MainMenu& menu = scene->mainMenu;
+    Click("SideMenu/Workers");
+    Frame(0.1f);
+    EXPECT_GT(menu.workersWindow->position.y, 0) << "slides in";
+    EXPECT_LT(menu.workersWindow->position.y, MainMenu::kHiddenWindowY);
+    Frame(0.5f);
+    EXPECT_EQ(menu.workersWindow->position.y, 0);
+    EXPECT_TRUE(menu.isWindowOpen);
+    EXPECT_TRUE(Node("SideMenu/Workers/Lit").active);
+
+    Click("SideMenu/Tools");  // replaces the workers window
+    Frame(0.5f);
+    EXPECT_EQ(menu.workersWindow->position.y, MainMenu::kHiddenWindowY);
+    EXPECT_EQ(menu.toolsWindow->position.y, 0);
+    EXPECT_FALSE(Node("SideMenu/Workers/Lit").active);
+
+    Click("SideMenu/Tools");  // its own button closes it
+    Frame(0.5f);
+    EXPECT_FALSE(menu.CheckIfActive(menu.toolsWindow));
+    EXPECT_FALSE(menu.isWindowOpen);
+
+    menu.isWindowAnimationsEnabled = false;
+    Click("SideMenu/Goals");
+    EXPECT_EQ(menu.goalsWindow->position.y, 0) << "at once without animations";
+    menu.backKeyDown = true;
+    Frame(0.01f);
+    EXPECT_EQ(menu.goalsWindow->position.y, MainMenu::kHiddenWindowY);
+    EXPECT_FALSE(menu.CheckIfActive(menu.exitWindow)) << "back closed, it did not prompt";
+}
+
+TEST_F(UpgradeWindows, HiringFromTheRowPaysAndRewritesTheCostLine) {
+    WorkerUpgrades& row = *oak->workerUpgrades;
+    oak->createdObject = 30;
+    scene->mainMenu.isWindowAnimationsEnabled = false;
+    Click("SideMenu/Workers");
+    EXPECT_EQ(row.requiredQuantityText->text, "5 / 5");
+    EXPECT_EQ(Node("SideMenu/Workers/Marker/Badge/Count").text, "1");
+    EXPECT_TRUE(Row(row).Find("Open")->active);
+    EXPECT_TRUE(row.title->text.find("Hire") == 0) << row.title->text;
+
+    Row(row).Find("Open/Buy")->onClick();
+    EXPECT_EQ(oak->workersHired, 1);
+    EXPECT_FLOAT_EQ(oak->createdObject, 25);
+    EXPECT_EQ(row.requiredQuantityText->text, "25 / 25");
+    EXPECT_GT(Row(row).Find("Open/Rank")->fillAmount, 0);
+
+    Row(row).Find("Open/Buy")->onClick();
+    EXPECT_EQ(row.requiredQuantityText->text, "0 / 125");
+    EXPECT_FALSE(Row(row).Find("Open/Buy")->active) << "nothing left to pay with";
+    EXPECT_FALSE(Node("SideMenu/Workers/Marker").active);
+}
+
+TEST_F(UpgradeWindows, ACostLineIsNotWrittenWhileItsWindowIsClosed) {
+    WorkerUpgrades& row = *oak->workerUpgrades;
+    scene->mainMenu.isWindowAnimationsEnabled = false;
+    Click("SideMenu/Workers");
+    const std::string before = row.requiredQuantityText->text;
+    Click("SideMenu/Workers");
+    oak->createdObject = 30;
+    scene->upgradeManager.RefreshUpgrades();
+    EXPECT_EQ(row.requiredQuantityText->text, before);
+    Click("SideMenu/Workers");  // opening refreshes the rows
+    EXPECT_EQ(row.requiredQuantityText->text, "5 / 5");
+}
+
+TEST_F(UpgradeWindows, ACompletedGoalPaysItsRewardAndMovesToTheNextRank) {
+    Goals& goal = *scene->FindCampaignGoal("Upgrade");
+    goal.totalCounted = goal.activateQuantity;
+    scene->mainMenu.isWindowAnimationsEnabled = false;
+    Click("SideMenu/Goals");
+    ASSERT_TRUE(goal.activateButton->active);
+    EXPECT_EQ(goal.coinRewardText->text, "+1");
+    const int coins = scene->currencies.coins;
+    goal.activateButton->onClick();
+    EXPECT_EQ(goal.goalRank, 1);
+    EXPECT_EQ(scene->currencies.coins, coins + 1);
+    EXPECT_EQ(goal.coinRewardText->text, "+2");
+    EXPECT_FALSE(goal.activateButton->active);
+    EXPECT_FLOAT_EQ(goal.rankStars->fillAmount, 0.2f);
+}
+
+TEST_F(UpgradeWindows, BulkHireWaitsForItsLevel) {
+    for (WorkerUpgrades* row : scene->registry.workerUpgrades) {
+        if (row->affectedObject) row->affectedObject->createdObject = 1000;
+    }
+    scene->mainMenu.isWindowAnimationsEnabled = false;
+    Click("SideMenu/Workers");
+    Widget& lock = Node("Windows/WorkersWindow/Content/Hire All Locked");
+    EXPECT_TRUE(lock.active);
+    EXPECT_FALSE(lock.onClick) << "a locked bulk button swallows the tap";
+
+    scene->exp.maxLevelAchieved = 10;
+    scene->upgradeManager.CheckButtonUnlock();
+    EXPECT_FALSE(lock.active);
+    Click("Windows/WorkersWindow/Content/Hire All");
+    EXPECT_EQ(oak->workersHired, 1) << "one pass on a tap";
+}
+
+TEST_F(UpgradeWindows, UnlockedObjectsRevealTheirRowsAndTheListRestacks) {
+    const std::vector<WorkerUpgrades*>& rows = scene->registry.workerUpgrades;
+    ASSERT_GT(rows.size(), 4u);
+    EXPECT_FALSE(rows[3]->rowWidget->active);
+    for (size_t i = 0; i < 4; ++i) rows[i]->affectedObject->isActive = true;
+    scene->upgradeManager.UnlockUpgrades();
+    Frame(0.01f);
+    float y = -1;
+    for (size_t i = 0; i < 4; ++i) {
+        EXPECT_TRUE(rows[i]->rowWidget->active) << i;
+        EXPECT_FALSE(rows[i]->CheckIfLocked()) << i;
+        EXPECT_GT(rows[i]->rowWidget->position.y, y) << "stacked in registry order";
+        y = rows[i]->rowWidget->position.y;
+    }
+}
+
+TEST_F(UpgradeWindows, TheScreenUnbindsEveryRowItBuilt) {
+    screen.reset();
+    for (const WorkerUpgrades* row : scene->registry.workerUpgrades) {
+        EXPECT_EQ(row->rowWidget, nullptr);
+        EXPECT_EQ(row->window, nullptr);
+    }
+    for (const Goals* goal : scene->registry.goals) EXPECT_EQ(goal->activateButton, nullptr);
+    EXPECT_EQ(scene->upgradeManager.workerTabActivated, nullptr);
+    EXPECT_EQ(scene->mainMenu.workersWindow, nullptr);
+    oak->createdObject = 30;
+    scene->upgradeManager.RefreshUpgrades();  // nothing left to write into
+    scene->Frame(0.1f);
+}
+
+}  // namespace
+}  // namespace sawdust
