@@ -91,4 +91,35 @@ std::vector<RichLine> ParseRichText(std::string_view text, Color base) {
     return Parser(base).Parse(text);
 }
 
+std::vector<RichLine> BreakInTwo(const RichLine& line) {
+    size_t total = 0;
+    for (const RichRun& run : line) total += run.sprite >= 0 ? 1 : run.text.size();
+    // The space nearest the middle, as a run and a position in it.
+    size_t bestRun = 0;
+    size_t bestAt = std::string::npos;
+    size_t bestDistance = total + 1;
+    size_t offset = 0;
+    for (size_t r = 0; r < line.size(); ++r) {
+        const std::string& text = line[r].text;
+        for (size_t i = 0; i < text.size(); ++i) {
+            if (text[i] != ' ') continue;
+            const size_t at = offset + i;
+            const size_t distance = at > total / 2 ? at - total / 2 : total / 2 - at;
+            if (distance < bestDistance) {
+                bestDistance = distance;
+                bestRun = r;
+                bestAt = i;
+            }
+        }
+        offset += line[r].sprite >= 0 ? 1 : text.size();
+    }
+    if (bestAt == std::string::npos) return {line};
+    RichLine first(line.begin(), line.begin() + static_cast<std::ptrdiff_t>(bestRun));
+    RichLine second(line.begin() + static_cast<std::ptrdiff_t>(bestRun) + 1, line.end());
+    const RichRun& split = line[bestRun];
+    first.push_back({split.text.substr(0, bestAt), split.color, -1});
+    second.insert(second.begin(), {split.text.substr(bestAt + 1), split.color, -1});
+    return {first, second};
+}
+
 }  // namespace sawdust::desktop

@@ -22,4 +22,7 @@ using RichLine = std::vector<RichRun>;
 // angle brackets is shown as written.
 std::vector<RichLine> ParseRichText(std::string_view text, Color base);
 
+// The line broken in two at the space nearest its middle; the line alone when it has no space.
+std::vector<RichLine> BreakInTwo(const RichLine& line);
+
 }  // namespace sawdust::desktop

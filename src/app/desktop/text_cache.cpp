@@ -17,6 +17,8 @@ namespace {
 constexpr uint64_t kKeepFrames = 90;
 constexpr int kSmallestSize = 6;
 constexpr float kShadowDrop = 2;
+// A single line fitted below this share of its box's height reads better broken in two.
+constexpr float kBreakBelow = 0.36f;
 
 uint8_t Byte(float v) {
     return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
@@ -86,36 +88,56 @@ void TextCache::EndFrame() {
     }
 }
 
-TextCache::Label TextCache::Build(const std::string& text, Color color, int boxWidth,
-                                  int boxHeight) {
-    const std::vector<RichLine> lines = ParseRichText(text, color);
+TextCache::Fit TextCache::FitLines(const std::vector<RichLine>& lines, int boxWidth,
+                                   int boxHeight) {
     const auto count = static_cast<float>(lines.size());
-    int size = static_cast<int>(std::min(boxHeight * 0.72f, boxHeight * 0.92f / (count * 1.17f)));
-    TTF_Font* font = nullptr;
-    std::vector<float> widths;
+    Fit fit;
+    fit.size = static_cast<int>(std::min(boxHeight * 0.72f, boxHeight * 0.92f / (count * 1.17f)));
     // Shrink until the widest line fits; the first guess from the ratio is usually right.
     for (int attempt = 0; attempt < 4; ++attempt) {
-        size = std::max(size, kSmallestSize);
-        font = Font(size);
-        if (!font) return {};
-        widths.clear();
-        const auto spriteWidth = static_cast<float>(TTF_FontHeight(font));
+        fit.size = std::max(fit.size, kSmallestSize);
+        fit.font = Font(fit.size);
+        if (!fit.font) return {};
+        fit.widths.clear();
+        const auto spriteWidth = static_cast<float>(TTF_FontHeight(fit.font));
         for (const RichLine& line : lines) {
             float width = 0;
             for (const RichRun& run : line) {
                 int w = 0;
                 if (run.sprite >= 0) {
                     width += spriteWidth;
-                } else if (TTF_SizeUTF8(font, run.text.c_str(), &w, nullptr) == 0) {
+                } else if (TTF_SizeUTF8(fit.font, run.text.c_str(), &w, nullptr) == 0) {
                     width += static_cast<float>(w);
                 }
             }
-            widths.push_back(width);
+            fit.widths.push_back(width);
         }
-        const float widest = *std::max_element(widths.begin(), widths.end());
-        if (widest <= static_cast<float>(boxWidth) || size == kSmallestSize) break;
-        size = std::min(size - 1, static_cast<int>(static_cast<float>(size) * boxWidth / widest));
+        const float widest = *std::max_element(fit.widths.begin(), fit.widths.end());
+        if (widest <= static_cast<float>(boxWidth) || fit.size == kSmallestSize) break;
+        fit.size = std::min(fit.size - 1,
+                            static_cast<int>(static_cast<float>(fit.size) * boxWidth / widest));
     }
+    return fit;
+}
+
+TextCache::Label TextCache::Build(const std::string& text, Color color, int boxWidth,
+                                  int boxHeight) {
+    std::vector<RichLine> lines = ParseRichText(text, color);
+    Fit fit = FitLines(lines, boxWidth, boxHeight);
+    if (!fit.font) return {};
+    if (lines.size() == 1 && fit.size < boxHeight * kBreakBelow) {
+        std::vector<RichLine> two = BreakInTwo(lines.front());
+        if (two.size() == 2) {
+            Fit twoFit = FitLines(two, boxWidth, boxHeight);
+            if (twoFit.font && twoFit.size > fit.size) {
+                lines = std::move(two);
+                fit = std::move(twoFit);
+            }
+        }
+    }
+    const auto count = static_cast<float>(lines.size());
+    TTF_Font* font = fit.font;
+    const std::vector<float>& widths = fit.widths;
 
     Label label;
     const auto lineHeight = static_cast<float>(TTF_FontLineSkip(font));

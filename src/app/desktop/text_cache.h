@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "app/desktop/rich_text.h"
 #include "platform/widgets.h"
 
 struct SDL_Renderer;
@@ -17,7 +18,8 @@ namespace sawdust::desktop {
 class SpriteTextures;
 
 // Rendered labels, cached by text, colour and box so a label is rasterised once, not every
-// frame; labels unused for a while are dropped. A label is shrunk until it fits its box.
+// frame; labels unused for a while are dropped. A label is shrunk until it fits its box; a long
+// single line that would shrink far is broken in two instead.
 class TextCache {
   public:
     struct Piece {
@@ -49,6 +51,13 @@ class TextCache {
         : renderer_(renderer), sprites_(sprites), fontPath_(std::move(fontPath)) {}
     TTF_Font* Font(int size);
     Label Build(const std::string& text, Color color, int boxWidth, int boxHeight);
+    struct Fit {
+        int size = 0;
+        TTF_Font* font = nullptr;
+        std::vector<float> widths;  // of each line at that size
+    };
+    // The largest size, within a few tries, at which the lines fit the box.
+    Fit FitLines(const std::vector<RichLine>& lines, int boxWidth, int boxHeight);
     static void Release(Label& label);
 
     SDL_Renderer* renderer_;

@@ -57,6 +57,44 @@ INSTANTIATE_TEST_SUITE_P(
         RichCase{"AlphaByte", "<#00000080>half", {{{"half", Color::FromBytes(0, 0, 0, 128)}}}}),
     [](const ::testing::TestParamInfo<RichCase>& param) { return std::string(param.param.name); });
 
+TEST(RichText, ALongLineBreaksAtTheSpaceNearestItsMiddleKeepingItsColours) {
+    const RichLine line =
+        ParseRichText("<#ffffff>Increases Power by </color>3<#ffffff>.", kBase)[0];
+    const std::vector<RichLine> two = BreakInTwo(line);
+    ASSERT_EQ(two.size(), 2u);
+    ASSERT_EQ(two[0].size(), 1u);
+    EXPECT_EQ(two[0][0].text, "Increases");
+    EXPECT_EQ(two[0][0].color, kWhite);
+    ASSERT_EQ(two[1].size(), 3u);
+    EXPECT_EQ(two[1][0].text, "Power by ");
+    EXPECT_EQ(two[1][0].color, kWhite);
+    EXPECT_EQ(two[1][1].text, "3");
+    EXPECT_EQ(two[1][1].color, kBase);
+    EXPECT_EQ(BreakInTwo(ParseRichText("Unbreakable", kBase)[0]).size(), 1u);
+}
+
+TEST(ScrollArea, ClipsTapsAndScrollsWithinItsContent) {
+    WidgetTree tree;
+    Widget* list = tree.Root().AddChild(WidgetKind::Panel, "List");
+    list->position = {0, 100};
+    list->size = {100, 100};
+    list->clipChildren = true;
+    for (int i = 0; i < 3; ++i) {
+        Widget* row = list->AddChild(WidgetKind::Button, "Row" + std::to_string(i));
+        row->position = {0, 80.0f * static_cast<float>(i)};
+        row->size = {100, 80};
+    }
+    EXPECT_EQ(ButtonAt(tree.Root(), {50, 190})->Name(), "Row1");
+    EXPECT_EQ(ButtonAt(tree.Root(), {50, 250}), nullptr) << "outside the list: clipped";
+    EXPECT_EQ(ScrollAreaAt(tree.Root(), {50, 150}), list);
+    ScrollBy(*list, 100);
+    EXPECT_EQ(ButtonAt(tree.Root(), {50, 190})->Name(), "Row2");
+    ScrollBy(*list, 1000);
+    EXPECT_EQ(list->scrollOffset, 140) << "three rows of 80 in a list of 100";
+    ScrollBy(*list, -1000);
+    EXPECT_EQ(list->scrollOffset, 0);
+}
+
 TEST(Canvas, ShapesAreSolidInsideClearOutsideAndSoftAtTheEdge) {
     Canvas canvas(64, 64, 64);
     canvas.FillCircle({32, 32}, 10, Color::FromBytes(255, 0, 0));
