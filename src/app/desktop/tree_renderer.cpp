@@ -65,7 +65,13 @@ void TreeRenderer::DrawNode(const Widget& node, Placement at, Color tint, const 
         const Placement inner = at.Inner(node);
         if (!SDL_RectEmpty(&*clip_)) {
             for (const auto& child : node.Children()) {
-                DrawNode(*child, inner.Child(*child), tint, pressed);
+                const Placement place = inner.Child(*child);
+                // Rows scrolled out of sight are not drawn at all.
+                const SDL_Rect bounds{static_cast<int>(std::floor(place.origin.x)),
+                                      static_cast<int>(std::floor(place.origin.y)),
+                                      static_cast<int>(std::ceil(child->size.x * place.scale.x)),
+                                      static_cast<int>(std::ceil(child->size.y * place.scale.y))};
+                if (SDL_HasIntersection(&bounds, &*clip_)) DrawNode(*child, place, tint, pressed);
             }
         }
         SetClip(outer);
@@ -78,14 +84,14 @@ void TreeRenderer::DrawNode(const Widget& node, Placement at, Color tint, const 
 
 std::optional<SDL_Rect> TreeRenderer::PushClip(const SDL_FRect& rect) {
     const std::optional<SDL_Rect> outer = clip_;
-    SDL_Rect next{static_cast<int>(std::floor(rect.x)), static_cast<int>(std::floor(rect.y)),
-                  static_cast<int>(std::lround(rect.w)), static_cast<int>(std::lround(rect.h))};
-    if (outer) {
-        SDL_Rect both{};
-        if (!SDL_IntersectRect(&*outer, &next, &both)) both = {next.x, next.y, 0, 0};
-        next = both;
-    }
-    SetClip(next);
+    // Outside any clip the canvas bounds it, so a list of a window parked off screen is empty.
+    const SDL_Rect bound = outer.value_or(SDL_Rect{0, 0, kCanvasWidth, kCanvasHeight});
+    const SDL_Rect next{static_cast<int>(std::floor(rect.x)), static_cast<int>(std::floor(rect.y)),
+                        static_cast<int>(std::lround(rect.w)),
+                        static_cast<int>(std::lround(rect.h))};
+    SDL_Rect both{};
+    if (!SDL_IntersectRect(&bound, &next, &both)) both = {next.x, next.y, 0, 0};
+    SetClip(both);
     return outer;
 }
 
