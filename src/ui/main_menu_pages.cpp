@@ -143,6 +143,11 @@ void MainMenu::DisableWindows() {
     }
     isWindowOpen = isTalentsOpen = isStatisticsOpen = isPrestigeOpen = isTalentResetOpen =
         isTutorialOpen = isSmallWindowOpen = false;
+    if (upgradeManager) {
+        upgradeManager->CloseWorkerDescriptions();
+        upgradeManager->CloseTrainingDescriptions();
+        upgradeManager->CloseToolDescriptions();
+    }
     UpdateObjectsQuantityText();
 }
 
