@@ -22,14 +22,14 @@ constexpr Color kMarkerColor = Color::FromBytes(200, 50, 40);
 SideMenu::SideMenu(Widget& parent, MainMenu& mainMenu, UpgradeManager& upgrades)
     : mainMenu_(mainMenu), upgrades_(upgrades) {
     root_ = ui::AddPanel(parent, "SideMenu", {0, 0}, {720, 1280});
-    struct Spec {
+    struct Tab {
         const char* name;
         Widget* const* window;
         Widget** marker;
         Widget** badge;
         Widget** badgeText;
     };
-    const std::array<Spec, 4> specs{{
+    const std::array<Tab, 4> tabs{{
         {"Goals", &mainMenu.goalsWindow, &upgrades.goalTabActivated, &upgrades.goalsAvailableFrame,
          &upgrades.goalsAvailableText},
         {"Workers", &mainMenu.workersWindow, &upgrades.workerTabActivated,
@@ -39,16 +39,16 @@ SideMenu::SideMenu(Widget& parent, MainMenu& mainMenu, UpgradeManager& upgrades)
         {"Tools", &mainMenu.toolsWindow, &upgrades.toolTabActivated,
          &upgrades.toolUpgradesAvailableFrame, &upgrades.toolUpgradesAvailableText},
     }};
-    for (size_t i = 0; i < specs.size(); ++i) {
-        const Spec& spec = specs[i];
-        Widget* button = ui::AddButton(*root_, spec.name,
+    for (size_t i = 0; i < tabs.size(); ++i) {
+        const Tab& tab = tabs[i];
+        Widget* button = ui::AddButton(*root_, tab.name,
                                        {kLeft + kStep * static_cast<float>(i), kTop}, kButtonSize);
         ui::AddImage(*button, "Background", {0, 0}, kButtonSize, kButtonColor,
                      sprites::kRoundedPanel);
         Widget* lit =
             ui::AddImage(*button, "Lit", {0, 0}, kButtonSize, kLitColor, sprites::kRoundedPanel);
         lit->active = false;
-        ui::AddText(*button, "Label", {6, 20}, {102, 40}, Color::White(), spec.name);
+        ui::AddText(*button, "Label", {6, 20}, {102, 40}, Color::White(), tab.name);
         // The count badge hangs from the marker, so it goes when nothing can be bought.
         Widget* marker = ui::AddPanel(*button, "Marker", {78, -14}, {44, 36});
         marker->active = false;
@@ -56,10 +56,10 @@ SideMenu::SideMenu(Widget& parent, MainMenu& mainMenu, UpgradeManager& upgrades)
             ui::AddImage(*marker, "Badge", {0, 0}, {44, 36}, kMarkerColor, sprites::kRoundedPanel);
         badge->active = false;
         Widget* count = ui::AddText(*badge, "Count", {2, 2}, {40, 32});
-        *spec.marker = marker;
-        *spec.badge = badge;
-        *spec.badgeText = count;
-        Widget* const* window = spec.window;
+        *tab.marker = marker;
+        *tab.badge = badge;
+        *tab.badgeText = count;
+        Widget* const* window = tab.window;
         button->onClick = [&mainMenu, window] { mainMenu.OpenUpgradeWindow(*window); };
         entries_[i] = {button, lit, window};
     }
