@@ -34,6 +34,8 @@ for round in $(seq "$rounds"); do
              "$sim" --data "$data" --save-dir "$save" | tail -n 1)
     if ! grep -q '"ok":true' <<<"$answer"; then
         echo "round $round: the restart failed: $answer" >&2
+        ls -la "$save/data" >&2 || true
+        tail -n 3 "$out" >&2 || true
         exit 1
     fi
     saved=$(sed -E 's/.*"SaveManager":\{[^}]*"lastSaveTime":"([^"]+)".*/\1/' <<<"$answer")
@@ -45,6 +47,8 @@ for round in $(seq "$rounds"); do
     fi
     if [ "$lost" -gt 32 ]; then
         echo "round $round: $lost s of play lost (reached $reached, saved $saved, $source)" >&2
+        ls -la "$save/data" >&2 || true
+        tail -n 3 "$out" | cut -c1-300 >&2 || true
         exit 1
     fi
 done
