@@ -27,9 +27,10 @@ for round in $(seq "$rounds"); do
     wait "$pid" 2>/dev/null || true
 
     # The last whole line the killed run answered tells how far play had come.
-    reached=$(grep -a '"command":"advance"' "$out" | tail -n 2 | head -n 1 |
-              sed -E 's/.*"utc":"([^"]+)".*/\1/')
-    [ -n "$reached" ] || continue
+    # (none when the kill came before the first answer: nothing to check then)
+    reached=$(grep -a '^{"command":"advance".*}$' "$out" | tail -n 2 | head -n 1 |
+              sed -E 's/.*"utc":"([^"]+)".*/\1/' || true)
+    [[ "$reached" =~ ^[0-9]{4}-[0-9]{2}-[0-9]{2}T ]] || continue
     answer=$(printf 'clock %s\ncampaign Woodworking\nstate\n' "$reached" |
              "$sim" --data "$data" --save-dir "$save" | tail -n 1)
     if ! grep -q '"ok":true' <<<"$answer"; then
