@@ -4,9 +4,13 @@
 
 namespace sawdust {
 
-void CancelWorkshopCalls(Scheduler& scheduler, const Widget& workshop);
-
 namespace {
+
+// Floating texts and other timed nodes must not outlive the tiles they hang from.
+void CancelWorkshopCalls(Scheduler& scheduler, const Widget& node) {
+    scheduler.CancelAll(&node);
+    for (const auto& child : node.Children()) CancelWorkshopCalls(scheduler, *child);
+}
 
 // The coin-shop items whose levels persist: stash, trinket, charm, equipment, quest, mine.
 constexpr const char* kNewCoinUpgrades[6] = {"Stash",     "Trinket", "Charm",

@@ -25,11 +25,6 @@ constexpr float kPageButtonWidth = 104;
 constexpr Color kSlotTextColor{0.95f, 0.9f, 0.8f, 1};
 constexpr Color kNameColor{0.85f, 0.78f, 0.66f, 1};
 
-void CancelCalls(Scheduler& scheduler, const Widget& node) {
-    scheduler.CancelAll(&node);
-    for (const auto& child : node.Children()) CancelCalls(scheduler, *child);
-}
-
 Widget* AddPageButton(Widget& parent, const char* name, float x, int arrow,
                       std::function<void()> onClick) {
     Widget* button = parent.AddChild(WidgetKind::Button, name);
@@ -125,11 +120,6 @@ void CampaignScene::BuildTiles() {
                   [this] { mainMenu.PreviousPage(); });
     AddPageButton(*workshop_, "NextPage", 720 - kLeft - kPageButtonWidth, sprites::kArrowRight,
                   [this] { mainMenu.NextPage(); });
-}
-
-// Floating texts and other timed nodes must not outlive the tiles they hang from.
-void CancelWorkshopCalls(Scheduler& scheduler, const Widget& workshop) {
-    CancelCalls(scheduler, workshop);
 }
 
 }  // namespace sawdust
