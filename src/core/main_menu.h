@@ -85,21 +85,21 @@ class MainMenu {
     void DisablePages();
     void CheckPagePosition();
     bool IsPageShowing(int index) const;
-    void OpenWindow(class Widget* window);
+    void OpenWindow(Widget* window);
     // The upgrade windows (goals, workers, training, tools): open only when the upgrade manager is
     // ready, so releasing a held bulk button does not open one.
-    void OpenUpgradeWindow(class Widget* window);
+    void OpenUpgradeWindow(Widget* window);
     void DisableWindows();
-    bool CheckIfActive(const class Widget* window) const;
+    bool CheckIfActive(const Widget* window) const;
     void UpdateObjectsQuantityText();
     void ExitGame() { exitRequested = true; }
-    class Widget* pages = nullptr;
-    class Widget* windows = nullptr;
-    class Widget* exitWindow = nullptr;
-    class Widget* goalsWindow = nullptr;
-    class Widget* workersWindow = nullptr;
-    class Widget* trainingWindow = nullptr;
-    class Widget* toolsWindow = nullptr;
+    Widget* pages = nullptr;
+    Widget* windows = nullptr;
+    Widget* exitWindow = nullptr;
+    Widget* goalsWindow = nullptr;
+    Widget* workersWindow = nullptr;
+    Widget* trainingWindow = nullptr;
+    Widget* toolsWindow = nullptr;
     int pageActive = 0;
     bool isWindowAnimationsEnabled = true;
     float moveDurationIn = 0.3f;
@@ -107,7 +107,7 @@ class MainMenu {
     bool exitRequested = false;  // the front end closes the application when it sees this
 
   private:
-    void SlideIn(class Widget* window);
+    void SlideIn(Widget* window);
 };
 
 }  // namespace sawdust
