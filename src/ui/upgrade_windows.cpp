@@ -12,12 +12,6 @@ namespace {
 constexpr size_t kFirstWorkerRows = 3;
 constexpr size_t kFirstTrainingRows = 2;
 constexpr size_t kFirstToolRows = 3;
-// The levels that unlock the bulk buttons.
-constexpr int kCompleteAllGoalsLevel = 5;
-constexpr int kUpgradeAllWorkersLevel = 10;
-constexpr int kUpgradeAllTrainingLevel = 15;
-constexpr int kUpgradeAllToolsLevel = 20;
-constexpr int kCompleteAllDiamondGoalsLevel = 25;
 constexpr float kBulkRight = 490;
 constexpr float kBulkLeft = 284;
 
@@ -91,11 +85,11 @@ void UpgradeWindows::BuildGoals(WidgetTree& tree, int bestLevel) {
         widget->Find("Buy")->onClick = [goal] { goal->CompleteGoal(); };
     }
     upgrades.completeAllGoalsLocked =
-        goals_->AddBulkButton("Complete All", kBulkRight, kCompleteAllGoalsLevel, bestLevel,
-                              [&upgrades] { upgrades.CompleteAllGoals(); });
-    upgrades.completeAllDiamondGoalsLocked =
-        goals_->AddBulkButton("Diamond Goals", kBulkLeft, kCompleteAllDiamondGoalsLevel, bestLevel,
-                              [&upgrades] { upgrades.CompleteAllDiamondGoals(); });
+        goals_->AddBulkButton("Complete All", kBulkRight, UpgradeManager::kCompleteAllGoalsLevel,
+                              bestLevel, [&upgrades] { upgrades.CompleteAllGoals(); });
+    upgrades.completeAllDiamondGoalsLocked = goals_->AddBulkButton(
+        "Diamond Goals", kBulkLeft, UpgradeManager::kCompleteAllDiamondGoalsLevel, bestLevel,
+        [&upgrades] { upgrades.CompleteAllDiamondGoals(); });
 }
 
 void UpgradeWindows::BuildWorkers(WidgetTree& tree, int bestLevel) {
@@ -106,8 +100,8 @@ void UpgradeWindows::BuildWorkers(WidgetTree& tree, int bestLevel) {
         row->activateButton->onClick = [row] { row->UpgradeWorker(); };
     }
     upgrades.upgradeAllWorkersLocked =
-        workers_->AddBulkButton("Hire All", kBulkRight, kUpgradeAllWorkersLevel, bestLevel,
-                                [&upgrades] { upgrades.UpgradeAllWorkers(); });
+        workers_->AddBulkButton("Hire All", kBulkRight, UpgradeManager::kUpgradeAllWorkersLevel,
+                                bestLevel, [&upgrades] { upgrades.UpgradeAllWorkers(); });
 }
 
 void UpgradeWindows::BuildTraining(WidgetTree& tree, int bestLevel) {
@@ -118,8 +112,8 @@ void UpgradeWindows::BuildTraining(WidgetTree& tree, int bestLevel) {
         row->activateButton->onClick = [row] { row->UpgradeTraining(); };
     }
     upgrades.upgradeAllTrainingLocked =
-        training_->AddBulkButton("Train All", kBulkRight, kUpgradeAllTrainingLevel, bestLevel,
-                                 [&upgrades] { upgrades.UpgradeAllTraining(); });
+        training_->AddBulkButton("Train All", kBulkRight, UpgradeManager::kUpgradeAllTrainingLevel,
+                                 bestLevel, [&upgrades] { upgrades.UpgradeAllTraining(); });
 }
 
 void UpgradeWindows::BuildTools(WidgetTree& tree, int bestLevel) {
@@ -134,8 +128,8 @@ void UpgradeWindows::BuildTools(WidgetTree& tree, int bestLevel) {
         row->activateButton->onClick = [row] { row->UpgradeTool(); };
     }
     upgrades.upgradeAllToolsLocked =
-        tools_->AddBulkButton("Upgrade All", kBulkRight, kUpgradeAllToolsLevel, bestLevel,
-                              [&upgrades] { upgrades.UpgradeAllTools(); });
+        tools_->AddBulkButton("Upgrade All", kBulkRight, UpgradeManager::kUpgradeAllToolsLevel,
+                              bestLevel, [&upgrades] { upgrades.UpgradeAllTools(); });
 }
 
 void UpgradeWindows::RefreshRows() {

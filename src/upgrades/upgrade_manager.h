@@ -24,6 +24,13 @@ struct ObjectsList;
 // upgrade_manager_unlocks.cpp, bulk actions and the hold in upgrade_manager_bulk.cpp.
 class UpgradeManager {
   public:
+    // The best levels that unlock the bulk buttons (and their hold-to-buy).
+    static constexpr int kCompleteAllGoalsLevel = 5;
+    static constexpr int kUpgradeAllWorkersLevel = 10;
+    static constexpr int kUpgradeAllTrainingLevel = 15;
+    static constexpr int kUpgradeAllToolsLevel = 20;
+    static constexpr int kCompleteAllDiamondGoalsLevel = 25;
+
     void OnStart();
     // The refresh that ends every purchase and every completed cycle.
     void RefreshUpgrades() {

@@ -18,11 +18,6 @@ namespace sawdust {
 namespace {
 
 constexpr float kHoldSeconds = 1;
-constexpr int kGoalsHoldLevel = 5;
-constexpr int kWorkersHoldLevel = 10;
-constexpr int kTrainingHoldLevel = 15;
-constexpr int kToolsHoldLevel = 20;
-constexpr int kDiamondGoalsLevel = 25;
 
 // One pass: every row that can be bought now buys one rank, without saving.
 template <typename Row, typename Buy>
@@ -50,13 +45,13 @@ void UpgradeManager::UpdateHoldTimer(float dt) {
     timeHoldingButton += dt;
     if (timeHoldingButton < kHoldSeconds) return;
     const int level = BestLevel();
-    if (upgradeType == "Goals" && level >= kGoalsHoldLevel) {
+    if (upgradeType == "Goals" && level >= kCompleteAllGoalsLevel) {
         ActuallyCompleteAllGoals();
-    } else if (upgradeType == "Workers" && level >= kWorkersHoldLevel) {
+    } else if (upgradeType == "Workers" && level >= kUpgradeAllWorkersLevel) {
         ActuallyUpgradeAllWorkers();
-    } else if (upgradeType == "Training" && level >= kTrainingHoldLevel) {
+    } else if (upgradeType == "Training" && level >= kUpgradeAllTrainingLevel) {
         ActuallyUpgradeAllTraining();
-    } else if (upgradeType == "Tools" && level >= kToolsHoldLevel) {
+    } else if (upgradeType == "Tools" && level >= kUpgradeAllToolsLevel) {
         ActuallyUpgradeAllTools();
     }
     // Releasing the button must not also open a window.
@@ -162,7 +157,7 @@ int UpgradeManager::CompleteGoalsRepeatedly(bool withDiamondGoals) {
 }
 
 void UpgradeManager::ActuallyCompleteAllGoals() {
-    ReportGoalsCompleted(CompleteGoalsRepeatedly(BestLevel() >= kDiamondGoalsLevel));
+    ReportGoalsCompleted(CompleteGoalsRepeatedly(BestLevel() >= kCompleteAllDiamondGoalsLevel));
     UpdateGoalText();
     CheckGoalStatus();
     SaveGame(mainMenu);

@@ -110,14 +110,14 @@ void UpgradeManager::UnlockToolUpgrades() {
 
 void UpgradeManager::CheckButtonUnlock() {
     const int level = BestLevel();
-    if (level >= 5) Unlock(completeAllGoalsLocked);
-    if (level >= 10) {
+    if (level >= kCompleteAllGoalsLevel) Unlock(completeAllGoalsLocked);
+    if (level >= kUpgradeAllWorkersLevel) {
         if (questManager) questManager->InitiateQuests();
         Unlock(upgradeAllWorkersLocked);
     }
-    if (level >= 15) Unlock(upgradeAllTrainingLocked);
-    if (level >= 20) Unlock(upgradeAllToolsLocked);
-    if (level >= 25) {
+    if (level >= kUpgradeAllTrainingLevel) Unlock(upgradeAllTrainingLocked);
+    if (level >= kUpgradeAllToolsLevel) Unlock(upgradeAllToolsLocked);
+    if (level >= kCompleteAllDiamondGoalsLevel) {
         Unlock(completeAllDiamondGoalsLocked);
         Unlock(contributeAllResourcesLocked);
         for (size_t i = 0; i < talentButtons.size(); ++i) {
