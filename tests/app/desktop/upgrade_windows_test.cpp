@@ -2,45 +2,20 @@
 
 #include <memory>
 
-#include "core/campaign_scene.h"
-#include "ui/workshop_screen.h"
+#include "workshop_fixture.h"
 
 namespace sawdust {
 namespace {
 
-class UpgradeWindows : public ::testing::Test {
+class UpgradeWindows : public testing::WorkshopFixture {
   protected:
     void SetUp() override {
-        CampaignDataResult loaded =
-            LoadCampaignData(std::string(SAWDUST_DATA_DIR) + "/woodworking.json");
-        ASSERT_TRUE(loaded.data) << loaded.error.message;
-        data = std::move(*loaded.data);
-        scene = std::make_unique<CampaignScene>(data, platform.View());
-        scene->Start();
-        screen = std::make_unique<WorkshopScreen>(*scene, platform.widgets);
+        WorkshopFixture::SetUp();
         oak = scene->FindObject("OakLog");
         oak->TapObject();  // unlocks the first object
     }
-    void TearDown() override {
-        screen.reset();
-        scene.reset();
-    }
-    Widget& Node(const std::string& path) {
-        Widget* node = platform.widgets.Root().Find(path);
-        EXPECT_TRUE(node) << path;
-        return *node;
-    }
-    void Click(const std::string& path) { Node(path).onClick(); }
-    void Frame(float seconds) {
-        scene->Frame(seconds);
-        screen->Refresh();
-    }
     Widget& Row(const WorkerUpgrades& row) { return *row.rowWidget; }
 
-    HeadlessPlatform platform;
-    CampaignData data;
-    std::unique_ptr<CampaignScene> scene;
-    std::unique_ptr<WorkshopScreen> screen;
     CraftedObject* oak = nullptr;
 };
 

@@ -2,39 +2,12 @@
 
 #include <memory>
 
-#include "core/campaign_scene.h"
-#include "ui/workshop_screen.h"
+#include "workshop_fixture.h"
 
 namespace sawdust {
 namespace {
 
-class Workshop : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        CampaignDataResult loaded =
-            LoadCampaignData(std::string(SAWDUST_DATA_DIR) + "/woodworking.json");
-        ASSERT_TRUE(loaded.data) << loaded.error.message;
-        data = std::move(*loaded.data);
-        scene = std::make_unique<CampaignScene>(data, platform.View());
-        scene->Start();
-        screen = std::make_unique<WorkshopScreen>(*scene, platform.widgets);
-    }
-    void TearDown() override {
-        screen.reset();
-        scene.reset();
-    }
-    Widget& Node(const char* path) { return *platform.widgets.Root().Find(path); }
-    void Click(const char* path) { Node(path).onClick(); }
-    void Frame(float seconds) {
-        scene->Frame(seconds);
-        screen->Refresh();
-    }
-
-    HeadlessPlatform platform;
-    CampaignData data;
-    std::unique_ptr<CampaignScene> scene;
-    std::unique_ptr<WorkshopScreen> screen;
-};
+using Workshop = testing::WorkshopFixture;
 
 TEST_F(Workshop, PageButtonsWrapBothWaysAndHideTheOtherPage) {
     const ObjectsList& registry = scene->registry;

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "core/campaign_scene.h"
+#include "ui/workshop_screen.h"
+
+namespace sawdust::testing {
+
+// The Woodworking campaign with its workshop screen on a headless platform.
+class WorkshopFixture : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        CampaignDataResult loaded =
+            LoadCampaignData(std::string(SAWDUST_DATA_DIR) + "/woodworking.json");
+        ASSERT_TRUE(loaded.data) << loaded.error.message;
+        data = std::move(*loaded.data);
+        scene = std::make_unique<CampaignScene>(data, platform.View());
+        scene->Start();
+        screen = std::make_unique<WorkshopScreen>(*scene, platform.widgets);
+    }
+    void TearDown() override {
+        screen.reset();
+        scene.reset();
+    }
+    Widget& Node(const std::string& path) {
+        Widget* node = platform.widgets.Root().Find(path);
+        EXPECT_TRUE(node) << path;
+        return *node;
+    }
+    void Click(const std::string& path) { Node(path).onClick(); }
+    void Frame(float seconds) {
+        scene->Frame(seconds);
+        screen->Refresh();
+    }
+
+    HeadlessPlatform platform;
+    CampaignData data;
+    std::unique_ptr<CampaignScene> scene;
+    std::unique_ptr<WorkshopScreen> screen;
+};
+
+}  // namespace sawdust::testing
