@@ -1,6 +1,6 @@
 #include "ui/upgrade_windows.h"
 
-#include "core/campaign_scene.h"
+#include "scene/campaign_scene.h"
 #include "ui/row_widgets.h"
 #include "ui/sprites.h"
 

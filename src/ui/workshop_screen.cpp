@@ -1,6 +1,6 @@
 #include "ui/workshop_screen.h"
 
-#include "core/campaign_scene.h"
+#include "scene/campaign_scene.h"
 #include "ui/exit_window.h"
 #include "ui/widget_builders.h"
 

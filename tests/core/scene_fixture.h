@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "core/campaign_data.h"
-#include "core/campaign_scene.h"
+#include "scene/campaign_data.h"
+#include "scene/campaign_scene.h"
 #include "platform/platform.h"
 
 namespace sawdust::testing {

@@ -5,7 +5,7 @@
 
 #include "app/desktop/desktop_platform.h"
 #include "app/desktop/display.h"
-#include "core/campaign_scene.h"
+#include "scene/campaign_scene.h"
 #include "ui/workshop_screen.h"
 
 union SDL_Event;

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "app/desktop/desktop_platform.h"
-#include "core/campaign_scene.h"
+#include "scene/campaign_scene.h"
 #include "persistence/manager/save_manager.h"
 #include "ui/workshop_screen.h"
 

@@ -10,8 +10,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/campaign_data.h"
-#include "core/campaign_scene.h"
+#include "scene/campaign_data.h"
+#include "scene/campaign_scene.h"
 #include "platform/platform.h"
 
 namespace sawdust::sim {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/sim/field_table.h"
-#include "core/campaign_scene.h"
+#include "scene/campaign_scene.h"
 
 namespace sawdust::sim {
 

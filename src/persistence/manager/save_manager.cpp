@@ -1,6 +1,6 @@
 #include "persistence/manager/save_manager.h"
 
-#include "core/campaign_scene.h"
+#include "scene/campaign_scene.h"
 #include "persistence/save_codec.h"
 #include "platform/cloud_saves.h"
 #include "platform/platform.h"

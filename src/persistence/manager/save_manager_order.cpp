@@ -1,6 +1,6 @@
 // The managers' persistence in the campaign's fixed order: the record load, the save and the
 // older per-key load all walk the managers the same way.
-#include "core/campaign_scene.h"
+#include "scene/campaign_scene.h"
 #include "persistence/manager/save_manager.h"
 
 namespace sawdust {

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "core/campaign_scene.h"
+#include "scene/campaign_scene.h"
 #include "ui/workshop_screen.h"
 
 namespace sawdust::testing {

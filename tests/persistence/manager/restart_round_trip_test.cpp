@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/campaign_scene.h"
+#include "scene/campaign_scene.h"
 #include "persistence/manager/save_manager.h"
 #include "platform/temp_folder.h"
 

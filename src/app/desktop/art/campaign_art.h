@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "app/desktop/art/sprite_art.h"
-#include "core/campaign_data.h"
+#include "scene/campaign_data.h"
 
 namespace sawdust::desktop {
 

@@ -9,7 +9,7 @@
 #include <set>
 #include <sstream>
 
-#include "core/campaign_data_detail.h"
+#include "scene/campaign_data_detail.h"
 
 namespace sawdust::campaign_detail {
 

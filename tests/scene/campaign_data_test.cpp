@@ -1,4 +1,4 @@
-#include "core/campaign_data.h"
+#include "scene/campaign_data.h"
 
 #include <cstdlib>
 #include <fstream>

@@ -7,7 +7,7 @@
 #include <string>
 #include <utility>
 
-#include "core/campaign_data_detail.h"
+#include "scene/campaign_data_detail.h"
 
 namespace sawdust::campaign_detail {
 

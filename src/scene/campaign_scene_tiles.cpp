@@ -1,7 +1,7 @@
 // The workshop's tiles: one per object, laid out on a portrait 720 x 1280 canvas, two pages.
 #include <functional>
 
-#include "core/campaign_scene.h"
+#include "scene/campaign_scene.h"
 #include "ui/sprites.h"
 #include "ui/widget_builders.h"
 

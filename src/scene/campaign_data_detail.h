@@ -7,7 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/campaign_data.h"
+#include "scene/campaign_data.h"
 
 namespace sawdust::campaign_detail {
 

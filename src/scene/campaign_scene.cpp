@@ -1,4 +1,4 @@
-#include "core/campaign_scene.h"
+#include "scene/campaign_scene.h"
 
 #include <unordered_map>
 

@@ -1,6 +1,6 @@
 // The scene's goals and upgrade rows built from the configuration, and the references of the
 // progression and upgrade managers.
-#include "core/campaign_scene.h"
+#include "scene/campaign_scene.h"
 
 namespace sawdust {
 

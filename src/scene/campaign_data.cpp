@@ -1,11 +1,11 @@
-#include "core/campaign_data.h"
+#include "scene/campaign_data.h"
 
 #include <filesystem>
 #include <fstream>
 #include <new>
 #include <sstream>
 
-#include "core/campaign_data_detail.h"
+#include "scene/campaign_data_detail.h"
 
 namespace sawdust {
 

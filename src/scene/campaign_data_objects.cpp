@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <set>
 
-#include "core/campaign_data_detail.h"
+#include "scene/campaign_data_detail.h"
 
 namespace sawdust::campaign_detail {
 

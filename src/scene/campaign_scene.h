@@ -6,7 +6,7 @@
 
 #include "ads/ads.h"
 #include "ads/boosts.h"
-#include "core/campaign_data.h"
+#include "scene/campaign_data.h"
 #include "core/crafted_object.h"
 #include "core/floating_text.h"
 #include "core/main_menu.h"
