@@ -111,7 +111,8 @@ void CraftedObject::UpdateTimerText() {
             if (timerBar) timerBar->fillAmount = 1;
             if (timerText) {
                 timerText->text =
-                    FormatFixed(static_cast<double>(GetPower()) / craftTimer, 1) + " / s";
+                    // A float rate: 1 / 0.8f is 1.25 there, a tie shown as 1.3.
+                    FormatFixed(static_cast<float>(GetPower()) / craftTimer, 1) + " / s";
             }
             triggerOnce = true;
         }

@@ -175,7 +175,9 @@ void CraftedObject::SetExpValues() {
 
 float CraftedObject::GetExp() {
     SetExpValues();
-    return static_cast<float>(RoundToEven(static_cast<double>(expPer) * GetPower()));
+    // The product is a float: 0.1f x 5 is exactly 0.5, a tie that rounds to 0.
+    const float perCycle = expPer * static_cast<float>(GetPower());
+    return static_cast<float>(RoundToEven(perCycle));
 }
 
 float CraftedObject::GetToolPower() {

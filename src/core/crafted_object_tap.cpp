@@ -101,6 +101,8 @@ void CraftedObject::ActivateObject() {
         ReportQuest("Unlock", 1);
     }
 
+    // Unlocked while playing: there is no time away to catch up, on this or any later resume.
+    if (isActive) checkedTimers = true;
     if (categoryType == "Ore" && DiamondTalent(0) >= 1) {
         diamondLuck = 20.0f * static_cast<float>(DiamondTalent(0));
     }

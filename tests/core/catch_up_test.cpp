@@ -113,6 +113,23 @@ TEST(CatchUp, ResumingFromTheBackgroundDoesNotProduceAgain) {
     EXPECT_FLOAT_EQ(f.scene->mainMenu.timeSinceLastOpenedGame, 3600);
 }
 
+TEST(CatchUp, AnObjectUnlockedDuringTheSceneDoesNotCatchUpOnResume) {
+    SceneFixture f;
+    f.Object("Log").maxTimer = 60;
+    f.Build();
+    MainMenu& menu = f.scene->mainMenu;
+    menu.isLoaded = true;
+    CraftedObject& log = f["Log"];
+    log.ActivateObject();  // unlocked by a tap, after the load's catch-up
+    ASSERT_TRUE(log.isActive);
+    log.workersHired = 1;
+    menu.OnApplicationPause(true);
+    f.platform.clock.Advance(3600);
+    menu.OnApplicationPause(false);
+    EXPECT_EQ(log.createdObject, 0);
+    EXPECT_EQ(log.totalCraftCycles, 0);
+}
+
 TEST(Overtime, FillsTheStashOrAddsWholeCycles) {
     struct Case {
         const char* name;

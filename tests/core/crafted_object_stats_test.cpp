@@ -160,6 +160,15 @@ TEST(Stats, ExperiencePerCycleRoundsHalvesToEven) {
     EXPECT_FLOAT_EQ(log.expPer, 5);
 }
 
+TEST(Stats, ExperiencePerCycleIsMultipliedInSinglePrecision) {
+    // 0.1f x 5 is exactly 0.5 in float (rounds to 0) but 0.50000001 in double (rounds to 1).
+    SceneFixture f;
+    f.Object("Log").defaultExpPer = 0.1f;
+    f.Object("Log").basePower = 5;
+    f.Build();
+    EXPECT_EQ(f["Log"].GetExp(), 0);
+}
+
 TEST(Stats, AdvertisementBonusSpeedsMetalAndPaysWood) {
     SceneFixture f;
     f.Object("Chair").isWood = false;

@@ -9,9 +9,9 @@ namespace {
 TEST(AbbreviateNumber, KeepsOneDecimalOnlyWhenItIsNotZero) {
     const AbbreviateNumber abbreviate;
     const std::pair<float, const char*> cases[] = {
-        {0, "0"},           {99'999, "99999"},   {100'000, "100K"}, {123'456, "123.5K"},
-        {1'050'000, "1M"},  {1'960'000, "2.0M"}, {2.5e12f, "2.5T"}, {1.234e15f, "1.2AA"},
-        {3.3e38f, "330HH"},
+        {0, "0"},           {99'999, "99999"},        {100'000, "100K"}, {123'456, "123.5K"},
+        {1'050'000, "1M"},  {1'960'000, "2.0M"},      {2.5e12f, "2.5T"}, {1.234e15f, "1.2AA"},
+        {3.3e38f, "330HH"}, {999'999.94f, "1000.0K"},  // log10 of the float rounds up to 6
     };
     for (const auto& [number, text] : cases)
         EXPECT_EQ(abbreviate.Abbreviate(number), text) << number;
@@ -69,21 +69,29 @@ TEST(TileDisplay, GiftsOverCapacityAreClampedByTheQuantityRefresh) {
 }
 
 TEST(TileDisplay, FastWorkerCyclesShowARateOnce) {
-    SceneFixture f;
-    f.Object("Log").basePower = 3;
-    f.Object("Log").maxTimer = 0.5f;
-    f.Build();
-    CraftedObject& log = f["Log"];
-    log.TapObject();
-    log.workersHired = 1;
-    log.SetTimer();
-    log.UpdateTimerText();
-    EXPECT_EQ(log.timerText->text, "6.0 / s");
-    log.timerText->text = "changed";
-    log.UpdateTimerText();
-    EXPECT_EQ(log.timerText->text, "changed");  // latched until the state changes
-    log.RefreshInfo();
-    EXPECT_EQ(log.timerText->text, "6.0 / s");
+    // 1 / 0.8f is 1.25 in single precision (a tie, shown rounded up) but 1.2499999 in double.
+    const struct {
+        int power;
+        float cycle;
+        const char* text;
+    } cases[] = {{3, 0.5f, "6.0 / s"}, {1, 0.8f, "1.3 / s"}};
+    for (const auto& c : cases) {
+        SceneFixture f;
+        f.Object("Log").basePower = c.power;
+        f.Object("Log").maxTimer = c.cycle;
+        f.Build();
+        CraftedObject& log = f["Log"];
+        log.TapObject();
+        log.workersHired = 1;
+        log.SetTimer();
+        log.UpdateTimerText();
+        EXPECT_EQ(log.timerText->text, c.text);
+        log.timerText->text = "changed";
+        log.UpdateTimerText();
+        EXPECT_EQ(log.timerText->text, "changed");  // latched until the state changes
+        log.RefreshInfo();
+        EXPECT_EQ(log.timerText->text, c.text);
+    }
 }
 
 TEST(TileDisplay, BoostColourWinsOverTheAdvertisementColour) {
