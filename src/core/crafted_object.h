@@ -28,6 +28,17 @@ class QuestManager;
 class Enhancements;
 class Talents;
 class CoinPurchases;
+class CraftedObject;
+
+// One input of an object: the input object, the quantity one cycle consumes and the quantity that
+// unlocks the object (each with the default they are computed from).
+struct InputSlot {
+    CraftedObject* dependantObject = nullptr;
+    float requiredQuantity = 0;
+    float activateQuantity = 0;
+    float defaultRequiredQuantity = 0;
+    float defaultActivateQuantity = 0;
+};
 
 // One producible object of a campaign: its stash, its craft cycle, its stats and its tile.
 // The cycle lives in crafted_object_cycle.cpp, the stats in crafted_object_stats.cpp, the tile in
@@ -172,14 +183,9 @@ class CraftedObject {
     float defaultExpPer = 0;
     float expPer = 0;
 
-    // Inputs.
-    CraftedObject* dependantObject1 = nullptr;
-    CraftedObject* dependantObject2 = nullptr;
-    CraftedObject* dependantObject3 = nullptr;
-    float requiredQuantity1 = 0, requiredQuantity2 = 0, requiredQuantity3 = 0;
-    float activateQuantity1 = 0, activateQuantity2 = 0, activateQuantity3 = 0;
-    float defaultRequiredQuantity1 = 0, defaultRequiredQuantity2 = 0, defaultRequiredQuantity3 = 0;
-    float defaultActivateQuantity1 = 0, defaultActivateQuantity2 = 0, defaultActivateQuantity3 = 0;
+    // Inputs: up to three slots, in slot order (slot i is shown in the tile's slot i:
+    // requiredFrames[i], requiredTexts[i], ...). A slot without an input has no dependantObject.
+    std::array<InputSlot, 3> inputs{};
 
     // Stat inputs.
     Talents* toolTalent = nullptr;
@@ -312,10 +318,10 @@ class CraftedObject {
     bool IsWorkshopCovered() const;
     Color CurrentBarColor() const;
     int ActivateSlotCount() const {
-        return activateQuantity3 > 0   ? 3
-               : activateQuantity2 > 0 ? 2
-               : activateQuantity1 > 0 ? 1
-                                       : 0;
+        return inputs[2].activateQuantity > 0   ? 3
+               : inputs[1].activateQuantity > 0 ? 2
+               : inputs[0].activateQuantity > 0 ? 1
+                                                : 0;
     }
     void UnlockCommon();
     void ShowUnlockedSlots(int count);

@@ -72,29 +72,22 @@ void CraftedObject::OnStart() {
 }
 
 int CraftedObject::InputCount() const {
-    if (defaultRequiredQuantity3 > 0) return 3;
-    if (defaultRequiredQuantity2 > 0) return 2;
-    if (defaultRequiredQuantity1 > 0) return 1;
+    if (inputs[2].defaultRequiredQuantity > 0) return 3;
+    if (inputs[1].defaultRequiredQuantity > 0) return 2;
+    if (inputs[0].defaultRequiredQuantity > 0) return 1;
     return 0;
 }
 
 void CraftedObject::SetIfReady() {
-    switch (InputCount()) {
-        case 3:
-            isReady = Has(dependantObject1, requiredQuantity1) &&
-                      Has(dependantObject2, requiredQuantity2) &&
-                      Has(dependantObject3, requiredQuantity3);
-            break;
-        case 2:
-            isReady = Has(dependantObject1, requiredQuantity1) &&
-                      Has(dependantObject2, requiredQuantity2);
-            break;
-        case 1:
-            isReady = Has(dependantObject1, requiredQuantity1);
-            break;
-        default:
-            if (requiredQuantity1 == 0 && workersHired > 0) isReady = true;
-            break;
+    const int count = InputCount();
+    if (count == 0) {
+        if (inputs[0].requiredQuantity == 0 && workersHired > 0) isReady = true;
+    } else {
+        bool ready = true;
+        for (int i = 0; i < count && ready; ++i) {
+            ready = Has(inputs[i].dependantObject, inputs[i].requiredQuantity);
+        }
+        isReady = ready;
     }
     UpdateActivationButtons();
 }
@@ -102,28 +95,28 @@ void CraftedObject::SetIfReady() {
 void CraftedObject::PayInputs() {
     const int count = InputCount();
     if (count == 0) return;
-    CraftedObject* inputs[3] = {dependantObject1, dependantObject2, dependantObject3};
-    const float required[3] = {requiredQuantity1, requiredQuantity2, requiredQuantity3};
+    float required[3] = {};
+    for (int i = 0; i < count; ++i) required[i] = inputs[i].requiredQuantity;
     for (int i = 0; i < count; ++i) {
-        if (!Has(inputs[i], required[i])) return;
+        if (!Has(inputs[i].dependantObject, required[i])) return;
     }
     // Whole units are consumed and reported.
     float paid[3] = {std::trunc(required[0]), std::trunc(required[1]), std::trunc(required[2])};
     for (int i = 0; i < count; ++i) {
-        inputs[i]->ConsumeObject(paid[i]);
-        inputs[i]->UpdateQuantityIfVisible();
+        inputs[i].dependantObject->ConsumeObject(paid[i]);
+        inputs[i].dependantObject->UpdateQuantityIfVisible();
     }
-    CraftedObject* last = inputs[count - 1];
+    CraftedObject* last = inputs[count - 1].dependantObject;
     if (count >= 2) {
         last->IncreaseExpertise("Consumed", required[count - 1]);
         ReportGoal(3, "Consume", required[count - 1]);
     }
     ReportGoal(3, "Request", static_cast<float>(count));
-    for (int i = 0; i < count; ++i) inputs[i]->ReportQuest("Consume", paid[i]);
+    for (int i = 0; i < count; ++i) inputs[i].dependantObject->ReportQuest("Consume", paid[i]);
     ReportQuest("Request", count);
     if (craftTimer > 1 && floatingText) {
         for (int i = 0; i < count; ++i) {
-            floatingText->InitFloatingConsumeText(this, paid[i], inputs[i]);
+            floatingText->InitFloatingConsumeText(this, paid[i], inputs[i].dependantObject);
         }
     }
 
@@ -133,14 +126,14 @@ void CraftedObject::PayInputs() {
     if (count == 3) {
         if (u1 < 1) return;
         if (categoryType == "Weapons") {
-            exp->AddExp(requiredQuantity3 * last->expPer * static_cast<float>(t1) * 0.2f);
+            exp->AddExp(inputs[2].requiredQuantity * last->expPer * static_cast<float>(t1) * 0.2f);
         } else if (categoryType == "Royalties") {
             if (Draw100AtMost(static_cast<float>(DiamondTalentOf(last, 0) * 20))) {
-                exp->AddExp(last->expPer * requiredQuantity3);
+                exp->AddExp(last->expPer * inputs[2].requiredQuantity);
             }
         } else if (categoryType == "Plating") {
             if (Draw100AtMost(static_cast<float>(u1 * 5))) {
-                last->CreateObjectWithAmount(static_cast<int>(requiredQuantity3));
+                last->CreateObjectWithAmount(static_cast<int>(inputs[2].requiredQuantity));
             }
         } else if (categoryType == "Armor") {
             if (Draw100AtMost(10)) last->diamondLuck += static_cast<float>(u1 * 3);
@@ -149,18 +142,18 @@ void CraftedObject::PayInputs() {
         if (u1 < 1) return;
         if (categoryType == "Arrows") {
             if (Draw100AtMost(static_cast<float>(u1 * 10))) {
-                exp->AddExp(last->expPer * requiredQuantity2);
+                exp->AddExp(last->expPer * inputs[1].requiredQuantity);
             }
         } else if (categoryType == "Furniture") {
             if (Draw100AtMost(static_cast<float>(u1 * 5))) last->diamondPower += 10;
         } else if (categoryType == "Ingots") {
             if (Draw100AtMost(25)) {
-                last->CreateObjectWithAmount(
-                    static_cast<int>(defaultRequiredQuantity2 * static_cast<float>(u1) * 0.2f));
+                last->CreateObjectWithAmount(static_cast<int>(inputs[1].defaultRequiredQuantity *
+                                                              static_cast<float>(u1) * 0.2f));
             }
         } else if (categoryType == "Weapons") {
             if (Draw100AtMost(static_cast<float>(u1 * 5))) {
-                last->CreateObjectWithAmount(static_cast<int>(requiredQuantity2));
+                last->CreateObjectWithAmount(static_cast<int>(inputs[1].requiredQuantity));
             }
         }
     } else if (count == 1 && t0 >= 1) {
@@ -209,15 +202,15 @@ void CraftedObject::CreateObject() {
     const int t0 = DiamondTalent(0);
 
     if (categoryType == "Arrows") {
-        if (t0 >= 1 && Draw100AtMost(25) && dependantObject2) {
-            dependantObject2->CreateObjectWithAmount(t0);
+        if (t0 >= 1 && Draw100AtMost(25) && inputs[1].dependantObject) {
+            inputs[1].dependantObject->CreateObjectWithAmount(t0);
         }
     } else if (categoryType == "Bowstrings") {
         if (t0 >= 1 && Draw100AtMost(10)) amount += static_cast<float>(t0);
     } else if (categoryType == "Furniture") {
         if (t0 >= 1 && Draw100AtMost(static_cast<float>(t0 * 5))) {
-            if (dependantObject1) dependantObject1->CreateObjectWithAmount(2);
-            if (dependantObject2) dependantObject2->CreateObjectWithAmount(2);
+            if (inputs[0].dependantObject) inputs[0].dependantObject->CreateObjectWithAmount(2);
+            if (inputs[1].dependantObject) inputs[1].dependantObject->CreateObjectWithAmount(2);
         }
     } else if (categoryType == "Fabric") {
         // The draw happens even without the talent, which keeps the random sequence aligned.
@@ -251,11 +244,11 @@ void CraftedObject::CreateObject() {
         } else if (categoryType == "Plating" && t0 >= 1) {
             luckExp *= static_cast<float>(t0 + 1);
         }
-        if (categoryType == "Bows" && t0 >= 1 && dependantObject3) {
-            dependantObject3->CreateObjectWithAmount(t0);
+        if (categoryType == "Bows" && t0 >= 1 && inputs[2].dependantObject) {
+            inputs[2].dependantObject->CreateObjectWithAmount(t0);
         } else if (categoryType == "Royalties") {
-            if (Draw100AtMost(static_cast<float>(t0 * 20)) && dependantObject3) {
-                dependantObject3->CreateObjectWithAmount(2);
+            if (Draw100AtMost(static_cast<float>(t0 * 20)) && inputs[2].dependantObject) {
+                inputs[2].dependantObject->CreateObjectWithAmount(2);
             }
         }
         charmLuck = 0;

@@ -56,41 +56,43 @@ void CraftedObject::CheckRequiredCost() {
 
     if (isTier1) {
         if (isPage1) {
-            activateQuantity1 = defaultActivateQuantity1 * discount;
+            inputs[0].activateQuantity = inputs[0].defaultActivateQuantity * discount;
         } else {
-            activateQuantity1 = defaultActivateQuantity1;
-            if (requiredQuantity1 > 0 && w >= 2) {
-                requiredQuantity1 =
-                    defaultRequiredQuantity1 * (1 + (static_cast<float>(w - 1) + k) * 0.2f);
+            inputs[0].activateQuantity = inputs[0].defaultActivateQuantity;
+            if (inputs[0].requiredQuantity > 0 && w >= 2) {
+                inputs[0].requiredQuantity = inputs[0].defaultRequiredQuantity *
+                                             (1 + (static_cast<float>(w - 1) + k) * 0.2f);
             } else {
-                requiredQuantity1 = defaultRequiredQuantity1 * (1 + k * 0.2f);
-                activateQuantity1 = defaultActivateQuantity1 * discount;
+                inputs[0].requiredQuantity = inputs[0].defaultRequiredQuantity * (1 + k * 0.2f);
+                inputs[0].activateQuantity = inputs[0].defaultActivateQuantity * discount;
             }
         }
     } else if (isTier2) {
-        requiredQuantity1 = defaultRequiredQuantity1 * (1 + s);
-        if (defaultRequiredQuantity3 > 0) {
-            requiredQuantity2 = defaultRequiredQuantity2 * (1 + s);
-            requiredQuantity3 = defaultRequiredQuantity3 * (1 + s) - t3;
+        inputs[0].requiredQuantity = inputs[0].defaultRequiredQuantity * (1 + s);
+        if (inputs[2].defaultRequiredQuantity > 0) {
+            inputs[1].requiredQuantity = inputs[1].defaultRequiredQuantity * (1 + s);
+            inputs[2].requiredQuantity = inputs[2].defaultRequiredQuantity * (1 + s) - t3;
         } else {
-            requiredQuantity2 = defaultRequiredQuantity2 * (1 + s) - t3;
+            inputs[1].requiredQuantity = inputs[1].defaultRequiredQuantity * (1 + s) - t3;
         }
-        activateQuantity1 = defaultActivateQuantity1 * discount;
-        activateQuantity2 = defaultActivateQuantity2 * discount;
-        if (defaultActivateQuantity3 > 0) activateQuantity3 = defaultActivateQuantity3 * discount;
+        inputs[0].activateQuantity = inputs[0].defaultActivateQuantity * discount;
+        inputs[1].activateQuantity = inputs[1].defaultActivateQuantity * discount;
+        if (inputs[2].defaultActivateQuantity > 0)
+            inputs[2].activateQuantity = inputs[2].defaultActivateQuantity * discount;
     } else if (isTier3) {
         const float factor = 1 + s - 0.2f * r;
-        requiredQuantity1 = defaultRequiredQuantity1 * factor;
-        requiredQuantity2 = defaultRequiredQuantity2 * factor;
-        requiredQuantity3 = defaultRequiredQuantity3 * factor - t3;
+        inputs[0].requiredQuantity = inputs[0].defaultRequiredQuantity * factor;
+        inputs[1].requiredQuantity = inputs[1].defaultRequiredQuantity * factor;
+        inputs[2].requiredQuantity = inputs[2].defaultRequiredQuantity * factor - t3;
         if (categoryType == "Armor") {
-            for (float* q : {&requiredQuantity1, &requiredQuantity2, &requiredQuantity3}) {
+            for (float* q : {&inputs[0].requiredQuantity, &inputs[1].requiredQuantity,
+                             &inputs[2].requiredQuantity}) {
                 if (*q <= 0) *q = 0;
             }
         }
-        activateQuantity1 = defaultActivateQuantity1 * discount;
-        activateQuantity2 = defaultActivateQuantity2 * discount;
-        activateQuantity3 = defaultActivateQuantity3 * discount;
+        inputs[0].activateQuantity = inputs[0].defaultActivateQuantity * discount;
+        inputs[1].activateQuantity = inputs[1].defaultActivateQuantity * discount;
+        inputs[2].activateQuantity = inputs[2].defaultActivateQuantity * discount;
     }
     SetRequiredText();
 }
@@ -102,33 +104,27 @@ void CraftedObject::SetSlotLabel(int slot, float value, bool truncate) {
 }
 
 void CraftedObject::SetRequiredText() {
-    const int slots = activateQuantity3 > 0   ? 3
-                      : activateQuantity2 > 0 ? 2
-                      : activateQuantity1 > 0 ? 1
-                                              : 0;
-    const float activate[3] = {activateQuantity1, activateQuantity2, activateQuantity3};
-    const float required[3] = {requiredQuantity1, requiredQuantity2, requiredQuantity3};
+    const int slots = ActivateSlotCount();
     for (int i = 0; i < slots; ++i) {
         if (isActive) {
-            SetSlotLabel(i, required[i], true);
+            SetSlotLabel(i, inputs[i].requiredQuantity, true);
         } else {
-            SetSlotLabel(i, activate[i], false);
+            SetSlotLabel(i, inputs[i].activateQuantity, false);
         }
     }
 }
 
 void CraftedObject::CheckInProgress() {
-    if (!dependantObject1 || !objectManager) return;
-    const CraftedObject* inputs[3] = {dependantObject1, dependantObject2, dependantObject3};
-    const float activate[3] = {activateQuantity1, activateQuantity2, activateQuantity3};
+    if (!inputs[0].dependantObject || !objectManager) return;
     const int unlocked = objectManager->requiredObjectFrameUnlocked;
     const int locked = objectManager->requiredObjectFrameLocked;
     bool earlierShowsUnlocked = false;
-    for (size_t i = 0; i < 3 && inputs[i]; ++i) {
+    for (size_t i = 0; i < 3 && inputs[i].dependantObject; ++i) {
         Widget* frame = requiredFrames[i];
-        if (inputs[i]->isActive) {
+        if (inputs[i].dependantObject->isActive) {
             const bool needsUnlocked =
-                inputs[i]->createdObject < activate[i] || earlierShowsUnlocked;
+                inputs[i].dependantObject->createdObject < inputs[i].activateQuantity ||
+                earlierShowsUnlocked;
             if (frame && frame->spriteId != unlocked && needsUnlocked) frame->spriteId = unlocked;
         } else if (frame) {
             frame->spriteId = locked;
@@ -136,7 +132,7 @@ void CraftedObject::CheckInProgress() {
         if (frame && frame->spriteId == unlocked) earlierShowsUnlocked = true;
         if (Widget* slotIcon = requiredFrameIcons[i]) {
             // An input not yet unlocked shows as a silhouette.
-            slotIcon->color = inputs[i]->isActive ? Color::White() : Color::Black();
+            slotIcon->color = inputs[i].dependantObject->isActive ? Color::White() : Color::Black();
         }
     }
 }
@@ -151,12 +147,11 @@ void CraftedObject::UpdateActivationButtons() {
 }
 
 void CraftedObject::UpdateActivationButtonsFromRequired() {
-    CraftedObject* inputs[3] = {dependantObject1, dependantObject2, dependantObject3};
-    const float required[3] = {requiredQuantity1, requiredQuantity2, requiredQuantity3};
-    const float activate[3] = {activateQuantity1, activateQuantity2, activateQuantity3};
     for (size_t i = 0; i < 3; ++i) {
-        CraftedObject* input = inputs[i];
-        if (!input || !(required[i] > 0 || (activate[i] > 0 && workersHired == 0))) continue;
+        CraftedObject* input = inputs[i].dependantObject;
+        if (!input || !(inputs[i].requiredQuantity > 0 ||
+                        (inputs[i].activateQuantity > 0 && workersHired == 0)))
+            continue;
         // Their prices are paid in the input's units.
         if (input->workerUpgrades) input->workerUpgrades->UpdateQuantityTextAndActivationButtons();
         if (input->trainingUpgrades) {

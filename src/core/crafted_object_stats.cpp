@@ -141,8 +141,10 @@ float CraftedObject::GetLuck() {
     const double t0 = DiamondTalent(0);
     float luck;
     if (categoryType == "Ingots") {
-        luck = charmLuck + base + lr +
-               Round1((static_cast<double>(requiredQuantity1) + requiredQuantity2) * t0 * 0.05);
+        luck =
+            charmLuck + base + lr +
+            Round1((static_cast<double>(inputs[0].requiredQuantity) + inputs[1].requiredQuantity) *
+                   t0 * 0.05);
     } else if (categoryType == "Weapons") {
         luck = charmLuck + base + lr + Round1(GetToolPower() * t0 / 3);
     } else {

@@ -67,30 +67,31 @@ void CraftedObject::AutoTap() {
 }
 
 void CraftedObject::ActivateObject() {
-    CraftedObject* inputs[3] = {dependantObject1, dependantObject2, dependantObject3};
-    const float activate[3] = {activateQuantity1, activateQuantity2, activateQuantity3};
     const int count = ActivateSlotCount();
     bool paid = count > 0;
     for (int i = 0; i < count; ++i)
-        paid = paid && inputs[i] && inputs[i]->createdObject >= activate[i];
+        paid = paid && inputs[i].dependantObject &&
+               inputs[i].dependantObject->createdObject >= inputs[i].activateQuantity;
 
     if (paid) {
         for (int i = 0; i < count; ++i) {
-            inputs[i]->ConsumeObject(activate[i]);
-            if (floatingText) floatingText->InitFloatingConsumeText(this, activate[i], inputs[i]);
+            inputs[i].dependantObject->ConsumeObject(inputs[i].activateQuantity);
+            if (floatingText)
+                floatingText->InitFloatingConsumeText(this, inputs[i].activateQuantity,
+                                                      inputs[i].dependantObject);
         }
         const bool flagged = count == 3   ? categoryType == "Bows"
                              : count == 2 ? categoryType == "Arrows"
                                           : categoryType == "Wood" || categoryType == "Feathers" ||
                                                 categoryType == "Lumber";
-        CraftedObject* first = inputs[0];
+        CraftedObject* first = inputs[0].dependantObject;
         if (flagged) {
-            exp->AddExp(first->expPer * activateQuantity1 *
+            exp->AddExp(first->expPer * inputs[0].activateQuantity *
                         static_cast<float>(DiamondTalentOf(first, 0)) * 0.2f);
         }
         exp->AddPercentMaxExp(5.0f * static_cast<float>(DiamondTalent(9)));
         first->UpdateQuantityIfVisible();
-        for (int i = 1; i < count; ++i) inputs[i]->UpdateQuantityIfVisible();
+        for (int i = 1; i < count; ++i) inputs[i].dependantObject->UpdateQuantityIfVisible();
         isActive = isReady = true;
         ShowUnlockedSlots(count);
         UnlockCommon();
@@ -121,8 +122,7 @@ void CraftedObject::ShowUnlockedSlots(int count) {
         if (requiredFramePanels[0]) requiredFramePanels[0]->active = false;
         return;
     }
-    const float required[3] = {requiredQuantity1, requiredQuantity2, requiredQuantity3};
-    for (int i = 0; i < count; ++i) SetSlotLabel(i, required[i], true);
+    for (int i = 0; i < count; ++i) SetSlotLabel(i, inputs[i].requiredQuantity, true);
 }
 
 void CraftedObject::RefreshAfterUnlock() {
@@ -155,8 +155,7 @@ void CraftedObject::ActivateOnLoad() {
 }
 
 void CraftedObject::LoadGame() {
-    const float activate[3] = {activateQuantity1, activateQuantity2, activateQuantity3};
-    for (int i = 0; i < 3; ++i) SetSlotLabel(i, activate[i], false);
+    for (int i = 0; i < 3; ++i) SetSlotLabel(i, inputs[i].activateQuantity, false);
     CheckRequiredCost();
     SetTimer();
     if (storehouseUpgrades) storehouseStash = storehouseUpgrades->maxStash;
@@ -177,30 +176,29 @@ void CraftedObject::CheckUnlockStatus() {
 void CraftedObject::CheckActivation() {
     if (!objectManager) return;
     const ObjectManager& frames = *objectManager;
-    const CraftedObject* inputs[3] = {dependantObject1, dependantObject2, dependantObject3};
-    const float activate[3] = {activateQuantity1, activateQuantity2, activateQuantity3};
-    const float required[3] = {requiredQuantity1, requiredQuantity2, requiredQuantity3};
     size_t slots = 0;
     while (slots < 3 && requiredFramePanels[slots]) ++slots;
 
     if (isActive) {
         for (size_t i = 0; i < slots; ++i) {
-            SetSlotLabel(static_cast<int>(i), required[i], true);
+            SetSlotLabel(static_cast<int>(i), inputs[i].requiredQuantity, true);
             if (requiredFrames[i]) requiredFrames[i]->spriteId = frames.requiredObjectFrameUnlocked;
         }
         return;
     }
     const auto shortLook = [&](size_t i) {
         if (!requiredFrames[i]) return;
-        requiredFrames[i]->spriteId = inputs[i] && inputs[i]->isActive
-                                          ? frames.requiredObjectFrameUnlocked
-                                          : frames.requiredObjectFrameLocked;
+        requiredFrames[i]->spriteId =
+            inputs[i].dependantObject && inputs[i].dependantObject->isActive
+                ? frames.requiredObjectFrameUnlocked
+                : frames.requiredObjectFrameLocked;
     };
     bool allHeld = slots > 0;
     for (size_t i = 0; i < slots; ++i) {
-        const bool held = inputs[i] && inputs[i]->createdObject >= activate[i];
+        const bool held = inputs[i].dependantObject &&
+                          inputs[i].dependantObject->createdObject >= inputs[i].activateQuantity;
         if (held) {
-            SetSlotLabel(static_cast<int>(i), activate[i], false);
+            SetSlotLabel(static_cast<int>(i), inputs[i].activateQuantity, false);
         } else {
             allHeld = false;
             // A short later slot re-applies the rule to the earlier ones.

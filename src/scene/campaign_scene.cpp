@@ -153,23 +153,12 @@ void CampaignScene::BuildObjects(const CampaignData& data) {
         o.maxTapCounter = d.maxTapCounter;
         o.SFX_tool = d.tool;
 
-        CraftedObject* slots[3] = {nullptr, nullptr, nullptr};
-        float required[3] = {0, 0, 0};
-        float activate[3] = {0, 0, 0};
-        for (size_t s = 0; s < d.inputs.size() && s < 3; ++s) {
-            slots[s] = byNode.at(d.inputs[s].object);  // the loader checked inputs come earlier
-            required[s] = d.inputs[s].defaultRequiredQuantity;
-            activate[s] = d.inputs[s].defaultActivateQuantity;
+        for (size_t s = 0; s < d.inputs.size() && s < o.inputs.size(); ++s) {
+            InputSlot& slot = o.inputs[s];
+            slot.dependantObject = byNode.at(d.inputs[s].object);  // the loader checked the order
+            slot.defaultRequiredQuantity = d.inputs[s].defaultRequiredQuantity;
+            slot.defaultActivateQuantity = d.inputs[s].defaultActivateQuantity;
         }
-        o.dependantObject1 = slots[0];
-        o.dependantObject2 = slots[1];
-        o.dependantObject3 = slots[2];
-        o.defaultRequiredQuantity1 = required[0];
-        o.defaultRequiredQuantity2 = required[1];
-        o.defaultRequiredQuantity3 = required[2];
-        o.defaultActivateQuantity1 = activate[0];
-        o.defaultActivateQuantity2 = activate[1];
-        o.defaultActivateQuantity3 = activate[2];
 
         for (size_t t = 0; t < d.talents.size(); ++t) o.talents[t] = FindTalent(d.talents[t]);
         o.toolTalent = FindTalent(d.toolTalent);

@@ -57,7 +57,7 @@ void BuildTile(Widget& page, CraftedObject& o, int index, const TileLooks& looks
         AddImage(*tile, "Frame", {0, 0}, tile->size, Color::White(), looks.frameLocked);
     // Objects unlocked by paying inputs show a silhouette until then; the unlock whitens it.
     o.icon = AddImage(*tile, "Icon", {10, 10}, {68, 68},
-                      o.defaultActivateQuantity1 > 0 ? Color::Black() : Color::White(),
+                      o.inputs[0].defaultActivateQuantity > 0 ? Color::Black() : Color::White(),
                       looks.iconBase + o.childPosition);
     o.quantityText = AddText(*tile, "Quantity", {84, 8}, {136, 40});
     AddText(*tile, "Name", {84, 48}, {136, 26}, kNameColor, o.objectName);
@@ -70,16 +70,16 @@ void BuildTile(Widget& page, CraftedObject& o, int index, const TileLooks& looks
     o.floatingTextParent = tile;
     o.floatingCraftText = looks.floatingText;
 
-    const CraftedObject* inputs[3] = {o.dependantObject1, o.dependantObject2, o.dependantObject3};
-    for (size_t s = 0; s < 3 && inputs[s]; ++s) {
+    for (size_t s = 0; s < o.inputs.size() && o.inputs[s].dependantObject; ++s) {
         const std::string name = "Slot" + std::to_string(s + 1);
         Widget* slot =
             ui::AddPanel(*tile, name.c_str(), {10 + static_cast<float>(s) * 72, 120}, {68, 34});
         o.requiredFramePanels[s] = slot;
         o.requiredFrames[s] =
             AddImage(*slot, "Frame", {0, 0}, slot->size, Color::White(), looks.requiredFrameLocked);
-        o.requiredFrameIcons[s] = AddImage(*slot, "Icon", {3, 3}, {28, 28}, Color::Black(),
-                                           looks.iconBase + inputs[s]->childPosition);
+        o.requiredFrameIcons[s] =
+            AddImage(*slot, "Icon", {3, 3}, {28, 28}, Color::Black(),
+                     looks.iconBase + o.inputs[s].dependantObject->childPosition);
         o.requiredTexts[s] = AddText(*slot, "Text", {32, 3}, {34, 28}, kSlotTextColor);
     }
 }

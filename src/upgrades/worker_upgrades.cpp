@@ -73,7 +73,7 @@ void WorkerUpgrades::UpdateDescription() {
     if (!affectedObject) return;
     const std::string& name = affectedObject->objectName;
     const std::string power = std::to_string(upgradeCounter - 1);
-    const bool hasInput = affectedObject->requiredQuantity1 > 0;
+    const bool hasInput = affectedObject->inputs[0].requiredQuantity > 0;
     if (upgradeCounter >= maxUpgrade) {
         SetDescriptionText("<#ffffff>Max amount of workers hired. Increases " + name +
                            " Power by </color>" + power +

@@ -130,7 +130,7 @@ TEST(CraftCycle, FractionalInputQuantityIsTruncatedWhenPaidAndShown) {
     CraftedObject& plank = f["Plank"];
     plank.isActive = true;
     plank.CheckRequiredCost();
-    EXPECT_FLOAT_EQ(plank.requiredQuantity1, 2.8f);
+    EXPECT_FLOAT_EQ(plank.inputs[0].requiredQuantity, 2.8f);
     EXPECT_EQ(plank.requiredTexts[0]->text, "2");
     f["Log"].createdObject = 10;
     plank.SetIfReady();
@@ -150,10 +150,10 @@ TEST(CraftCycle, WorkerSurchargeRaisesEveryInput) {
         CraftedObject& chair = f["Chair"];
         chair.workersHired = c.workers;
         chair.CheckRequiredCost();
-        EXPECT_FLOAT_EQ(chair.requiredQuantity1, c.logInput) << c.workers << " workers";
-        EXPECT_FLOAT_EQ(chair.requiredQuantity2, c.plankInput) << c.workers << " workers";
+        EXPECT_FLOAT_EQ(chair.inputs[0].requiredQuantity, c.logInput) << c.workers << " workers";
+        EXPECT_FLOAT_EQ(chair.inputs[1].requiredQuantity, c.plankInput) << c.workers << " workers";
         // The unlock price does not grow with workers.
-        EXPECT_FLOAT_EQ(chair.activateQuantity2, 3);
+        EXPECT_FLOAT_EQ(chair.inputs[1].activateQuantity, 3);
     }
 }
 

@@ -51,7 +51,7 @@ TEST(WorkerHire, PaysInTheObjectAndMakesItsInputsDearer) {
     EXPECT_EQ(plank.createdObject, 10);
     EXPECT_EQ(plank.workersHired, 2);
     EXPECT_EQ(row.activateQuantity, 125);
-    EXPECT_FLOAT_EQ(plank.requiredQuantity1, 2.4f);
+    EXPECT_FLOAT_EQ(plank.inputs[0].requiredQuantity, 2.4f);
     EXPECT_EQ(f.CampaignGoal("Upgrade").totalCounted, 2);
     EXPECT_EQ(f.scene->upgradeManager.upgradeCounter, 2);
     EXPECT_FALSE(row.CheckIfUpgradeAvailable());

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <string>
 #include <variant>
@@ -14,14 +15,33 @@ namespace sawdust::sim {
 // A float as JSON in its shortest decimal form (0.1f prints as 0.1, not 0.100000001).
 nlohmann::json FloatJson(float value);
 
+// The values `set` accepts for a field, beyond what its type holds.
+struct FieldBounds {
+    double min = -std::numeric_limits<double>::infinity();
+    double max = std::numeric_limits<double>::infinity();
+};
+
 // One named field of a class, readable as JSON and settable from text. One list per class serves
 // both the driver's `state` and its `set`.
 template <typename T>
 struct Field {
-    using Member =
-        std::variant<float T::*, int T::*, bool T::*, std::string T::*, int64_t T::*, double T::*>;
+    using Ref = std::variant<float*, int*, bool*, std::string*, int64_t*, double*>;
     const char* name;
-    Member member;
+    std::function<Ref(T&)> ref;
+    FieldBounds bounds = {};
+    bool formulaInput = false;  // setting it recomputes the formulas' stored results
+
+    // A member of T or of one of its bases.
+    template <typename V, typename B>
+    requires std::is_base_of_v<B, T> Field(const char* fieldName, V B::*member,
+                                           FieldBounds fieldBounds = {}, bool isInput = false)
+        : name(fieldName),
+          ref([member](T& object) -> Ref { return &(static_cast<B&>(object).*member); }),
+          bounds(fieldBounds),
+          formulaInput(isInput) {}
+    Field(const char* fieldName, std::function<Ref(T&)> reference, FieldBounds fieldBounds = {},
+          bool isInput = false)
+        : name(fieldName), ref(std::move(reference)), bounds(fieldBounds), formulaInput(isInput) {}
 };
 
 // A computed value shown by `state` but not settable.
@@ -40,68 +60,65 @@ struct FieldTable {
     // Empty on success, else what is wrong with the name or the value.
     std::string Set(T& object, const std::string& name, const std::string& value) const;
     bool Has(const std::string& name) const;
+    const Field<T>* Find(const std::string& name) const;
 };
 
 std::optional<double> ParseNumber(const std::string& text);
 std::optional<bool> ParseBool(const std::string& text);
+
+// Stores `text` into `*target` if it is a value of the target's type within `bounds`; else
+// leaves the target alone and says what is wrong.
+std::string AssignChecked(float* target, const std::string& name, const std::string& text,
+                          FieldBounds bounds);
+std::string AssignChecked(double* target, const std::string& name, const std::string& text,
+                          FieldBounds bounds);
+std::string AssignChecked(int* target, const std::string& name, const std::string& text,
+                          FieldBounds bounds);
+std::string AssignChecked(int64_t* target, const std::string& name, const std::string& text,
+                          FieldBounds bounds);
+std::string AssignChecked(bool* target, const std::string& name, const std::string& text,
+                          FieldBounds bounds);
+std::string AssignChecked(std::string* target, const std::string& name, const std::string& text,
+                          FieldBounds bounds);
 
 template <typename T>
 nlohmann::json FieldTable<T>::ToJson(T& object) const {
     nlohmann::json out = nlohmann::json::object();
     for (const Field<T>& field : fields) {
         std::visit(
-            [&](auto member) {
-                using V = std::remove_reference_t<decltype(object.*member)>;
+            [&](auto* value) {
+                using V = std::remove_pointer_t<decltype(value)>;
                 if constexpr (std::is_same_v<V, float>) {
-                    out[field.name] = FloatJson(object.*member);
+                    out[field.name] = FloatJson(*value);
                 } else {
-                    out[field.name] = object.*member;
+                    out[field.name] = *value;
                 }
             },
-            field.member);
+            field.ref(object));
     }
     for (const Query<T>& query : queries) out[query.name] = query.read(object);
     return out;
 }
 
 template <typename T>
-bool FieldTable<T>::Has(const std::string& name) const {
+const Field<T>* FieldTable<T>::Find(const std::string& name) const {
     for (const Field<T>& field : fields) {
-        if (name == field.name) return true;
+        if (name == field.name) return &field;
     }
-    return false;
+    return nullptr;
+}
+
+template <typename T>
+bool FieldTable<T>::Has(const std::string& name) const {
+    return Find(name) != nullptr;
 }
 
 template <typename T>
 std::string FieldTable<T>::Set(T& object, const std::string& name, const std::string& value) const {
-    for (const Field<T>& field : fields) {
-        if (name != field.name) continue;
+    if (const Field<T>* field = Find(name)) {
         return std::visit(
-            [&](auto member) -> std::string {
-                using V = std::remove_reference_t<decltype(object.*member)>;
-                if constexpr (std::is_same_v<V, std::string>) {
-                    object.*member = value;
-                } else if constexpr (std::is_same_v<V, bool>) {
-                    const auto parsed = ParseBool(value);
-                    if (!parsed)
-                        return "expected true or false for " + name + ", got '" + value + "'";
-                    object.*member = *parsed;
-                } else {
-                    const auto parsed = ParseNumber(value);
-                    if (!parsed) return "expected a number for " + name + ", got '" + value + "'";
-                    if constexpr (std::is_integral_v<V>) {
-                        if (*parsed != static_cast<double>(static_cast<int64_t>(*parsed)) ||
-                            *parsed < static_cast<double>(std::numeric_limits<V>::min()) ||
-                            *parsed > static_cast<double>(std::numeric_limits<V>::max())) {
-                            return "expected a whole number in range for " + name + ", got '" +
-                                   value + "'";
-                        }
-                    }
-                    object.*member = static_cast<V>(*parsed);
-                }
-                return "";
-            },
-            field.member);
+            [&](auto* target) { return AssignChecked(target, name, value, field->bounds); },
+            field->ref(object));
     }
     for (const Query<T>& query : queries) {
         if (name == query.name) return name + " is computed and cannot be set";

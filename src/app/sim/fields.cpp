@@ -16,6 +16,13 @@ Query<CraftedObject> Stat(const char* name, F read) {
             }};
 }
 
+// A quantity of one input slot, under the slot's numbered name.
+Field<CraftedObject> Slot(const char* name, size_t slot, float InputSlot::*member) {
+    return {name, [slot, member](CraftedObject& o) -> Field<CraftedObject>::Ref {
+                return &(o.inputs[slot].*member);
+            }};
+}
+
 }  // namespace
 
 const FieldTable<CraftedObject>& ObjectFields() {
@@ -44,12 +51,12 @@ const FieldTable<CraftedObject>& ObjectFields() {
             {"checkedTimers", &O::checkedTimers},
             {"defaultExpPer", &O::defaultExpPer},
             {"expPer", &O::expPer},
-            {"requiredQuantity1", &O::requiredQuantity1},
-            {"requiredQuantity2", &O::requiredQuantity2},
-            {"requiredQuantity3", &O::requiredQuantity3},
-            {"activateQuantity1", &O::activateQuantity1},
-            {"activateQuantity2", &O::activateQuantity2},
-            {"activateQuantity3", &O::activateQuantity3},
+            Slot("requiredQuantity1", 0, &InputSlot::requiredQuantity),
+            Slot("requiredQuantity2", 1, &InputSlot::requiredQuantity),
+            Slot("requiredQuantity3", 2, &InputSlot::requiredQuantity),
+            Slot("activateQuantity1", 0, &InputSlot::activateQuantity),
+            Slot("activateQuantity2", 1, &InputSlot::activateQuantity),
+            Slot("activateQuantity3", 2, &InputSlot::activateQuantity),
             {"toolTalentRank", &O::toolTalentRank},
             {"researchRank", &O::researchRank},
             {"discoveryRank", &O::discoveryRank},
