@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/kinds.h"
 #include "platform/widgets.h"
 
 namespace sawdust {
@@ -106,7 +107,9 @@ class CraftedObject {
     void ActivateOvertime(int overtimeMinutes);
 
     // Lifetime totals and persistence.
-    void IncreaseExpertise(const std::string& totalType, float amount);
+    void IncreaseExpertise(Expertise totalType, float amount);
+    // The same for a total named by text; an unknown name adds to none.
+    void IncreaseExpertise(std::string_view totalType, float amount);
     void SaveExpertise(SaveState& record) const;
     void LoadExpertise(const SaveState& record);
     void GetPremiumData();
@@ -310,9 +313,9 @@ class CraftedObject {
     bool Draw100AtMost(float threshold);
     int InputCount() const;
     void PayInputs();
-    void ReportGoal(int slot, const std::string& kind, float value);
-    void ReportOfflineGoal(int slot, const std::string& kind, float value);
-    void ReportQuest(const std::string& kind, double value);
+    void ReportGoal(GoalSlot slot, GoalKindName kind, float value);
+    void ReportOfflineGoal(GoalSlot slot, GoalKindName kind, float value);
+    void ReportQuest(QuestKind kind, double value);
     void RefreshUpgradeManager();
     void CheckObjectActivationStatus();
     bool IsWorkshopCovered() const;

@@ -29,17 +29,17 @@ float CraftedObject::SavedProgress(bool hasSave) const {
 void CraftedObject::ReportOfflineCycles(float units, float experience, float cycles) {
     if (experience > 0) {
         exp->offlineExp += experience;
-        IncreaseExpertise("Exp", experience);
-        ReportOfflineGoal(2, "EarnExp", experience);
+        IncreaseExpertise(Expertise::Exp, experience);
+        ReportOfflineGoal(GoalSlot::Experience, "EarnExp", experience);
         ReportQuest("Exp", experience);
         ReportQuest("EarnExp", experience);
     }
-    ReportOfflineGoal(0, "Power", units);
-    ReportOfflineGoal(0, "Speed", cycles);
+    ReportOfflineGoal(GoalSlot::Craft, "Power", units);
+    ReportOfflineGoal(GoalSlot::Craft, "Speed", cycles);
     ReportQuest("Power", units);
     ReportQuest("Speed", cycles);
-    IncreaseExpertise("Crafted", units);
-    IncreaseExpertise("CraftCycles", cycles);
+    IncreaseExpertise(Expertise::Crafted, units);
+    IncreaseExpertise(Expertise::CraftCycles, cycles);
 }
 
 void CraftedObject::CheckTimers(bool hasSave) {

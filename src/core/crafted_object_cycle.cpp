@@ -38,15 +38,15 @@ bool CraftedObject::Draw100AtMost(float threshold) {
     return static_cast<float>(platform->random->Range(1, 101)) <= threshold;
 }
 
-void CraftedObject::ReportGoal(int slot, const std::string& kind, float value) {
-    if (Goals* goal = goals[static_cast<size_t>(slot)]) goal->AddToTotalCounted(kind, value);
+void CraftedObject::ReportGoal(GoalSlot slot, GoalKindName kind, float value) {
+    if (Goals* goal = goals[Index(slot)]) goal->AddToTotalCounted(kind.kind, value);
 }
 
-void CraftedObject::ReportOfflineGoal(int slot, const std::string& kind, float value) {
-    if (Goals* goal = goals[static_cast<size_t>(slot)]) goal->AddToOfflineCounted(kind, value);
+void CraftedObject::ReportOfflineGoal(GoalSlot slot, GoalKindName kind, float value) {
+    if (Goals* goal = goals[Index(slot)]) goal->AddToOfflineCounted(kind.kind, value);
 }
 
-void CraftedObject::ReportQuest(const std::string& kind, double value) {
+void CraftedObject::ReportQuest(QuestKind kind, double value) {
     if (questManager) questManager->ContributeToQuest(kind, value);
 }
 
@@ -108,10 +108,10 @@ void CraftedObject::PayInputs() {
     }
     CraftedObject* last = inputs[count - 1].dependantObject;
     if (count >= 2) {
-        last->IncreaseExpertise("Consumed", required[count - 1]);
-        ReportGoal(3, "Consume", required[count - 1]);
+        last->IncreaseExpertise(Expertise::Consumed, required[count - 1]);
+        ReportGoal(GoalSlot::Inputs, "Consume", required[count - 1]);
     }
-    ReportGoal(3, "Request", static_cast<float>(count));
+    ReportGoal(GoalSlot::Inputs, "Request", static_cast<float>(count));
     for (int i = 0; i < count; ++i) inputs[i].dependantObject->ReportQuest("Consume", paid[i]);
     ReportQuest("Request", count);
     if (craftTimer > 1 && floatingText) {
@@ -219,8 +219,8 @@ void CraftedObject::CreateObject() {
         if (t0 >= 1) {
             const float gain = static_cast<float>(t0 * 5);
             exp->AddExp(gain);
-            IncreaseExpertise("Exp", gain);
-            ReportGoal(2, "EarnExp", gain);
+            IncreaseExpertise(Expertise::Exp, gain);
+            ReportGoal(GoalSlot::Experience, "EarnExp", gain);
             ReportQuest("Exp", gain);
             ReportQuest("EarnExp", gain);
         }
@@ -232,12 +232,12 @@ void CraftedObject::CreateObject() {
     if (lucky) {
         const float luckPower = GetLuckPower();
         amount += luckPower;
-        IncreaseExpertise("Lucky", 1);
-        IncreaseExpertise("LuckyCrafts", luckPower);
+        IncreaseExpertise(Expertise::Lucky, 1);
+        IncreaseExpertise(Expertise::LuckyCrafts, luckPower);
         ReportQuest("Luck", 1);
         ReportQuest("Lucky", luckPower);
-        ReportGoal(1, "Luck", 1);
-        ReportGoal(1, "Lucky", luckPower);
+        ReportGoal(GoalSlot::Luck, "Luck", 1);
+        ReportGoal(GoalSlot::Luck, "Lucky", luckPower);
         luckExp = luckPower * expPer;
         if (categoryType == "Feathers" && t0 >= 1) {
             luckExp *= 1 + 0.2f * static_cast<float>(t0);
@@ -281,13 +281,13 @@ void CraftedObject::CreateObject() {
     float gained = luckExp + baseExp;
     if (categoryType == "Leather") gained *= static_cast<float>(diamondMultiplier);
     exp->AddExp(gained);
-    IncreaseExpertise("Exp", baseExp);
-    ReportGoal(2, "EarnExp", baseExp);
-    ReportGoal(0, "Power", produced);
+    IncreaseExpertise(Expertise::Exp, baseExp);
+    ReportGoal(GoalSlot::Experience, "EarnExp", baseExp);
+    ReportGoal(GoalSlot::Craft, "Power", produced);
     ReportQuest("Exp", baseExp);
     ReportQuest("EarnExp", baseExp);
     ReportQuest("Power", produced);
-    IncreaseExpertise("Crafted", produced);
+    IncreaseExpertise(Expertise::Crafted, produced);
 
     diamondMultiplier = 1;
     if ((categoryType == "Leather" || categoryType == "Coal") && t0 >= 1 &&
@@ -295,9 +295,9 @@ void CraftedObject::CreateObject() {
         diamondMultiplier = 2;
     }
 
-    IncreaseExpertise("CraftCycles", 1);
-    ReportGoal(0, "Speed", 1);
-    ReportGoal(2, "GainExp", 1);
+    IncreaseExpertise(Expertise::CraftCycles, 1);
+    ReportGoal(GoalSlot::Craft, "Speed", 1);
+    ReportGoal(GoalSlot::Experience, "GainExp", 1);
     ReportQuest("Speed", 1);
 
     SetStatisticValues();
@@ -318,14 +318,14 @@ void CraftedObject::CreateObjectWithAmount(int n) {
         diamondMultiplier += 1;
     }
     exp->AddExp(gain);
-    IncreaseExpertise("Exp", gain);
-    ReportGoal(2, "EarnExp", gain);
-    ReportGoal(2, "GainExp", 1);
-    ReportGoal(0, "Power", units);
+    IncreaseExpertise(Expertise::Exp, gain);
+    ReportGoal(GoalSlot::Experience, "EarnExp", gain);
+    ReportGoal(GoalSlot::Experience, "GainExp", 1);
+    ReportGoal(GoalSlot::Craft, "Power", units);
     ReportQuest("Exp", gain);
     ReportQuest("EarnExp", gain);
     ReportQuest("Power", units);
-    IncreaseExpertise("Crafted", units);
+    IncreaseExpertise(Expertise::Crafted, units);
     // Not capped here: the next quantity refresh or capacity computation clamps it.
     createdObject += units;
     if (floatingText) floatingText->InitFloatingCraftText(this, units, false);

@@ -35,25 +35,47 @@ int CoinRank(const CoinPurchases* purchase) {
 
 }  // namespace
 
-void CraftedObject::IncreaseExpertise(const std::string& totalType, float value) {
-    ReportQuest("Expertise", value);
-    ReportQuest("GainExpertise", 1);
-    if (totalType == "Exp")
-        totalExp += value;
-    else if (totalType == "Crafted")
-        totalCrafted += value;
-    else if (totalType == "CraftCycles")
-        totalCraftCycles += value;
-    else if (totalType == "ToolTaps")
-        totalTaps += static_cast<int>(value);
-    else if (totalType == "Lucky")
-        totalLucky += static_cast<int>(value);
-    else if (totalType == "LuckyCrafts")
-        totalLuckyCrafts += std::trunc(value);
-    else if (totalType == "Consumed")
-        totalConsumed += value;
-    else if (totalType == "Contributions")
-        totalContributions += value;
+void CraftedObject::IncreaseExpertise(Expertise totalType, float value) {
+    ReportQuest(QuestEvent::Expertise, value);
+    ReportQuest(QuestEvent::GainExpertise, 1);
+    switch (totalType) {
+        case Expertise::Exp:
+            totalExp += value;
+            break;
+        case Expertise::Crafted:
+            totalCrafted += value;
+            break;
+        case Expertise::CraftCycles:
+            totalCraftCycles += value;
+            break;
+        case Expertise::ToolTaps:
+            totalTaps += static_cast<int>(value);
+            break;
+        case Expertise::Lucky:
+            totalLucky += static_cast<int>(value);
+            break;
+        case Expertise::LuckyCrafts:
+            totalLuckyCrafts += std::trunc(value);
+            break;
+        case Expertise::Consumed:
+            totalConsumed += value;
+            break;
+        case Expertise::Contributions:
+            totalContributions += value;
+            break;
+    }
+}
+
+void CraftedObject::IncreaseExpertise(std::string_view totalType, float value) {
+    for (size_t i = 0; i < kExpertiseNames.size(); ++i) {
+        if (kExpertiseNames[i] == totalType) {
+            IncreaseExpertise(static_cast<Expertise>(i), value);
+            return;
+        }
+    }
+    // An unknown total is still reported to the board, as every addition is.
+    ReportQuest(QuestEvent::Expertise, value);
+    ReportQuest(QuestEvent::GainExpertise, 1);
 }
 
 void CraftedObject::SaveExpertise(SaveState& record) const {

@@ -35,7 +35,7 @@ void CraftedObject::SpeedUp(float reductionAmount) {
     const auto skip = [this](float seconds) {
         updateTimer += seconds;
         totalTimeSkipped += seconds;
-        ReportGoal(4, "SkipTime", seconds);
+        ReportGoal(GoalSlot::ToolTime, "SkipTime", seconds);
         ReportQuest("SkipTime", seconds);
     };
     // Echoes repeat the whole tap; a loop keeps long chains off the stack.
@@ -43,8 +43,8 @@ void CraftedObject::SpeedUp(float reductionAmount) {
         if (!isReady || !isActive || !(createdObject < maxStash)) return;
         const int toolRank = toolUpgrades ? toolUpgrades->upgradeCounter : 0;
         if (toolRank < toolRequirement) return;
-        IncreaseExpertise("ToolTaps", 1);
-        ReportGoal(4, "ToolTaps", 1);
+        IncreaseExpertise(Expertise::ToolTaps, 1);
+        ReportGoal(GoalSlot::ToolTime, "ToolTaps", 1);
         ReportQuest("Tool", 1);
         const float skipped = craftTimer * GetToolPower() * 0.01f * reductionAmount;
         skip(skipped);

@@ -56,7 +56,7 @@ const Platform* Exp::GetPlatform() const {
     return mainMenu ? mainMenu->platform : nullptr;
 }
 
-void Exp::ReportQuest(const char* kind, double amount) {
+void Exp::ReportQuest(QuestKind kind, double amount) {
     if (questManager) questManager->ContributeToQuest(kind, amount);
 }
 
@@ -103,7 +103,7 @@ void Exp::UpdateExpText() {
     // A large gain climbs several levels, each with every step above.
     UpdateExpText();
     if (talents) talents->UnlockTalents();
-    if (goals) goals->AddToTotalCounted("Level", 1);
+    if (goals) goals->AddToTotalCounted(GoalKind::Level, 1);
     ReportQuest("Level", 1);
     if (playerLevel <= kLastButtonUnlockLevel && upgrades) upgrades->CheckButtonUnlock();
     CheckAchievements();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/abbreviate_number.h"
+#include "core/kinds.h"
 
 namespace sawdust {
 
@@ -86,7 +87,7 @@ class Exp {
 
   private:
     const Platform* GetPlatform() const;
-    void ReportQuest(const char* kind, double amount);
+    void ReportQuest(QuestKind kind, double amount);
     void ShowProgress(Widget* text, Widget* bar) const;
 };
 

@@ -13,7 +13,7 @@
 
 namespace sawdust {
 
-void Goals::ReportQuest(const char* kind, double amount) {
+void Goals::ReportQuest(QuestKind kind, double amount) {
     if (questManager) questManager->ContributeToQuest(kind, amount);
 }
 
@@ -25,15 +25,23 @@ float Goals::GetActivateQuantity(int rank) const {
     return target;
 }
 
-void Goals::AddToTotalCounted(const std::string& typeOfObject, float amount) {
+void Goals::AddToTotalCounted(GoalKind typeOfObject, float amount) {
     if (typeOfObject != objectType) return;
     totalCounted += amount;
-    if (objectType == "Level" && exp) totalCounted = static_cast<float>(exp->playerLevel);
+    if (objectType == GoalKind::Level && exp) totalCounted = static_cast<float>(exp->playerLevel);
     UpdateQuantityTextAndActivationButtons();
 }
 
-void Goals::AddToOfflineCounted(const std::string& typeOfObject, float amount) {
+void Goals::AddToOfflineCounted(GoalKind typeOfObject, float amount) {
     if (typeOfObject == objectType) offlineCounted += amount;
+}
+
+void Goals::AddToTotalCounted(std::string_view typeOfObject, float amount) {
+    if (const auto kind = GoalKindFromText(typeOfObject)) AddToTotalCounted(*kind, amount);
+}
+
+void Goals::AddToOfflineCounted(std::string_view typeOfObject, float amount) {
+    if (const auto kind = GoalKindFromText(typeOfObject)) AddToOfflineCounted(*kind, amount);
 }
 
 void Goals::CheckOfflineProgress() {
@@ -68,10 +76,10 @@ void Goals::CompleteGoalWithoutSave() {
             currencies->AdjustCoins(goalRank);
         }
     }
-    ReportQuest(isDiamond ? "Diamonds" : "Coins", goalRank);
+    ReportQuest(isDiamond ? QuestEvent::Diamonds : QuestEvent::Coins, goalRank);
     if (currencies) currencies->UpdateCurrencies();
     ReportQuest("Goals", 1);
-    if (goals) goals->AddToTotalCounted("Goals", 1);
+    if (goals) goals->AddToTotalCounted(GoalKind::Goals, 1);
 }
 
 void Goals::StartRefresh() {

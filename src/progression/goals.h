@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/abbreviate_number.h"
+#include "core/kinds.h"
 
 namespace sawdust {
 
@@ -20,8 +21,11 @@ class Widget;
 // durations live in goals_display.cpp.
 class Goals {
   public:
-    void AddToTotalCounted(const std::string& typeOfObject, float amount);
-    void AddToOfflineCounted(const std::string& typeOfObject, float amount);
+    void AddToTotalCounted(GoalKind typeOfObject, float amount);
+    void AddToOfflineCounted(GoalKind typeOfObject, float amount);
+    // The same for a kind named by text; an unknown name counts for no goal.
+    void AddToTotalCounted(std::string_view typeOfObject, float amount);
+    void AddToOfflineCounted(std::string_view typeOfObject, float amount);
     void CheckOfflineProgress();
     bool CheckIfGoalActivated();
     void CompleteGoal();
@@ -41,7 +45,7 @@ class Goals {
     std::string GetAbbreviatedTime(int returnString) const;
 
     std::string node;  // the goal's own name: its preference keys
-    std::string objectType;
+    GoalKind objectType = GoalKind::Power;
     bool isDiamond = false;
     bool hasTime = false;
     int goalRank = 0;
@@ -80,7 +84,7 @@ class Goals {
 
   private:
     void StartRefresh();
-    void ReportQuest(const char* kind, double amount);
+    void ReportQuest(QuestKind kind, double amount);
 };
 
 }  // namespace sawdust

@@ -2,7 +2,7 @@
 
 namespace sawdust {
 
-void QuestManager::ContributeToQuest(const std::string&, double) {}
+void QuestManager::ContributeToQuest(QuestKind, double) {}
 void QuestManager::InitiateQuests() {}
 void QuestManager::CheckForTalents() {}
 void QuestManager::SaveData() {}

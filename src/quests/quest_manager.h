@@ -1,13 +1,13 @@
 #pragma once
 
-#include <string>
+#include "core/kinds.h"
 
 namespace sawdust {
 
 // The quest board: every part of the game reports its activity here by kind.
 class QuestManager {
   public:
-    void ContributeToQuest(const std::string& kind, double amount);
+    void ContributeToQuest(QuestKind kind, double amount);
     void InitiateQuests();
     void CheckForTalents();
     void SaveData();

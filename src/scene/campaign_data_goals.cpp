@@ -7,26 +7,12 @@
 #include <string>
 #include <utility>
 
+#include "core/kinds.h"
 #include "scene/campaign_data_detail.h"
 
 namespace sawdust::campaign_detail {
 
 namespace {
-
-// The two kinds each of an object's goal slots is reported.
-constexpr std::array<std::pair<const char*, const char*>, 6> kSlotKinds{{
-    {"Speed", "Power"},
-    {"Luck", "Lucky"},
-    {"EarnExp", "GainExp"},
-    {"Request", "Consume"},
-    {"ToolTaps", "SkipTime"},
-    {"Contributions", "ContributionExp"},
-}};
-
-// The goals whose senders hold one goal each: the level, goal completions, purchases, the
-// storehouse and quests.
-constexpr std::array<const char*, 5> kCampaignKinds{"Level", "Goals", "Upgrade", "Storehouse",
-                                                    "Quest"};
 
 constexpr int kMaxCostTalentRank = 5;  // each rank takes 20 % off
 
@@ -111,7 +97,8 @@ void CheckGoals(const CampaignData& data, const Lookup& lookup, const std::strin
             if (!o.goals[slot]) continue;
             const GoalData& g = *o.goals[slot];
             const std::string self = "goals[" + std::to_string(slot) + "]";
-            const auto [first, second] = kSlotKinds[slot];
+            const std::string first(Text(kGoalSlotKinds[slot].first));
+            const std::string second(Text(kGoalSlotKinds[slot].second));
             if (g.kind != first && g.kind != second) {
                 Fail(where, Field(self, "kind"),
                      "slot " + std::to_string(slot) + " counts " + Quoted(first) + " or " +
@@ -130,8 +117,8 @@ void CheckGoals(const CampaignData& data, const Lookup& lookup, const std::strin
     for (size_t i = 0; i < data.goals.size(); ++i) {
         const GoalData& g = data.goals[i];
         const Where where{file, Label("goals", i, g.node)};
-        const bool known =
-            std::find(kCampaignKinds.begin(), kCampaignKinds.end(), g.kind) != kCampaignKinds.end();
+        const bool known = std::any_of(kCampaignGoalKinds.begin(), kCampaignGoalKinds.end(),
+                                       [&](GoalKind kind) { return Text(kind) == g.kind; });
         if (!known) {
             Fail(where, "kind",
                  Quoted(g.kind) +
@@ -143,7 +130,8 @@ void CheckGoals(const CampaignData& data, const Lookup& lookup, const std::strin
         CheckTargets(g, where, "");
         nodes.Add(g.node, where, "node");
     }
-    for (const char* kind : kCampaignKinds) {
+    for (GoalKind campaignKind : kCampaignGoalKinds) {
+        const std::string kind(Text(campaignKind));
         if (!kinds.count(kind)) {
             Fail({file, ""}, "goals", std::string("no goal of kind ") + Quoted(kind));
         }

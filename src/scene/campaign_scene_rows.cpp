@@ -35,7 +35,7 @@ void CampaignScene::WireProgression() {
 Goals* CampaignScene::AddGoal(const GoalData& data) {
     auto goal = std::make_unique<Goals>();
     goal->node = data.node;
-    goal->objectType = data.kind;
+    goal->objectType = GoalKindFromText(data.kind).value();  // the loader checked the kind
     goal->isDiamond = data.isDiamond;
     goal->hasTime = data.hasTime;
     goal->maxRank = data.maxRank;
@@ -102,7 +102,7 @@ void CampaignScene::BuildObjectGoalsAndRows(CraftedObject& o, const ObjectData& 
 Goals* CampaignScene::FindCampaignGoal(const std::string& kind) const {
     // The campaign's own goals come first.
     for (size_t i = 0; i < campaignGoalCount_ && i < goals.size(); ++i) {
-        if (goals[i]->objectType == kind) return goals[i].get();
+        if (Text(goals[i]->objectType) == kind) return goals[i].get();
     }
     return nullptr;
 }

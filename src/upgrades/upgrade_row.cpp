@@ -57,10 +57,10 @@ bool UpgradeRow::IsAffordable(const CraftedObject* payer) const {
     return payer && payer->createdObject >= activateQuantity;
 }
 
-void UpgradeRow::PayAndReport(CraftedObject& payer, const char* questKind) {
+void UpgradeRow::PayAndReport(CraftedObject& payer, QuestKind questKind) {
     if (upgradeManager) upgradeManager->IncreaseUpgradeCounter();
     payer.ConsumeObject(activateQuantity);
-    if (goals) goals->AddToTotalCounted("Upgrade", 1);
+    if (goals) goals->AddToTotalCounted(GoalKind::Upgrade, 1);
     if (questManager) {
         questManager->ContributeToQuest("Upgrade", activateQuantity);
         questManager->ContributeToQuest(questKind, 1);

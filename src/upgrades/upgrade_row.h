@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "core/kinds.h"
+
 namespace sawdust {
 
 class MainMenu;
@@ -77,7 +79,7 @@ class UpgradeRow {
     bool IsAffordable(const CraftedObject* payer) const;
     // The shared start of a purchase: counted for the achievement, paid, reported to the
     // "Upgrade" goal and to the quests as "Upgrade" (the amount paid), `questKind` and "Purchase".
-    void PayAndReport(CraftedObject& payer, const char* questKind);
+    void PayAndReport(CraftedObject& payer, QuestKind questKind);
     void RefreshUpgradeManager();
     // "MAXIMUM UPGRADE" at the cap, the cost on both sides when affordable, else what is owned
     // over the cost.

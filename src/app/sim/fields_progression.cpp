@@ -67,16 +67,19 @@ const FieldTable<UpgradeManager>& UpgradeManagerFields() {
 
 const FieldTable<Goals>& GoalFields() {
     using G = Goals;
-    static const FieldTable<G> table{{
-        {"objectType", &G::objectType},
-        {"isDiamond", &G::isDiamond},
-        {"hasTime", &G::hasTime},
-        {"goalRank", &G::goalRank},
-        {"maxRank", &G::maxRank},
-        {"activateQuantity", &G::activateQuantity},
-        {"totalCounted", &G::totalCounted},
-        {"offlineCounted", &G::offlineCounted},
-    }};
+    static const FieldTable<G> table{
+        {
+            {"isDiamond", &G::isDiamond},
+            {"hasTime", &G::hasTime},
+            {"goalRank", &G::goalRank},
+            {"maxRank", &G::maxRank},
+            {"activateQuantity", &G::activateQuantity},
+            {"totalCounted", &G::totalCounted},
+            {"offlineCounted", &G::offlineCounted},
+        },
+        {
+            {"objectType", [](G& g) { return nlohmann::json(std::string(Text(g.objectType))); }},
+        }};
     return table;
 }
 
