@@ -3,6 +3,8 @@
 #include <stdlib.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "persistence/save_codec.h"
@@ -117,6 +119,33 @@ void BM_SaveDeserializeOnly(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes.size()));
 }
 BENCHMARK(BM_SaveDeserializeOnly)->Unit(benchmark::kMicrosecond);
+
+// The bytes of $SAWDUST_BENCH_SAVE_FILE, written from the late-game record first when it is
+// missing, so another program (bench/save_vs_dotnet) can time the very same file.
+std::vector<uint8_t> BenchFileBytes() {
+    const char* path = std::getenv("SAWDUST_BENCH_SAVE_FILE");
+    if (path == nullptr) return SerializeSaveState(LateGameRecord());
+    if (!std::filesystem::exists(path)) {
+        const auto bytes = SerializeSaveState(LateGameRecord());
+        std::ofstream(path, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()),
+                   static_cast<std::streamsize>(bytes.size()));
+    }
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// One load and one save of a record in memory, as the game does them.
+void BM_SaveRoundTripInMemory(benchmark::State& state) {
+    const auto bytes = BenchFileBytes();
+    for (auto _ : state) {
+        auto loaded = DeserializeSaveState(bytes);
+        if (!loaded) state.SkipWithError(loaded.error().ToString().c_str());
+        benchmark::DoNotOptimize(SerializeSaveState(loaded.value()));
+    }
+    state.counters["bytes"] = static_cast<double>(bytes.size());
+}
+BENCHMARK(BM_SaveRoundTripInMemory)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace sawdust

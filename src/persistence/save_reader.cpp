@@ -4,6 +4,7 @@
 #include "persistence/byte_reader.h"
 #include "persistence/nrbf_reader.h"
 #include "persistence/save_codec.h"
+#include "persistence/save_layout.h"
 #include "persistence/save_member_traits.h"
 
 namespace sawdust {
@@ -177,7 +178,7 @@ SaveState Bind(const Graph& graph) {
 
 }  // namespace
 
-SaveResult<SaveState> DeserializeSaveState(std::span<const uint8_t> bytes) {
+SaveResult<SaveState> save_layout::ReadAnyLayout(std::span<const uint8_t> bytes) {
     auto graph = nrbf::ReadGraph(bytes);
     if (!graph) return graph.error();
     try {
@@ -187,6 +188,15 @@ SaveResult<SaveState> DeserializeSaveState(std::span<const uint8_t> bytes) {
     } catch (const std::bad_alloc&) {
         return SaveError::Format("out of memory while reading the stream", 0);
     }
+}
+
+SaveResult<SaveState> DeserializeSaveState(std::span<const uint8_t> bytes) {
+    // Built in place and returned as it is: moving a record costs as much as reading one.
+    SaveResult<SaveState> result{SaveState{}};
+    if (!save_layout::ReadWriterLayout(bytes, result.value())) {
+        result = save_layout::ReadAnyLayout(bytes);
+    }
+    return result;
 }
 
 }  // namespace sawdust

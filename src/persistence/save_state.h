@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -125,7 +126,105 @@ struct SaveMember {
 inline constexpr size_t kSaveMemberCount = 85;
 
 // Every member in declaration order.
+inline constexpr std::array<SaveMember, kSaveMemberCount> kSaveMemberTable{{
+    {"lastSaveTime", &SaveState::lastSaveTime},
+    {"saveCount", &SaveState::saveCount},
+    {"exp", &SaveState::exp},
+    {"maxExp", &SaveState::maxExp},
+    {"expMultiplier", &SaveState::expMultiplier},
+    {"level", &SaveState::level},
+    {"maxLevel", &SaveState::maxLevel},
+    {"objectIsActive", &SaveState::objectIsActive},
+    {"objectTimers", &SaveState::objectTimers},
+    {"craftedObjects", &SaveState::craftedObjects},
+    {"totalExp", &SaveState::totalExp},
+    {"totalCrafted", &SaveState::totalCrafted},
+    {"totalCraftCycles", &SaveState::totalCraftCycles},
+    {"totalTaps", &SaveState::totalTaps},
+    {"totalTimeSkipped", &SaveState::totalTimeSkipped},
+    {"totalLucky", &SaveState::totalLucky},
+    {"totalLuckyCrafts", &SaveState::totalLuckyCrafts},
+    {"totalConsumed", &SaveState::totalConsumed},
+    {"totalContributions", &SaveState::totalContributions},
+    {"goalProgress", &SaveState::goalProgress},
+    {"goalRanks", &SaveState::goalRanks},
+    {"diamondGoalProgress", &SaveState::diamondGoalProgress},
+    {"diamondGoalRanks", &SaveState::diamondGoalRanks},
+    {"workerUpgrades", &SaveState::workerUpgrades},
+    {"trainingUpgrades", &SaveState::trainingUpgrades},
+    {"toolUpgrades", &SaveState::toolUpgrades},
+    {"researchUpgrades", &SaveState::researchUpgrades},
+    {"discoveryUpgrades", &SaveState::discoveryUpgrades},
+    {"coinStashUpgrades", &SaveState::coinStashUpgrades},
+    {"coinTrinketUpgrades", &SaveState::coinTrinketUpgrades},
+    {"coinCharmUpgrades", &SaveState::coinCharmUpgrades},
+    {"coinEquipmentUpgrades", &SaveState::coinEquipmentUpgrades},
+    {"stashUpgrades", &SaveState::stashUpgrades},
+    {"trinketUpgrades", &SaveState::trinketUpgrades},
+    {"charmUpgrades", &SaveState::charmUpgrades},
+    {"shopUpgradeUnlocked", &SaveState::shopUpgradeUnlocked},
+    {"questCompleterTimer", &SaveState::questCompleterTimer},
+    {"diamondMineTimer", &SaveState::diamondMineTimer},
+    {"boostTimer", &SaveState::boostTimer},
+    {"boostAmount", &SaveState::boostAmount},
+    {"researchTimer", &SaveState::researchTimer},
+    {"discoveryTimer", &SaveState::discoveryTimer},
+    {"researchObject", &SaveState::researchObject},
+    {"enhancementRank", &SaveState::enhancementRank},
+    {"enhancementLoadout", &SaveState::enhancementLoadout},
+    {"enhancementTaps", &SaveState::enhancementTaps},
+    {"enhancementPoints", &SaveState::enhancementPoints},
+    {"maxEnhancementPoints", &SaveState::maxEnhancementPoints},
+    {"storehouseExp", &SaveState::storehouseExp},
+    {"storehouseMaxExp", &SaveState::storehouseMaxExp},
+    {"storehouseRank", &SaveState::storehouseRank},
+    {"storehouseLevel", &SaveState::storehouseLevel},
+    {"maxStash", &SaveState::maxStash},
+    {"scrap", &SaveState::scrap},
+    {"scrapyardRanks", &SaveState::scrapyardRanks},
+    {"talents", &SaveState::talents},
+    {"diamondTalents", &SaveState::diamondTalents},
+    {"totalTalents", &SaveState::totalTalents},
+    {"resetAmount", &SaveState::resetAmount},
+    {"conversionCost", &SaveState::conversionCost},
+    {"unusedTalents", &SaveState::unusedTalents},
+    {"unclaimedTalents", &SaveState::unclaimedTalents},
+    {"unclaimedDiamonds", &SaveState::unclaimedDiamonds},
+    {"coins", &SaveState::coins},
+    {"diamonds", &SaveState::diamonds},
+    {"completedQuests", &SaveState::completedQuests},
+    {"questIsActive", &SaveState::questIsActive},
+    {"questType", &SaveState::questType},
+    {"questRarity", &SaveState::questRarity},
+    {"questProgress", &SaveState::questProgress},
+    {"questObjective", &SaveState::questObjective},
+    {"updateTimer", &SaveState::updateTimer},
+    {"upgradedAdTimer", &SaveState::upgradedAdTimer},
+    {"adExpMultiplierCounter", &SaveState::adExpMultiplierCounter},
+    {"offlineExpMultiplierCounter", &SaveState::offlineExpMultiplierCounter},
+    {"researchSkipCounter", &SaveState::researchSkipCounter},
+    {"researchTimerCooldownCounter", &SaveState::researchTimerCooldownCounter},
+    {"researchTimerCooldown", &SaveState::researchTimerCooldown},
+    {"gender", &SaveState::gender},
+    {"tutorialProgress", &SaveState::tutorialProgress},
+    {"hasOpenedShop", &SaveState::hasOpenedShop},
+    {"hasOpenedScrapyard", &SaveState::hasOpenedScrapyard},
+    {"hasOpenedEnhancements", &SaveState::hasOpenedEnhancements},
+    {"hasOpenedDiscovery", &SaveState::hasOpenedDiscovery},
+    {"woodworkingAchievement", &SaveState::woodworkingAchievement},
+}};
+
 const std::array<SaveMember, kSaveMemberCount>& SaveMembers();
+
+// Calls f with every member's pointer in order, each with its own type, unrolled at compile
+// time: the codec's hot loops then have no dispatch on the member's kind.
+template <class F>
+constexpr void ForEachSaveMember(F&& f) {
+    [&]<size_t... I>(std::index_sequence<I...>) {
+        (f(std::get<kSaveMemberTable[I].pointer.index()>(kSaveMemberTable[I].pointer)), ...);
+    }
+    (std::make_index_sequence<kSaveMemberCount>{});
+}
 
 // Index of the member with this stream name, if the record has one.
 std::optional<size_t> FindSaveMember(std::string_view name);

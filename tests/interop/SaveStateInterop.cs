@@ -4,8 +4,11 @@
 //   mono save_interop.exe dump SAVE OUT.json   - print a save file as JSON
 //   mono save_interop.exe write IN.json SAVE   - build a save file from JSON
 //   mono save_interop.exe copy IN OUT          - read a save file and write it again
+//   mono save_interop.exe time SAVE ROUNDS     - median microseconds of one Deserialize and one
+//                                                Serialize of the file, in memory
 using System;
 using System.Collections.Generic;
+using System.Diagnostics;
 using System.Globalization;
 using System.IO;
 using System.Reflection;
@@ -119,6 +122,8 @@ static class Program {
                 Write(Json.Load(File.ReadAllText(args[1], Encoding.UTF8)), args[2]);
             } else if (args.Length == 3 && args[0] == "copy") {
                 Write(Read(args[1]), args[2]);
+            } else if (args.Length == 3 && args[0] == "time") {
+                Time(File.ReadAllBytes(args[1]), int.Parse(args[2], CultureInfo.InvariantCulture));
             } else {
                 Console.Error.WriteLine("usage: save_interop dump|write|copy IN OUT");
                 return 2;
@@ -138,6 +143,30 @@ static class Program {
             if (state == null) throw new InvalidDataException("root is " + root.GetType());
             return state;
         }
+    }
+
+    // What a game does with a save in memory: one plain Deserialize with the binder, one
+    // Serialize. Rounds after a warm-up, so the JIT is not timed.
+    static void Time(byte[] bytes, int rounds) {
+        var formatter = new BinaryFormatter { Binder = new AnyLibraryBinder() };
+        var reads = new double[rounds];
+        var writes = new double[rounds];
+        double tick = 1e6 / Stopwatch.Frequency;
+        for (int i = -Math.Min(rounds, 200); i < rounds; ++i) {
+            long start = Stopwatch.GetTimestamp();
+            var state = (SaveState)formatter.Deserialize(new MemoryStream(bytes, false));
+            long read = Stopwatch.GetTimestamp();
+            var output = new MemoryStream();
+            new BinaryFormatter().Serialize(output, state);
+            long written = Stopwatch.GetTimestamp();
+            if (i < 0) continue;
+            reads[i] = (read - start) * tick;
+            writes[i] = (written - read) * tick;
+        }
+        Array.Sort(reads);
+        Array.Sort(writes);
+        Console.WriteLine(string.Format(CultureInfo.InvariantCulture,
+            "deserialize_us {0:F2} serialize_us {1:F2}", reads[rounds / 2], writes[rounds / 2]));
     }
 
     static void Write(SaveState state, string path) {
