@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/categories.h"
 #include "core/kinds.h"
 #include "platform/widgets.h"
 
@@ -139,7 +140,7 @@ class CraftedObject {
     std::string node;  // scene-node name, prefix of the object's preference keys
     std::string objectName;
     std::string objectType;
-    std::string categoryType;
+    Category categoryType = Category::Wood;
     std::string tierType;
     std::string pageType;
     std::string toolName1;
@@ -304,6 +305,7 @@ class CraftedObject {
     std::string SFX_tool;
 
   private:
+    friend struct CategoryRules;
     int DiamondTalent(size_t index) const {
         return index < diamondTalents.size() ? diamondTalents[index] : 0;
     }

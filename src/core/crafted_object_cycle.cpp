@@ -4,6 +4,7 @@
 
 #include "ads/ads.h"
 #include "ads/boosts.h"
+#include "core/category_rules.h"
 #include "core/crafted_object.h"
 #include "core/floating_text.h"
 #include "core/main_menu.h"
@@ -120,54 +121,15 @@ void CraftedObject::PayInputs() {
         }
     }
 
-    const int t0 = DiamondTalent(0);
-    const int t1 = DiamondTalent(1);
-    const int u1 = DiamondTalentOf(last, 1);
-    if (count == 3) {
-        if (u1 < 1) return;
-        if (categoryType == "Weapons") {
-            exp->AddExp(inputs[2].requiredQuantity * last->expPer * static_cast<float>(t1) * 0.2f);
-        } else if (categoryType == "Royalties") {
-            if (Draw100AtMost(static_cast<float>(DiamondTalentOf(last, 0) * 20))) {
-                exp->AddExp(last->expPer * inputs[2].requiredQuantity);
-            }
-        } else if (categoryType == "Plating") {
-            if (Draw100AtMost(static_cast<float>(u1 * 5))) {
-                last->CreateObjectWithAmount(static_cast<int>(inputs[2].requiredQuantity));
-            }
-        } else if (categoryType == "Armor") {
-            if (Draw100AtMost(10)) last->diamondLuck += static_cast<float>(u1 * 3);
-        }
-    } else if (count == 2) {
-        if (u1 < 1) return;
-        if (categoryType == "Arrows") {
-            if (Draw100AtMost(static_cast<float>(u1 * 10))) {
-                exp->AddExp(last->expPer * inputs[1].requiredQuantity);
-            }
-        } else if (categoryType == "Furniture") {
-            if (Draw100AtMost(static_cast<float>(u1 * 5))) last->diamondPower += 10;
-        } else if (categoryType == "Ingots") {
-            if (Draw100AtMost(25)) {
-                last->CreateObjectWithAmount(static_cast<int>(inputs[1].defaultRequiredQuantity *
-                                                              static_cast<float>(u1) * 0.2f));
-            }
-        } else if (categoryType == "Weapons") {
-            if (Draw100AtMost(static_cast<float>(u1 * 5))) {
-                last->CreateObjectWithAmount(static_cast<int>(inputs[1].requiredQuantity));
-            }
-        }
-    } else if (count == 1 && t0 >= 1) {
-        if (categoryType == "Lumber") {
-            last->diamondLuck += static_cast<float>(t0 * 3);
-        } else if (categoryType == "Sheets") {
-            last->diamondPower += t0;
-        }
-    }
+    // The category's own cost needs the last input's talent, or the object's for one input.
+    const bool allowed = count >= 2 ? DiamondTalentOf(last, 1) >= 1 : DiamondTalent(0) >= 1;
+    const CategoryRules& rules = CategoryRules::Of(categoryType);
+    if (allowed && rules.paidInputs) rules.paidInputs(*this, *last, count);
 }
 
 void CraftedObject::StartObject() {
     PayInputs();
-    if (categoryType == "Armor") {
+    if (CategoryRules::Of(categoryType).rechecksCostOnStart) {
         diamondMaterialsReduction = 0;
         CheckRequiredCost();
         SetRequiredText();
@@ -201,30 +163,8 @@ void CraftedObject::CreateObject() {
     amount = static_cast<float>(GetPower());
     const int t0 = DiamondTalent(0);
 
-    if (categoryType == "Arrows") {
-        if (t0 >= 1 && Draw100AtMost(25) && inputs[1].dependantObject) {
-            inputs[1].dependantObject->CreateObjectWithAmount(t0);
-        }
-    } else if (categoryType == "Bowstrings") {
-        if (t0 >= 1 && Draw100AtMost(10)) amount += static_cast<float>(t0);
-    } else if (categoryType == "Furniture") {
-        if (t0 >= 1 && Draw100AtMost(static_cast<float>(t0 * 5))) {
-            if (inputs[0].dependantObject) inputs[0].dependantObject->CreateObjectWithAmount(2);
-            if (inputs[1].dependantObject) inputs[1].dependantObject->CreateObjectWithAmount(2);
-        }
-    } else if (categoryType == "Fabric") {
-        // The draw happens even without the talent, which keeps the random sequence aligned.
-        if (Draw100AtMost(static_cast<float>(t0 * 10))) amount += 3;
-    } else if (categoryType == "Firewood") {
-        if (t0 >= 1) {
-            const float gain = static_cast<float>(t0 * 5);
-            exp->AddExp(gain);
-            IncreaseExpertise(Expertise::Exp, gain);
-            ReportGoal(GoalSlot::Experience, "EarnExp", gain);
-            ReportQuest("Exp", gain);
-            ReportQuest("EarnExp", gain);
-        }
-    }
+    const CategoryRules& rules = CategoryRules::Of(categoryType);
+    if (rules.craft) rules.craft(*this, t0);
 
     float luckExp = 0;
     const int luckDraw = platform->random->Range(1, 1001);
@@ -239,18 +179,7 @@ void CraftedObject::CreateObject() {
         ReportGoal(GoalSlot::Luck, "Luck", 1);
         ReportGoal(GoalSlot::Luck, "Lucky", luckPower);
         luckExp = luckPower * expPer;
-        if (categoryType == "Feathers" && t0 >= 1) {
-            luckExp *= 1 + 0.2f * static_cast<float>(t0);
-        } else if (categoryType == "Plating" && t0 >= 1) {
-            luckExp *= static_cast<float>(t0 + 1);
-        }
-        if (categoryType == "Bows" && t0 >= 1 && inputs[2].dependantObject) {
-            inputs[2].dependantObject->CreateObjectWithAmount(t0);
-        } else if (categoryType == "Royalties") {
-            if (Draw100AtMost(static_cast<float>(t0 * 20)) && inputs[2].dependantObject) {
-                inputs[2].dependantObject->CreateObjectWithAmount(2);
-            }
-        }
+        if (rules.lucky) rules.lucky(*this, t0, luckExp);
         charmLuck = 0;
         charmStacks = 0;
     } else if (charmStacks < CoinLevel(coinUpgrades[1]) + 1) {
@@ -277,9 +206,9 @@ void CraftedObject::CreateObject() {
     createdObject = std::min(createdObject + amount, maxStash);
 
     float baseExp = expPer * produced;
-    if (categoryType == "Nails") baseExp += static_cast<float>(t0 * GetPower() * 100);
+    if (rules.extraCraftExp) baseExp += rules.extraCraftExp(*this, t0);
     float gained = luckExp + baseExp;
-    if (categoryType == "Leather") gained *= static_cast<float>(diamondMultiplier);
+    if (rules.craftExpTimesMultiplier) gained *= static_cast<float>(diamondMultiplier);
     exp->AddExp(gained);
     IncreaseExpertise(Expertise::Exp, baseExp);
     ReportGoal(GoalSlot::Experience, "EarnExp", baseExp);
@@ -290,8 +219,7 @@ void CraftedObject::CreateObject() {
     IncreaseExpertise(Expertise::Crafted, produced);
 
     diamondMultiplier = 1;
-    if ((categoryType == "Leather" || categoryType == "Coal") && t0 >= 1 &&
-        Draw100AtMost(static_cast<float>(t0 * 5))) {
+    if (rules.drawsDoubleMultiplier && t0 >= 1 && Draw100AtMost(static_cast<float>(t0 * 5))) {
         diamondMultiplier = 2;
     }
 
@@ -313,10 +241,8 @@ void CraftedObject::CreateObjectWithAmount(int n) {
     const int t0 = DiamondTalent(0);
     const float units = static_cast<float>(n);
     float gain = expPer * units;
-    if (categoryType == "Rivets" && t0 >= 1) gain = expPer * units * static_cast<float>(t0 + 1);
-    if (categoryType == "Leather" && t0 >= 1 && Draw100AtMost(static_cast<float>(t0 * 5))) {
-        diamondMultiplier += 1;
-    }
+    const CategoryRules& rules = CategoryRules::Of(categoryType);
+    if (rules.gift) rules.gift(*this, t0, units, gain);
     exp->AddExp(gain);
     IncreaseExpertise(Expertise::Exp, gain);
     ReportGoal(GoalSlot::Experience, "EarnExp", gain);

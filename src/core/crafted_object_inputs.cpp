@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "ads/boosts.h"
+#include "core/category_rules.h"
 #include "core/crafted_object.h"
 #include "core/number_format.h"
 #include "core/object_manager.h"
@@ -15,7 +16,7 @@ namespace sawdust {
 
 void CraftedObject::SetTimer() {
     SetMaxTimer(1);
-    if (categoryType == "Armor" && DiamondTalent(0) >= 1) {
+    if (CategoryRules::Of(categoryType).toolPowerShortensCycle && DiamondTalent(0) >= 1) {
         craftTimer *= 1 - 0.002f * GetToolPower() * static_cast<float>(DiamondTalent(0));
     }
     updateTimer = 0;
@@ -35,8 +36,8 @@ void CraftedObject::SetMaxTimer(float multiplier) {
         const int trinketLevel = coinUpgrades[2] ? coinUpgrades[2]->level : 0;
         craftTimer *= 1 - 0.05f * static_cast<float>(trinketLevel);
     }
-    if (categoryType == "Royalties" && toolUpgrades && toolUpgrades->enhancementActive &&
-        hasEnhancementProcced) {
+    if (CategoryRules::Of(categoryType).enhancementShortensCycle && toolUpgrades &&
+        toolUpgrades->enhancementActive && hasEnhancementProcced) {
         craftTimer *= 1 - 0.01f * diamondSpeed;
         diamondSpeed = 0;
         hasEnhancementProcced = false;
@@ -84,7 +85,7 @@ void CraftedObject::CheckRequiredCost() {
         inputs[0].requiredQuantity = inputs[0].defaultRequiredQuantity * factor;
         inputs[1].requiredQuantity = inputs[1].defaultRequiredQuantity * factor;
         inputs[2].requiredQuantity = inputs[2].defaultRequiredQuantity * factor - t3;
-        if (categoryType == "Armor") {
+        if (CategoryRules::Of(categoryType).inputsNeverNegative) {
             for (float* q : {&inputs[0].requiredQuantity, &inputs[1].requiredQuantity,
                              &inputs[2].requiredQuantity}) {
                 if (*q <= 0) *q = 0;

@@ -4,6 +4,7 @@
 #include <numeric>
 
 #include "ads/ads.h"
+#include "core/category_rules.h"
 #include "core/crafted_object.h"
 #include "core/number_format.h"
 #include "core/objects_list.h"
@@ -77,41 +78,20 @@ void CraftedObject::CheckForUpgrades() {
             if (materials) diamondMaterialsRequired = 1;
         };
         float powerTalent = static_cast<float>(diamondPowerTalent);
-        const std::string& c = categoryType;
-        if (c == "Wood")
-            group(diamondExpTalent, CountActive(reg.objects, 0, 4), 1, false);
-        else if (c == "Ore")
-            group(diamondLuckPowerTalent, CountActive(reg.objects, 0, 4), 1, false);
-        else if (c == "Arrows")
-            group(powerTalent, CountActive(reg.objects, 6, 10), 1, true);
-        else if (c == "Ingots")
-            group(diamondSpeedTalent, CountActive(reg.objects, 6, 10), 0.05f, true);
-        else if (c == "Bows")
-            group(diamondLuckPowerTalent, CountActive(reg.objects, 12, 16), 1, true);
-        else if (c == "Weapons")
-            group(powerTalent, CountActive(reg.objects, 12, 16), 1, true);
-        else if (c == "Sheets")
-            group(diamondSpeedTalent, CountActive(reg.page2, 2, 6), 0.05f, true);
-        else if (c == "Lumber")
-            group(diamondExpTalent, CountActive(reg.page2, 2, 6), 1, true);
-        else if (c == "Plating")
-            group(diamondLuckTalent, CountActive(reg.page2, 7, 11), 1, true);
-        else if (c == "Furniture")
-            group(diamondLuckPowerTalent, CountActive(reg.page2, 7, 11), 1, true);
-        else if (c == "Royalties")
-            group(diamondLuckTalent, CountActive(reg.page2, 12, 16), 1, true);
-        else if (c == "Armor")
-            group(diamondExpTalent, CountActive(reg.page2, 12, 16), 1, true);
-        else if (c == "Rivets")
-            group(diamondLuckPowerTalent, CountActive(reg.nonconsumables), 1, false);
-        else if (c == "Coal")
-            group(diamondFlatExpTalent, CountActive(reg.nonconsumables), 1, false);
-        else if (c == "Fabric" || c == "Bowstrings")
-            group(diamondSpeedTalent, CountActive(reg.nonconsumables), 0.01f, false);
-        else if (c == "Feathers" || c == "Firewood")
-            group(diamondLuckTalent, CountActive(reg.consumables), 1, false);
-        else if (c == "Leather" || c == "Nails")
-            group(powerTalent, CountActive(reg.consumables), 1, false);
+        const CategoryRules& rules = CategoryRules::Of(categoryType);
+        using Stat = CategoryRules::GroupStat;
+        float* const stats[] = {nullptr,
+                                &diamondExpTalent,
+                                &diamondFlatExpTalent,
+                                &diamondLuckTalent,
+                                &diamondLuckPowerTalent,
+                                &diamondSpeedTalent,
+                                &powerTalent};
+        if (rules.groupStat != Stat::None) {
+            group(*stats[static_cast<size_t>(rules.groupStat)],
+                  CountActive(reg.*rules.groupList, rules.groupFirst, rules.groupLast),
+                  rules.groupFactor, rules.groupNeedsMaterials);
+        }
         diamondPowerTalent = static_cast<int>(powerTalent);
     }
 
@@ -140,12 +120,13 @@ float CraftedObject::GetLuck() {
     const float lr = 0.5f * static_cast<float>(CheckRank(static_cast<float>(totalLucky)));
     const double t0 = DiamondTalent(0);
     float luck;
-    if (categoryType == "Ingots") {
+    const CategoryRules::Luck rule = CategoryRules::Of(categoryType).luck;
+    if (rule == CategoryRules::Luck::FromInputs) {
         luck =
             charmLuck + base + lr +
             Round1((static_cast<double>(inputs[0].requiredQuantity) + inputs[1].requiredQuantity) *
                    t0 * 0.05);
-    } else if (categoryType == "Weapons") {
+    } else if (rule == CategoryRules::Luck::FromToolPower) {
         luck = charmLuck + base + lr + Round1(GetToolPower() * t0 / 3);
     } else {
         luck = diamondLuck + diamondLuckTalent + base + charmLuck + lr + tempLuckBuff;
@@ -191,8 +172,8 @@ float CraftedObject::GetToolPower() {
     } else {
         toolPower = 0;
     }
-    if (categoryType == "Rivets" && toolUpgrades && toolUpgrades->CheckIfEnhancementActive(8) &&
-        GetLuck() >= 50) {
+    if (CategoryRules::Of(categoryType).toolPowerDoublesWhenLucky && toolUpgrades &&
+        toolUpgrades->CheckIfEnhancementActive(8) && GetLuck() >= 50) {
         toolPower *= 2;
     }
     return toolPower;
@@ -239,18 +220,25 @@ float CraftedObject::GetContributionValue() {
     const float t1 = static_cast<float>(DiamondTalent(1));
     const float bonus = 5.0f * static_cast<float>(DiamondTalent(7));
     const int level = exp ? exp->playerLevel : 0;
-    const std::string& c = categoryType;
+    using Scale = CategoryRules::ContributionScale;
     float scale;
-    if (c == "Sheets" || c == "Wood" || c == "Ore") {
-        scale = static_cast<float>(level / 10);
-    } else if (c == "Lumber") {
-        scale = static_cast<float>(level / 20);
-    } else if (c == "Ingots" || c == "Plating" || c == "Arrows" || c == "Furniture") {
-        scale = static_cast<float>(storehouseUpgrades ? storehouseUpgrades->storehouseLevel : 0);
-    } else if (c == "Royalties" || c == "Bows" || c == "Weapons" || c == "Armor") {
-        scale = 1;
-    } else {
-        return e;
+    switch (CategoryRules::Of(categoryType).contributionScale) {
+        case Scale::LevelTenths:
+            scale = static_cast<float>(level / 10);
+            break;
+        case Scale::LevelTwentieths:
+            scale = static_cast<float>(level / 20);
+            break;
+        case Scale::StorehouseLevel:
+            scale =
+                static_cast<float>(storehouseUpgrades ? storehouseUpgrades->storehouseLevel : 0);
+            break;
+        case Scale::One:
+            scale = 1;
+            break;
+        case Scale::None:
+        default:
+            return e;
     }
     return e + e * 0.2f * (p + trained + t1 * scale) + bonus;
 }

@@ -1,6 +1,7 @@
 // Taps on the tile, unlocking, restoring on load and the unlock display.
 #include <cmath>
 
+#include "core/category_rules.h"
 #include "core/crafted_object.h"
 #include "core/floating_text.h"
 #include "core/main_menu.h"
@@ -49,6 +50,7 @@ void CraftedObject::SpeedUp(float reductionAmount) {
         const float skipped = craftTimer * GetToolPower() * 0.01f * reductionAmount;
         skip(skipped);
         if (objectManager) objectManager->IncrementToolCounter(1);
+        if (const auto toolTap = CategoryRules::Of(categoryType).toolTap) toolTap(*this);
         const int t5 = DiamondTalent(5);
         if (t5 >= 1 && platform->random->Chance(GetLuck() * static_cast<float>(t5) * 0.1f)) {
             skip(skipped);
@@ -80,10 +82,7 @@ void CraftedObject::ActivateObject() {
                 floatingText->InitFloatingConsumeText(this, inputs[i].activateQuantity,
                                                       inputs[i].dependantObject);
         }
-        const bool flagged = count == 3   ? categoryType == "Bows"
-                             : count == 2 ? categoryType == "Arrows"
-                                          : categoryType == "Wood" || categoryType == "Feathers" ||
-                                                categoryType == "Lumber";
+        const bool flagged = CategoryRules::Of(categoryType).unlockExpInputs == count;
         CraftedObject* first = inputs[0].dependantObject;
         if (flagged) {
             exp->AddExp(first->expPer * inputs[0].activateQuantity *
@@ -104,7 +103,7 @@ void CraftedObject::ActivateObject() {
 
     // Unlocked while playing: there is no time away to catch up, on this or any later resume.
     if (isActive) checkedTimers = true;
-    if (categoryType == "Ore" && DiamondTalent(0) >= 1) {
+    if (CategoryRules::Of(categoryType).unlockGivesLuck && DiamondTalent(0) >= 1) {
         diamondLuck = 20.0f * static_cast<float>(DiamondTalent(0));
     }
     RefreshAfterUnlock();

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "core/categories.h"
+
 namespace sawdust {
 
 // The configuration of one campaign scene, as read from data/<campaign>.json. Plain values only:
@@ -35,7 +37,7 @@ struct ObjectData {
     std::string node;  // scene-node name: prefixes the object's preference keys, no spaces
     std::string objectName;
     std::string objectType;
-    std::string categoryType;
+    Category categoryType = Category::Wood;
     std::string tierType;
     std::string pageType;
     std::string toolName1;

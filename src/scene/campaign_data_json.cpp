@@ -261,7 +261,12 @@ ObjectData ReadObject(const json& value, const std::string& file, size_t index) 
     f.Rename(Label("objects", index, o.node));
     o.objectName = f.Text("objectName");
     o.objectType = f.Text("objectType");
-    o.categoryType = f.Text("categoryType");
+    const std::string category = f.Text("categoryType");
+    if (const auto parsed = CategoryFromText(category)) {
+        o.categoryType = *parsed;
+    } else {
+        Fail(f.where(), "categoryType", Quoted(category) + " is not a category");
+    }
     o.tierType = f.Identifier("tierType");
     o.pageType = f.Text("pageType", "");
     o.toolName1 = f.Text("toolName1");

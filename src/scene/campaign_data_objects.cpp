@@ -9,12 +9,6 @@ namespace sawdust::campaign_detail {
 
 namespace {
 
-const std::set<std::string> kWoodCategories = {"Wood",       "Lumber",  "Furniture", "Feathers",
-                                               "Bowstrings", "Arrows",  "Bows",      "Firewood",
-                                               "Fabric",     "Leather", "Royalties"};
-const std::set<std::string> kMetalCategories = {"Ore",    "Coal",    "Ingots",  "Sheets", "Nails",
-                                                "Rivets", "Plating", "Weapons", "Armor"};
-
 // Entry 10 of the diamond talents is the tap echo: at 20 ranks every tap would echo forever.
 constexpr size_t kEchoEntry = 10;
 constexpr int kEchoRankLimit = 20;
@@ -32,9 +26,9 @@ std::string Input(size_t slot, const std::string& key) {
 }
 
 void CheckFlags(const ObjectData& o, const Where& where, const std::string& scene) {
-    const auto& allowed = scene == "Woodworking" ? kWoodCategories : kMetalCategories;
-    if (!allowed.count(o.categoryType)) {
-        Fail(where, "categoryType", Quoted(o.categoryType) + " is not a category of " + scene);
+    if (CampaignOf(o.categoryType) != scene) {
+        Fail(where, "categoryType",
+             Quoted(std::string(Text(o.categoryType))) + " is not a category of " + scene);
     }
     const int tiers = o.isTier1 + o.isTier2 + o.isTier3;
     if (tiers != 1) {

@@ -6,7 +6,6 @@
 
 #include "ads/ads.h"
 #include "ads/boosts.h"
-#include "scene/campaign_data.h"
 #include "core/crafted_object.h"
 #include "core/floating_text.h"
 #include "core/main_menu.h"
@@ -21,6 +20,7 @@
 #include "quests/quest_manager.h"
 #include "research/research_manager.h"
 #include "research/research_upgrades.h"
+#include "scene/campaign_data.h"
 #include "storehouse/storehouse.h"
 #include "talents/talent_manager.h"
 #include "talents/talents.h"

@@ -52,7 +52,7 @@ TEST(Stats, LuckIsCappedAtOneHundred) {
 TEST(Stats, IngotLuckRoundsTheInputBonusToEvenTenths) {
     SceneFixture f;
     ObjectData& chair = f.Object("Chair");
-    chair.categoryType = "Ingots";
+    chair.categoryType = Category::Ingots;
     chair.isWood = false;
     chair.isMetal = true;
     chair.inputs = {{"Log", 3, 3}, {"Plank", 2, 2}};
@@ -122,7 +122,7 @@ TEST(Stats, MetalObjectsIgnoreTheWoodOnlyDiamondTalents) {
     ObjectData& chair = f.Object("Chair");
     chair.isWood = false;
     chair.isMetal = true;
-    chair.categoryType = "Nails";
+    chair.categoryType = Category::Nails;
     f.Build();
     f.scene->FindTalent("d")->currentRank = 2;
     f["Chair"].CheckForUpgrades();
@@ -138,7 +138,7 @@ TEST(Stats, GroupTalentCountsActiveObjectsOfItsGroup) {
     SceneFixture f;
     f.data.talents.push_back(DiamondTalent("group"));
     f.Object("Table").diamondObjectTalents[2] = "group";
-    f.Object("Table").categoryType = "Leather";  // counts active consumables
+    f.Object("Table").categoryType = Category::Leather;  // counts active consumables
     f.Build();
     f.scene->FindTalent("group")->currentRank = 3;
     f["Log"].isActive = true;

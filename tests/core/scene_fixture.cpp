@@ -8,7 +8,7 @@ ObjectData MakeObject(const std::string& node, float maxTimer, int basePower) {
     ObjectData o;
     o.node = node;
     o.objectName = node;
-    o.categoryType = "Wood";
+    o.categoryType = Category::Wood;
     o.isWood = true;
     o.isTier1 = true;
     o.isPage1 = true;

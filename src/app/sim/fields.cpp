@@ -30,7 +30,6 @@ const FieldTable<CraftedObject>& ObjectFields() {
     static const FieldTable<O> table{
         {
             {"objectName", &O::objectName},
-            {"categoryType", &O::categoryType},
             {"childPosition", &O::childPosition},
             {"createdObject", &O::createdObject},
             {"basePower", &O::basePower},
@@ -110,6 +109,8 @@ const FieldTable<CraftedObject>& ObjectFields() {
             Stat("GetLuckPower", [](O& o) { return o.GetLuckPower(); }),
             Stat("GetToolPower", [](O& o) { return o.GetToolPower(); }),
             Stat("GetStash", [](O& o) { return o.GetStash(); }),
+            {"categoryType",
+             [](O& o) { return nlohmann::json(std::string(Text(o.categoryType))); }},
             {"timerText",
              [](O& o) { return nlohmann::json(o.timerText ? o.timerText->text : ""); }},
             {"quantityText",

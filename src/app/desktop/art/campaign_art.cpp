@@ -9,11 +9,11 @@ namespace sawdust::desktop {
 CampaignArt ArtOf(const CampaignData& data) {
     CampaignArt art;
     art.iconOffset = data.scene == "Blacksmithing" ? sprites::kSecondCampaignOffset : 0;
-    std::map<std::string, int> perCategory;
+    std::map<Category, int> perCategory;
     for (size_t i = 0; i < data.objects.size(); ++i) {
         const ObjectData& o = data.objects[i];
-        art.objects.push_back(
-            {o.node, o.categoryType, static_cast<int>(i), perCategory[o.categoryType]++});
+        art.objects.push_back({o.node, std::string(Text(o.categoryType)), static_cast<int>(i),
+                               perCategory[o.categoryType]++});
     }
     for (const ToolData& tool : data.tools) art.tools.push_back(tool.toolName);
     return art;
