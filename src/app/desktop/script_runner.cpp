@@ -45,10 +45,17 @@ ScriptRunner::ScriptRunner(const std::string& dataDir, DesktopPlatform& platform
     driver_.SetExtraCommand([this](const std::vector<std::string>& words, nlohmann::json& reply) {
         return Extra(words, reply);
     });
+    // The screen points into the scene's registry and windows: it lives exactly as long as the
+    // scene, through every campaign switch and restart.
+    driver_.SetSceneObserver([this](CampaignScene* scene) {
+        screen_.reset();
+        if (scene) screen_ = std::make_unique<WorkshopScreen>(*scene, platform_.widgets);
+    });
 }
 
 ScriptRunner::~ScriptRunner() {
     screen_.reset();  // before the driver's scene
+    driver_.SetSceneObserver(nullptr);
 }
 
 int ScriptRunner::Run(std::istream& in) {
@@ -71,9 +78,7 @@ bool ScriptRunner::RunLine(const std::string& line, int number) {
             return false;
         }
     } else {
-        if (words[0] == "campaign") screen_.reset();  // the driver replaces the scene
         keepGoing = driver_.RunLine(line, number);
-        SyncScreen();
     }
     CampaignScene* scene = driver_.Scene();
     if (scene && scene->mainMenu.exitRequested) {
@@ -94,7 +99,6 @@ void ScriptRunner::Advance(const std::vector<std::string>& words, int number) {
         throw sim::Driver::CommandError{"FPS must be above 0 and at most 10000"};
     }
     driver_.RequireScene();
-    SyncScreen();
     const double step = 1 / fps;
     const auto frames = static_cast<int64_t>(std::floor(seconds * fps + 1e-9));
     const double rest = seconds - static_cast<double>(frames) * step;
@@ -120,7 +124,6 @@ bool ScriptRunner::Extra(const std::vector<std::string>& words, nlohmann::json& 
         const Vec2 point{static_cast<float>(Number(words[1], "X")),
                          static_cast<float>(Number(words[2], "Y"))};
         driver_.RequireScene();
-        SyncScreen();
         Widget* button = ButtonAt(platform_.widgets.Root(), point);
         reply["hit"] = button ? nlohmann::json(button->Name()) : nlohmann::json(nullptr);
         if (button && button->onClick) {
@@ -134,7 +137,6 @@ bool ScriptRunner::Extra(const std::vector<std::string>& words, nlohmann::json& 
         const Vec2 point{static_cast<float>(Number(words[1], "X")),
                          static_cast<float>(Number(words[2], "Y"))};
         driver_.RequireScene();
-        SyncScreen();
         Widget* area = ScrollAreaAt(platform_.widgets.Root(), point);
         if (area) ScrollBy(*area, static_cast<float>(Number(words[3], "UNITS")));
         reply["offset"] = area ? nlohmann::json(area->scrollOffset) : nlohmann::json(nullptr);
@@ -157,15 +159,8 @@ bool ScriptRunner::Extra(const std::vector<std::string>& words, nlohmann::json& 
 }
 
 bool ScriptRunner::Screenshot(const std::string& path, std::string& error) {
-    if (driver_.Scene()) SyncScreen();
     display_.Frame(nullptr);
     return display_.Screen().SavePng(path, error);
-}
-
-void ScriptRunner::SyncScreen() {
-    if (!screen_ && driver_.Scene()) {
-        screen_ = std::make_unique<WorkshopScreen>(*driver_.Scene(), platform_.widgets);
-    }
 }
 
 void ScriptRunner::Fail(int number, const std::string& command, const std::string& message) {

@@ -29,7 +29,6 @@ class ScriptRunner {
     bool RunLine(const std::string& line, int number);
     void Advance(const std::vector<std::string>& words, int number);
     bool Extra(const std::vector<std::string>& words, nlohmann::json& reply);
-    void SyncScreen();
     void Fail(int number, const std::string& command, const std::string& message);
 
     DesktopPlatform& platform_;

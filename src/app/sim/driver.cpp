@@ -88,7 +88,7 @@ Driver::Driver(std::string dataDir, std::ostream& out, const sawdust::Platform& 
 
 Driver::~Driver() {
     // The scene goes before the save manager and the stores it uses.
-    scene_.reset();
+    CloseScene();
     persistence_.reset();
 }
 
@@ -205,7 +205,7 @@ void Driver::LoadCampaign(const std::string& name) {
     if (scene_) {
         // Leaving a campaign saves it first, as the campaign switch does.
         if (SaveManager* saver = SceneSaveManager()) saver->SaveAll();
-        scene_.reset();
+        CloseScene();
     }
     OpenPersistence();
     data_ = std::move(loaded.data);
@@ -213,6 +213,13 @@ void Driver::LoadCampaign(const std::string& name) {
     scene_->Start();
     // The platform's first pause/resume report after a scene starts.
     scene_->mainMenu.OnApplicationPause(false);
+    if (sceneObserver_) sceneObserver_(scene_.get());
+}
+
+void Driver::CloseScene() {
+    if (!scene_) return;
+    if (sceneObserver_) sceneObserver_(nullptr);
+    scene_.reset();
 }
 
 CampaignScene& Driver::RequireScene() {

@@ -10,9 +10,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/platform.h"
 #include "scene/campaign_data.h"
 #include "scene/campaign_scene.h"
-#include "platform/platform.h"
 
 namespace sawdust::sim {
 
@@ -37,6 +37,11 @@ class Driver {
     ~Driver();
 
     void SetExtraCommand(ExtraCommand extra) { extra_ = std::move(extra); }
+    // Told of each scene once it has started, and with null just before a scene goes (a campaign
+    // switch, a restart, the driver's end), so what a front end builds over a scene (its screen)
+    // never outlives it.
+    using SceneObserver = std::function<void(CampaignScene* scene)>;
+    void SetSceneObserver(SceneObserver observer) { sceneObserver_ = std::move(observer); }
     // Saves, preferences and the cloud copies live under `root` (data/ and cloud/), kept after
     // the driver ends. Without a root a driver on its own platform keeps them in a temporary
     // folder that goes with it. Call before the first command.
@@ -60,6 +65,7 @@ class Driver {
     Driver(std::string dataDir, std::ostream& out, std::unique_ptr<HeadlessPlatform> own);
     void Execute(const std::vector<std::string>& words, nlohmann::json& reply);
     void LoadCampaign(const std::string& name);
+    void CloseScene();
     nlohmann::json State();
     // Purchases and goals (progression_commands.cpp); false when `words` is none of them.
     bool ExecuteProgression(const std::vector<std::string>& words, nlohmann::json& reply);
@@ -80,6 +86,7 @@ class Driver {
     ManualClock& clock_;
     ScriptedRandom& random_;
     ExtraCommand extra_;
+    SceneObserver sceneObserver_;
     std::optional<CampaignData> data_;
     std::unique_ptr<CampaignScene> scene_;
     std::optional<std::filesystem::path> saveRoot_;

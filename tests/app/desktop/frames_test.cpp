@@ -8,6 +8,7 @@
 #include "app/desktop/art/campaign_art.h"
 #include "app/desktop/script_runner.h"
 #include "app/desktop/sdl_context.h"
+#include "scene/campaign_data.h"
 
 namespace sawdust::desktop {
 namespace {
@@ -184,6 +185,36 @@ TEST_F(Frames, TheGoalsListScrollsWithinItsRows) {
 TEST_F(Frames, LeavingFromThePromptEndsTheScript) {
     Run("key back\nadvance 0.6\nclick 495 735\nadvance 1\n");
     EXPECT_NE(LastReply().find("\"hit\":\"Leave\""), std::string::npos) << LastReply();
+}
+
+TEST_F(Frames, ARestartKeepsTheProgressAndTheScreenFollowsTheNewScene) {
+    Run("advance 0.1\n");
+    const Rgb lockedRim = Pixel(kOakX + 3, kOakY + 80);
+    Run("click 596 246\nadvance 0.5\nrestart 10\n");
+    EXPECT_NE(LastReply().find("\"source\":\"file\""), std::string::npos) << LastReply();
+    Run("state\n");
+    EXPECT_TRUE(nlohmann::json::parse(LastReply())["state"]["objects"][0]["isActive"]);
+    // The screen over the old scene would draw and refresh freed rows here.
+    Run("restart 3600\nadvance 0.5\n");
+    EXPECT_GT(Pixel(kOakX + 3, kOakY + 80).r, lockedRim.r + 40) << "the new scene's unlocked tile";
+    Run("click 300 1230\n");
+    EXPECT_NE(LastReply().find("\"hit\":\"Workers\""), std::string::npos) << LastReply();
+    Run("advance 0.6\nstate\n");
+    EXPECT_TRUE(nlohmann::json::parse(LastReply())["state"]["MainMenu"]["isWindowOpen"]);
+}
+
+TEST_F(Frames, TheScreenGoesBeforeTheSceneItDrawsAtTheEnd) {
+    // Every window row bound, then a restart: the runner's end must not reach the old registry.
+    const CampaignDataResult campaign = LoadCampaignData(SAWDUST_DATA_DIR "/woodworking.json");
+    ASSERT_TRUE(campaign.data) << campaign.error.message;
+    std::string script;
+    for (const ObjectData& object : campaign.data->objects) {
+        for (const char* field : {"isActive true", "workersHired 12", "createdObject 1000000"})
+            script += "set " + object.node + " " + field + "\n";
+    }
+    Run(script + "advance 2\nclick 178 1230\nadvance 0.6\nrestart 5\nadvance 0.5\n");
+    runner.reset();
+    SUCCEED();
 }
 
 TEST_F(Frames, BadLinesAreReportedWithTheirNumber) {
