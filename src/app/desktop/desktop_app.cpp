@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/desktop/quit_signal.h"
+
 namespace sawdust::desktop {
 
 namespace {
@@ -48,6 +50,10 @@ void DesktopApp::Run() {
             last = SDL_GetPerformanceCounter();
         }
         while (running_ && SDL_PollEvent(&event)) Handle(event);
+        if (running_ && QuitSignal() != 0) {
+            scene_.OnApplicationQuit();
+            running_ = false;
+        }
         if (!running_ || paused_) continue;
 
         const Uint64 now = SDL_GetPerformanceCounter();

@@ -11,6 +11,7 @@
 #include "app/desktop/art/campaign_art.h"
 #include "app/desktop/desktop_app.h"
 #include "app/desktop/played_game.h"
+#include "app/desktop/quit_signal.h"
 #include "app/desktop/script_runner.h"
 #include "app/desktop/sdl_context.h"
 
@@ -109,7 +110,7 @@ int Play(const Options& options, DesktopPlatform& platform, Display& display) {
     if (!options.screenshot.empty() && !display.Screen().SavePng(options.screenshot, error)) {
         return Fail(error);
     }
-    return 0;
+    return QuitSignal() != 0 ? 128 + QuitSignal() : 0;
 }
 
 }  // namespace
@@ -123,6 +124,7 @@ int main(int argc, char** argv) {
         return Fail("cannot create the user data folder " + options->userDataDir);
     }
 
+    InstallQuitSignals();  // before SDL, which would install its own
     SdlContext sdl;
     if (!sdl.Ok()) return Fail(sdl.Error());
     const bool scripted = !options->script.empty();

@@ -1,11 +1,13 @@
 #include "app/desktop/script_runner.h"
 
 #include <cmath>
+#include <csignal>
 #include <istream>
 #include <ostream>
 #include <sstream>
 
 #include "app/desktop/layout.h"
+#include "app/desktop/quit_signal.h"
 #include "app/sim/field_table.h"
 
 namespace sawdust::desktop {
@@ -63,6 +65,7 @@ int ScriptRunner::Run(std::istream& in) {
     for (std::string line; std::getline(in, line);) {
         if (!RunLine(line, ++number)) break;
     }
+    if (QuitSignal() != 0) return 128 + QuitSignal();
     return failed_ || driver_.Failed() ? 1 : 0;
 }
 
@@ -81,7 +84,7 @@ bool ScriptRunner::RunLine(const std::string& line, int number) {
         keepGoing = driver_.RunLine(line, number);
     }
     CampaignScene* scene = driver_.Scene();
-    if (scene && scene->mainMenu.exitRequested) {
+    if (scene && (scene->mainMenu.exitRequested || QuitSignal() != 0)) {
         scene->OnApplicationQuit();
         return false;
     }
@@ -102,7 +105,7 @@ void ScriptRunner::Advance(const std::vector<std::string>& words, int number) {
     const double step = 1 / fps;
     const auto frames = static_cast<int64_t>(std::floor(seconds * fps + 1e-9));
     const double rest = seconds - static_cast<double>(frames) * step;
-    for (int64_t i = 0; i <= frames; ++i) {
+    for (int64_t i = 0; i <= frames && QuitSignal() == 0; ++i) {
         const double dt = i < frames ? step : rest;
         if (dt <= 1e-9) continue;
         driver_.Advance(dt, 1 / dt);
@@ -110,11 +113,14 @@ void ScriptRunner::Advance(const std::vector<std::string>& words, int number) {
         display_.Advance(static_cast<float>(dt));
         display_.Frame(nullptr);
     }
-    Send(out_, {{"ok", true},
-                {"line", number},
-                {"command", "advance"},
-                {"seconds", seconds},
-                {"utc", platform_.manualClock.UtcNow().ToIsoString()}});
+    nlohmann::json reply = {{"ok", true},
+                            {"line", number},
+                            {"command", "advance"},
+                            {"seconds", seconds},
+                            {"utc", platform_.manualClock.UtcNow().ToIsoString()}};
+    // Cut short by SIGINT or SIGTERM: the game quits and saves after this line.
+    if (const int signal = QuitSignal()) reply["stopped"] = signal == SIGINT ? "SIGINT" : "SIGTERM";
+    Send(out_, reply);
 }
 
 bool ScriptRunner::Extra(const std::vector<std::string>& words, nlohmann::json& reply) {

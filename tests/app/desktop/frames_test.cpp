@@ -2,10 +2,17 @@
 // script lines as a player would tap, with pixels probed where the tiles and bars are.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <sstream>
+#include <thread>
 
 #include "app/desktop/art/campaign_art.h"
+#include "app/desktop/quit_signal.h"
 #include "app/desktop/script_runner.h"
 #include "app/desktop/sdl_context.h"
 #include "scene/campaign_data.h"
@@ -215,6 +222,27 @@ TEST_F(Frames, TheScreenGoesBeforeTheSceneItDrawsAtTheEnd) {
     Run(script + "advance 2\nclick 178 1230\nadvance 0.6\nrestart 5\nadvance 0.5\n");
     runner.reset();
     SUCCEED();
+}
+
+TEST_F(Frames, SigtermOrSigintStopsALongAdvanceAndEndsTheScript) {
+    for (const auto& [signal, name] :
+         {std::pair{SIGTERM, "SIGTERM"}, std::pair{SIGINT, "SIGINT"}}) {
+        ClearQuitSignal();
+        InstallQuitSignals();
+        std::thread sender([signal = signal] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            ::kill(::getpid(), signal);
+        });
+        std::istringstream in("advance 3600\nstate\n");
+        const int status = runner->Run(in);
+        sender.join();
+        EXPECT_EQ(status, 128 + signal);
+        const nlohmann::json reply = nlohmann::json::parse(LastReply());
+        EXPECT_EQ(reply["command"], "advance") << "no line after the signal";
+        EXPECT_EQ(reply["stopped"], name);
+        EXPECT_LT(reply["utc"].get<std::string>(), "2026-01-01T01:00:00") << "stopped early";
+    }
+    ClearQuitSignal();
 }
 
 TEST_F(Frames, BadLinesAreReportedWithTheirNumber) {
