@@ -102,7 +102,7 @@ void Currencies::UpdateCurrencies() {
 }
 
 void Currencies::SaveData() {
-    if (mainMenu && mainMenu->devOverride) return;
+    if (!loaded_ || (mainMenu && mainMenu->devOverride)) return;
     if (const Platform* platform = PlatformOf(mainMenu)) {
         platform->preferences->SetInt(kCoinsKey, coins);
     }
@@ -131,6 +131,7 @@ void Currencies::LoadData() {
         record->coins = coins;
     }
     diamonds = record->diamonds;
+    loaded_ = true;
 }
 
 void Currencies::LoadPrefs() {
@@ -138,6 +139,7 @@ void Currencies::LoadPrefs() {
     if (!platform) return;
     coins = platform->preferences->GetInt(kCoinsKey);
     diamonds = platform->preferences->GetInt(mainMenu->sceneName + "UnusedDiamonds");
+    loaded_ = true;
     // The labels read the record's balance, which must not wipe what was just loaded.
     WriteRecord();
 }

@@ -52,6 +52,10 @@ class Currencies {
   private:
     void RefreshTalents();
     void WriteRecord();
+
+    // Until this scene has loaded its balances they are blank: a save before then (a level-up
+    // during the load) must not write them over the shared key or the record.
+    bool loaded_ = false;
 };
 
 }  // namespace sawdust

@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include "persistence/manager/save_manager.h"
+#include "platform/temp_folder.h"
 #include "progression/progression_scene.h"
 #include "services/gpgs_ids.h"
 
@@ -44,6 +46,37 @@ TEST(Currencies, CoinsFollowThePlayerToTheOtherCampaignAndDiamondsStay) {
     metal.Build();
     EXPECT_EQ(metal.scene->currencies.coins, 40);
     EXPECT_EQ(metal.scene->currencies.diamonds, 0);
+}
+
+TEST(Currencies, ALevelGainedWhileTheCampaignLoadsKeepsTheSharedCoins) {
+    // The load levels up a stored surplus before the balances are loaded; the save of that
+    // level-up must not put the new scene's blank balances under the shared key or in the record.
+    fixtures::TempFolder folder;
+    ProgressionScene wood;
+    CampaignData metal = wood.data;
+    metal.scene = "Blacksmithing";
+    const Platform view = wood.platform.View();
+    SaveManager manager(view, DataFolder(folder.path()));
+    {
+        CampaignScene scene(wood.data, view, &manager);
+        scene.Start();
+        scene.currencies.AdjustCoins(2);
+        scene.currencies.AdjustDiamonds(3);
+        scene.exp.currentExp = scene.exp.maxExp + 1;
+        manager.SaveAll();
+    }
+    {
+        CampaignScene scene(metal, view, &manager);
+        scene.Start();
+        EXPECT_EQ(scene.currencies.coins, 2);
+        manager.SaveAll();
+    }
+    CampaignScene scene(wood.data, view, &manager);
+    scene.Start();
+    EXPECT_EQ(scene.exp.playerLevel, 1) << "the surplus was levelled up by the load";
+    EXPECT_EQ(scene.currencies.coins, 2);
+    EXPECT_EQ(wood.platform.preferences.GetInt("Coins"), 2);
+    EXPECT_EQ(scene.currencies.diamonds, 3);
 }
 
 TEST(Currencies, TheSharedKeyWinsOverTheRecordUnlessItIsMissing) {
