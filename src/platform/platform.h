@@ -1,8 +1,10 @@
 #pragma once
 
+#include "platform/activity.h"
 #include "platform/audio.h"
 #include "platform/clock.h"
 #include "platform/game_services.h"
+#include "platform/notifications.h"
 #include "platform/preferences.h"
 #include "platform/random.h"
 #include "platform/rewarded_ads.h"
@@ -24,6 +26,8 @@ struct Platform {
     GameServices* gameServices = nullptr;
     AudioOutput* audio = nullptr;
     RewardedAds* rewardedAds = nullptr;
+    LocalNotifications* notifications = nullptr;
+    ActivityListener* activity = nullptr;
 };
 
 // A complete headless platform: manual clock, scripted random, in-memory store, recorders.
@@ -37,10 +41,12 @@ struct HeadlessPlatform {
     RecordingGameServices gameServices;
     RecordingAudio audio;
     ScriptedRewardedAds rewardedAds;
+    RecordingNotifications notifications;
+    RecordingActivity activity;
 
     Platform View() {
-        return {&clock,  &random,       &scheduler, &preferences, &widgets,
-                &tweens, &gameServices, &audio,     &rewardedAds};
+        return {&clock,  &random,       &scheduler,    &preferences,   &widgets, &tweens,
+                &gameServices, &audio,  &rewardedAds, &notifications, &activity};
     }
 };
 

@@ -41,6 +41,18 @@ size_t Scheduler::Pending() const {
                                              [](const Entry& e) { return !e.cancelled; }));
 }
 
+std::vector<Scheduler::PendingCall> Scheduler::PendingCalls() const {
+    std::vector<const Entry*> live;
+    for (const Entry& e : entries_) {
+        if (!e.cancelled) live.push_back(&e);
+    }
+    std::stable_sort(live.begin(), live.end(),
+                     [](const Entry* a, const Entry* b) { return a->due < b->due; });
+    std::vector<PendingCall> calls;
+    for (const Entry* e : live) calls.push_back({e->name, e->due - now_, e->interval});
+    return calls;
+}
+
 void Scheduler::Advance(double seconds) {
     const double end = now_ + std::max(0.0, seconds);
     const uint64_t lastIdBefore = nextId_;

@@ -22,6 +22,13 @@ class Scheduler {
     void CancelAll(const void* owner);
     bool IsInvoking(const void* owner, const std::string& name) const;
     size_t Pending() const;
+    // The calls still to come, soonest first: what tools show of the scheduler.
+    struct PendingCall {
+        std::string name;
+        double dueIn;
+        double interval;  // 0 for a one-off call
+    };
+    std::vector<PendingCall> PendingCalls() const;
 
     // Runs every call that falls due within the next `seconds`, in due order; a repeating call
     // that fell behind by several intervals runs once per interval.

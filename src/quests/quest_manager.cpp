@@ -1,8 +1,12 @@
 #include "quests/quest_manager.h"
 
+#include "platform/platform.h"
+
 namespace sawdust {
 
-void QuestManager::ContributeToQuest(QuestKind, double) {}
+void QuestManager::ContributeToQuest(QuestKind kind, double amount) {
+    if (platform && platform->activity) platform->activity->OnQuestEvent(kind.Text(), amount);
+}
 void QuestManager::InitiateQuests() {}
 void QuestManager::CheckForTalents() {}
 void QuestManager::SaveData() {}

@@ -4,6 +4,8 @@
 
 namespace sawdust {
 
+struct Platform;
+
 // The quest board: every part of the game reports its activity here by kind.
 class QuestManager {
   public:
@@ -13,6 +15,8 @@ class QuestManager {
     void SaveData();
     void LoadData();
     void LoadPrefs();
+
+    const Platform* platform = nullptr;
 };
 
 }  // namespace sawdust

@@ -13,6 +13,7 @@ void CampaignScene::WireProgression() {
     exp.upgrades = &upgradeManager;
     exp.questManager = &questManager;
     ads.platform = &platform_;
+    questManager.platform = &platform_;
 
     currencies.mainMenu = &mainMenu;
     currencies.objects = &registry;

@@ -67,6 +67,15 @@ std::string Lower(std::string text) {
 
 }  // namespace
 
+std::vector<Command> Driver::AllCommands() {
+    std::vector<Command> all;
+    for (auto part : {&Driver::CoreCommands, &Driver::ProgressionCommands,
+                      &Driver::SessionCommands, &Driver::ScreenCommands}) {
+        for (Command& command : part()) all.push_back(std::move(command));
+    }
+    return all;
+}
+
 Driver::Driver(std::string dataDir, std::ostream& out)
     : Driver(std::move(dataDir), out, std::make_unique<HeadlessPlatform>()) {}
 
@@ -76,7 +85,8 @@ Driver::Driver(std::string dataDir, std::ostream& out, std::unique_ptr<HeadlessP
       ownPlatform_(std::move(own)),
       platform_(ownPlatform_->View()),
       clock_(ownPlatform_->clock),
-      random_(ownPlatform_->random) {}
+      random_(ownPlatform_->random),
+      commands_(AllCommands()) {}
 
 Driver::Driver(std::string dataDir, std::ostream& out, const sawdust::Platform& platform,
                ManualClock& clock, ScriptedRandom& random)
@@ -84,7 +94,8 @@ Driver::Driver(std::string dataDir, std::ostream& out, const sawdust::Platform& 
       out_(out),
       platform_(platform),
       clock_(clock),
-      random_(random) {}
+      random_(random),
+      commands_(AllCommands()) {}
 
 Driver::~Driver() {
     // The scene goes before the save manager and the stores it uses.
@@ -127,74 +138,15 @@ bool Driver::RunLine(const std::string& line, int lineNumber) {
     return keepGoing;
 }
 
-void Driver::Execute(const std::vector<std::string>& words, nlohmann::json& reply) {
-    const std::string& command = words[0];
-    const auto arguments = [&](size_t least, size_t most, const char* usage) {
-        if (words.size() - 1 < least || words.size() - 1 > most) {
-            throw CommandError{std::string("usage: ") + usage};
-        }
-    };
-    const auto number = [](const std::string& text, const char* what) {
-        const auto value = ParseNumber(text);
-        if (!value)
-            throw CommandError{std::string("expected a number for ") + what + ", got '" + text +
-                               "'"};
-        return *value;
-    };
-
-    if (command == "campaign") {
-        arguments(1, 1, "campaign NAME");
-        LoadCampaign(words[1]);
-        reply["campaign"] = scene_->SceneName();
-        reply["objects"] = scene_->objects.size();
-    } else if (command == "seed") {
-        arguments(1, 1, "seed N");
-        const double seed = number(words[1], "seed");
-        if (seed < 0 || seed != std::floor(seed))
-            throw CommandError{"seed must be a whole number >= 0"};
-        random_.Seed(static_cast<uint64_t>(seed));
-    } else if (command == "draw") {
-        arguments(1, 64, "draw N [N ...]");
-        for (size_t i = 1; i < words.size(); ++i) {
-            random_.QueueInt(static_cast<int>(number(words[i], "draw")));
-        }
-    } else if (command == "clock") {
-        arguments(1, 1, "clock ISO-8601-UTC");
-        const auto when = DateTime::Parse(words[1], DateTimeKind::Utc);
-        if (!when) throw CommandError{"not a date-time: '" + words[1] + "'"};
-        clock_.Set(*when);
-        reply["utc"] = clock_.UtcNow().ToIsoString();
-    } else if (command == "advance") {
-        arguments(1, 2, "advance SECONDS [FPS]");
-        const double seconds = number(words[1], "SECONDS");
-        const double fps = words.size() > 2 ? number(words[2], "FPS") : 60;
-        if (seconds < 0) throw CommandError{"SECONDS must not be negative"};
-        if (fps <= 0 || fps > 10000) throw CommandError{"FPS must be above 0 and at most 10000"};
-        RequireScene();
-        Advance(seconds, fps);
-        reply["seconds"] = seconds;
-        reply["utc"] = clock_.UtcNow().ToIsoString();
-    } else if (command == "tap") {
-        arguments(1, 1, "tap OBJECT");
-        CraftedObject* object = RequireScene().FindObject(words[1]);
-        if (!object) throw CommandError{"unknown object '" + words[1] + "'"};
-        object->TapObject();
-        reply["name"] = object->node;
-        reply["isActive"] = object->isActive;
-        reply["isReady"] = object->isReady;
-        reply["createdObject"] = FloatJson(object->createdObject);
-        reply["updateTimer"] = FloatJson(object->updateTimer);
-    } else if (command == "set") {
-        arguments(3, 3, "set OBJECT|MANAGER|TOOL|GOAL|TALENT FIELD VALUE");
-        Set(words[1], words[2], words[3]);
-    } else if (command == "state") {
-        arguments(0, 0, "state");
-        reply["state"] = State();
-    } else if (command == "quit") {
-        arguments(0, 0, "quit");
-    } else if (ExecuteProgression(words, reply) || ExecuteSession(words, reply)) {
-    } else if (!extra_ || !extra_(words, reply)) {
-        throw CommandError{"unknown command '" + command + "'"};
+void Driver::Execute(std::vector<std::string> words, nlohmann::json& reply) {
+    for (const Command& command : commands_) {
+        if (words[0] != command.name) continue;
+        const Call call = command.Accept(std::move(words));
+        command.run(*this, call, reply);
+        return;
+    }
+    if (!extra_ || !extra_(words, reply)) {
+        throw CommandError{"unknown command '" + words[0] + "' (help lists them)"};
     }
 }
 
@@ -231,14 +183,27 @@ CampaignScene& Driver::RequireScene() {
 void Driver::Advance(double seconds, double fps) {
     CampaignScene& scene = RequireScene();
     const double step = 1.0 / fps;
-    const auto frames = static_cast<int64_t>(std::floor(seconds * fps + 1e-9));
-    for (int64_t i = 0; i < frames; ++i) {
-        clock_.Advance(step);
+    const double wholeFrames = std::floor(seconds * fps + 1e-9);
+    if (wholeFrames > kMaxFramesPerCommand) {
+        throw CommandError{"at most " + std::to_string(static_cast<int64_t>(kMaxFramesPerCommand)) +
+                           " frames a command (a week at 60 fps); background moves the clock "
+                           "further"};
+    }
+    // The clock goes to each frame's exact end rather than adding steps, whose rounding drifts.
+    const int64_t start = clock_.UtcNow().ticks;
+    const double ticksPerFrame = static_cast<double>(DateTime::kTicksPerSecond) * step;
+    const auto at = [&](double ticks) {
+        const int64_t end = start + static_cast<int64_t>(std::llround(ticks));
+        clock_.Set(DateTime{std::min(end, DateTime::kMaxTicks), DateTimeKind::Utc});
+    };
+    const auto frames = static_cast<int64_t>(wholeFrames);
+    for (int64_t i = 1; i <= frames; ++i) {
+        at(static_cast<double>(i) * ticksPerFrame);
         scene.Frame(static_cast<float>(step));
     }
     const double rest = seconds - static_cast<double>(frames) * step;
     if (rest > 1e-9) {
-        clock_.Advance(rest);
+        at(seconds * static_cast<double>(DateTime::kTicksPerSecond));
         scene.Frame(static_cast<float>(rest));
     }
 }

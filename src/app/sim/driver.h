@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/sim/command_table.h"
 #include "platform/platform.h"
 #include "scene/campaign_data.h"
 #include "scene/campaign_scene.h"
@@ -55,25 +56,36 @@ class Driver {
     bool RunLine(const std::string& line, int lineNumber);
     bool Failed() const { return failed_; }
 
+    // Every command the driver knows, in `help` order.
+    const std::vector<Command>& Commands() const { return commands_; }
+
     CampaignScene* Scene() { return scene_.get(); }
     // The scene, loading the first campaign when none is loaded yet.
     CampaignScene& RequireScene();
-    // The frames of a simulated stretch of time, for benchmarks and tests.
+    // The frames of a simulated stretch of time, for benchmarks and tests. The clock lands on
+    // exact frame boundaries; throws CommandError beyond kMaxFramesPerCommand frames.
     void Advance(double seconds, double fps);
 
   private:
     Driver(std::string dataDir, std::ostream& out, std::unique_ptr<HeadlessPlatform> own);
-    void Execute(const std::vector<std::string>& words, nlohmann::json& reply);
+    void Execute(std::vector<std::string> words, nlohmann::json& reply);
     void LoadCampaign(const std::string& name);
     void CloseScene();
     nlohmann::json State();
-    // Purchases and goals (progression_commands.cpp); false when `words` is none of them.
-    bool ExecuteProgression(const std::vector<std::string>& words, nlohmann::json& reply);
+    // Each file adds its own commands: the campaign, clock and fields (core_commands.cpp),
+    // purchases and goals (progression_commands.cpp), backgrounding, restarts and the files
+    // (session_commands.cpp), the widget tree and what went to the platform (screen_commands.cpp).
+    static std::vector<Command> AllCommands();
+    static std::vector<Command> CoreCommands();
+    static std::vector<Command> ProgressionCommands();
+    static std::vector<Command> SessionCommands();
+    static std::vector<Command> ScreenCommands();
     nlohmann::json ProgressionState();
-    // Backgrounding, restarts, overtime and the files (session_commands.cpp).
     struct Persistence;
-    bool ExecuteSession(const std::vector<std::string>& words, nlohmann::json& reply);
     nlohmann::json SessionState() const;
+    void Restart(double away, nlohmann::json& reply);
+    // What the headless platform recorded since the last call, then forgets it.
+    nlohmann::json DrainLog();
     void OpenPersistence();
     const sawdust::Platform& ScenePlatform() const;
     SaveManager* SceneSaveManager() const;
@@ -87,6 +99,7 @@ class Driver {
     ScriptedRandom& random_;
     ExtraCommand extra_;
     SceneObserver sceneObserver_;
+    std::vector<Command> commands_;
     std::optional<CampaignData> data_;
     std::unique_ptr<CampaignScene> scene_;
     std::optional<std::filesystem::path> saveRoot_;

@@ -10,14 +10,6 @@ namespace sawdust::sim {
 
 namespace {
 
-using Words = std::vector<std::string>;
-
-void Arguments(const Words& words, size_t least, size_t most, const char* usage) {
-    if (words.size() - 1 < least || words.size() - 1 > most) {
-        throw Driver::CommandError{std::string("usage: ") + usage};
-    }
-}
-
 std::string WithoutSpaces(std::string text) {
     std::erase(text, ' ');
     return text;
@@ -55,19 +47,15 @@ ToolUpgrades& RequireTool(CampaignScene& scene, const std::string& name) {
     throw Driver::CommandError{"unknown tool '" + name + "' (its name without spaces)"};
 }
 
-Goals& RequireGoal(CampaignScene& scene, const Words& words) {
-    if (words.size() == 2) {
-        Goals* goal = scene.FindCampaignGoal(words[1]);
-        if (!goal) throw Driver::CommandError{"no campaign goal of kind '" + words[1] + "'"};
+Goals& RequireGoal(CampaignScene& scene, const Call& call) {
+    if (!call.Has(1)) {
+        Goals* goal = scene.FindCampaignGoal(call.Text(0));
+        if (!goal) throw Driver::CommandError{"no campaign goal of kind '" + call.Text(0) + "'"};
         return *goal;
     }
-    CraftedObject& object = RequireObject(scene, words[1]);
-    const auto slot = ParseNumber(words[2]);
-    if (!slot || *slot < 0 || *slot > 5 || *slot != std::floor(*slot)) {
-        throw Driver::CommandError{"SLOT must be 0 to 5, got '" + words[2] + "'"};
-    }
-    Goals* goal = object.goals[static_cast<size_t>(*slot)];
-    if (!goal) throw Driver::CommandError{object.node + " has no goal in slot " + words[2]};
+    CraftedObject& object = RequireObject(scene, call.Text(0));
+    Goals* goal = object.goals[static_cast<size_t>(call.Value(1))];
+    if (!goal) throw Driver::CommandError{object.node + " has no goal in slot " + call.Text(1)};
     return *goal;
 }
 
@@ -105,58 +93,69 @@ nlohmann::json Purchases(const UpgradeManager& manager, const Currencies& curren
 
 }  // namespace
 
-bool Driver::ExecuteProgression(const std::vector<std::string>& words, nlohmann::json& reply) {
-    const std::string& command = words[0];
-    if (command == "hire" || command == "train") {
-        Arguments(words, 1, 1, command == "hire" ? "hire OBJECT" : "train OBJECT");
-        CraftedObject& object = RequireObject(RequireScene(), words[1]);
-        reply["name"] = object.node;
-        if (command == "hire") {
-            Buy(*object.workerUpgrades, &WorkerUpgrades::UpgradeWorker, reply);
-        } else {
-            Buy(*object.trainingUpgrades, &TrainingUpgrades::UpgradeTraining, reply);
-        }
-        reply["createdObject"] = FloatJson(object.createdObject);
-    } else if (command == "tool") {
-        Arguments(words, 1, 1, "tool TOOL");
-        ToolUpgrades& tool = RequireTool(RequireScene(), words[1]);
-        CraftedObject* payer = tool.requiredObject;
-        reply["name"] = tool.toolName;
-        reply["paidWith"] = payer ? payer->node : "";
-        Buy(tool, &ToolUpgrades::UpgradeTool, reply);
-        reply["luckChance"] = tool.luckChance;
-    } else if (command == "goal") {
-        Arguments(words, 1, 2, "goal OBJECT SLOT | goal KIND");
-        Goals& goal = RequireGoal(RequireScene(), words);
-        const bool completable = goal.CheckIfGoalActivated();
-        if (completable) goal.CompleteGoal();
-        reply["name"] = goal.node;
-        reply["completed"] = completable;
-        reply["goalRank"] = goal.goalRank;
-        reply["activateQuantity"] = FloatJson(goal.activateQuantity);
-    } else if (command == "bulk") {
-        Arguments(words, 1, 1, "bulk workers|training|tools|goals|diamond-goals");
-        CampaignScene& scene = RequireScene();
-        const BulkButton& button = RequireBulk(words[1], false);
-        // Under its lock overlay the button cannot be tapped.
-        const bool locked = scene.exp.maxLevelAchieved < button.unlockLevel;
-        if (!locked) (scene.upgradeManager.*button.tap)();
-        reply["locked"] = locked;
-        reply.update(Purchases(scene.upgradeManager, scene.currencies));
-    } else if (command == "hold") {
-        Arguments(words, 2, 2, "hold workers|training|tools|goals SECONDS");
-        const BulkButton& button = RequireBulk(words[1], true);
-        const auto seconds = ParseNumber(words[2]);
-        if (!seconds || *seconds < 0) throw CommandError{"SECONDS must be a number >= 0"};
-        CampaignScene& scene = RequireScene();
-        scene.upgradeManager.OnButtonDown(button.upgradeType);
-        Advance(*seconds, 60);
-        scene.upgradeManager.OnButtonUp();
-        reply.update(Purchases(scene.upgradeManager, scene.currencies));
-    } else {
-        return false;
-    }
-    return true;
+std::vector<Command> Driver::ProgressionCommands() {
+    using J = nlohmann::json;
+    return {
+        {"hire", {Word("OBJECT")}, "buys a worker for the object",
+         [](Driver& d, const Call& call, J& reply) {
+             CraftedObject& object = RequireObject(d.RequireScene(), call.Text(0));
+             reply["name"] = object.node;
+             Buy(*object.workerUpgrades, &WorkerUpgrades::UpgradeWorker, reply);
+             reply["createdObject"] = FloatJson(object.createdObject);
+         }},
+        {"train", {Word("OBJECT")}, "buys a training rank for the object",
+         [](Driver& d, const Call& call, J& reply) {
+             CraftedObject& object = RequireObject(d.RequireScene(), call.Text(0));
+             reply["name"] = object.node;
+             Buy(*object.trainingUpgrades, &TrainingUpgrades::UpgradeTraining, reply);
+             reply["createdObject"] = FloatJson(object.createdObject);
+         }},
+        {"tool", {Word("TOOL")}, "buys a tool rank (the tool's name without spaces)",
+         [](Driver& d, const Call& call, J& reply) {
+             ToolUpgrades& tool = RequireTool(d.RequireScene(), call.Text(0));
+             CraftedObject* payer = tool.requiredObject;
+             reply["name"] = tool.toolName;
+             reply["paidWith"] = payer ? payer->node : "";
+             Buy(tool, &ToolUpgrades::UpgradeTool, reply);
+             reply["luckChance"] = tool.luckChance;
+         }},
+        {"goal", {Word("OBJECT|KIND"), Whole("SLOT", 0, 5, true)},
+         "completes a goal rank of an object's slot, or a campaign goal by its kind",
+         [](Driver& d, const Call& call, J& reply) {
+             Goals& goal = RequireGoal(d.RequireScene(), call);
+             const bool completable = goal.CheckIfGoalActivated();
+             if (completable) goal.CompleteGoal();
+             reply["name"] = goal.node;
+             reply["completed"] = completable;
+             reply["goalRank"] = goal.goalRank;
+             reply["activateQuantity"] = FloatJson(goal.activateQuantity);
+         }},
+        {"bulk", {Word("workers|training|tools|goals|diamond-goals")}, "taps a bulk button",
+         [](Driver& d, const Call& call, J& reply) {
+             CampaignScene& scene = d.RequireScene();
+             const BulkButton& button = RequireBulk(call.Text(0), false);
+             // Under its lock overlay the button cannot be tapped.
+             const bool locked = scene.exp.maxLevelAchieved < button.unlockLevel;
+             if (!locked) (scene.upgradeManager.*button.tap)();
+             reply["locked"] = locked;
+             reply.update(Purchases(scene.upgradeManager, scene.currencies));
+         }},
+        {"hold", {Word("workers|training|tools|goals"), Seconds("SECONDS")},
+         "holds a bulk button down for SECONDS (hold-to-buy)",
+         [](Driver& d, const Call& call, J& reply) {
+             const BulkButton& button = RequireBulk(call.Text(0), true);
+             CampaignScene& scene = d.RequireScene();
+             scene.upgradeManager.OnButtonDown(button.upgradeType);
+             try {
+                 d.Advance(call.Value(1), 60);
+             } catch (...) {
+                 scene.upgradeManager.OnButtonUp();
+                 throw;
+             }
+             scene.upgradeManager.OnButtonUp();
+             reply.update(Purchases(scene.upgradeManager, scene.currencies));
+         }},
+    };
 }
 
 nlohmann::json Driver::ProgressionState() {

@@ -49,7 +49,8 @@ void Driver::SetSaveFolder(std::filesystem::path root) {
 }
 
 void Driver::OpenPersistence() {
-    if (persistence_ || inMemory_ || !platform_.gameServices) return;
+    // A driver on a caller's platform (the desktop's scripts) keeps everything in memory.
+    if (persistence_ || !ownPlatform_ || inMemory_) return;
     bool temporary = false;
     std::filesystem::path root;
     if (saveRoot_) {
@@ -62,7 +63,7 @@ void Driver::OpenPersistence() {
         temporary = true;
     }
     persistence_ =
-        std::make_unique<Persistence>(root, temporary, platform_, *platform_.gameServices);
+        std::make_unique<Persistence>(root, temporary, platform_, ownPlatform_->gameServices);
 }
 
 const sawdust::Platform& Driver::ScenePlatform() const {
@@ -73,69 +74,63 @@ SaveManager* Driver::SceneSaveManager() const {
     return persistence_ ? &persistence_->saveManager : nullptr;
 }
 
-bool Driver::ExecuteSession(const std::vector<std::string>& words, nlohmann::json& reply) {
-    const std::string& command = words[0];
-    const auto seconds = [&](size_t index, const char* usage) {
-        if (words.size() != index + 1 &&
-            !(index == 1 && words.size() == 1 && command == "restart")) {
-            throw CommandError{std::string("usage: ") + usage};
-        }
-        if (words.size() <= index) return 0.0;
-        const auto value = ParseNumber(words[index]);
-        if (!value || *value < 0) {
-            throw CommandError{std::string("expected seconds >= 0, got '") + words[index] + "'"};
-        }
-        return *value;
+std::vector<Command> Driver::SessionCommands() {
+    using J = nlohmann::json;
+    return {
+        {"background", {Seconds("SECONDS")},
+         "the pause report, the clock moves on, the resume report",
+         [](Driver& d, const Call& call, J& reply) {
+             CampaignScene& scene = d.RequireScene();
+             scene.mainMenu.OnApplicationPause(true);
+             d.clock_.Advance(call.Value(0));
+             scene.mainMenu.OnApplicationPause(false);
+             reply["utc"] = d.clock_.UtcNow().ToIsoString();
+         }},
+        {"restart", {Seconds("SECONDS", true)},
+         "quits (saving), moves the clock, and starts the campaign again on the same save folder",
+         [](Driver& d, const Call& call, J& reply) { d.Restart(call.ValueOr(0, 0), reply); }},
+        {"overtime", {Whole("MINUTES", 0, 1e6)}, "the coin-shop overtime on every object",
+         [](Driver& d, const Call& call, J&) {
+             for (CraftedObject* object : d.RequireScene().registry.objects) {
+                 object->ActivateOvertime(static_cast<int>(call.Value(0)));
+             }
+         }},
+        {"signin", {Word("on|off")},
+         "whether the player is signed in to the game-services account (cloud copies)",
+         [](Driver& d, const Call& call, J&) {
+             const std::string& state = call.Text(0);
+             if ((state != "on" && state != "off") || !d.ownPlatform_) {
+                 throw CommandError{"usage: signin on|off"};
+             }
+             d.ownPlatform_->gameServices.signedIn = state == "on";
+         }},
+        {"files", {}, "the save files, backups, preference database and cloud copies, with sizes",
+         [](Driver& d, const Call&, J& reply) {
+             d.RequireScene();
+             if (!d.persistence_) throw CommandError{"this driver keeps no files"};
+             reply["data"] = Listing(d.persistence_->root / "data");
+             reply["cloud"] = Listing(d.persistence_->root / "cloud");
+         }},
     };
-    if (command == "background") {
-        const double away = seconds(1, "background SECONDS");
-        CampaignScene& scene = RequireScene();
-        scene.mainMenu.OnApplicationPause(true);
-        clock_.Advance(away);
-        scene.mainMenu.OnApplicationPause(false);
-        reply["utc"] = clock_.UtcNow().ToIsoString();
-    } else if (command == "restart") {
-        const double away = seconds(1, "restart [SECONDS]");
-        const std::string campaign = RequireScene().SceneName();
-        scene_->OnApplicationQuit();
-        CloseScene();
-        // A new process: the stores are opened again from disk.
-        const bool temporary = persistence_ && persistence_->temporary;
-        std::optional<std::filesystem::path> root;
-        if (persistence_) root = persistence_->root;
-        if (persistence_) persistence_->temporary = false;
-        persistence_.reset();
-        if (root && !saveRoot_) saveRoot_ = root;
-        clock_.Advance(away);
-        LoadCampaign(campaign);
-        if (temporary) persistence_->temporary = true;
-        reply["utc"] = clock_.UtcNow().ToIsoString();
-        reply["source"] = SourceName(persistence_ ? persistence_->saveManager.LastSource()
-                                                  : SaveManager::Source::None);
-    } else if (command == "overtime") {
-        if (words.size() != 2) throw CommandError{"usage: overtime MINUTES"};
-        const auto minutes = ParseNumber(words[1]);
-        if (!minutes || *minutes < 0 || *minutes != std::floor(*minutes) || *minutes > 1e6) {
-            throw CommandError{"expected whole minutes >= 0, got '" + words[1] + "'"};
-        }
-        for (CraftedObject* object : RequireScene().registry.objects) {
-            object->ActivateOvertime(static_cast<int>(*minutes));
-        }
-    } else if (command == "signin") {
-        if (words.size() != 2 || (words[1] != "on" && words[1] != "off") || !ownPlatform_) {
-            throw CommandError{"usage: signin on|off"};
-        }
-        ownPlatform_->gameServices.signedIn = words[1] == "on";
-    } else if (command == "files") {
-        if (words.size() != 1) throw CommandError{"usage: files"};
-        RequireScene();
-        if (!persistence_) throw CommandError{"this driver keeps no files"};
-        reply["data"] = Listing(persistence_->root / "data");
-        reply["cloud"] = Listing(persistence_->root / "cloud");
-    } else {
-        return false;
-    }
-    return true;
+}
+
+void Driver::Restart(double away, nlohmann::json& reply) {
+    const std::string campaign = RequireScene().SceneName();
+    scene_->OnApplicationQuit();
+    CloseScene();
+    // A new process: the stores are opened again from disk.
+    const bool temporary = persistence_ && persistence_->temporary;
+    std::optional<std::filesystem::path> root;
+    if (persistence_) root = persistence_->root;
+    if (persistence_) persistence_->temporary = false;
+    persistence_.reset();
+    if (root && !saveRoot_) saveRoot_ = root;
+    clock_.Advance(away);
+    LoadCampaign(campaign);
+    if (temporary) persistence_->temporary = true;
+    reply["utc"] = clock_.UtcNow().ToIsoString();
+    reply["source"] = SourceName(persistence_ ? persistence_->saveManager.LastSource()
+                                              : SaveManager::Source::None);
 }
 
 nlohmann::json Driver::SessionState() const {

@@ -1,0 +1,116 @@
+// The driver's view of the screen: the widget tree as JSON, and what the game sent to the platform
+// since the last look.
+#include <string_view>
+
+#include "app/sim/driver.h"
+#include "app/sim/field_table.h"
+
+namespace sawdust::sim {
+
+namespace {
+
+constexpr const char* kKindNames[] = {"panel", "text", "image", "button"};
+
+nlohmann::json ColorJson(const Color& color) {
+    return {FloatJson(color.r), FloatJson(color.g), FloatJson(color.b), FloatJson(color.a)};
+}
+
+nlohmann::json WidgetJson(const Widget& widget) {
+    nlohmann::json node = {{"name", widget.Name()},
+                           {"kind", kKindNames[static_cast<size_t>(widget.Kind())]},
+                           {"active", widget.active},
+                           {"position", {FloatJson(widget.position.x), FloatJson(widget.position.y)}},
+                           {"color", ColorJson(widget.color)}};
+    switch (widget.Kind()) {
+        case WidgetKind::Text:
+            node["text"] = widget.text;
+            break;
+        case WidgetKind::Image:
+            node["sprite"] = widget.spriteId;
+            node["fill"] = FloatJson(widget.fillAmount);
+            break;
+        case WidgetKind::Button:
+            node["interactable"] = widget.interactable;
+            break;
+        case WidgetKind::Panel:
+            break;
+    }
+    if (!widget.Children().empty()) {
+        nlohmann::json children = nlohmann::json::array();
+        for (const auto& child : widget.Children()) children.push_back(WidgetJson(*child));
+        node["children"] = std::move(children);
+    }
+    return node;
+}
+
+// A node by its path from the root ("Windows/ExitWindow"), else the first of that name.
+const Widget* FindNode(const Widget& from, std::string_view name) {
+    if (const Widget* byPath = from.Find(name)) return byPath;
+    for (const auto& child : from.Children()) {
+        if (child->Name() == name) return child.get();
+        if (const Widget* below = FindNode(*child, name)) return below;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+std::vector<Command> Driver::ScreenCommands() {
+    using J = nlohmann::json;
+    return {
+        {"tree", {Word("NODE", true)},
+         "the widget tree, or the subtree of NODE (a name or a path from the root), as JSON",
+         [](Driver& d, const Call& call, J& reply) {
+             d.RequireScene();
+             const Widget& root = d.ScenePlatform().widgets->Root();
+             const Widget* node = call.Has(0) ? FindNode(root, call.Text(0)) : &root;
+             if (!node) throw CommandError{"no widget '" + call.Text(0) + "'"};
+             reply["tree"] = WidgetJson(*node);
+         }},
+        {"log", {},
+         "what the game sent to the platform since the last log: game-services reports, quest "
+         "events, sounds, notifications, and the scheduler's pending calls",
+         [](Driver& d, const Call&, J& reply) {
+             if (!d.ownPlatform_) throw CommandError{"this driver records nothing (its platform is the front end's)"};
+             d.RequireScene();
+             reply.update(d.DrainLog());
+         }},
+    };
+}
+
+nlohmann::json Driver::DrainLog() {
+    HeadlessPlatform& p = *ownPlatform_;
+    nlohmann::json reports = nlohmann::json::array();
+    for (const auto& report : p.gameServices.reports) {
+        reports.push_back({{"kind", report.kind}, {"id", report.id}, {"value", report.value}});
+    }
+    p.gameServices.reports.clear();
+    nlohmann::json quests = nlohmann::json::object();
+    for (const auto& [kind, total] : p.activity.questEvents) {
+        quests[kind] = {{"calls", total.calls}, {"amount", total.amount}};
+    }
+    p.activity.questEvents.clear();
+    nlohmann::json sounds = p.audio.played;
+    p.audio.played.clear();
+    nlohmann::json notifications = nlohmann::json::array();
+    for (const auto& entry : p.notifications.entries) {
+        nlohmann::json item = {{"action", entry.action}, {"id", entry.id}};
+        if (entry.action == "schedule") {
+            item["title"] = entry.title;
+            item["text"] = entry.text;
+            item["delaySeconds"] = entry.delaySeconds;
+        }
+        notifications.push_back(std::move(item));
+    }
+    p.notifications.entries.clear();
+    nlohmann::json pending = nlohmann::json::array();
+    for (const auto& call : p.scheduler.PendingCalls()) {
+        pending.push_back(
+            {{"name", call.name}, {"dueIn", call.dueIn}, {"interval", call.interval}});
+    }
+    return {{"gameServices", std::move(reports)}, {"questEvents", std::move(quests)},
+            {"sounds", std::move(sounds)},        {"notifications", std::move(notifications)},
+            {"scheduled", std::move(pending)}};
+}
+
+}  // namespace sawdust::sim
