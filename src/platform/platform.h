@@ -45,7 +45,7 @@ struct HeadlessPlatform {
     RecordingActivity activity;
 
     Platform View() {
-        return {&clock,  &random,       &scheduler,    &preferences,   &widgets, &tweens,
+        return {&clock,        &random, &scheduler,   &preferences,   &widgets, &tweens,
                 &gameServices, &audio,  &rewardedAds, &notifications, &activity};
     }
 };

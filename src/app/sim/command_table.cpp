@@ -23,7 +23,8 @@ std::string Shown(double value) {
 double Checked(const Argument& argument, const std::string& text) {
     const auto value = ParseNumber(text);
     const std::string name = argument.name;
-    if (!value) throw Driver::CommandError{"expected a number for " + name + ", got '" + text + "'"};
+    if (!value)
+        throw Driver::CommandError{"expected a number for " + name + ", got '" + text + "'"};
     if (argument.kind == Argument::Kind::Whole && *value != std::floor(*value)) {
         throw Driver::CommandError{name + " must be a whole number, got '" + text + "'"};
     }
@@ -69,7 +70,8 @@ Call Command::Accept(std::vector<std::string> words) const {
 nlohmann::json HelpJson(const std::vector<Command>& commands) {
     nlohmann::json list = nlohmann::json::array();
     for (const Command& command : commands) {
-        list.push_back({{"name", command.name}, {"usage", command.Usage()}, {"help", command.help}});
+        list.push_back(
+            {{"name", command.name}, {"usage", command.Usage()}, {"help", command.help}});
     }
     return list;
 }

@@ -22,7 +22,8 @@ std::vector<Command> Driver::CoreCommands() {
     Argument draws = Whole("N", kLeastDraw, kMostDraw);
     draws.repeats = true;
     return {
-        {"campaign", {Word("NAME")},
+        {"campaign",
+         {Word("NAME")},
          "loads data/<name>.json and starts the campaign through the save manager (the first "
          "command that needs one loads Woodworking); switching saves the campaign left",
          [](Driver& d, const Call& call, J& reply) {
@@ -30,25 +31,31 @@ std::vector<Command> Driver::CoreCommands() {
              reply["campaign"] = d.scene_->SceneName();
              reply["objects"] = d.scene_->objects.size();
          }},
-        {"seed", {Whole("N", 0, kMaxSeed)}, "seeds the random source",
+        {"seed",
+         {Whole("N", 0, kMaxSeed)},
+         "seeds the random source",
          [](Driver& d, const Call& call, J&) {
              d.random_.Seed(static_cast<uint64_t>(call.Value(0)));
          }},
-        {"draw", {draws},
+        {"draw",
+         {draws},
          "queues the next integer draws (draw 1 forces a lucky cycle, draw 1000 an unlucky one)",
          [](Driver& d, const Call& call, J&) {
              for (size_t i = 0; i < call.Count(); ++i) {
                  d.random_.QueueInt(static_cast<int>(call.Value(i)));
              }
          }},
-        {"clock", {Word("ISO-8601-UTC")}, "sets the clock",
+        {"clock",
+         {Word("ISO-8601-UTC")},
+         "sets the clock",
          [](Driver& d, const Call& call, J& reply) {
              const auto when = DateTime::Parse(call.Text(0), DateTimeKind::Utc);
              if (!when) throw CommandError{"not a date-time: '" + call.Text(0) + "'"};
              d.clock_.Set(*when);
              reply["utc"] = d.clock_.UtcNow().ToIsoString();
          }},
-        {"advance", {Seconds("SECONDS"), Number("FPS", 0.01, 10000, true)},
+        {"advance",
+         {Seconds("SECONDS"), Number("FPS", 0.01, 10000, true)},
          "runs frames at FPS (60 by default); the clock moves with them",
          [](Driver& d, const Call& call, J& reply) {
              const double seconds = call.Value(0);
@@ -57,7 +64,9 @@ std::vector<Command> Driver::CoreCommands() {
              reply["seconds"] = seconds;
              reply["utc"] = d.clock_.UtcNow().ToIsoString();
          }},
-        {"tap", {Word("OBJECT")}, "the player's tap on a tile, by the object's node name",
+        {"tap",
+         {Word("OBJECT")},
+         "the player's tap on a tile, by the object's node name",
          [](Driver& d, const Call& call, J& reply) {
              CraftedObject* object = d.RequireScene().FindObject(call.Text(0));
              if (!object) throw CommandError{"unknown object '" + call.Text(0) + "'"};
@@ -68,13 +77,18 @@ std::vector<Command> Driver::CoreCommands() {
              reply["createdObject"] = FloatJson(object->createdObject);
              reply["updateTimer"] = FloatJson(object->updateTimer);
          }},
-        {"set", {Word("TARGET"), Word("FIELD"), Word("VALUE")},
+        {"set",
+         {Word("TARGET"), Word("FIELD"), Word("VALUE")},
          "sets a field of an object, a manager (by class name), a tool (name without spaces), a "
          "goal or a talent (by id); setting a stat input recomputes the object's derived values",
          [](Driver& d, const Call& call, J&) { d.Set(call.Text(0), call.Text(1), call.Text(2)); }},
-        {"state", {}, "every object, manager, goal and row with their fields and stats",
+        {"state",
+         {},
+         "every object, manager, goal and row with their fields and stats",
          [](Driver& d, const Call&, J& reply) { reply["state"] = d.State(); }},
-        {"help", {}, "lists the commands with their arguments",
+        {"help",
+         {},
+         "lists the commands with their arguments",
          [](Driver& d, const Call&, J& reply) { reply["commands"] = HelpJson(d.commands_); }},
         {"quit", {}, "ends the script", [](Driver&, const Call&, J&) {}},
     };

@@ -96,21 +96,27 @@ nlohmann::json Purchases(const UpgradeManager& manager, const Currencies& curren
 std::vector<Command> Driver::ProgressionCommands() {
     using J = nlohmann::json;
     return {
-        {"hire", {Word("OBJECT")}, "buys a worker for the object",
+        {"hire",
+         {Word("OBJECT")},
+         "buys a worker for the object",
          [](Driver& d, const Call& call, J& reply) {
              CraftedObject& object = RequireObject(d.RequireScene(), call.Text(0));
              reply["name"] = object.node;
              Buy(*object.workerUpgrades, &WorkerUpgrades::UpgradeWorker, reply);
              reply["createdObject"] = FloatJson(object.createdObject);
          }},
-        {"train", {Word("OBJECT")}, "buys a training rank for the object",
+        {"train",
+         {Word("OBJECT")},
+         "buys a training rank for the object",
          [](Driver& d, const Call& call, J& reply) {
              CraftedObject& object = RequireObject(d.RequireScene(), call.Text(0));
              reply["name"] = object.node;
              Buy(*object.trainingUpgrades, &TrainingUpgrades::UpgradeTraining, reply);
              reply["createdObject"] = FloatJson(object.createdObject);
          }},
-        {"tool", {Word("TOOL")}, "buys a tool rank (the tool's name without spaces)",
+        {"tool",
+         {Word("TOOL")},
+         "buys a tool rank (the tool's name without spaces)",
          [](Driver& d, const Call& call, J& reply) {
              ToolUpgrades& tool = RequireTool(d.RequireScene(), call.Text(0));
              CraftedObject* payer = tool.requiredObject;
@@ -119,7 +125,8 @@ std::vector<Command> Driver::ProgressionCommands() {
              Buy(tool, &ToolUpgrades::UpgradeTool, reply);
              reply["luckChance"] = tool.luckChance;
          }},
-        {"goal", {Word("OBJECT|KIND"), Whole("SLOT", 0, 5, true)},
+        {"goal",
+         {Word("OBJECT|KIND"), Whole("SLOT", 0, 5, true)},
          "completes a goal rank of an object's slot, or a campaign goal by its kind",
          [](Driver& d, const Call& call, J& reply) {
              Goals& goal = RequireGoal(d.RequireScene(), call);
@@ -130,7 +137,9 @@ std::vector<Command> Driver::ProgressionCommands() {
              reply["goalRank"] = goal.goalRank;
              reply["activateQuantity"] = FloatJson(goal.activateQuantity);
          }},
-        {"bulk", {Word("workers|training|tools|goals|diamond-goals")}, "taps a bulk button",
+        {"bulk",
+         {Word("workers|training|tools|goals|diamond-goals")},
+         "taps a bulk button",
          [](Driver& d, const Call& call, J& reply) {
              CampaignScene& scene = d.RequireScene();
              const BulkButton& button = RequireBulk(call.Text(0), false);
@@ -140,7 +149,8 @@ std::vector<Command> Driver::ProgressionCommands() {
              reply["locked"] = locked;
              reply.update(Purchases(scene.upgradeManager, scene.currencies));
          }},
-        {"hold", {Word("workers|training|tools|goals"), Seconds("SECONDS")},
+        {"hold",
+         {Word("workers|training|tools|goals"), Seconds("SECONDS")},
          "holds a bulk button down for SECONDS (hold-to-buy)",
          [](Driver& d, const Call& call, J& reply) {
              const BulkButton& button = RequireBulk(call.Text(0), true);

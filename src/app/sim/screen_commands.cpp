@@ -16,11 +16,12 @@ nlohmann::json ColorJson(const Color& color) {
 }
 
 nlohmann::json WidgetJson(const Widget& widget) {
-    nlohmann::json node = {{"name", widget.Name()},
-                           {"kind", kKindNames[static_cast<size_t>(widget.Kind())]},
-                           {"active", widget.active},
-                           {"position", {FloatJson(widget.position.x), FloatJson(widget.position.y)}},
-                           {"color", ColorJson(widget.color)}};
+    nlohmann::json node = {
+        {"name", widget.Name()},
+        {"kind", kKindNames[static_cast<size_t>(widget.Kind())]},
+        {"active", widget.active},
+        {"position", {FloatJson(widget.position.x), FloatJson(widget.position.y)}},
+        {"color", ColorJson(widget.color)}};
     switch (widget.Kind()) {
         case WidgetKind::Text:
             node["text"] = widget.text;
@@ -58,7 +59,8 @@ const Widget* FindNode(const Widget& from, std::string_view name) {
 std::vector<Command> Driver::ScreenCommands() {
     using J = nlohmann::json;
     return {
-        {"tree", {Word("NODE", true)},
+        {"tree",
+         {Word("NODE", true)},
          "the widget tree, or the subtree of NODE (a name or a path from the root), as JSON",
          [](Driver& d, const Call& call, J& reply) {
              d.RequireScene();
@@ -67,11 +69,14 @@ std::vector<Command> Driver::ScreenCommands() {
              if (!node) throw CommandError{"no widget '" + call.Text(0) + "'"};
              reply["tree"] = WidgetJson(*node);
          }},
-        {"log", {},
+        {"log",
+         {},
          "what the game sent to the platform since the last log: game-services reports, quest "
          "events, sounds, notifications, and the scheduler's pending calls",
          [](Driver& d, const Call&, J& reply) {
-             if (!d.ownPlatform_) throw CommandError{"this driver records nothing (its platform is the front end's)"};
+             if (!d.ownPlatform_)
+                 throw CommandError{
+                     "this driver records nothing (its platform is the front end's)"};
              d.RequireScene();
              reply.update(d.DrainLog());
          }},
@@ -108,8 +113,10 @@ nlohmann::json Driver::DrainLog() {
         pending.push_back(
             {{"name", call.name}, {"dueIn", call.dueIn}, {"interval", call.interval}});
     }
-    return {{"gameServices", std::move(reports)}, {"questEvents", std::move(quests)},
-            {"sounds", std::move(sounds)},        {"notifications", std::move(notifications)},
+    return {{"gameServices", std::move(reports)},
+            {"questEvents", std::move(quests)},
+            {"sounds", std::move(sounds)},
+            {"notifications", std::move(notifications)},
             {"scheduled", std::move(pending)}};
 }
 

@@ -77,7 +77,8 @@ SaveManager* Driver::SceneSaveManager() const {
 std::vector<Command> Driver::SessionCommands() {
     using J = nlohmann::json;
     return {
-        {"background", {Seconds("SECONDS")},
+        {"background",
+         {Seconds("SECONDS")},
          "the pause report, the clock moves on, the resume report",
          [](Driver& d, const Call& call, J& reply) {
              CampaignScene& scene = d.RequireScene();
@@ -86,16 +87,20 @@ std::vector<Command> Driver::SessionCommands() {
              scene.mainMenu.OnApplicationPause(false);
              reply["utc"] = d.clock_.UtcNow().ToIsoString();
          }},
-        {"restart", {Seconds("SECONDS", true)},
+        {"restart",
+         {Seconds("SECONDS", true)},
          "quits (saving), moves the clock, and starts the campaign again on the same save folder",
          [](Driver& d, const Call& call, J& reply) { d.Restart(call.ValueOr(0, 0), reply); }},
-        {"overtime", {Whole("MINUTES", 0, 1e6)}, "the coin-shop overtime on every object",
+        {"overtime",
+         {Whole("MINUTES", 0, 1e6)},
+         "the coin-shop overtime on every object",
          [](Driver& d, const Call& call, J&) {
              for (CraftedObject* object : d.RequireScene().registry.objects) {
                  object->ActivateOvertime(static_cast<int>(call.Value(0)));
              }
          }},
-        {"signin", {Word("on|off")},
+        {"signin",
+         {Word("on|off")},
          "whether the player is signed in to the game-services account (cloud copies)",
          [](Driver& d, const Call& call, J&) {
              const std::string& state = call.Text(0);
@@ -104,7 +109,9 @@ std::vector<Command> Driver::SessionCommands() {
              }
              d.ownPlatform_->gameServices.signedIn = state == "on";
          }},
-        {"files", {}, "the save files, backups, preference database and cloud copies, with sizes",
+        {"files",
+         {},
+         "the save files, backups, preference database and cloud copies, with sizes",
          [](Driver& d, const Call&, J& reply) {
              d.RequireScene();
              if (!d.persistence_) throw CommandError{"this driver keeps no files"};

@@ -11,13 +11,8 @@ namespace {
 void Usage() {
     std::cerr
         << "usage: sawdust-sim [--data DIR] [--save-dir DIR] [SCRIPT]\n"
-           "  Reads one command per line from SCRIPT (or standard input):\n"
-           "  campaign NAME | seed N | draw N... | clock ISO-8601-UTC | advance SECONDS [FPS]\n"
-           "  tap OBJECT | set TARGET FIELD VALUE | state | quit\n"
-           "  hire OBJECT | train OBJECT | tool TOOL | goal OBJECT SLOT | goal KIND\n"
-           "  bulk workers|training|tools|goals|diamond-goals\n"
-           "  hold workers|training|tools|goals SECONDS\n"
-           "  background SECONDS | restart [SECONDS] | overtime MINUTES | signin on|off | files\n"
+           "  Reads one command per line from SCRIPT (or standard input); the command help lists\n"
+           "  them: echo help | sawdust-sim\n"
            "  --save-dir DIR keeps saves, preferences and cloud copies in DIR (data/, cloud/);\n"
            "  without it they live in a temporary folder for the run.\n";
 }

@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
+
+#include "app/sim/driver.h"
+
+namespace sawdust::sim {
+namespace {
+
+std::vector<nlohmann::json> RunScript(const std::string& script, int* exitCode = nullptr) {
+    std::ostringstream out;
+    Driver driver(SAWDUST_DATA_DIR, out);
+    std::istringstream in(script);
+    const int code = driver.Run(in);
+    if (exitCode) *exitCode = code;
+    std::vector<nlohmann::json> replies;
+    std::istringstream lines(out.str());
+    for (std::string line; std::getline(lines, line);)
+        replies.push_back(nlohmann::json::parse(line));
+    return replies;
+}
+
+TEST(DriverCommands, ArgumentsOutOfRangeAreBadLinesBeforeAnythingRuns) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"advance 1e300", "SECONDS must be 0 to 315360000"},
+        {"advance 1e12", "SECONDS must be 0 to 315360000"},
+        {"advance 3000000", "frames a command"},
+        {"advance 1 1e300", "FPS must be"},
+        {"advance 1 0", "FPS must be"},
+        {"seed 1e300", "N must be 0 to"},
+        {"seed 1.5", "whole number"},
+        {"draw 1 2 1e300", "N must be"},
+        {"draw 3e9", "N must be"},
+        {"hold workers 1e12", "SECONDS must be 0 to 315360000"},
+        {"hold workers 1e7", "frames a command"},
+        {"background 1e300", "SECONDS must be"},
+        {"restart 1e12", "SECONDS must be"},
+        {"overtime 1e300", "MINUTES must be"},
+        {"goal OakLog 1e300", "SLOT must be 0 to 5"},
+        {"tree Nowhere", "no widget 'Nowhere'"},
+        {"state now", "usage: state"},
+    };
+    for (const auto& [line, message] : cases) {
+        int code = 0;
+        const auto replies = RunScript(std::string("tap OakLog\n") + line + "\nstate\n", &code);
+        EXPECT_EQ(code, 1) << line;
+        ASSERT_EQ(replies.size(), 2u) << line;
+        EXPECT_EQ(replies[1]["line"], 2) << line;
+        EXPECT_NE(replies[1]["error"].get<std::string>().find(message), std::string::npos)
+            << line << ": " << replies[1]["error"];
+    }
+}
+
+TEST(DriverCommands, TheClockAdvancesByExactFrames) {
+    const auto replies = RunScript("advance 1.6\nadvance 0.01\nadvance 100 7\nhold workers 0.5\n");
+    EXPECT_EQ(replies[0]["utc"], "2026-01-01T00:00:01.6000000Z");
+    // Less than one frame: one short frame, to the tick.
+    EXPECT_EQ(replies[1]["utc"], "2026-01-01T00:00:01.6100000Z");
+    EXPECT_EQ(replies[2]["utc"], "2026-01-01T00:01:41.6100000Z");
+    EXPECT_EQ(RunScript("advance 0.5\nhold workers 0.5\nstate\n")[2]["state"]["utc"],
+              "2026-01-01T00:00:01Z");
+}
+
+// The README's command table and `help` list the same commands with the same arguments.
+TEST(DriverCommands, TheReadmeTableAndHelpAgree) {
+    std::ifstream readme(std::string(SAWDUST_DATA_DIR) + "/../README.md");
+    ASSERT_TRUE(readme) << "README.md next to data/";
+    std::set<std::string> documented;
+    bool inTable = false;
+    const std::regex code("`([^`]+)`");
+    for (std::string line; std::getline(readme, line);) {
+        if (line.rfind("| command | does |", 0) == 0) {
+            inTable = true;
+            continue;
+        }
+        if (!inTable) continue;
+        if (line.empty() || line[0] != '|') break;
+        const std::string first = line.substr(1, line.find(" | ", 1));
+        for (std::sregex_iterator it(first.begin(), first.end(), code), end; it != end; ++it) {
+            documented.insert(std::regex_replace((*it)[1].str(), std::regex(R"(\\\|)"), "|"));
+        }
+    }
+    const auto replies = RunScript("help\n");
+    std::set<std::string> helped;
+    for (const auto& command : replies[0]["commands"]) {
+        helped.insert(command["usage"].get<std::string>());
+        EXPECT_FALSE(command["help"].get<std::string>().empty()) << command["name"];
+    }
+    EXPECT_EQ(documented, helped);
+    EXPECT_TRUE(helped.count("advance SECONDS [FPS]"));
+}
+
+TEST(DriverCommands, TreeShowsWhatATileShows) {
+    const auto replies = RunScript("tap OakLog\ntree OakLog\ntree OakLog/Name\ntree\n");
+    const nlohmann::json& tile = replies[1]["tree"];
+    EXPECT_EQ(tile["name"], "OakLog");
+    EXPECT_EQ(tile["kind"], "button");
+    EXPECT_EQ(tile["interactable"], true);
+    const nlohmann::json& name = replies[2]["tree"];
+    EXPECT_EQ(name["text"], "Oak Log");
+    EXPECT_EQ(name["active"], true);
+    EXPECT_EQ(name["color"].size(), 4u);
+    EXPECT_EQ(replies[3]["tree"]["name"], "root");
+    bool found = false;
+    for (const auto& child : tile["children"]) {
+        if (child["name"] != "TimerBar") continue;
+        found = true;
+        EXPECT_EQ(child["kind"], "image");
+        EXPECT_TRUE(child.contains("fill") && child.contains("sprite"));
+    }
+    EXPECT_TRUE(found);
+}
+
+TEST(DriverCommands, LogShowsWhatWentToThePlatformSinceTheLastLog) {
+    const auto replies = RunScript("draw 1000\ntap OakLog\nadvance 2\nlog\nlog\n");
+    const nlohmann::json& first = replies[3];
+    EXPECT_EQ(first["questEvents"]["Unlock"]["calls"], 1);
+    EXPECT_EQ(first["questEvents"]["Power"]["amount"], 1.0);
+    bool saves = false;
+    for (const auto& call : first["scheduled"]) saves = saves || call["name"] == "SaveAll";
+    EXPECT_TRUE(saves);
+    const nlohmann::json& second = replies[4];
+    EXPECT_TRUE(second["questEvents"].empty());
+    EXPECT_TRUE(second["sounds"].empty());
+    EXPECT_TRUE(second["gameServices"].empty());
+    // Pending calls are the scheduler's present, not a history: they stay.
+    EXPECT_EQ(second["scheduled"].size(), first["scheduled"].size());
+}
+
+}  // namespace
+}  // namespace sawdust::sim
