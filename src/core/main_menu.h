@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
+#include <cstdint>
 #include <string>
 
 #include "platform/date_time.h"
@@ -18,6 +21,27 @@ class Boosts;
 class Statistics;
 class SaveManager;
 class Widget;
+
+// The windows over the workshop in the back key's order (their records are in
+// ui/window_records.h).
+enum class WindowId : uint8_t {
+    ScrapyardUpgrade,
+    Enhancement,
+    Statistics,
+    Prestige,
+    TalentReset,
+    Credits,
+    PrivacyPolicy,
+    Confirmation,
+    Conversion,
+    Compensation,
+    Celebration,
+    Talents,
+    RateGame,
+    Help,
+    Main,  // the main windows, children of `windows`
+};
+inline constexpr size_t kWindowCount = static_cast<size_t>(WindowId::Main) + 1;
 
 // The scene controller: start, the frame step, pause/resume/quit and the time spent away.
 // Windows and pages are added by the interface shell.
@@ -43,10 +67,9 @@ class MainMenu {
     // The load is over: the loading panel goes away.
     void DisableLoadingScreen();
 
-    // A window that hides the workshop: tiles are not refreshed under it.
-    bool IsWorkshopCovered() const {
-        return isWindowOpen || isPrestigeOpen || isTalentsOpen || isTalentResetOpen;
-    }
+    // A window that hides the workshop is open: tiles are not refreshed under it.
+    bool IsWorkshopCovered() const;
+    bool IsWindowOpen(WindowId id) const;
 
     std::string sceneName;
     int ratingCounter = 0;
@@ -59,6 +82,14 @@ class MainMenu {
     bool isSmallWindowOpen = false;
     bool isWindowOpen = false;
     bool isStatisticsOpen = false;
+    bool isCreditsOpen = false;
+    bool isPrivacyPolicyOpen = false;
+    bool isConfirmationOpen = false;
+    bool isConversionOpen = false;
+    bool isCompensationOpen = false;
+    bool isCelebrationOpen = false;
+    bool isRateGameOpen = false;
+    bool isHelpOpen = false;
     bool devOverride = false;
     bool prestigeOverride = false;
     bool backKeyDown = false;  // set by the front end for one frame
@@ -100,6 +131,8 @@ class MainMenu {
     Widget* workersWindow = nullptr;
     Widget* trainingWindow = nullptr;
     Widget* toolsWindow = nullptr;
+    // Each window's widget by id once it is built; the main windows are `windows`.
+    std::array<Widget*, kWindowCount> windowWidgets{};
     int pageActive = 0;
     bool isWindowAnimationsEnabled = true;
     float moveDurationIn = 0.3f;
@@ -108,6 +141,7 @@ class MainMenu {
 
   private:
     void SlideIn(Widget* window);
+    void CloseOverlay(WindowId id);
 };
 
 }  // namespace sawdust

@@ -5,6 +5,7 @@
 #include "core/main_menu.h"
 #include "core/objects_list.h"
 #include "platform/platform.h"
+#include "ui/window_records.h"
 #include "upgrades/upgrade_manager.h"
 
 namespace sawdust {
@@ -141,8 +142,8 @@ void MainMenu::DisableWindows() {
             }
         }
     }
-    isWindowOpen = isTalentsOpen = isStatisticsOpen = isPrestigeOpen = isTalentResetOpen =
-        isTutorialOpen = isSmallWindowOpen = false;
+    for (const WindowRecord& record : kWindowRecords) this->*record.flag = false;
+    isTutorialOpen = false;
     if (upgradeManager) {
         upgradeManager->CloseWorkerDescriptions();
         upgradeManager->CloseTrainingDescriptions();
@@ -154,15 +155,6 @@ void MainMenu::DisableWindows() {
 void MainMenu::UpdateObjectsQuantityText() {
     if (!objects) return;
     for (CraftedObject* object : objects->objects) object->RefreshInfo();
-}
-
-// Of the windows the back key closes, only the main windows exist so far.
-void MainMenu::BackButton() {
-    if (!isWindowOpen) {
-        OpenWindow(exitWindow);
-    } else {
-        DisableWindows();
-    }
 }
 
 }  // namespace sawdust

@@ -1,5 +1,7 @@
 #include "ui/row_widgets.h"
 
+#include <stdexcept>
+
 #include "progression/goals.h"
 #include "ui/sprites.h"
 #include "ui/widget_builders.h"
@@ -44,8 +46,14 @@ void AddRankBar(Widget& row, const char* name, Vec2 position, Vec2 size) {
     AddImage(row, name, position, size, kRankGold, sprites::kTimerBar)->fillAmount = 0;
 }
 
+// A row class writes through these pointers without checking them, so a template that lacks one
+// is a fault to stop at when the window is built.
 Widget* Child(Widget& row, const char* path) {
-    return row.Find(path);
+    Widget* child = row.Find(path);
+    if (!child) {
+        throw std::logic_error("row template '" + row.Name() + "' has no child '" + path + "'");
+    }
+    return child;
 }
 
 }  // namespace
