@@ -45,8 +45,8 @@ void MainMenu::CloseOverlay(WindowId id) {
             // The dimmed backdrop: the first child of its first child.
             const auto& content = widget->Children();
             if (!content.empty() && !content.front()->Children().empty()) {
-                platform->tweens->Recolor(content.front()->Children().front().get(),
-                                          kFadeColorOut, 2 * duration);
+                platform->tweens->Recolor(content.front()->Children().front().get(), kFadeColorOut,
+                                          2 * duration);
             }
         }
     }
