@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/widgets.h"
-#include "ui/sprites.h"
+#include "platform/sprite_ids.h"
 
 namespace sawdust {
 

@@ -2,7 +2,7 @@
 #include <functional>
 
 #include "scene/campaign_scene.h"
-#include "ui/sprites.h"
+#include "platform/sprite_ids.h"
 #include "ui/widget_builders.h"
 
 namespace sawdust {

@@ -1,7 +1,7 @@
 #include "ui/exit_window.h"
 
 #include "core/main_menu.h"
-#include "ui/sprites.h"
+#include "platform/sprite_ids.h"
 #include "ui/widget_builders.h"
 
 namespace sawdust {

@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "progression/goals.h"
-#include "ui/sprites.h"
+#include "platform/sprite_ids.h"
 #include "ui/widget_builders.h"
 #include "upgrades/upgrade_row.h"
 

@@ -5,7 +5,7 @@
 
 #include "core/main_menu.h"
 #include "ui/row_widgets.h"
-#include "ui/sprites.h"
+#include "platform/sprite_ids.h"
 #include "ui/widget_builders.h"
 
 namespace sawdust {

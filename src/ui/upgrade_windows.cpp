@@ -1,8 +1,15 @@
 #include "ui/upgrade_windows.h"
 
-#include "scene/campaign_scene.h"
+#include "core/main_menu.h"
+#include "core/objects_list.h"
+#include "platform/sprite_ids.h"
+#include "progression/exp.h"
+#include "progression/goals.h"
 #include "ui/row_widgets.h"
-#include "ui/sprites.h"
+#include "upgrades/tool_upgrades.h"
+#include "upgrades/training_upgrades.h"
+#include "upgrades/upgrade_manager.h"
+#include "upgrades/worker_upgrades.h"
 
 namespace sawdust {
 
@@ -39,7 +46,7 @@ void CopyIconToLockedLook(const UpgradeRow& row) {
 
 }  // namespace
 
-UpgradeWindows::UpgradeWindows(CampaignScene& scene, WidgetTree& tree, Widget& windows)
+UpgradeWindows::UpgradeWindows(const ScreenScene& scene, WidgetTree& tree, Widget& windows)
     : scene_(scene), windows_(windows) {
     const int bestLevel = scene.exp.maxLevelAchieved;
     BuildGoals(tree, bestLevel);
@@ -121,7 +128,7 @@ void UpgradeWindows::BuildTools(WidgetTree& tree, int bestLevel) {
     tools_ = std::make_unique<UpgradeWindow>(windows_, "ToolsWindow", "Tools");
     const std::vector<ToolUpgrades*>& rows = scene_.registry.toolUpgrades;
     AddRows(*tools_, tree, rows, "Upgrade", kFirstToolRows);
-    const int offset = scene_.SceneName() == "Blacksmithing" ? sprites::kSecondCampaignOffset : 0;
+    const int offset = scene_.sceneName == "Blacksmithing" ? sprites::kSecondCampaignOffset : 0;
     for (size_t i = 0; i < rows.size(); ++i) {
         ToolUpgrades* row = rows[i];
         row->icon->spriteId = sprites::kToolIconBase + offset + static_cast<int>(i);

@@ -3,17 +3,16 @@
 #include <memory>
 
 #include "platform/widgets.h"
+#include "ui/screen_scene.h"
 #include "ui/upgrade_window.h"
 
 namespace sawdust {
-
-class CampaignScene;
 
 // The goals, workers, training and tools windows: one row widget per goal or upgrade row, bound
 // to it, and the bulk buttons on the upgrade manager's bulk actions. Must go before the scene.
 class UpgradeWindows {
   public:
-    UpgradeWindows(CampaignScene& scene, WidgetTree& tree, Widget& windows);
+    UpgradeWindows(const ScreenScene& scene, WidgetTree& tree, Widget& windows);
     ~UpgradeWindows();
     UpgradeWindows(const UpgradeWindows&) = delete;
     UpgradeWindows& operator=(const UpgradeWindows&) = delete;
@@ -29,7 +28,7 @@ class UpgradeWindows {
     // The texts the rows wrote before they had widgets.
     void RefreshRows();
 
-    CampaignScene& scene_;
+    ScreenScene scene_;
     Widget& windows_;
     std::unique_ptr<UpgradeWindow> goals_;
     std::unique_ptr<UpgradeWindow> workers_;

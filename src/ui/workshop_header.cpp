@@ -4,7 +4,7 @@
 
 #include "progression/currencies.h"
 #include "progression/exp.h"
-#include "ui/sprites.h"
+#include "platform/sprite_ids.h"
 #include "ui/widget_builders.h"
 
 namespace sawdust {

@@ -1,12 +1,12 @@
 #include "ui/workshop_screen.h"
 
-#include "scene/campaign_scene.h"
+#include "core/main_menu.h"
 #include "ui/exit_window.h"
 #include "ui/widget_builders.h"
 
 namespace sawdust {
 
-WorkshopScreen::WorkshopScreen(CampaignScene& scene, WidgetTree& tree)
+WorkshopScreen::WorkshopScreen(const ScreenScene& scene, WidgetTree& tree)
     : scene_(scene), tree_(tree) {
     header_ = std::make_unique<WorkshopHeader>(tree.Root(), scene.exp, scene.currencies);
     windows_ = ui::AddPanel(tree.Root(), "Windows", {0, 0}, {720, 1280});

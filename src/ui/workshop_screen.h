@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/widgets.h"
+#include "ui/screen_scene.h"
 #include "ui/side_menu.h"
 #include "ui/upgrade_windows.h"
 #include "ui/workshop_header.h"
@@ -16,6 +17,8 @@ class CampaignScene;
 // scene, so it draws above the tiles; must be destroyed before the scene.
 class WorkshopScreen {
   public:
+    WorkshopScreen(const ScreenScene& scene, WidgetTree& tree);
+    // Over a whole scene; defined by the composition root.
     WorkshopScreen(CampaignScene& scene, WidgetTree& tree);
     ~WorkshopScreen();
     WorkshopScreen(const WorkshopScreen&) = delete;
@@ -29,7 +32,7 @@ class WorkshopScreen {
     }
 
   private:
-    CampaignScene& scene_;
+    ScreenScene scene_;
     WidgetTree& tree_;
     std::unique_ptr<WorkshopHeader> header_;
     Widget* windows_ = nullptr;

@@ -8,7 +8,7 @@
 
 #include "app/desktop/rich_text.h"
 #include "app/desktop/sprite_textures.h"
-#include "ui/sprites.h"
+#include "platform/sprite_ids.h"
 
 namespace sawdust::desktop {
 

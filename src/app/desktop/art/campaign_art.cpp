@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "ui/sprites.h"
+#include "platform/sprite_ids.h"
 
 namespace sawdust::desktop {
 

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "ui/sprites.h"
+#include "platform/sprite_ids.h"
 
 namespace sawdust::desktop {
 

@@ -2,7 +2,8 @@
 
 namespace sawdust::sprites {
 
-// Image sprite ids written into the widget tree; the front end turns each into a picture.
+// Image sprite ids: the game writes them into the widget tree and each front end turns them into
+// pictures, so both sides share this header and neither owns it.
 // -1 (the default) is a plain rectangle in the widget's colour.
 inline constexpr int kNone = -1;
 inline constexpr int kObjectFrameLocked = 1;

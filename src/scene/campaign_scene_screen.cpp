@@ -1,0 +1,12 @@
+// The campaign screen over a scene: the root hands the interface the parts it uses.
+#include "scene/campaign_scene.h"
+#include "ui/workshop_screen.h"
+
+namespace sawdust {
+
+WorkshopScreen::WorkshopScreen(CampaignScene& scene, WidgetTree& tree)
+    : WorkshopScreen(ScreenScene{scene.SceneName(), scene.registry, scene.mainMenu, scene.exp,
+                                 scene.currencies, scene.upgradeManager},
+                     tree) {}
+
+}  // namespace sawdust

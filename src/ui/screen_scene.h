@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+namespace sawdust {
+
+struct ObjectsList;
+class MainMenu;
+class Exp;
+class Currencies;
+class UpgradeManager;
+
+// The parts of a campaign scene its screen reads and drives. The composition root hands them
+// over, so the interface never depends on the scene that contains it.
+struct ScreenScene {
+    std::string sceneName;
+    ObjectsList& registry;
+    MainMenu& mainMenu;
+    Exp& exp;
+    Currencies& currencies;
+    UpgradeManager& upgradeManager;
+};
+
+}  // namespace sawdust

@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# The include check passes on the tree and names file and line of each broken rule in a copy.
+set -euo pipefail
+root=$1
+"$root/scripts/check-includes"
+copy=$(mktemp -d)
+trap 'rm -rf "$copy"' EXIT
+mkdir -p "$copy/scripts"
+cp -r "$root/src" "$copy/"
+cp "$root/scripts/check-includes" "$copy/scripts/"
+echo '#include <SDL2/SDL.h>' >>"$copy/src/core/main_menu.cpp"
+echo '#include "scene/campaign_scene.h"' >>"$copy/src/ui/side_menu.cpp"
+echo '#include "core/main_menu.h"' >>"$copy/src/platform/clock.cpp"
+echo '#include "app/sim/driver.h"' >>"$copy/src/persistence/save_file.cpp"
+if out=$("$copy/scripts/check-includes"); then
+    echo "the check passed a tree that breaks the rules" >&2
+    exit 1
+fi
+for file in core/main_menu.cpp ui/side_menu.cpp platform/clock.cpp persistence/save_file.cpp; do
+    lines=$(wc -l <"$copy/src/$file")
+    grep -q "^src/$file:$lines:" <<<"$out" || { echo "not reported: $file:$lines" >&2; exit 1; }
+done
+[ "$(wc -l <<<"$out")" -eq 4 ] || { echo "unexpected reports: $out" >&2; exit 1; }
