@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/widgets.h"
 #include "platform/sprite_ids.h"
+#include "platform/widgets.h"
 
 namespace sawdust {
 

@@ -1,8 +1,8 @@
 // The workshop's tiles: one per object, laid out on a portrait 720 x 1280 canvas, two pages.
 #include <functional>
 
-#include "scene/campaign_scene.h"
 #include "platform/sprite_ids.h"
+#include "scene/campaign_scene.h"
 #include "ui/widget_builders.h"
 
 namespace sawdust {

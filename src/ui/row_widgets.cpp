@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "progression/goals.h"
 #include "platform/sprite_ids.h"
+#include "progression/goals.h"
 #include "ui/widget_builders.h"
 #include "upgrades/upgrade_row.h"
 

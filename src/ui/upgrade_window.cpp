@@ -4,8 +4,8 @@
 #include <string>
 
 #include "core/main_menu.h"
-#include "ui/row_widgets.h"
 #include "platform/sprite_ids.h"
+#include "ui/row_widgets.h"
 #include "ui/widget_builders.h"
 
 namespace sawdust {

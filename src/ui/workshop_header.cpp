@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "platform/sprite_ids.h"
 #include "progression/currencies.h"
 #include "progression/exp.h"
-#include "platform/sprite_ids.h"
 #include "ui/widget_builders.h"
 
 namespace sawdust {
