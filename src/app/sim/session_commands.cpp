@@ -49,8 +49,7 @@ void Driver::SetSaveFolder(std::filesystem::path root) {
 }
 
 void Driver::OpenPersistence() {
-    // A driver on a caller's platform (the desktop's scripts) keeps everything in memory.
-    if (persistence_ || !ownPlatform_ || inMemory_) return;
+    if (persistence_ || inMemory_ || !platform_.gameServices) return;
     bool temporary = false;
     std::filesystem::path root;
     if (saveRoot_) {
@@ -63,7 +62,7 @@ void Driver::OpenPersistence() {
         temporary = true;
     }
     persistence_ =
-        std::make_unique<Persistence>(root, temporary, platform_, ownPlatform_->gameServices);
+        std::make_unique<Persistence>(root, temporary, platform_, *platform_.gameServices);
 }
 
 const sawdust::Platform& Driver::ScenePlatform() const {
