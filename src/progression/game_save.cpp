@@ -9,6 +9,10 @@ void SaveGame(const MainMenu* mainMenu) {
     if (mainMenu && mainMenu->saveManager) mainMenu->saveManager->Save();
 }
 
+void SaveGameWhenLoaded(const MainMenu* mainMenu) {
+    if (mainMenu && mainMenu->saveManager) mainMenu->saveManager->SaveWhenLoaded();
+}
+
 SaveState* SaveRecord(const MainMenu* mainMenu) {
     return mainMenu && mainMenu->saveManager ? &mainMenu->saveManager->state : nullptr;
 }

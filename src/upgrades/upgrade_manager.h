@@ -112,6 +112,7 @@ class UpgradeManager {
     void UnlockDiamondMine();
     void CheckDiamondMineTimer();
     void RefundCoinUpgrades();
+    void PayRefundOnce(int64_t refund);
     // The upgrade state's part of the save record (upgrade_manager_persistence.cpp).
     void SetDataLength();
     void SaveData();

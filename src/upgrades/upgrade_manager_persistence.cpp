@@ -6,6 +6,7 @@
 #include "core/objects_list.h"
 #include "persistence/save_state.h"
 #include "progression/currencies.h"
+#include "platform/platform.h"
 #include "progression/game_save.h"
 #include "progression/goals.h"
 #include "research/research_manager.h"
@@ -183,16 +184,16 @@ void UpgradeManager::RefundCoinUpgrades() {
                                                           {&record->coinTrinketUpgrades, -10},
                                                           {&record->coinCharmUpgrades, -5},
                                                           {&record->coinEquipmentUpgrades, 0}};
+    int64_t refund = 0;
     for (size_t i = 0; i < kRetiredEntries; ++i) {
         for (int j = 1; j <= 20; ++j) {
             const int step = 20 + 5 * j;
             for (const auto& [array, offset] : groups) {
-                if (*array && i < (*array)->size() && (**array)[i] >= j && currencies) {
-                    currencies->AdjustCoins(step + offset);
-                }
+                if (*array && i < (*array)->size() && (**array)[i] >= j) refund += step + offset;
             }
         }
     }
+    PayRefundOnce(refund);
     static const std::vector<CoinPurchases*> none;
     const std::vector<CoinPurchases*>& retired = objects ? objects->coinUpgrades : none;
     for (size_t k = 0; k < 20; ++k) {
@@ -202,6 +203,27 @@ void UpgradeManager::RefundCoinUpgrades() {
         const size_t entry = k % kRetiredEntries;
         if (entry < array->size()) (*array)[entry] = 0;
     }
+    // The coins are on disk already; the cleared ranks must follow before anything else happens.
+    if (refund > 0) SaveGameWhenLoaded(mainMenu);
+}
+
+// The coins are paid through the durable "Coins" key, the cleared ranks reach the file with the
+// next save: a kill in between would pay again. So the coin count the refund leads to is noted
+// first; a start that finds the key already at that count has been paid.
+void UpgradeManager::PayRefundOnce(int64_t refund) {
+    const Platform* platform = mainMenu ? mainMenu->platform : nullptr;
+    PreferenceStore* prefs = platform ? platform->preferences : nullptr;
+    const std::string key = (mainMenu ? mainMenu->sceneName : std::string()) + "RefundedCoins";
+    if (refund <= 0) {
+        if (prefs && prefs->HasKey(key)) prefs->DeleteKey(key);
+        return;
+    }
+    if (!currencies) return;
+    const auto amount = static_cast<int32_t>(std::min<int64_t>(refund, INT32_MAX));
+    if (prefs && prefs->HasKey(key) && prefs->GetInt(key) == currencies->coins) return;
+    const int64_t target = std::min<int64_t>(int64_t{currencies->coins} + amount, INT32_MAX);
+    if (prefs) prefs->SetInt(key, static_cast<int32_t>(target));
+    currencies->AdjustCoins(static_cast<int32_t>(target - currencies->coins));
 }
 
 // The equipment and the two coin-shop features run with their own issue; loading only keeps their

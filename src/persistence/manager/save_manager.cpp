@@ -54,6 +54,11 @@ void SaveManager::SetVariables(CampaignScene& scene) {
 
 void SaveManager::Load() {
     if (!scene_) return;
+    // Until the record is distributed, the managers hold a blank workshop: nothing of it may
+    // reach the file or the cloud.
+    loadPending_ = true;
+    isLoadingScene = true;
+    lastSource_ = Source::None;
     if (SignedIn() && !prestigeLoad) {
         LoadFromCloud();
         return;
@@ -99,12 +104,23 @@ void SaveManager::KeepAside(const std::string& name) const {
 
 void SaveManager::AfterLoad() {
     if (!scene_) return;
+    loadPending_ = true;
     CallLoadData();
+    loadPending_ = false;
     scene_->mainMenu.CheckTimers();
     scene_->mainMenu.DisableLoadingScreen();
     scene_->exp.CheckOfflineExp();
+    FinishLoad();
+}
+
+void SaveManager::FinishLoad() {
+    loadPending_ = false;
     isLoadingScene = false;
     prestigeLoad = false;
+    if (saveWhenLoaded_) {
+        saveWhenLoaded_ = false;
+        Save();
+    }
 }
 
 void SaveManager::LoadPrefs() {
@@ -113,15 +129,16 @@ void SaveManager::LoadPrefs() {
     // A campaign without a file starts from a new record, not from the one of the campaign
     // played before, whose members would otherwise carry into this campaign's first save.
     state = SaveState{};
+    loadPending_ = true;
     CallLoadPrefs();
+    loadPending_ = false;
     scene_->mainMenu.CheckPrefTimers();
     scene_->mainMenu.DisableLoadingScreen();
-    isLoadingScene = false;
-    prestigeLoad = false;
+    FinishLoad();
 }
 
 void SaveManager::Save() {
-    if (!scene_) return;
+    if (!scene_ || loadPending_) return;
     if (platform_) state.lastSaveTime = platform_->clock->UtcNow();
     CallSaveData();
     if (file_) {
@@ -130,7 +147,16 @@ void SaveManager::Save() {
     }
 }
 
+void SaveManager::SaveWhenLoaded() {
+    if (loadPending_ || isLoadingScene) {
+        saveWhenLoaded_ = true;
+    } else {
+        Save();
+    }
+}
+
 void SaveManager::SaveAll() {
+    if (!scene_ || loadPending_) return;
     Save();
     if (SignedIn() && !prestigeLoad && !isLoadingScene) SaveToCloud();
 }

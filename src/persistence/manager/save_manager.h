@@ -49,6 +49,10 @@ class SaveManager {
     // Delivers the cloud's completions; once per frame.
     void Poll(double seconds);
     void SetPrestigeLoad() { prestigeLoad = true; }
+    // For a change made while loading that must reach the file at once: saved as the load ends.
+    void SaveWhenLoaded();
+    // True from the start of a load until every manager holds the loaded record.
+    bool LoadPending() const { return loadPending_; }
 
     std::vector<uint8_t> SerializeState() const;
     // False, with the record unchanged, when the bytes are not a save record.
@@ -88,6 +92,8 @@ class SaveManager {
     CloudSaves* cloud_ = nullptr;
     CampaignScene* scene_ = nullptr;
     Source lastSource_ = Source::None;
+    bool loadPending_ = false;
+    bool saveWhenLoaded_ = false;
 };
 
 }  // namespace sawdust

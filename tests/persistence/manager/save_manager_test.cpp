@@ -201,6 +201,62 @@ TEST(SaveManager, TheRepeatingSaveIsRestartedNotDoubled) {
 namespace sawdust::testing {
 namespace {
 
+TEST(SaveManager, NothingIsSavedFromARecordStillLoading) {
+    Device d;
+    d.SignIn();
+    d.Start();
+    d.Frames();
+    d.fixture["Log"].TapObject();
+    d.fixture["Log"].totalCrafted = 77;
+    d.Manager().SaveAll();
+    d.Frames();
+
+    // A slow cloud: the next start's load is still pending when the game saves and quits.
+    d.cloud.SetDelay(5);
+    d.manager.reset();
+    d.Start();
+    EXPECT_EQ(d.Manager().LastSource(), SaveManager::Source::None);
+    EXPECT_TRUE(d.Manager().isLoadingScene);
+    EXPECT_TRUE(d.Manager().LoadPending());
+    d.Manager().SaveAll();
+    d.Manager().Save();
+    d.Manager().OnApplicationQuit();
+    EXPECT_EQ(d.cloud.Pending(), 1u);  // the load's open only
+
+    // The file still holds the workshop, and so does the cloud copy once the load completes.
+    std::vector<uint8_t> bytes;
+    ASSERT_TRUE(d.Data().ReadFile("Woodworking.ss", bytes).ok());
+    auto file = DeserializeSaveState(bytes);
+    ASSERT_TRUE(file);
+    ASSERT_TRUE(file->totalCrafted);
+    EXPECT_EQ((*file->totalCrafted)[0], 77);
+    d.Frames(150);
+    EXPECT_EQ(d.Manager().LastSource(), SaveManager::Source::Cloud);
+    EXPECT_FALSE(d.Manager().isLoadingScene);
+    EXPECT_GE(d.fixture["Log"].totalCrafted, 77);
+}
+
+TEST(SaveManager, TheLegacyRefundAndItsClearedRanksAreDurableTogether) {
+    Device d;
+    SaveState legacy;
+    legacy.coinStashUpgrades = std::vector<int32_t>{2, 0, 0, 0, 0};
+    WriteBytes(d.Data(), "Woodworking.ss", SerializeSaveState(legacy));
+    d.Start();
+    const int32_t paid = d.fixture.scene->currencies.coins;
+    EXPECT_EQ(paid, 25);
+    std::vector<uint8_t> bytes;
+    ASSERT_TRUE(d.Data().ReadFile("Woodworking.ss", bytes).ok());
+    auto file = DeserializeSaveState(bytes);
+    ASSERT_TRUE(file && file->coinStashUpgrades);
+    EXPECT_EQ((*file->coinStashUpgrades)[0], 0);
+
+    // Killed before the cleared ranks reached the file: the old file loads again.
+    WriteBytes(d.Data(), "Woodworking.ss", SerializeSaveState(legacy));
+    d.manager.reset();
+    d.Start();
+    EXPECT_EQ(d.fixture.scene->currencies.coins, paid);
+}
+
 TEST(SaveManager, AFirstVisitToACampaignStartsFromANewRecord) {
     Device d;
     d.Start();
