@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "persistence/save_error.h"
+#include "persistence/save_limits.h"
 #include "persistence/save_state.h"
 
 namespace sawdust {
@@ -16,11 +17,8 @@ inline constexpr std::string_view kSaveClassName = "SaveState";
 inline constexpr std::string_view kSaveLibraryName =
     "Assembly-CSharp, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
 
-// No array member may hold more entries than this: a real record's arrays follow the campaign's
-// registry, and the cap keeps a tiny stream from declaring gigabytes of nulls.
-inline constexpr int32_t kMaxSaveArrayLength = 65536;
-
-// The record as one MS-NRBF stream, the same bytes for the file and the cloud copy.
+// The record as one MS-NRBF stream, the same bytes for the file and the cloud copy. The record
+// must be within CheckSaveLimits; a date-time past the limit is written as the limit.
 std::vector<uint8_t> SerializeSaveState(const SaveState& state);
 
 // Reads any MS-NRBF stream whose root object is a SaveState; members are matched by name, those

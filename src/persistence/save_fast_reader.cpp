@@ -67,7 +67,7 @@ class FastReader {
             uint64_t bits = 0;
             if (!Read(bits)) return false;
             field = DateTime::FromBinary(bits);
-            return field.ticks <= DateTime::kMaxTicks;
+            return WithinSaveLimits(field);
         } else {
             return Read(field);
         }

@@ -28,6 +28,8 @@ SaveResult<SaveState> Load(const DataFolder& folder, const std::string& name) {
 }  // namespace
 
 std::optional<SaveError> SaveFile::Write(std::string_view scene, const SaveState& state) const {
+    // Never replace a file that loads with one that would not.
+    if (auto error = CheckSaveLimits(state)) return error;
     const auto bytes = SerializeSaveState(state);
     // Only a file that loads may replace the backup; a failed backup does not stop the save.
     const auto backup = folder_.KeepAsBackup(

@@ -78,7 +78,7 @@ class MemberBinder {
             if (value.bits > 1) Fail("boolean byte " + std::to_string(value.bits), value.offset);
         }
         if constexpr (std::is_same_v<T, DateTime>) {
-            if (DateTime::FromBinary(value.bits).ticks > DateTime::kMaxTicks) {
+            if (!WithinSaveLimits(DateTime::FromBinary(value.bits))) {
                 Fail("date-time past 9999-12-31", value.offset);
             }
         }

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <bit>
 #include <cstring>
 #include <string_view>
@@ -100,7 +101,10 @@ class Cursor {
         if constexpr (std::is_same_v<T, bool>) {
             *at_++ = value ? 1 : 0;
         } else if constexpr (std::is_same_v<T, DateTime>) {
-            Put(value.ToBinary());
+            // A clock moved past the calendar's end must not make a file the reader refuses.
+            DateTime within = value;
+            within.ticks = std::clamp<int64_t>(within.ticks, 0, kMaxSaveTicks);
+            Put(within.ToBinary());
         } else if constexpr (std::is_enum_v<T>) {
             *at_++ = static_cast<uint8_t>(value);
         } else {

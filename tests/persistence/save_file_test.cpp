@@ -92,6 +92,24 @@ TEST_F(SaveFileTest, ReportsTheMainFilesErrorWhenNothingLoads) {
 
 // A crash is simulated by abandoning the save at each step in turn, with and without an earlier
 // backup and with leftovers of earlier crashes lying about: the old or the new record loads.
+TEST_F(SaveFileTest, NeverWritesWhatItsReaderRefuses) {
+    // A clock moved past the calendar's end is stored as its last instant.
+    SaveState late = Record(3);
+    late.lastSaveTime = {DateTime::kMaxTicks + 5'000'000'000, DateTimeKind::Utc};
+    ASSERT_FALSE(saves.Write("Woodworking", late));
+    const auto loaded = saves.Read("Woodworking");
+    ASSERT_TRUE(loaded) << loaded.error().ToString();
+    EXPECT_EQ(loaded->state.lastSaveTime.ticks, DateTime::kMaxTicks);
+
+    // An array beyond the reader's limit is refused, and the file that loads stays.
+    SaveState huge = Record(4);
+    huge.totalTaps = std::vector<int32_t>(kMaxSaveArrayLength + 1, 1);
+    const auto error = saves.Write("Woodworking", huge);
+    ASSERT_TRUE(error);
+    EXPECT_NE(error->message.find("totalTaps: array of 65537 entries"), std::string::npos);
+    EXPECT_EQ(LoadedLevel(), 3);
+}
+
 TEST_F(SaveFileTest, SurvivesACrashAtEveryStepOfASave) {
     for (const bool withBackup : {false, true}) {
         for (int stopAt = 0;; ++stopAt) {

@@ -35,4 +35,23 @@ expect 1 'not valid JSON' -- "$tool" write broken.json out.ss
 expect 2 'usage' -- "$tool" frobnicate
 head -c 4096 /dev/urandom >junk.ss
 expect 1 'sawdust-save: junk.ss: ' -- "$tool" check junk.ss
+# Hostile input: bounded reads, short errors, plain messages, the old file kept on failure.
+expect 1 'dev/zero: larger than 64 MiB' -- timeout 20 "$tool" check /dev/zero
+mkdir -p folder.ss
+expect 1 'folder.ss: is a directory' -- "$tool" check folder.ss
+expect 1 'folder.ss: is a directory' -- "$tool" write game.json folder.ss
+expect 1 'level: given twice' -- "$tool" write <(echo '{"level": 1, "level": 2}') out.ss
+python3 -c 'print("{\"" + "k" * 1000000 + "\": 1}")' >longkey.json
+expect 1 'unknown member' -- "$tool" write longkey.json out.ss
+if [ "$("$tool" write longkey.json out.ss 2>&1 | wc -c)" -gt 200 ]; then
+    echo "FAIL: a long key is echoed in full" >&2
+    failed=1
+fi
+python3 -c 'print("{\"totalTaps\": [" + ",".join(["1"] * 5000000) + "]}")' >huge.json
+expect 1 'totalTaps: array of 5000000 entries exceeds the limit of 65536' -- \
+    "$tool" write huge.json huge.ss
+cp game.ss keep.ss
+expect 1 'totalTaps: array' -- "$tool" write huge.json keep.ss
+expect 0 'loads' -- "$tool" check keep.ss
+ls ./*.tmp >/dev/null 2>&1 && { echo "FAIL: a temporary file is left" >&2; failed=1; }
 exit $failed

@@ -5,11 +5,22 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <type_traits>
+#include <unordered_set>
+
+#include "persistence/save_limits.h"
 
 namespace sawdust {
 namespace {
 
 using Json = nlohmann::json;
+
+// Errors quote the input, which may be huge; they show its start.
+std::string Quote(std::string_view text) {
+    constexpr size_t kShown = 40;
+    if (text.size() <= kShown) return std::string(text);
+    return std::string(text.substr(0, kShown)) + "... (" + std::to_string(text.size()) +
+           " characters)";
+}
 
 template <class T>
 constexpr bool kIsFloat = std::is_floating_point_v<T>;
@@ -123,6 +134,11 @@ class FloatExactSax : public nlohmann::detail::json_sax_dom_parser<Json> {
 
     bool key(std::string& name) {
         if (depth_ == 1) {
+            // The parser would keep the last of two equal keys; a member given twice is a mistake.
+            if (!seen_.insert(name).second) {
+                error_ = Quote(name) + ": given twice";
+                return false;
+            }
             inFloatMember_ = IsFloatMember(name);
             currentKey_ = name;
         }
@@ -141,7 +157,7 @@ class FloatExactSax : public nlohmann::detail::json_sax_dom_parser<Json> {
         float exact = 0;
         const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), exact);
         if (ec != std::errc() || end != text.data() + text.size()) {
-            error_ = currentKey_ + ": " + text + " is out of range for a float";
+            error_ = Quote(currentKey_) + ": " + Quote(text) + " is out of range for a float";
             return false;
         }
         return Base::number_float(exact, text);
@@ -154,6 +170,7 @@ class FloatExactSax : public nlohmann::detail::json_sax_dom_parser<Json> {
     bool inFloatMember_ = false;
     std::string currentKey_;
     std::string error_;
+    std::unordered_set<std::string> seen_;
 };
 
 struct FieldError {
@@ -168,7 +185,7 @@ T ReadNumber(const Json& value) {
             if (text == "NaN") return std::numeric_limits<T>::quiet_NaN();
             if (text == "Infinity") return std::numeric_limits<T>::infinity();
             if (text == "-Infinity") return -std::numeric_limits<T>::infinity();
-            throw FieldError{"\"" + text + "\" is not a number"};
+            throw FieldError{"\"" + Quote(text) + "\" is not a number"};
         }
         if (!value.is_number()) throw FieldError{"expected a number"};
         const double number = value.get<double>();
@@ -216,6 +233,11 @@ T ReadValue(const Json& value) {
         using Inner = typename T::value_type;
         if constexpr (kIsVector<Inner>) {
             if (!value.is_array()) throw FieldError{"expected an array or null"};
+            if (value.size() > static_cast<size_t>(kMaxSaveArrayLength)) {
+                throw FieldError{"array of " + std::to_string(value.size()) +
+                                 " entries exceeds the limit of " +
+                                 std::to_string(kMaxSaveArrayLength)};
+            }
             Inner out;
             for (const Json& element : value) {
                 out.push_back(ReadValue<typename Inner::value_type>(element));
@@ -254,10 +276,14 @@ SaveResult<SaveState> SaveStateFromJson(std::string_view text) {
         return SaveError{SaveError::Kind::Format, "expected a JSON object", std::nullopt};
     }
     SaveState state;
-    for (const auto& [key, value] : document.items()) {
+    for (auto item = document.begin(); item != document.end(); ++item) {
+        // Named, not a structured binding: the lambda below captures them.
+        const std::string& key = item.key();
+        const Json& value = item.value();
         const auto index = FindSaveMember(key);
         if (!index)
-            return SaveError{SaveError::Kind::Format, key + ": unknown member", std::nullopt};
+            return SaveError{SaveError::Kind::Format, Quote(key) + ": unknown member",
+                             std::nullopt};
         try {
             std::visit(
                 [&](auto pointer) {
@@ -266,7 +292,8 @@ SaveResult<SaveState> SaveStateFromJson(std::string_view text) {
                 },
                 SaveMembers()[*index].pointer);
         } catch (const FieldError& error) {
-            return SaveError{SaveError::Kind::Format, key + ": " + error.message, std::nullopt};
+            return SaveError{SaveError::Kind::Format, Quote(key) + ": " + error.message,
+                             std::nullopt};
         }
     }
     return state;

@@ -3,27 +3,59 @@
 //   sawdust-save write JSON FILE   build a save file from such JSON
 //   sawdust-save check FILE        say whether the file loads, and if not, what is wrong where
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <iterator>
+#include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "app/save_tool/save_json.h"
 #include "persistence/save_codec.h"
+#include "persistence/save_limits.h"
+#include "platform/data_folder.h"
 
 namespace {
 
 using sawdust::SaveResult;
 
+namespace fs = std::filesystem;
+
+sawdust::SaveError IoError(std::string message) {
+    return {sawdust::SaveError::Kind::Io, std::move(message), std::nullopt};
+}
+
+// Reads at most the game's own file-size cap, so a device or a huge file cannot exhaust memory.
 SaveResult<std::vector<uint8_t>> ReadAll(const std::string& path) {
+    constexpr uintmax_t kMax = sawdust::DataFolder::kMaxFileBytes;
+    std::error_code error;
+    if (fs::is_directory(path, error)) return IoError(path + ": is a directory, not a file");
     std::ifstream in(path, std::ios::binary);
-    if (!in) return sawdust::SaveError{sawdust::SaveError::Kind::Io, "cannot open " + path, {}};
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                               std::istreambuf_iterator<char>());
-    if (in.bad())
-        return sawdust::SaveError{sawdust::SaveError::Kind::Io, "cannot read " + path, {}};
+    if (!in) return IoError("cannot open " + path);
+    std::vector<uint8_t> bytes;
+    char chunk[1 << 16];
+    while (in) {
+        in.read(chunk, sizeof chunk);
+        bytes.insert(bytes.end(), chunk, chunk + in.gcount());
+        if (bytes.size() > kMax) {
+            return IoError(path + ": larger than " + std::to_string(kMax >> 20) + " MiB");
+        }
+    }
+    if (in.bad()) return IoError("cannot read " + path);
     return bytes;
+}
+
+// Through a temporary file and a rename, as the game saves: a failed write keeps the old file.
+std::optional<std::string> WriteAll(const std::string& path, std::span<const uint8_t> bytes) {
+    const fs::path target(path);
+    std::error_code error;
+    if (fs::is_directory(target, error)) return path + ": is a directory, not a file";
+    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    const sawdust::FileStatus status =
+        sawdust::DataFolder(folder).WriteFile(target.filename().string(), bytes);
+    if (!status.ok()) return status.message;
+    return std::nullopt;
 }
 
 SaveResult<sawdust::SaveState> Load(const std::string& path) {
@@ -54,12 +86,11 @@ int Run(const std::vector<std::string>& args) {
         const auto state = sawdust::SaveStateFromJson(
             std::string_view(reinterpret_cast<const char*>(text->data()), text->size()));
         if (!state) return Fail(args[1] + ": " + state.error().ToString());
+        if (auto error = sawdust::CheckSaveLimits(state.value())) {
+            return Fail(args[1] + ": " + error->ToString());
+        }
         const auto bytes = sawdust::SerializeSaveState(state.value());
-        std::ofstream out(args[2], std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(bytes.data()),
-                  static_cast<std::streamsize>(bytes.size()));
-        out.close();
-        if (!out) return Fail("cannot write " + args[2]);
+        if (auto error = WriteAll(args[2], bytes)) return Fail(*error);
         return 0;
     }
     std::cerr << "usage: sawdust-save dump FILE | write JSON FILE | check FILE\n";
