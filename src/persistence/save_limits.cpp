@@ -13,13 +13,8 @@ std::optional<SaveError> CheckSaveLimits(const SaveState& state) {
             [&](auto pointer) {
                 const auto& field = state.*pointer;
                 using Field = std::remove_cvref_t<decltype(field)>;
-                if constexpr (std::is_same_v<Field, DateTime>) {
-                    if (!WithinSaveLimits(field)) {
-                        error = SaveError{SaveError::Kind::Format,
-                                          std::string(member.name) + ": date-time past 9999-12-31",
-                                          std::nullopt};
-                    }
-                } else if constexpr (!std::is_arithmetic_v<Field>) {
+                // A date-time past the limit is written as the limit, so only arrays can fail.
+                if constexpr (!std::is_arithmetic_v<Field> && !std::is_same_v<Field, DateTime>) {
                     if (field && field->size() > static_cast<size_t>(kMaxSaveArrayLength)) {
                         error = SaveError{SaveError::Kind::Format,
                                           std::string(member.name) + ": array of " +

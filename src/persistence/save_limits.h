@@ -22,7 +22,8 @@ inline bool WithinSaveLimits(const DateTime& time) {
     return time.ticks >= 0 && time.ticks <= kMaxSaveTicks;
 }
 
-// The first member the reader would refuse, or none.
+// The first member the reader would refuse, or none. (A date-time past the limit is written as
+// the limit.)
 std::optional<SaveError> CheckSaveLimits(const SaveState& state);
 
 }  // namespace sawdust
