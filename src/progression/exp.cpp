@@ -7,6 +7,7 @@
 
 #include "core/main_menu.h"
 #include "persistence/save_state.h"
+#include "platform/diagnostics.h"
 #include "platform/platform.h"
 #include "progression/game_save.h"
 #include "progression/goals.h"
@@ -237,8 +238,18 @@ void Exp::LoadData() {
     if (!record) return;
     currentExp = record->exp;
     maxExp = record->maxExp;
-    playerLevel = record->level;
-    maxLevelAchieved = record->maxLevel;
+    playerLevel = std::clamp(record->level, 0, maxPlayerLevel);
+    maxLevelAchieved = std::clamp(record->maxLevel, 0, maxPlayerLevel);
+    if (playerLevel != record->level || maxLevelAchieved != record->maxLevel) {
+        LogDiagnostic("save record: level " + std::to_string(record->level) + ", maxLevel " +
+                      std::to_string(record->maxLevel) + " clamped to the level cap");
+    }
+    if (!(maxExp > 0)) {
+        // No level can need nothing to reach: the record is damaged, start the bar again.
+        LogDiagnostic("save record: maxExp " + std::to_string(record->maxExp) + " reset");
+        maxExp = defaultMaxExp;
+        currentExp = 0;
+    }
     expMultiplier = record->expMultiplier;
     previousMaxLevelAchieved = maxLevelAchieved;
     OnStart();

@@ -6,6 +6,7 @@
 #include "core/objects_list.h"
 #include "persistence/save_state.h"
 #include "progression/currencies.h"
+#include "platform/diagnostics.h"
 #include "platform/platform.h"
 #include "progression/game_save.h"
 #include "progression/goals.h"
@@ -28,13 +29,31 @@ void Fill(SaveArray<T>& array, size_t count) {
     array.emplace(count, T{});
 }
 
+// Research rows have no configured cap yet; this keeps a damaged rank from reaching the
+// doubling durations and the stat products with absurd values.
+constexpr int kMaxUncappedRank = 1000;
+
+// A rank from the record, within the row's cap; a clamped one is logged.
+int LoadedRank(int32_t value, int cap, const char* member, size_t index) {
+    const int within = std::clamp(value, 0, std::max(cap, 0));
+    if (within != value) {
+        LogDiagnostic(std::string("save record: ") + member + "[" + std::to_string(index) +
+                      "] = " + std::to_string(value) + " clamped to " + std::to_string(within));
+    }
+    return within;
+}
+
+int CapOf(const UpgradeRow* row) { return row->maxUpgrade; }
+int CapOf(const ResearchUpgrades*) { return kMaxUncappedRank; }
+
 // Restores row i from entry i for every entry the array holds that has a row.
 template <typename Row>
-void RestoreRanks(const std::vector<Row*>& rows, const SaveArray<int32_t>& ranks) {
+void RestoreRanks(const std::vector<Row*>& rows, const SaveArray<int32_t>& ranks,
+                  const char* member) {
     if (!ranks) return;
     const size_t count = std::min(rows.size(), ranks->size());
     for (size_t i = 0; i < count; ++i) {
-        if (rows[i]) rows[i]->SetRank((*ranks)[i]);
+        if (rows[i]) rows[i]->SetRank(LoadedRank((*ranks)[i], CapOf(rows[i]), member, i));
     }
 }
 
@@ -126,7 +145,7 @@ void UpgradeManager::LoadData() {
     for (size_t i = 0; i < ordinary; ++i) {
         Goals& goal = *registry.goals[i];
         goal.totalCounted = (*record->goalProgress)[i];
-        goal.SetRank(Entry(record->goalRanks, i));
+        goal.SetRank(LoadedRank(Entry(record->goalRanks, i), goal.maxRank, "goalRanks", i));
     }
     const size_t diamonds =
         std::min(registry.diamondGoals.size(),
@@ -134,13 +153,14 @@ void UpgradeManager::LoadData() {
     for (size_t i = 0; i < diamonds; ++i) {
         Goals& goal = *registry.diamondGoals[i];
         goal.totalCounted = (*record->diamondGoalProgress)[i];
-        goal.SetRank(Entry(record->diamondGoalRanks, i));
+        goal.SetRank(
+            LoadedRank(Entry(record->diamondGoalRanks, i), goal.maxRank, "diamondGoalRanks", i));
     }
-    RestoreRanks(registry.workerUpgrades, record->workerUpgrades);
-    RestoreRanks(registry.trainingUpgrades, record->trainingUpgrades);
-    RestoreRanks(registry.toolUpgrades, record->toolUpgrades);
-    RestoreRanks(registry.researchUpgrades, record->researchUpgrades);
-    RestoreRanks(registry.discoveryUpgrades, record->discoveryUpgrades);
+    RestoreRanks(registry.workerUpgrades, record->workerUpgrades, "workerUpgrades");
+    RestoreRanks(registry.trainingUpgrades, record->trainingUpgrades, "trainingUpgrades");
+    RestoreRanks(registry.toolUpgrades, record->toolUpgrades, "toolUpgrades");
+    RestoreRanks(registry.researchUpgrades, record->researchUpgrades, "researchUpgrades");
+    RestoreRanks(registry.discoveryUpgrades, record->discoveryUpgrades, "discoveryUpgrades");
 
     const std::vector<CoinPurchases*>& shop = registry.newCoinUpgrades;
     SaveArray<bool>& flags = record->shopUpgradeUnlocked;
@@ -156,9 +176,10 @@ void UpgradeManager::LoadData() {
         for (CoinPurchases* item : shop) item->OnStart();
     }
     if (shop.size() > 2) {
-        shop[0]->SetRank(record->stashUpgrades);
-        shop[1]->SetRank(record->trinketUpgrades);
-        shop[2]->SetRank(record->charmUpgrades);
+        shop[0]->SetRank(LoadedRank(record->stashUpgrades, kMaxUncappedRank, "stashUpgrades", 0));
+        shop[1]->SetRank(
+            LoadedRank(record->trinketUpgrades, kMaxUncappedRank, "trinketUpgrades", 0));
+        shop[2]->SetRank(LoadedRank(record->charmUpgrades, kMaxUncappedRank, "charmUpgrades", 0));
     }
     const auto flag = [&](size_t i) { return i < flags->size() && (*flags)[i]; };
     if (flag(3)) UnlockEquipment();

@@ -2,6 +2,7 @@
 
 #include "scene/campaign_scene.h"
 #include "persistence/save_codec.h"
+#include "persistence/save_domain.h"
 #include "platform/cloud_saves.h"
 #include "platform/platform.h"
 
@@ -105,6 +106,7 @@ void SaveManager::KeepAside(const std::string& name) const {
 void SaveManager::AfterLoad() {
     if (!scene_) return;
     loadPending_ = true;
+    ClampToDomain(state);
     CallLoadData();
     loadPending_ = false;
     scene_->mainMenu.CheckTimers();

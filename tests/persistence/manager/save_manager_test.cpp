@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "persistence/manager/save_manager.h"
 #include "persistence/save_codec.h"
 #include "platform/cloud_saves.h"
+#include "platform/diagnostics.h"
 #include "platform/temp_folder.h"
+#include "progression/progression_scene.h"
 #include "scene_fixture.h"
 
 namespace sawdust::testing {
@@ -255,6 +260,53 @@ TEST(SaveManager, TheLegacyRefundAndItsClearedRanksAreDurableTogether) {
     d.manager.reset();
     d.Start();
     EXPECT_EQ(d.fixture.scene->currencies.coins, paid);
+}
+
+TEST(SaveManager, HostileValuesAreClampedIntoTheGameNotRefused) {
+    Device d;
+    d.fixture.data.defaultMaxExp = 50;
+    d.fixture.data.maxPlayerLevel = 300;
+    d.fixture.data.goals.push_back(MakeGoal("T_LevelGoal", "Level", 5));
+    d.fixture.data.goals.push_back(MakeGoal("T_GoalsGoal", "Goals", 5));
+    d.Start();
+    d.fixture["Log"].TapObject();
+    d.Manager().Save();
+    SaveState record = d.Manager().state;
+    for (auto& rank : *record.goalRanks) rank = std::numeric_limits<int32_t>::max();
+    for (auto& rank : *record.workerUpgrades) rank = std::numeric_limits<int32_t>::min();
+    for (auto& rank : *record.researchUpgrades) rank = std::numeric_limits<int32_t>::max();
+    for (auto& rank : *record.discoveryUpgrades) rank = 0x7F000000;
+    for (auto& total : *record.totalCrafted) total = std::numeric_limits<float>::quiet_NaN();
+    record.maxExp = -3.4e38f;
+    record.coins = -5;
+    WriteBytes(d.Data(), "Woodworking.ss", SerializeSaveState(record));
+
+    std::vector<std::string> log;
+    SetDiagnosticSink([&](const std::string& line) { log.push_back(line); });
+    d.manager.reset();
+    CampaignScene& scene = d.Start();
+    d.Frames(10);
+    SetDiagnosticSink(nullptr);
+    EXPECT_EQ(d.Manager().LastSource(), SaveManager::Source::File);
+    EXPECT_TRUE(d.fixture["Log"].isActive);  // the rest of the save is kept
+    for (const Goals* goal : scene.registry.goals) {
+        EXPECT_EQ(goal->goalRank, goal->maxRank);
+        EXPECT_TRUE(std::isfinite(goal->activateQuantity));
+    }
+    for (const auto* row : scene.registry.workerUpgrades) EXPECT_EQ(row->upgradeCounter, 0);
+    for (const auto* row : scene.registry.researchUpgrades) EXPECT_LE(row->researchRank, 1000);
+    EXPECT_GT(scene.exp.maxExp, 0);
+    EXPECT_EQ(d.fixture["Log"].totalCrafted, 0);
+    EXPECT_GE(scene.currencies.coins, 0);
+    const auto logged = [&](const std::string& member) {
+        return std::any_of(log.begin(), log.end(), [&](const std::string& line) {
+            return line.find(member) != std::string::npos;
+        });
+    };
+    for (const char* member : {"goalRanks", "workerUpgrades", "researchUpgrades",
+                               "discoveryUpgrades", "totalCrafted", "maxExp", "coins"}) {
+        EXPECT_TRUE(logged(member)) << member;
+    }
 }
 
 TEST(SaveManager, AFirstVisitToACampaignStartsFromANewRecord) {

@@ -1,0 +1,82 @@
+#include "persistence/save_domain.h"
+
+#include <cmath>
+#include <limits>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+#include "platform/diagnostics.h"
+
+namespace sawdust {
+namespace {
+
+// Members whose negative values mean something: an index that may be "none", a slot loadout,
+// and a counter nothing reads.
+constexpr std::string_view kSigned[] = {"saveCount", "researchObject", "enhancementLoadout"};
+
+bool IsSigned(std::string_view name) {
+    for (std::string_view s : kSigned) {
+        if (s == name) return true;
+    }
+    return false;
+}
+
+template <class T>
+bool Clamp(T& value, bool mayBeNegative) {
+    if constexpr (std::is_floating_point_v<T>) {
+        if (std::isnan(value)) {
+            value = 0;
+            return true;
+        }
+        if (std::isinf(value)) {
+            value = value > 0 || mayBeNegative ? std::copysign(std::numeric_limits<T>::max(), value)
+                                               : 0;
+            return true;
+        }
+    }
+    if (!mayBeNegative && value < 0) {
+        value = 0;
+        return true;
+    }
+    return false;
+}
+
+void Report(std::string_view member, int changed) {
+    if (changed == 0) return;
+    LogDiagnostic("save record: " + std::string(member) + ": " + std::to_string(changed) +
+                  (changed == 1 ? " value" : " values") + " out of range, clamped");
+}
+
+}  // namespace
+
+int ClampToDomain(SaveState& state) {
+    int total = 0;
+    for (const SaveMember& member : SaveMembers()) {
+        const bool mayBeNegative = IsSigned(member.name);
+        int changed = 0;
+        std::visit(
+            [&](auto pointer) {
+                auto& field = state.*pointer;
+                using Field = std::remove_cvref_t<decltype(field)>;
+                if constexpr (std::is_same_v<Field, bool> || std::is_same_v<Field, DateTime> ||
+                              std::is_same_v<Field, SaveStringArray>) {
+                    // Booleans and strings are checked by the reader; date-times past the
+                    // calendar's end are refused there.
+                } else if constexpr (std::is_arithmetic_v<Field>) {
+                    changed += Clamp(field, mayBeNegative) ? 1 : 0;
+                } else if constexpr (!std::is_same_v<typename Field::value_type::value_type,
+                                                     bool>) {
+                    if (field) {
+                        for (auto& entry : *field) changed += Clamp(entry, mayBeNegative) ? 1 : 0;
+                    }
+                }
+            },
+            member.pointer);
+        Report(member.name, changed);
+        total += changed;
+    }
+    return total;
+}
+
+}  // namespace sawdust

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "persistence/save_state.h"
+
+namespace sawdust {
+
+// Brings a record that parsed into the game's domain, member by member: counts and ranks not
+// negative, floats finite and not negative, the few signed members left alone. Each changed
+// member is clamped to the nearest valid value and logged; the record is never refused for it.
+// Caps that only a manager knows (a row's top rank) are applied in that manager's LoadData.
+// Returns how many values were changed.
+int ClampToDomain(SaveState& state);
+
+}  // namespace sawdust
