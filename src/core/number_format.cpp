@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -53,7 +54,15 @@ std::string FormatFixed(double value, int decimals) {
 
 int RoundToEven(double value) {
     if (!std::isfinite(value)) return 0;
-    return static_cast<int>(std::nearbyint(value));
+    // Saturates: a damaged save can hold values no int can.
+    const double rounded = std::nearbyint(value);
+    if (rounded >= static_cast<double>(std::numeric_limits<int>::max())) {
+        return std::numeric_limits<int>::max();
+    }
+    if (rounded <= static_cast<double>(std::numeric_limits<int>::min())) {
+        return std::numeric_limits<int>::min();
+    }
+    return static_cast<int>(rounded);
 }
 
 }  // namespace sawdust
