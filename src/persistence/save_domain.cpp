@@ -22,24 +22,31 @@ bool IsSigned(std::string_view name) {
     return false;
 }
 
+// Far above anything play reaches, far enough below the types' ends that play cannot overflow
+// from there.
+template <class T>
+constexpr T kCeiling = std::is_floating_point_v<T> ? static_cast<T>(1e15)
+                       : sizeof(T) == 8         ? static_cast<T>(int64_t{1} << 62)
+                                                : static_cast<T>(int64_t{1} << 30);
+
 template <class T>
 bool Clamp(T& value, bool mayBeNegative) {
+    T wanted = value;
+    if constexpr (std::is_floating_point_v<T>) {
+        if (std::isnan(value)) wanted = 0;
+    }
+    const T floor = mayBeNegative ? -kCeiling<T> : T{0};
+    if (wanted < floor) wanted = floor;
+    if (wanted > kCeiling<T>) wanted = kCeiling<T>;
     if constexpr (std::is_floating_point_v<T>) {
         if (std::isnan(value)) {
-            value = 0;
-            return true;
-        }
-        if (std::isinf(value)) {
-            value = value > 0 || mayBeNegative ? std::copysign(std::numeric_limits<T>::max(), value)
-                                               : 0;
+            value = wanted;
             return true;
         }
     }
-    if (!mayBeNegative && value < 0) {
-        value = 0;
-        return true;
-    }
-    return false;
+    if (wanted == value) return false;
+    value = wanted;
+    return true;
 }
 
 void Report(std::string_view member, int changed) {
