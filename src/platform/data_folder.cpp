@@ -153,6 +153,12 @@ bool DataFolder::Exists(std::string_view name) const {
     return Resolve(name, path).ok() && fs::exists(path, error);
 }
 
+bool DataFolder::IsDirectory(std::string_view name) const {
+    fs::path path;
+    std::error_code error;
+    return Resolve(name, path).ok() && fs::is_directory(path, error);
+}
+
 FileStatus DataFolder::Remove(std::string_view name) const {
     fs::path path;
     if (auto status = Resolve(name, path); !status.ok()) return status;

@@ -52,6 +52,7 @@ class DataFolder {
     FileStatus Resolve(std::string_view name, std::filesystem::path& path) const;
 
     bool Exists(std::string_view name) const;
+    bool IsDirectory(std::string_view name) const;
     FileStatus Remove(std::string_view name) const;  // a missing file is not an error
     FileStatus Rename(std::string_view from, std::string_view to) const;
     // Names of the regular files in the folder, sorted; none when the folder does not exist.

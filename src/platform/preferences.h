@@ -21,6 +21,8 @@ class PreferenceStore {
     virtual bool HasKey(const std::string& key) const = 0;
     virtual void DeleteKey(const std::string& key) = 0;
     virtual void DeleteAll() = 0;
+    // Why values will not outlive this session (the store's file cannot be used), or empty.
+    virtual std::string SessionOnlyReason() const { return {}; }
 };
 
 class MemoryPreferenceStore final : public PreferenceStore {

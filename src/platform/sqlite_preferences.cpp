@@ -52,9 +52,11 @@ std::string ColumnBytes(sqlite3_stmt* statement, int column) {
     return data ? std::string(data, static_cast<size_t>(size)) : std::string();
 }
 
+// A file that merely cannot be opened (permission denied, a read-only folder) is not damaged:
+// it is left as it is for a later session that can open it.
 bool IsDamage(int rc) {
     const int primary = rc & 0xff;
-    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_CANTOPEN;
+    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
 }
 
 // "20260101T120000Z": sortable and free of characters some file systems refuse.
@@ -90,6 +92,7 @@ SqlitePreferenceStore::~SqlitePreferenceStore() {
 void SqlitePreferenceStore::Open() {
     std::filesystem::path path;
     if (const FileStatus status = folder_.Resolve(fileName_, path); !status.ok()) {
+        sessionOnly_ = status.message;
         log_("preferences: " + status.message + "; values last only for this session");
         return;
     }
@@ -105,6 +108,7 @@ void SqlitePreferenceStore::Open() {
         if (TryOpen(path.string(), failure)) return;
         Close();
     }
+    sessionOnly_ = failure.reason;
     log_("preferences: " + failure.reason + "; values last only for this session");
 }
 

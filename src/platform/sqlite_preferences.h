@@ -18,11 +18,12 @@ using PlatformLog = std::function<void(const std::string&)>;
 // The preference store kept in one SQLite file in the data folder. Reads come from an in-memory
 // copy loaded at open; every change is written through and is on disk when the call returns.
 //
-// Nothing throws. A file that cannot be opened or is damaged (not a database, corrupt pages, a
-// schema this game did not write) is renamed to "<name>.corrupt-<UTC time>" together with its
+// Nothing throws. A damaged file (not a database, corrupt pages, a schema this game did not
+// write) is renamed to "<name>.corrupt-<UTC time>" together with its
 // -wal and -shm files and a new store is started. When a change cannot be written (disk full,
 // locked by another process) it still holds for the session and is written again with the next
-// change that succeeds. When no file can be used at all the store lives in memory only.
+// change that succeeds. A file that cannot be opened (permission denied) is left alone, and when
+// no file can be used at all the store lives in memory only and says why.
 //
 // Not thread-safe: used from the main thread only.
 class SqlitePreferenceStore final : public PreferenceStore {
@@ -48,6 +49,7 @@ class SqlitePreferenceStore final : public PreferenceStore {
 
     // False when no file could be opened and values last only for the session.
     bool IsPersistent() const { return db_ != nullptr; }
+    std::string SessionOnlyReason() const override { return IsPersistent() ? "" : sessionOnly_; }
 
   private:
     struct OpenFailure;
@@ -64,6 +66,7 @@ class SqlitePreferenceStore final : public PreferenceStore {
     DataFolder folder_;
     std::string fileName_;
     PlatformLog log_;
+    std::string sessionOnly_;  // why no file could be used
     MemoryPreferenceStore cache_;
     sqlite3* db_ = nullptr;
     sqlite3_stmt* put_ = nullptr;

@@ -278,12 +278,28 @@ TEST_F(SqlitePreferenceStoreTest, WithoutAUsableFolderValuesLastForTheSession) {
                                 SqlitePreferenceStore::kDefaultFileName,
                                 [this](const std::string& line) { log.push_back(line); });
     EXPECT_FALSE(store.IsPersistent());
+    EXPECT_FALSE(store.SessionOnlyReason().empty());
     store.SetInt("k", 4);
     store.DeleteAll();
     store.SetString("s", "v");
     EXPECT_EQ(store.GetString("s"), "v");
     ASSERT_EQ(log.size(), 1u);
     EXPECT_THAT(log[0], HasSubstr("only for this session"));
+}
+
+TEST_F(SqlitePreferenceStoreTest, AFileThatCannotBeOpenedIsLeftAloneNotTakenForCorrupt) {
+    // Unopenable as a database whoever runs the test, root included.
+    std::filesystem::create_directories(folder.root() / "preferences.db");
+    std::filesystem::create_directories(folder.root() / "preferences.db" / "keep");
+    const auto store = Open();
+    EXPECT_FALSE(store->IsPersistent());
+    EXPECT_THAT(store->SessionOnlyReason(), HasSubstr("cannot open"));
+    store->SetInt("k", 4);
+    EXPECT_EQ(store->GetInt("k"), 4);
+    EXPECT_TRUE(std::filesystem::is_directory(folder.root() / "preferences.db" / "keep"));
+    for (const auto& entry : std::filesystem::directory_iterator(folder.root())) {
+        EXPECT_EQ(entry.path().filename().string().find("corrupt"), std::string::npos);
+    }
 }
 
 }  // namespace

@@ -147,7 +147,8 @@ nlohmann::json Driver::SessionState() const {
               {"source", SourceName(saver.LastSource())},
               {"saveFileName", saver.saveFileName},
               {"isLoadingScene", saver.isLoadingScene},
-              {"prestigeLoad", saver.prestigeLoad}}}};
+              {"prestigeLoad", saver.prestigeLoad},
+              {"notices", saver.Notices()}}}};
 }
 
 }  // namespace sawdust::sim

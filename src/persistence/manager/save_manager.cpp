@@ -1,10 +1,11 @@
 #include "persistence/manager/save_manager.h"
 
-#include "scene/campaign_scene.h"
 #include "persistence/save_codec.h"
 #include "persistence/save_domain.h"
 #include "platform/cloud_saves.h"
+#include "platform/diagnostics.h"
 #include "platform/platform.h"
+#include "scene/campaign_scene.h"
 
 namespace sawdust {
 
@@ -28,6 +29,13 @@ bool SaveManager::SignedIn() const {
 
 void SaveManager::Bind(CampaignScene& scene) {
     SetVariables(scene);
+    if (platform_ && platform_->preferences) {
+        const std::string reason = platform_->preferences->SessionOnlyReason();
+        if (!reason.empty()) {
+            Tell(SaveNotice::Topic::Preferences,
+                 "Settings are kept for this session only: " + reason + ".");
+        }
+    }
     Load();
     if (platform_ && platform_->scheduler) {
         platform_->scheduler->Cancel(this, kRepeatingSave);
@@ -38,6 +46,29 @@ void SaveManager::Bind(CampaignScene& scene) {
 
 void SaveManager::Poll(double seconds) {
     if (cloud_) cloud_->Poll(seconds);
+    if (platform_) notice_.Raise(platform_->widgets);
+}
+
+void SaveManager::Tell(SaveNotice::Topic topic, std::string text) {
+    LogDiagnostic(text);
+    notice_.Show(platform_ ? platform_->widgets : nullptr, topic, std::move(text));
+}
+
+std::string SaveManager::LocalTimeOf(const DateTime& utc) const {
+    if (!platform_ || !platform_->clock) return utc.ToInvariantString();
+    const double offset = platform_->clock->LocalNow().SecondsSince(platform_->clock->UtcNow());
+    return utc.AddSeconds(offset).ToInvariantString();
+}
+
+void SaveManager::TidyFolder() const {
+    if (!file_) return;
+    const DataFolder& folder = file_->folder();
+    const std::string backupName = SaveFile::BackupName(cloudSavefileName);
+    for (const std::string& name : {saveFileName, backupName}) {
+        // Nothing writes while a load starts: a temporary file is what a killed save left.
+        (void)folder.Remove(name + std::string(DataFolder::kTempSuffix));
+        if (folder.IsDirectory(name)) KeepAside(name);
+    }
 }
 
 void SaveManager::Unbind(const CampaignScene& scene) {
@@ -74,6 +105,7 @@ void SaveManager::LoadFromFiles(bool cloudTried) {
     }
     const SaveFile& file = *file_;
     const std::string backupName = SaveFile::BackupName(cloudSavefileName);
+    TidyFolder();
     SaveResult<LoadedSave> loaded = file.Read(cloudSavefileName);
     if (loaded) {
         if (loaded->mainError && loaded->mainError->kind == SaveError::Kind::Format) {
@@ -81,8 +113,19 @@ void SaveManager::LoadFromFiles(bool cloudTried) {
         }
         state = std::move(loaded->state);
         lastSource_ = loaded->fromBackup ? Source::Backup : Source::File;
+        if (loaded->fromBackup && loaded->mainError) {
+            Tell(SaveNotice::Topic::Restored,
+                 "Your save could not be read (" + loaded->mainError->ToString() +
+                     "). The workshop was restored from its backup of " +
+                     LocalTimeOf(state.lastSaveTime) + ".");
+        }
         AfterLoad();
         return;
+    }
+    if (loaded.error().kind != SaveError::Kind::Missing) {
+        Tell(SaveNotice::Topic::Restored, "Your save and its backup could not be read (" +
+                                              loaded.error().ToString() +
+                                              "). They were kept aside; the workshop starts anew.");
     }
     if (loaded.error().kind == SaveError::Kind::Format) {
         // Neither file loads: keep both for the player, and go on without them.
@@ -145,7 +188,13 @@ void SaveManager::Save() {
     CallSaveData();
     if (file_) {
         // A failed write leaves the previous file (or its backup) in place; the next save retries.
-        (void)file_->Write(cloudSavefileName, state);
+        if (const auto error = file_->Write(cloudSavefileName, state)) {
+            Tell(SaveNotice::Topic::SaveFailed,
+                 "Progress could not be saved: " + error->ToString() +
+                     ". The game tries again at the next save.");
+        } else {
+            notice_.Clear(platform_ ? platform_->widgets : nullptr, SaveNotice::Topic::SaveFailed);
+        }
     }
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "persistence/manager/save_notice.h"
 #include "persistence/save_file.h"
 #include "persistence/save_state.h"
 
@@ -62,6 +63,9 @@ class SaveManager {
     void LoadFromCloud();
 
     Source LastSource() const { return lastSource_; }
+    // What the player is being told about the save now (restored from the backup, a failed
+    // save, preferences kept for this session only).
+    std::vector<std::string> Notices() const { return notice_.Lines(); }
     const SaveFile* File() const { return file_ ? &*file_ : nullptr; }
 
     std::string saveFileName;
@@ -77,6 +81,11 @@ class SaveManager {
     // then the preferences. A file that does not load is kept aside, never overwritten.
     void LoadFromFiles(bool cloudTried);
     void KeepAside(const std::string& name) const;
+    // Before a load: a directory in the save's place is moved aside, stale temporary files of
+    // an interrupted write are removed.
+    void TidyFolder() const;
+    void Tell(SaveNotice::Topic topic, std::string text);
+    std::string LocalTimeOf(const DateTime& utc) const;
     void OpenCloudSave(bool saving);
     void SavedGameOpened(const CloudStatus& status, const SavedGame& game, bool saving,
                          std::vector<uint8_t> bytes);
@@ -92,6 +101,7 @@ class SaveManager {
     CloudSaves* cloud_ = nullptr;
     CampaignScene* scene_ = nullptr;
     Source lastSource_ = Source::None;
+    SaveNotice notice_;
     bool loadPending_ = false;
     bool saveWhenLoaded_ = false;
 };

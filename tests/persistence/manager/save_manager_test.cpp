@@ -1,6 +1,8 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <limits>
 
 #include "persistence/manager/save_manager.h"
@@ -307,6 +309,71 @@ TEST(SaveManager, HostileValuesAreClampedIntoTheGameNotRefused) {
                                "discoveryUpgrades", "totalCrafted", "maxExp", "coins"}) {
         EXPECT_TRUE(logged(member)) << member;
     }
+}
+
+// The notice over the workshop, as the desktop draws it and the driver's tree shows it.
+std::string NoticeText(Device& d) {
+    const Widget* panel = d.fixture.platform.widgets.Root().Find("SaveNotice");
+    if (!panel || !panel->active) return {};
+    return panel->Find("Message")->text;
+}
+
+TEST(SaveManager, ThePlayerIsToldOfARestoredBackupAndOfFailedSaves) {
+    Device d;
+    d.Start();
+    d.fixture["Log"].TapObject();
+    d.Manager().Save();
+    const std::string madeAt = d.Manager().state.lastSaveTime.ToInvariantString();
+    d.fixture.platform.clock.Advance(60);
+    d.Manager().Save();  // the first file is now the backup
+    WriteBytes(d.Data(), "Woodworking.ss", {0x00, 0x01, 0x02});
+    d.manager.reset();
+    d.Start();
+    d.Frames(1);
+    EXPECT_EQ(d.Manager().LastSource(), SaveManager::Source::Backup);
+    EXPECT_THAT(NoticeText(d), ::testing::HasSubstr("restored from its backup of " + madeAt));
+    ASSERT_EQ(d.Manager().Notices().size(), 1u);
+    // Seen and tapped away.
+    d.fixture.platform.widgets.Root().Find("SaveNotice/OK")->onClick();
+    EXPECT_EQ(NoticeText(d), "");
+
+    // A save that cannot be written says so and why, until one succeeds again.
+    const auto blocker = d.root.path() / "data" / "Woodworking.ss.tmp";
+    std::filesystem::create_directories(blocker);
+    d.Manager().Save();
+    EXPECT_THAT(NoticeText(d), ::testing::HasSubstr("Progress could not be saved"));
+    EXPECT_THAT(NoticeText(d), ::testing::HasSubstr("tries again at the next save"));
+    std::filesystem::remove(blocker);
+    d.Manager().Save();
+    EXPECT_EQ(NoticeText(d), "");
+}
+
+TEST(SaveManager, AStartTidiesTheFolderOfDirectoriesAndStaleTemporaryFiles) {
+    Device d;
+    d.Start();
+    d.fixture["Log"].TapObject();
+    d.Manager().Save();
+    d.Manager().Save();
+    // A directory where the save should be, and what a killed write left behind.
+    ASSERT_TRUE(d.Data().Rename("Woodworking.ss", "moved").ok());
+    std::filesystem::create_directories(d.root.path() / "data" / "Woodworking.ss");
+    WriteBytes(d.Data(), "Woodworking.ss.bak.tmp", {1, 2, 3});
+    d.manager.reset();
+    d.Start();
+    EXPECT_EQ(d.Manager().LastSource(), SaveManager::Source::Backup);
+    EXPECT_FALSE(d.Data().Exists("Woodworking.ss.bak.tmp"));
+    d.Manager().Save();
+    std::vector<uint8_t> bytes;
+    EXPECT_TRUE(d.Data().ReadFile("Woodworking.ss", bytes).ok());  // saving works again
+    std::vector<std::string> names;
+    ASSERT_TRUE(d.Data().List(names).ok());
+    std::error_code error;
+    bool keptAside = false;
+    for (const auto& entry : std::filesystem::directory_iterator(d.root.path() / "data", error)) {
+        keptAside |= entry.is_directory() &&
+                     entry.path().filename().string().starts_with("Woodworking.ss.corrupt-");
+    }
+    EXPECT_TRUE(keptAside);
 }
 
 TEST(SaveManager, AFirstVisitToACampaignStartsFromANewRecord) {
