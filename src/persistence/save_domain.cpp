@@ -26,8 +26,8 @@ bool IsSigned(std::string_view name) {
 // from there.
 template <class T>
 constexpr T kCeiling = std::is_floating_point_v<T> ? static_cast<T>(1e15)
-                       : sizeof(T) == 8         ? static_cast<T>(int64_t{1} << 62)
-                                                : static_cast<T>(int64_t{1} << 30);
+                       : sizeof(T) == 8            ? static_cast<T>(int64_t{1} << 62)
+                                                   : static_cast<T>(int64_t{1} << 30);
 
 template <class T>
 bool Clamp(T& value, bool mayBeNegative) {

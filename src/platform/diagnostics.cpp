@@ -20,6 +20,8 @@ void LogDiagnostic(const std::string& line) {
     }
 }
 
-void SetDiagnosticSink(std::function<void(const std::string&)> sink) { Sink() = std::move(sink); }
+void SetDiagnosticSink(std::function<void(const std::string&)> sink) {
+    Sink() = std::move(sink);
+}
 
 }  // namespace sawdust

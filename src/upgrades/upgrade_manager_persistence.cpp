@@ -5,9 +5,9 @@
 #include "core/main_menu.h"
 #include "core/objects_list.h"
 #include "persistence/save_state.h"
-#include "progression/currencies.h"
 #include "platform/diagnostics.h"
 #include "platform/platform.h"
+#include "progression/currencies.h"
 #include "progression/game_save.h"
 #include "progression/goals.h"
 #include "research/research_manager.h"
@@ -43,8 +43,12 @@ int LoadedRank(int32_t value, int cap, const char* member, size_t index) {
     return within;
 }
 
-int CapOf(const UpgradeRow* row) { return row->maxUpgrade; }
-int CapOf(const ResearchUpgrades*) { return kMaxUncappedRank; }
+int CapOf(const UpgradeRow* row) {
+    return row->maxUpgrade;
+}
+int CapOf(const ResearchUpgrades*) {
+    return kMaxUncappedRank;
+}
 
 // Restores row i from entry i for every entry the array holds that has a row.
 template <typename Row>

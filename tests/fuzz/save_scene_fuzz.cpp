@@ -44,16 +44,30 @@ class Draw {
         const uint8_t pick = Byte();
         if constexpr (std::is_floating_point_v<T>) {
             using L = std::numeric_limits<T>;
-            const T special[] = {0,         1,          -1,          L::quiet_NaN(), L::infinity(),
-                                 -L::infinity(), L::max(), -L::max(), L::denorm_min(), 1e9f,
-                                 -0.0f,     0.5f};
+            const T special[] = {0,
+                                 1,
+                                 -1,
+                                 L::quiet_NaN(),
+                                 L::infinity(),
+                                 -L::infinity(),
+                                 L::max(),
+                                 -L::max(),
+                                 L::denorm_min(),
+                                 1e9f,
+                                 -0.0f,
+                                 0.5f};
             if (pick < 96) return static_cast<T>(pick % 16);
             if (pick < 192) return special[pick % std::size(special)];
             return Raw<T>();
         } else {
             using L = std::numeric_limits<T>;
-            const T special[] = {0,      1,        -1,        L::min(), L::max(),
-                                 static_cast<T>(1'000'000'000), static_cast<T>(0x7F000000),
+            const T special[] = {0,
+                                 1,
+                                 -1,
+                                 L::min(),
+                                 L::max(),
+                                 static_cast<T>(1'000'000'000),
+                                 static_cast<T>(0x7F000000),
                                  static_cast<T>(-1'000'000'000)};
             if (pick < 96) return static_cast<T>(pick % 24);
             if (pick < 192) return special[pick % std::size(special)];
@@ -75,9 +89,9 @@ void Fill(T& field, Draw& draw) {
         const int64_t now = DateTime::FromUnixSeconds(1'767'225'600).ticks;
         const int64_t choices[] = {0, DateTime::kMaxTicks, now, now - 10'000'000LL * 3600,
                                    now + 10'000'000LL * 3600 * 24 * 365};
-        field.ticks = pick < 200 ? choices[pick % std::size(choices)]
-                                 : static_cast<int64_t>(draw.Raw<uint64_t>() %
-                                                        (DateTime::kMaxTicks + 1));
+        field.ticks = pick < 200
+                          ? choices[pick % std::size(choices)]
+                          : static_cast<int64_t>(draw.Raw<uint64_t>() % (DateTime::kMaxTicks + 1));
         field.kind = DateTimeKind::Utc;
     } else if constexpr (std::is_arithmetic_v<T>) {
         field = draw.Number<T>();
