@@ -1,7 +1,7 @@
 #include "persistence/manager/save_notice.h"
 
+#include "platform/sprite_ids.h"
 #include "platform/widgets.h"
-#include "ui/sprites.h"
 #include "ui/widget_builders.h"
 
 namespace sawdust {
