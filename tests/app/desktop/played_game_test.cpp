@@ -1,9 +1,13 @@
 // A player's game quit and started again from the same data folder.
 #include "app/desktop/played_game.h"
+#include "persistence/manager/save_manager.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+
+#include "app/desktop/layout.h"
 
 namespace sawdust::desktop {
 namespace {
@@ -64,6 +68,30 @@ TEST_F(PlayedGameRestart, QuittingAndStartingAgainKeepsTheWorkshopAndItsUpgrades
     Node("SideMenu/Workers").onClick();
     EXPECT_EQ(oak->workerUpgrades->requiredQuantityText->text, cost);
     EXPECT_TRUE(oak->workerUpgrades->rowWidget->Find("Open")->active);
+}
+
+TEST_F(PlayedGameRestart, ADamagedSaveIsReportedAboveTheWorkshopAndTappedAway) {
+    Start();
+    game->Scene().FindObject("OakLog")->TapObject();
+    game->Scene().mainMenu.saveManager->Save();
+    game->Scene().mainMenu.saveManager->Save();  // the first file is now the backup
+    std::ofstream(folder / "Woodworking.ss", std::ios::binary | std::ios::trunc) << "damaged";
+    Start();
+    game->Scene().Frame(0.1f);
+    ASSERT_TRUE(game->Scene().FindObject("OakLog")->isActive);
+    const Widget& root = platform.widgets.Root();
+    const Widget* notice = root.Children().back().get();  // drawn last, over everything
+    ASSERT_EQ(notice->Name(), "SaveNotice");
+    EXPECT_TRUE(notice->active);
+    EXPECT_NE(notice->Find("Message")->text.find("restored from its backup"), std::string::npos);
+    // A tap on its OK button reaches it, not the workshop below.
+    Widget* ok = notice->Find("OK");
+    const Vec2 centre{notice->position.x + ok->position.x + ok->size.x / 2,
+                      notice->position.y + ok->position.y + ok->size.y / 2};
+    Widget* tapped = ButtonAt(platform.widgets.Root(), centre);
+    ASSERT_EQ(tapped, ok);
+    tapped->onClick();
+    EXPECT_FALSE(notice->active);
 }
 
 }  // namespace
