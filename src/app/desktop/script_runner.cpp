@@ -21,8 +21,15 @@ std::vector<std::string> Words(const std::string& line) {
     return words;
 }
 
+// Canvas coordinates and scroll units; far outside them a float would not hold the value.
+constexpr double kMaxCanvasNumber = 1e6;
+
 double Number(const std::string& text, const char* what) {
     const auto value = sim::ParseNumber(text);
+    if (value && std::fabs(*value) > kMaxCanvasNumber) {
+        throw sim::Driver::CommandError{std::string(what) + " must be -1000000 to 1000000, got '" +
+                                        text + "'"};
+    }
     if (!value) {
         throw sim::Driver::CommandError{std::string("expected a number for ") + what + ", got '" +
                                         text + "'"};
@@ -92,14 +99,12 @@ bool ScriptRunner::RunLine(const std::string& line, int number) {
 }
 
 void ScriptRunner::Advance(const std::vector<std::string>& words, int number) {
-    if (words.size() < 2 || words.size() > 3) {
-        throw sim::Driver::CommandError{"usage: advance SECONDS [FPS]"};
-    }
-    const double seconds = Number(words[1], "SECONDS");
-    const double fps = words.size() > 2 ? Number(words[2], "FPS") : 1 / frameSeconds_;
-    if (seconds < 0) throw sim::Driver::CommandError{"SECONDS must not be negative"};
-    if (fps <= 0 || fps > 10000) {
-        throw sim::Driver::CommandError{"FPS must be above 0 and at most 10000"};
+    // The driver's own ranges, so a drawn advance is bounded as a headless one is.
+    const sim::Call call = driver_.Accept(words);
+    const double seconds = call.Value(0);
+    const double fps = call.ValueOr(1, 1 / frameSeconds_);
+    if (std::floor(seconds * fps + 1e-9) > sim::kMaxFramesPerCommand) {
+        throw sim::Driver::CommandError{"at most a week of frames at 60 fps a command"};
     }
     driver_.RequireScene();
     const double step = 1 / fps;
@@ -142,9 +147,10 @@ bool ScriptRunner::Extra(const std::vector<std::string>& words, nlohmann::json& 
         if (words.size() != 4) throw sim::Driver::CommandError{"usage: scroll X Y UNITS"};
         const Vec2 point{static_cast<float>(Number(words[1], "X")),
                          static_cast<float>(Number(words[2], "Y"))};
+        const auto units = static_cast<float>(Number(words[3], "UNITS"));
         driver_.RequireScene();
         Widget* area = ScrollAreaAt(platform_.widgets.Root(), point);
-        if (area) ScrollBy(*area, static_cast<float>(Number(words[3], "UNITS")));
+        if (area) ScrollBy(*area, units);
         reply["offset"] = area ? nlohmann::json(area->scrollOffset) : nlohmann::json(nullptr);
         return true;
     }

@@ -138,6 +138,13 @@ bool Driver::RunLine(const std::string& line, int lineNumber) {
     return keepGoing;
 }
 
+Call Driver::Accept(std::vector<std::string> words) const {
+    for (const Command& command : commands_) {
+        if (words[0] == command.name) return command.Accept(std::move(words));
+    }
+    throw CommandError{"unknown command '" + words[0] + "' (help lists them)"};
+}
+
 void Driver::Execute(std::vector<std::string> words, nlohmann::json& reply) {
     for (const Command& command : commands_) {
         if (words[0] != command.name) continue;

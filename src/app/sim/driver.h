@@ -58,6 +58,9 @@ class Driver {
 
     // Every command the driver knows, in `help` order.
     const std::vector<Command>& Commands() const { return commands_; }
+    // The words of a line checked against its command's arguments, for a front end that runs the
+    // command its own way (the desktop's drawn `advance`). Throws CommandError.
+    Call Accept(std::vector<std::string> words) const;
 
     CampaignScene* Scene() { return scene_.get(); }
     // The scene, loading the first campaign when none is loaded yet.

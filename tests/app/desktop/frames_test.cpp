@@ -255,5 +255,19 @@ TEST_F(Frames, BadLinesAreReportedWithTheirNumber) {
     EXPECT_NE(LastReply().find("usage: click X Y"), std::string::npos);
 }
 
+TEST_F(Frames, ScriptNumbersOutOfRangeAreBadLines) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"advance 1e300", "SECONDS must be 0 to 315360000"},
+        {"advance 700000 60", "a week of frames"},
+        {"click 1e300 5", "X must be"},
+        {"scroll 300 600 -1e40", "UNITS must be"},
+    };
+    for (const auto& [line, message] : cases) {
+        std::istringstream in(std::string(line) + "\n");
+        EXPECT_EQ(runner->Run(in), 1) << line;
+        EXPECT_NE(LastReply().find(message), std::string::npos) << line << ": " << LastReply();
+    }
+}
+
 }  // namespace
 }  // namespace sawdust::desktop
