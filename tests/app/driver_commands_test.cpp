@@ -130,5 +130,24 @@ TEST(DriverCommands, LogShowsWhatWentToThePlatformSinceTheLastLog) {
     EXPECT_EQ(second["scheduled"].size(), first["scheduled"].size());
 }
 
+TEST(DriverCommands, TheBackKeyOpensAndClosesThePromptOnTheScreen) {
+    std::ostringstream out;
+    Driver driver(SAWDUST_DATA_DIR, out);
+    driver.ShowScreen();
+    std::istringstream in(
+        "tree Windows/ExitWindow\nkey back\nadvance 0.5\ntree Windows/ExitWindow\n"
+        "key back\nadvance 0.5\ntree ExitWindow\nkey front\n");
+    EXPECT_EQ(driver.Run(in), 1);
+    std::vector<nlohmann::json> replies;
+    std::istringstream lines(out.str());
+    for (std::string line; std::getline(lines, line);)
+        replies.push_back(nlohmann::json::parse(line));
+    ASSERT_EQ(replies.size(), 8u);
+    EXPECT_EQ(replies[0]["tree"]["position"][1], 2000);
+    EXPECT_EQ(replies[3]["tree"]["position"][1], 0);
+    EXPECT_EQ(replies[6]["tree"]["position"][1], 2000);
+    EXPECT_EQ(replies[7]["error"], "usage: key back");
+}
+
 }  // namespace
 }  // namespace sawdust::sim

@@ -154,12 +154,6 @@ bool ScriptRunner::Extra(const std::vector<std::string>& words, nlohmann::json& 
         reply["offset"] = area ? nlohmann::json(area->scrollOffset) : nlohmann::json(nullptr);
         return true;
     }
-    if (command == "key") {
-        if (words.size() != 2 || words[1] != "back")
-            throw sim::Driver::CommandError{"usage: key back"};
-        driver_.RequireScene().mainMenu.backKeyDown = true;
-        return true;
-    }
     if (command == "screenshot") {
         if (words.size() != 2) throw sim::Driver::CommandError{"usage: screenshot PATH"};
         std::string error;

@@ -14,7 +14,7 @@ namespace sawdust::desktop {
 
 // Runs a script of the headless driver's commands on the real screen, one JSON reply per line.
 // Each frame of an "advance" is drawn. Extra commands: "click X Y" (canvas coordinates),
-// "key back", "scroll X Y UNITS" (the list under the point), "screenshot PATH".
+// "scroll X Y UNITS" (the list under the point), "screenshot PATH".
 class ScriptRunner {
   public:
     ScriptRunner(const std::string& dataDir, DesktopPlatform& platform, Display& display,

@@ -172,12 +172,14 @@ void Driver::LoadCampaign(const std::string& name) {
     scene_->Start();
     // The platform's first pause/resume report after a scene starts.
     scene_->mainMenu.OnApplicationPause(false);
+    if (showScreen_) screen_ = std::make_unique<WorkshopScreen>(*scene_, *ScenePlatform().widgets);
     if (sceneObserver_) sceneObserver_(scene_.get());
 }
 
 void Driver::CloseScene() {
     if (!scene_) return;
     if (sceneObserver_) sceneObserver_(nullptr);
+    screen_.reset();
     scene_.reset();
 }
 
@@ -207,11 +209,13 @@ void Driver::Advance(double seconds, double fps) {
     for (int64_t i = 1; i <= frames; ++i) {
         at(static_cast<double>(i) * ticksPerFrame);
         scene.Frame(static_cast<float>(step));
+        if (screen_) screen_->Refresh();
     }
     const double rest = seconds - static_cast<double>(frames) * step;
     if (rest > 1e-9) {
         at(seconds * static_cast<double>(DateTime::kTicksPerSecond));
         scene.Frame(static_cast<float>(rest));
+        if (screen_) screen_->Refresh();
     }
 }
 

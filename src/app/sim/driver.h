@@ -14,6 +14,7 @@
 #include "platform/platform.h"
 #include "scene/campaign_data.h"
 #include "scene/campaign_scene.h"
+#include "ui/workshop_screen.h"
 
 namespace sawdust::sim {
 
@@ -47,6 +48,9 @@ class Driver {
     // the driver ends. Without a root a driver on its own platform keeps them in a temporary
     // folder that goes with it. Call before the first command.
     void SetSaveFolder(std::filesystem::path root);
+    // Builds the campaign screen (header, side menu, windows) over every scene, as the played game
+    // does, so `tree` shows and `key back` reaches it. Call before the first command.
+    void ShowScreen() { showScreen_ = true; }
     // Nothing goes to disk: no save files, no preference database (benchmarks of the frame step).
     void KeepInMemory() { inMemory_ = true; }
 
@@ -105,6 +109,8 @@ class Driver {
     std::vector<Command> commands_;
     std::optional<CampaignData> data_;
     std::unique_ptr<CampaignScene> scene_;
+    bool showScreen_ = false;
+    std::unique_ptr<WorkshopScreen> screen_;  // goes before the scene
     std::optional<std::filesystem::path> saveRoot_;
     std::unique_ptr<Persistence> persistence_;
     bool inMemory_ = false;

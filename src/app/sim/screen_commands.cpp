@@ -69,6 +69,13 @@ std::vector<Command> Driver::ScreenCommands() {
              if (!node) throw CommandError{"no widget '" + call.Text(0) + "'"};
              reply["tree"] = WidgetJson(*node);
          }},
+        {"key",
+         {Word("back")},
+         "the device back key, taken at the next frame",
+         [](Driver& d, const Call& call, J&) {
+             if (call.Text(0) != "back") throw CommandError{"usage: key back"};
+             d.RequireScene().mainMenu.backKeyDown = true;
+         }},
         {"log",
          {},
          "what the game sent to the platform since the last log: game-services reports, quest "

@@ -43,6 +43,7 @@ int main(int argc, char** argv) {
         }
     }
     sawdust::sim::Driver driver(dataDir, std::cout);
+    driver.ShowScreen();
     if (!saveDir.empty()) driver.SetSaveFolder(saveDir);
     if (!script || std::strcmp(script, "-") == 0) return driver.Run(std::cin);
     std::ifstream file(script);
