@@ -4,33 +4,13 @@
 #include <ostream>
 
 #include "app/sim/driver.h"
+#include "late_game.h"
 
 namespace {
 
 using sawdust::CampaignScene;
-using sawdust::CraftedObject;
+using sawdust::bench::MakeLateGame;
 using sawdust::sim::Driver;
-
-// Every object unlocked, worked and trained, with deep stocks so inputs never run short and
-// stashes never fill during a run; the boost and the advertisement bonus are running.
-void MakeLateGame(CampaignScene& scene) {
-    for (CraftedObject* object : scene.registry.objects) {
-        object->isActive = true;
-        object->workersHired = 12;
-        object->trainingReceived = 15;
-        object->storehouseStash = 1e8f;
-        object->CheckForUpgrades();
-        object->createdObject = 1e6f;
-        object->SetExpValues();
-        object->SetTimer();
-        object->SetHidden(!object->isPage1);
-    }
-    scene.boosts.isActive = true;
-    scene.boosts.boostTimer = 1e9f;
-    scene.boosts.boostAmount = 2;
-    scene.ads.isActive = true;
-    scene.ads.adExpMultiplier = 2;
-}
 
 std::ostream& Discard() {
     static std::ostream sink(nullptr);

@@ -23,8 +23,13 @@ bool Display::Frame(const Widget* pressed) {
     const uint64_t signature = FrameSignature(tree_.Root(), animator_, pressed);
     if (signature == shown_) return false;
     shown_ = signature;
-    video_->BeginCanvas();
-    renderer_->Draw(tree_.Root(), pressed);
+    // The canvas keeps the last picture; only the areas where a node changed are drawn again.
+    renderer_->Collect(tree_.Root(), pressed, drawn_);
+    std::vector<SDL_Rect> regions = dirty_.Update(drawn_);
+    video_->BeginCanvas(regions);
+    renderer_->Draw(tree_.Root(), pressed, regions);
+    video_->EndCanvas(regions);
+    renderer_->EndFrame();
     video_->Present();
     return true;
 }

@@ -28,7 +28,10 @@ class Display {
     // one already shown. Returns whether it drew.
     bool Frame(const Widget* pressed);
     // The window needs the picture again (exposed, resized).
-    void Invalidate() { shown_ = 0; }
+    void Invalidate() {
+        shown_ = 0;
+        dirty_.Invalidate();
+    }
     // Ages the trigger animations by one frame's time.
     void Advance(float seconds) { animator_.Advance(seconds); }
     Video& Screen() { return *video_; }
@@ -43,6 +46,8 @@ class Display {
     std::unique_ptr<SpriteTextures> sprites_;
     std::unique_ptr<TextCache> text_;
     std::unique_ptr<TreeRenderer> renderer_;
+    DirtyRegions dirty_;
+    std::vector<DrawnNode> drawn_;
     uint64_t shown_ = 0;
 };
 

@@ -4,12 +4,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace sawdust::desktop {
 
 namespace {
 
 constexpr float kPressedShade = 0.8f;
+constexpr SDL_Rect kCanvas{0, 0, kCanvasWidth, kCanvasHeight};
 constexpr float kPressedDrop = 3;
 
 Color Multiply(Color a, Color b) {
@@ -25,11 +27,87 @@ void Tint(SDL_Texture* texture, Color color) {
     SDL_SetTextureAlphaMod(texture, Byte(color.a));
 }
 
+// Bits of every value that decides a node's pixels.
+class LookHash {
+  public:
+    template <class T>
+    void Add(const T& value) {
+        unsigned char bytes[sizeof(T)];
+        std::memcpy(bytes, &value, sizeof(T));
+        for (unsigned char b : bytes) Byte(b);
+    }
+    void Add(const std::string& text) {
+        for (char c : text) Byte(static_cast<unsigned char>(c));
+        Byte(0);
+    }
+    uint64_t Value() const { return value_; }
+
+  private:
+    void Byte(unsigned char b) { value_ = (value_ ^ b) * 0x100000001b3ull; }
+    uint64_t value_ = 0xcbf29ce484222325ull;
+};
+
+// Where a node's own pixels can fall: a label grows about its centre with its animation's
+// scale, and linear filtering reaches a pixel past a copy's edge.
+SDL_Rect Bounds(const SDL_FRect& rect, float labelScale) {
+    const float grow = std::max(labelScale, 1.0f);
+    const float x = rect.x - rect.w * (grow - 1) / 2;
+    const float y = rect.y - rect.h * (grow - 1) / 2;
+    const int left = static_cast<int>(std::floor(x)) - 1;
+    const int top = static_cast<int>(std::floor(y)) - 1;
+    return {left, top, static_cast<int>(std::ceil(x + rect.w * grow)) + 1 - left,
+            static_cast<int>(std::ceil(y + rect.h * grow)) + 1 - top};
+}
+
 }  // namespace
 
-void TreeRenderer::Draw(const Widget& root, const Widget* pressed) {
+void TreeRenderer::Draw(const Widget& root, const Widget* pressed,
+                        const std::vector<SDL_Rect>& regions) {
+    regions_ = &regions;
     DrawNode(root, Placement{}.Child(root), Color::White(), pressed);
+    regions_ = nullptr;
+}
+
+bool TreeRenderer::Reaches(const SDL_Rect& bounds) const {
+    for (const SDL_Rect& region : *regions_) {
+        if (SDL_HasIntersection(&bounds, &region)) return true;
+    }
+    return false;
+}
+
+void TreeRenderer::Collect(const Widget& root, const Widget* pressed, std::vector<DrawnNode>& out) {
+    out.clear();
+    collect_ = &out;
+    clip_ = kCanvas;
+    DrawNode(root, Placement{}.Child(root), Color::White(), pressed);
+    clip_.reset();
+    collect_ = nullptr;
+}
+
+void TreeRenderer::EndFrame() {
     text_.EndFrame();
+    layers_.EndFrame();
+}
+
+void TreeRenderer::Record(const Widget& node, const SDL_FRect& rect, const Placement& at,
+                          Color color, float labelScale, bool pressed) {
+    LookHash look;
+    look.Add(node.Kind());
+    look.Add(rect);
+    look.Add(color);
+    look.Add(pressed);
+    look.Add(node.spriteId);
+    look.Add(node.fillAmount);
+    look.Add(at.scale);
+    look.Add(labelScale);
+    look.Add(node.size);
+    look.Add(node.text);
+    look.Add(*clip_);
+    // Labels are asked for here every frame, so one outside the redrawn areas stays cached.
+    const SDL_Rect bounds = NodeBounds(node, rect, at, color, labelScale);
+    SDL_Rect within{};
+    if (!SDL_IntersectRect(&bounds, &*clip_, &within)) return;  // nothing of it shows
+    collect_->push_back({&node, within, look.Value()});
 }
 
 void TreeRenderer::DrawNode(const Widget& node, Placement at, Color tint, const Widget* pressed) {
@@ -43,22 +121,16 @@ void TreeRenderer::DrawNode(const Widget& node, Placement at, Color tint, const 
     }
     const SDL_FRect rect{at.origin.x, at.origin.y, node.size.x * at.scale.x,
                          node.size.y * at.scale.y};
-    switch (node.Kind()) {
-        case WidgetKind::Image:
-            DrawImage(node, rect, Multiply(node.color, tint));
-            break;
-        case WidgetKind::Text:
-            if (!node.text.empty()) DrawLabel(node, at, Multiply(node.color, tint), labelScale);
-            break;
-        case WidgetKind::Button:
-            if (&node == pressed) {
-                tint = Multiply(tint, {kPressedShade, kPressedShade, kPressedShade, 1});
-                at.origin.y += kPressedDrop;
-            }
-            if (node.spriteId >= 0) DrawImage(node, rect, Multiply(node.color, tint));
-            break;
-        case WidgetKind::Panel:
-            break;
+    const bool isPressed = &node == pressed && node.Kind() == WidgetKind::Button;
+    if (isPressed) {
+        tint = Multiply(tint, {kPressedShade, kPressedShade, kPressedShade, 1});
+        at.origin.y += kPressedDrop;
+    }
+    const Color color = Multiply(node.color, tint);
+    if (collect_) {
+        if (node.Kind() != WidgetKind::Panel) Record(node, rect, at, color, labelScale, isPressed);
+    } else if (node.Kind() != WidgetKind::Panel) {
+        DrawOwn(node, rect, at, color, labelScale);
     }
     if (node.clipChildren) {
         const std::optional<SDL_Rect> outer = PushClip(rect);
@@ -82,10 +154,43 @@ void TreeRenderer::DrawNode(const Widget& node, Placement at, Color tint, const 
     }
 }
 
+void TreeRenderer::DrawOwn(const Widget& node, const SDL_FRect& rect, const Placement& at,
+                           Color color, float labelScale) {
+    const auto draw = [&] {
+        if (node.Kind() == WidgetKind::Text) {
+            if (!node.text.empty()) DrawLabel(node, at, color, labelScale);
+        } else if (node.Kind() == WidgetKind::Image || node.spriteId >= 0) {
+            DrawImage(node, rect, color);
+        }
+    };
+    const SDL_Rect bounds = NodeBounds(node, rect, at, color, labelScale);
+    if (!Reaches(bounds)) return;
+    // Images copy their layers pixel for pixel and labels at their own size are copied so too;
+    // such copies can be cut to the regions. A scaled label is drawn whole.
+    const bool exact = node.Kind() != WidgetKind::Text ||
+                       (at.scale.x * labelScale == 1 && at.scale.y * labelScale == 1);
+    if (!exact || regions_->size() == 1) {
+        draw();
+        return;
+    }
+    const std::optional<SDL_Rect> outer = clip_;
+    const SDL_Rect base = outer.value_or(kCanvas);
+    for (const SDL_Rect& region : *regions_) {
+        SDL_Rect part{};
+        if (!SDL_IntersectRect(&region, &bounds, &part) ||
+            !SDL_IntersectRect(&part, &base, &part)) {
+            continue;
+        }
+        SetClip(part);
+        draw();
+    }
+    SetClip(outer);
+}
+
 std::optional<SDL_Rect> TreeRenderer::PushClip(const SDL_FRect& rect) {
     const std::optional<SDL_Rect> outer = clip_;
     // Outside any clip the canvas bounds it, so a list of a window parked off screen is empty.
-    const SDL_Rect bound = outer.value_or(SDL_Rect{0, 0, kCanvasWidth, kCanvasHeight});
+    const SDL_Rect bound = outer.value_or(kCanvas);
     const SDL_Rect next{static_cast<int>(std::floor(rect.x)), static_cast<int>(std::floor(rect.y)),
                         static_cast<int>(std::lround(rect.w)),
                         static_cast<int>(std::lround(rect.h))};
@@ -97,6 +202,7 @@ std::optional<SDL_Rect> TreeRenderer::PushClip(const SDL_FRect& rect) {
 
 void TreeRenderer::SetClip(const std::optional<SDL_Rect>& clip) {
     clip_ = clip;
+    if (collect_) return;
     SDL_RenderSetClipRect(renderer_, clip_ ? &*clip_ : nullptr);
 }
 
@@ -112,41 +218,27 @@ void TreeRenderer::DrawImage(const Widget& node, const SDL_FRect& rect, Color co
         SDL_RenderFillRectF(renderer_, &part);
         return;
     }
-    Tint(sprite->texture, color);
+    // Drawn at whole pixels from a layer of its size, so clipped copies stay exact.
+    const SDL_Rect at{static_cast<int>(std::lround(rect.x)), static_cast<int>(std::lround(rect.y)),
+                      static_cast<int>(std::lround(rect.w)), static_cast<int>(std::lround(rect.h))};
+    if (at.w <= 0 || at.h <= 0) return;
+    SDL_Texture* texture = at.w == sprite->width && at.h == sprite->height && sprite->border <= 0
+                               ? sprite->texture
+                               : layers_.Get(node.spriteId, *sprite, at.w, at.h);
+    if (!texture) return;
+    Tint(texture, color);
     if (fill < 1) {
         const std::optional<SDL_Rect> outer =
             PushClip({rect.x, rect.y, rect.w * fill, std::ceil(rect.h) + 1});
-        DrawSprite(*sprite, rect);
+        SDL_RenderCopy(renderer_, texture, nullptr, &at);
         SetClip(outer);
         return;
     }
-    DrawSprite(*sprite, rect);
+    SDL_RenderCopy(renderer_, texture, nullptr, &at);
 }
 
-void TreeRenderer::DrawSprite(const SpriteTextures::Entry& sprite, const SDL_FRect& rect) {
-    if (sprite.border <= 0) {
-        SDL_RenderCopyF(renderer_, sprite.texture, nullptr, &rect);
-        return;
-    }
-    // Nine slices: corners keep their size (shrunk only when the target is too small).
-    const int b = sprite.border;
-    const float d = std::min({static_cast<float>(b), rect.w / 2, rect.h / 2});
-    const int srcX[4] = {0, b, sprite.width - b, sprite.width};
-    const int srcY[4] = {0, b, sprite.height - b, sprite.height};
-    const float dstX[4] = {rect.x, rect.x + d, rect.x + rect.w - d, rect.x + rect.w};
-    const float dstY[4] = {rect.y, rect.y + d, rect.y + rect.h - d, rect.y + rect.h};
-    for (int row = 0; row < 3; ++row) {
-        for (int column = 0; column < 3; ++column) {
-            const SDL_Rect src{srcX[column], srcY[row], srcX[column + 1] - srcX[column],
-                               srcY[row + 1] - srcY[row]};
-            const SDL_FRect dst{dstX[column], dstY[row], dstX[column + 1] - dstX[column],
-                                dstY[row + 1] - dstY[row]};
-            if (dst.w > 0 && dst.h > 0) SDL_RenderCopyF(renderer_, sprite.texture, &src, &dst);
-        }
-    }
-}
-
-void TreeRenderer::DrawLabel(const Widget& node, const Placement& at, Color color, float scale) {
+TreeRenderer::LabelPlace TreeRenderer::PlaceLabel(const Widget& node, const Placement& at,
+                                                  Color color, float scale) {
     const TextCache::Label& label =
         text_.Get(node.text, color, static_cast<int>(std::lround(node.size.x)),
                   static_cast<int>(std::lround(node.size.y)));
@@ -154,13 +246,47 @@ void TreeRenderer::DrawLabel(const Widget& node, const Placement& at, Color colo
     const float sy = at.scale.y * scale;
     const float left = at.origin.x + (node.size.x * at.scale.x - label.width * sx) / 2;
     const float top = at.origin.y + (node.size.y * at.scale.y - label.height * sy) / 2;
-    for (const TextCache::Piece& piece : label.pieces) {
+    return {label, left, top, sx, sy};
+}
+
+SDL_Rect TreeRenderer::NodeBounds(const Widget& node, const SDL_FRect& rect, const Placement& at,
+                                  Color color, float labelScale) {
+    SDL_Rect bounds = Bounds(rect, labelScale);
+    if (node.Kind() == WidgetKind::Text && !node.text.empty()) {
+        // A label's pieces may reach past the node's box.
+        const SDL_Rect label = LabelBounds(node, at, color, labelScale);
+        if (!SDL_RectEmpty(&label)) SDL_UnionRect(&bounds, &label, &bounds);
+    }
+    return bounds;
+}
+
+SDL_Rect TreeRenderer::LabelBounds(const Widget& node, const Placement& at, Color color,
+                                   float scale) {
+    const LabelPlace place = PlaceLabel(node, at, color, scale);
+    SDL_Rect bounds{};
+    for (const TextCache::Piece& piece : place.label.pieces) {
+        const SDL_Rect one =
+            Bounds({place.left + piece.x * place.sx, place.top + piece.y * place.sy,
+                    piece.width * place.sx, piece.height * place.sy},
+                   1);
+        if (SDL_RectEmpty(&bounds)) {
+            bounds = one;
+        } else {
+            SDL_UnionRect(&bounds, &one, &bounds);
+        }
+    }
+    return bounds;
+}
+
+void TreeRenderer::DrawLabel(const Widget& node, const Placement& at, Color color, float scale) {
+    const LabelPlace place = PlaceLabel(node, at, color, scale);
+    for (const TextCache::Piece& piece : place.label.pieces) {
         // Text pieces carry their colour; inline icons show as drawn, both fade with the label.
         const Color tint = piece.owned ? Color{1, 1, 1, color.a * (piece.shadow ? 0.55f : 1)}
                                        : Color{1, 1, 1, color.a};
         Tint(piece.texture, tint);
-        const SDL_FRect dst{left + piece.x * sx, top + piece.y * sy, piece.width * sx,
-                            piece.height * sy};
+        const SDL_FRect dst{place.left + piece.x * place.sx, place.top + piece.y * place.sy,
+                            piece.width * place.sx, piece.height * place.sy};
         SDL_RenderCopyF(renderer_, piece.texture, nullptr, &dst);
     }
 }

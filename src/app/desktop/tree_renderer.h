@@ -4,7 +4,9 @@
 
 #include <SDL_rect.h>
 
+#include "app/desktop/dirty_regions.h"
 #include "app/desktop/layout.h"
+#include "app/desktop/sprite_layers.h"
 #include "app/desktop/sprite_textures.h"
 #include "app/desktop/text_cache.h"
 #include "app/desktop/trigger_animator.h"
@@ -19,15 +21,39 @@ class TreeRenderer {
   public:
     TreeRenderer(SDL_Renderer* renderer, const SpriteTextures& sprites, TextCache& text,
                  TriggerAnimator& animator)
-        : renderer_(renderer), sprites_(sprites), text_(text), animator_(animator) {}
+        : renderer_(renderer),
+          sprites_(sprites),
+          text_(text),
+          animator_(animator),
+          layers_(renderer) {}
 
-    void Draw(const Widget& root, const Widget* pressed);
+    // Draws, whole, every node whose pixels reach one of the regions (canvas coordinates).
+    // Within the regions the picture is then exactly a full redraw's, since every node covering
+    // a pixel there is drawn and none is cut by a region's edge.
+    void Draw(const Widget& root, const Widget* pressed, const std::vector<SDL_Rect>& regions);
+    // Walks the tree as Draw does and lists the nodes it would draw, without drawing.
+    void Collect(const Widget& root, const Widget* pressed, std::vector<DrawnNode>& out);
+    // Labels not asked for since the last call may be dropped.
+    void EndFrame();
 
   private:
     void DrawNode(const Widget& node, Placement at, Color tint, const Widget* pressed);
+    // Where a node's pixels may fall and what decides them, for the dirty regions.
+    void Record(const Widget& node, const SDL_FRect& rect, const Placement& at, Color color,
+                float labelScale, bool pressed);
     void DrawImage(const Widget& node, const SDL_FRect& rect, Color color);
-    void DrawSprite(const SpriteTextures::Entry& sprite, const SDL_FRect& rect);
+    // A node's own picture, cut to the regions where that gives exact pixels.
+    void DrawOwn(const Widget& node, const SDL_FRect& rect, const Placement& at, Color color,
+                 float labelScale);
     void DrawLabel(const Widget& node, const Placement& at, Color color, float scale);
+    struct LabelPlace {
+        const TextCache::Label& label;
+        float left, top, sx, sy;
+    };
+    LabelPlace PlaceLabel(const Widget& node, const Placement& at, Color color, float scale);
+    SDL_Rect NodeBounds(const Widget& node, const SDL_FRect& rect, const Placement& at, Color color,
+                        float labelScale);
+    SDL_Rect LabelBounds(const Widget& node, const Placement& at, Color color, float scale);
     // Narrows the clip to `rect` (within the current one); returns the clip to restore.
     std::optional<SDL_Rect> PushClip(const SDL_FRect& rect);
     void SetClip(const std::optional<SDL_Rect>& clip);
@@ -36,7 +62,11 @@ class TreeRenderer {
     const SpriteTextures& sprites_;
     TextCache& text_;
     TriggerAnimator& animator_;
+    SpriteLayers layers_;
+    bool Reaches(const SDL_Rect& bounds) const;
     std::optional<SDL_Rect> clip_;  // the scrolling panels' clip, none outside them
+    const std::vector<SDL_Rect>* regions_ = nullptr;
+    std::vector<DrawnNode>* collect_ = nullptr;  // set while collecting instead of drawing
 };
 
 }  // namespace sawdust::desktop

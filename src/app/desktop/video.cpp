@@ -13,7 +13,8 @@ std::unique_ptr<Video> Video::Open(const Options& options, std::string& error) {
     const Uint32 flags = SDL_WINDOW_RESIZABLE | (options.hidden ? SDL_WINDOW_HIDDEN : 0);
     video->window_ =
         SDL_CreateWindow("Sawdust & Sparks", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                         kCanvasWidth / 2 + 90, kCanvasHeight / 2 + 160, flags);
+                         options.width > 0 ? options.width : kCanvasWidth / 2 + 90,
+                         options.height > 0 ? options.height : kCanvasHeight / 2 + 160, flags);
     if (!video->window_) {
         error = std::string("cannot open a window: ") + SDL_GetError();
         return nullptr;
@@ -41,21 +42,47 @@ std::unique_ptr<Video> Video::Open(const Options& options, std::string& error) {
         error = std::string("cannot create the canvas: ") + SDL_GetError();
         return nullptr;
     }
+    // The canvas is opaque: copied into the window, not blended.
+    SDL_SetTextureBlendMode(video->canvas_, SDL_BLENDMODE_NONE);
     return video;
 }
 
 Video::~Video() {
+    if (scratch_) SDL_DestroyTexture(scratch_);
     if (canvas_) SDL_DestroyTexture(canvas_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
 }
 
-void Video::BeginCanvas() {
-    SDL_SetRenderTarget(renderer_, canvas_);
+namespace {
+
+bool WholeCanvas(const std::vector<SDL_Rect>& regions) {
+    return regions.size() == 1 && regions[0].x <= 0 && regions[0].y <= 0 &&
+           regions[0].w >= kCanvasWidth && regions[0].h >= kCanvasHeight;
+}
+
+}  // namespace
+
+void Video::BeginCanvas(std::vector<SDL_Rect>& regions) {
+    if (!WholeCanvas(regions) && !scratch_) {
+        scratch_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
+                                     kCanvasWidth, kCanvasHeight);
+        if (scratch_) SDL_SetTextureBlendMode(scratch_, SDL_BLENDMODE_NONE);
+    }
+    if (!scratch_) regions = {{0, 0, kCanvasWidth, kCanvasHeight}};  // all of it, in place
+    SDL_SetRenderTarget(renderer_, WholeCanvas(regions) ? canvas_ : scratch_);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, 38, 28, 22, 255);
-    SDL_RenderClear(renderer_);
+    SDL_RenderFillRects(renderer_, regions.data(), static_cast<int>(regions.size()));
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+void Video::EndCanvas(const std::vector<SDL_Rect>& regions) {
+    if (WholeCanvas(regions)) return;
+    SDL_SetRenderTarget(renderer_, canvas_);
+    for (const SDL_Rect& region : regions) {
+        SDL_RenderCopy(renderer_, scratch_, &region, &region);
+    }
 }
 
 Letterbox Video::WindowLetterbox() const {

@@ -10,6 +10,7 @@
 struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Rect;
 
 namespace sawdust::desktop {
 
@@ -21,6 +22,8 @@ class Video {
     struct Options {
         bool hidden = false;    // scripted runs
         bool software = false;  // the same pixels on every machine
+        int width = 0;          // the window's size; 0 for the default
+        int height = 0;
     };
 
     // Null, with `error` set, when SDL cannot open a window.
@@ -31,7 +34,12 @@ class Video {
 
     SDL_Renderer* Renderer() const { return renderer_; }
     bool Vsync() const { return vsync_; }
-    void BeginCanvas();
+    // Starts drawing the regions of the canvas again, each cleared to the background. A full
+    // canvas is drawn in place; a part is drawn on a scratch canvas, where nodes may spill past
+    // the regions, and EndCanvas copies just the regions over, pixel for pixel. Without a
+    // scratch canvas `regions` becomes the whole canvas.
+    void BeginCanvas(std::vector<SDL_Rect>& regions);
+    void EndCanvas(const std::vector<SDL_Rect>& regions);
     void Present();
     Letterbox WindowLetterbox() const;
     // The window coordinates of mouse events in canvas coordinates.
@@ -46,6 +54,7 @@ class Video {
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* canvas_ = nullptr;
+    SDL_Texture* scratch_ = nullptr;  // made on the first partial frame
     bool vsync_ = false;
     bool hidden_ = false;
 };

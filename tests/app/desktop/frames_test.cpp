@@ -189,6 +189,35 @@ TEST_F(Frames, TheGoalsListScrollsWithinItsRows) {
     EXPECT_TRUE(offset("scroll 360 100 40\n").is_null()) << "no list under the header";
 }
 
+// Frames draw only the areas that changed; at every step the canvas must be what a full redraw
+// gives: crafting bars, floating texts, a window sliding over and away, a scrolled list, a tap
+// held down.
+TEST_F(Frames, DrawingOnlyWhatChangedGivesTheFullPicture) {
+    const std::string steps[] = {
+        "advance 0.1\n",
+        "click 596 246\nadvance 0.3\n",
+        "set OakLog createdObject 40\nset OakLog workersHired 3\nadvance 2.3\n",
+        "click 300 1230\nadvance 0.2\n",
+        "advance 0.5\n",
+        "key back\nadvance 0.3\n",
+        "advance 0.6\n",
+        "click 178 1230\nadvance 0.5\nscroll 360 600 150\nadvance 0.1\n",
+        "key back\nadvance 0.8\nkey back\nadvance 0.2\n",
+    };
+    for (const std::string& step : steps) {
+        SCOPED_TRACE(step);
+        Run(step);
+        const std::vector<uint8_t> partial = display->Screen().ReadCanvas();
+        display->Invalidate();
+        display->Frame(nullptr);
+        const std::vector<uint8_t> full = display->Screen().ReadCanvas();
+        ASSERT_EQ(partial.size(), full.size());
+        size_t differ = 0;
+        for (size_t i = 0; i < full.size(); ++i) differ += partial[i] != full[i];
+        EXPECT_EQ(differ, 0u) << "bytes that differ from a full redraw";
+    }
+}
+
 TEST_F(Frames, LeavingFromThePromptEndsTheScript) {
     Run("key back\nadvance 0.6\nclick 495 735\nadvance 1\n");
     EXPECT_NE(LastReply().find("\"hit\":\"Leave\""), std::string::npos) << LastReply();
