@@ -1,14 +1,12 @@
 #include "app/desktop/dirty_regions.h"
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
-
-#include "app/desktop/layout.h"
 
 namespace sawdust::desktop {
 
 namespace {
-
-constexpr SDL_Rect kCanvas{0, 0, kCanvasWidth, kCanvasHeight};
 
 int64_t Area(const SDL_Rect& r) {
     return static_cast<int64_t>(r.w) * r.h;
@@ -24,7 +22,7 @@ SDL_Rect Union(const SDL_Rect& a, const SDL_Rect& b) {
 
 void DirtyRegions::Add(const SDL_Rect& rect) {
     SDL_Rect grown;
-    if (!SDL_IntersectRect(&rect, &kCanvas, &grown)) return;
+    if (!SDL_IntersectRect(&rect, &canvas_, &grown)) return;
     // Overlapping areas are drawn once, as their union.
     for (size_t i = 0; i < regions_.size();) {
         if (SDL_HasIntersection(&regions_[i], &grown)) {
@@ -58,8 +56,10 @@ void DirtyRegions::Add(const SDL_Rect& rect) {
     Add(joined);
 }
 
-std::vector<SDL_Rect> DirtyRegions::Update(const std::vector<DrawnNode>& now) {
+std::vector<SDL_Rect> DirtyRegions::Update(const std::vector<DrawnNode>& now,
+                                           const SDL_Rect& canvas) {
     regions_.clear();
+    canvas_ = canvas;
     bool full = full_;
     size_t lastOrder = 0;
     bool first = true;
@@ -79,6 +79,12 @@ std::vector<SDL_Rect> DirtyRegions::Update(const std::vector<DrawnNode>& now) {
         if (last.look != drawn.look || !SDL_RectEquals(&last.bounds, &drawn.bounds)) {
             Add(last.bounds);
             Add(drawn.bounds);
+        } else if (last.fillEdge != drawn.fillEdge) {
+            // Two pixels either side cover the clip's rounding and the filtered edge.
+            const float from = std::min(last.fillEdge, drawn.fillEdge);
+            const float to = std::max(last.fillEdge, drawn.fillEdge);
+            const int left = static_cast<int>(std::floor(from)) - 2;
+            Add({left, drawn.bounds.y, static_cast<int>(std::ceil(to)) + 2 - left, drawn.bounds.h});
         }
     }
     for (const auto& [node, last] : last_) {
@@ -89,11 +95,12 @@ std::vector<SDL_Rect> DirtyRegions::Update(const std::vector<DrawnNode>& now) {
     full_ = false;
     for (size_t i = 0; i < now.size(); ++i) {
         // A node drawn twice in one frame cannot be matched; draw everything next time.
-        if (!last_.emplace(now[i].node, Last{now[i].bounds, now[i].look, i, false}).second) {
+        if (!last_.emplace(now[i].node, Last{now[i].bounds, now[i].look, now[i].fillEdge, i, false})
+                 .second) {
             full_ = true;
         }
     }
-    if (full) return {kCanvas};
+    if (full) return {canvas};
     return regions_;
 }
 

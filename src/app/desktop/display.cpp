@@ -20,12 +20,17 @@ std::unique_ptr<Display> Display::Open(const Options& options, WidgetTree& tree,
 }
 
 bool Display::Frame(const Widget* pressed) {
+    if (video_->Prepare()) {
+        shown_ = 0;
+        dirty_.Invalidate();
+    }
     const uint64_t signature = FrameSignature(tree_.Root(), animator_, pressed);
     if (signature == shown_) return false;
     shown_ = signature;
+    renderer_->SetCanvas(video_->CanvasScale(), video_->CanvasRect());
     // The canvas keeps the last picture; only the areas where a node changed are drawn again.
     renderer_->Collect(tree_.Root(), pressed, drawn_);
-    std::vector<SDL_Rect> regions = dirty_.Update(drawn_);
+    std::vector<SDL_Rect> regions = dirty_.Update(drawn_, video_->CanvasRect());
     video_->BeginCanvas(regions);
     renderer_->Draw(tree_.Root(), pressed, regions);
     video_->EndCanvas(regions);

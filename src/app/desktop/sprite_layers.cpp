@@ -46,7 +46,7 @@ SDL_Texture* SpriteLayers::Get(int id, const SpriteTextures::Entry& sprite, int 
         found->second.lastUsed = frame_;
         return found->second.texture;
     }
-    SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32,
+    SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
                                              SDL_TEXTUREACCESS_TARGET, width, height);
     if (!texture) return nullptr;
     SDL_Texture* target = SDL_GetRenderTarget(renderer_);

@@ -11,7 +11,6 @@ namespace sawdust::desktop {
 namespace {
 
 constexpr float kPressedShade = 0.8f;
-constexpr SDL_Rect kCanvas{0, 0, kCanvasWidth, kCanvasHeight};
 constexpr float kPressedDrop = 3;
 
 Color Multiply(Color a, Color b) {
@@ -64,7 +63,7 @@ SDL_Rect Bounds(const SDL_FRect& rect, float labelScale) {
 void TreeRenderer::Draw(const Widget& root, const Widget* pressed,
                         const std::vector<SDL_Rect>& regions) {
     regions_ = &regions;
-    DrawNode(root, Placement{}.Child(root), Color::White(), pressed);
+    DrawNode(root, Placement{{0, 0}, {scale_, scale_}}.Child(root), Color::White(), pressed);
     regions_ = nullptr;
 }
 
@@ -78,8 +77,8 @@ bool TreeRenderer::Reaches(const SDL_Rect& bounds) const {
 void TreeRenderer::Collect(const Widget& root, const Widget* pressed, std::vector<DrawnNode>& out) {
     out.clear();
     collect_ = &out;
-    clip_ = kCanvas;
-    DrawNode(root, Placement{}.Child(root), Color::White(), pressed);
+    clip_ = canvas_;
+    DrawNode(root, Placement{{0, 0}, {scale_, scale_}}.Child(root), Color::White(), pressed);
     clip_.reset();
     collect_ = nullptr;
 }
@@ -97,7 +96,6 @@ void TreeRenderer::Record(const Widget& node, const SDL_FRect& rect, const Place
     look.Add(color);
     look.Add(pressed);
     look.Add(node.spriteId);
-    look.Add(node.fillAmount);
     look.Add(at.scale);
     look.Add(labelScale);
     look.Add(node.size);
@@ -107,7 +105,10 @@ void TreeRenderer::Record(const Widget& node, const SDL_FRect& rect, const Place
     const SDL_Rect bounds = NodeBounds(node, rect, at, color, labelScale);
     SDL_Rect within{};
     if (!SDL_IntersectRect(&bounds, &*clip_, &within)) return;  // nothing of it shows
-    collect_->push_back({&node, within, look.Value()});
+    const float fill = std::clamp(node.fillAmount, 0.0f, 1.0f);
+    // Whether anything is drawn at all is part of the look, not of the fill's edge.
+    look.Add(fill > 0);
+    collect_->push_back({&node, within, look.Value(), rect.x + rect.w * fill});
 }
 
 void TreeRenderer::DrawNode(const Widget& node, Placement at, Color tint, const Widget* pressed) {
@@ -115,7 +116,7 @@ void TreeRenderer::DrawNode(const Widget& node, Placement at, Color tint, const 
     float labelScale = 1;
     if (TriggerAnimator::Animates(node)) {
         const TriggerAnimator::Pose pose = animator_.PoseOf(node);
-        at.origin = {at.origin.x + pose.offset.x, at.origin.y + pose.offset.y};
+        at.origin = {at.origin.x + pose.offset.x * scale_, at.origin.y + pose.offset.y * scale_};
         labelScale = pose.scale;
         tint = Multiply(tint, pose.tint);
     }
@@ -124,7 +125,7 @@ void TreeRenderer::DrawNode(const Widget& node, Placement at, Color tint, const 
     const bool isPressed = &node == pressed && node.Kind() == WidgetKind::Button;
     if (isPressed) {
         tint = Multiply(tint, {kPressedShade, kPressedShade, kPressedShade, 1});
-        at.origin.y += kPressedDrop;
+        at.origin.y += kPressedDrop * scale_;
     }
     const Color color = Multiply(node.color, tint);
     if (collect_) {
@@ -168,13 +169,13 @@ void TreeRenderer::DrawOwn(const Widget& node, const SDL_FRect& rect, const Plac
     // Images copy their layers pixel for pixel and labels at their own size are copied so too;
     // such copies can be cut to the regions. A scaled label is drawn whole.
     const bool exact = node.Kind() != WidgetKind::Text ||
-                       (at.scale.x * labelScale == 1 && at.scale.y * labelScale == 1);
+                       (at.scale.x * labelScale == scale_ && at.scale.y * labelScale == scale_);
     if (!exact || regions_->size() == 1) {
         draw();
         return;
     }
     const std::optional<SDL_Rect> outer = clip_;
-    const SDL_Rect base = outer.value_or(kCanvas);
+    const SDL_Rect base = outer.value_or(canvas_);
     for (const SDL_Rect& region : *regions_) {
         SDL_Rect part{};
         if (!SDL_IntersectRect(&region, &bounds, &part) ||
@@ -190,7 +191,7 @@ void TreeRenderer::DrawOwn(const Widget& node, const SDL_FRect& rect, const Plac
 std::optional<SDL_Rect> TreeRenderer::PushClip(const SDL_FRect& rect) {
     const std::optional<SDL_Rect> outer = clip_;
     // Outside any clip the canvas bounds it, so a list of a window parked off screen is empty.
-    const SDL_Rect bound = outer.value_or(kCanvas);
+    const SDL_Rect bound = outer.value_or(canvas_);
     const SDL_Rect next{static_cast<int>(std::floor(rect.x)), static_cast<int>(std::floor(rect.y)),
                         static_cast<int>(std::lround(rect.w)),
                         static_cast<int>(std::lround(rect.h))};
@@ -239,11 +240,12 @@ void TreeRenderer::DrawImage(const Widget& node, const SDL_FRect& rect, Color co
 
 TreeRenderer::LabelPlace TreeRenderer::PlaceLabel(const Widget& node, const Placement& at,
                                                   Color color, float scale) {
+    // Rasterised at the canvas's pixels, so a label at its own size is copied, not scaled.
     const TextCache::Label& label =
-        text_.Get(node.text, color, static_cast<int>(std::lround(node.size.x)),
-                  static_cast<int>(std::lround(node.size.y)));
-    const float sx = at.scale.x * scale;
-    const float sy = at.scale.y * scale;
+        text_.Get(node.text, color, static_cast<int>(std::lround(node.size.x * scale_)),
+                  static_cast<int>(std::lround(node.size.y * scale_)));
+    const float sx = at.scale.x * scale / scale_;
+    const float sy = at.scale.y * scale / scale_;
     const float left = at.origin.x + (node.size.x * at.scale.x - label.width * sx) / 2;
     const float top = at.origin.y + (node.size.y * at.scale.y - label.height * sy) / 2;
     return {label, left, top, sx, sy};

@@ -31,6 +31,11 @@ class TreeRenderer {
     // Within the regions the picture is then exactly a full redraw's, since every node covering
     // a pixel there is drawn and none is cut by a region's edge.
     void Draw(const Widget& root, const Widget* pressed, const std::vector<SDL_Rect>& regions);
+    // The canvas's pixels per game unit and its bounds; Draw and Collect work in its pixels.
+    void SetCanvas(float scale, const SDL_Rect& canvas) {
+        scale_ = scale;
+        canvas_ = canvas;
+    }
     // Walks the tree as Draw does and lists the nodes it would draw, without drawing.
     void Collect(const Widget& root, const Widget* pressed, std::vector<DrawnNode>& out);
     // Labels not asked for since the last call may be dropped.
@@ -66,6 +71,8 @@ class TreeRenderer {
     bool Reaches(const SDL_Rect& bounds) const;
     std::optional<SDL_Rect> clip_;  // the scrolling panels' clip, none outside them
     const std::vector<SDL_Rect>* regions_ = nullptr;
+    float scale_ = 1;
+    SDL_Rect canvas_{0, 0, kCanvasWidth, kCanvasHeight};
     std::vector<DrawnNode>* collect_ = nullptr;  // set while collecting instead of drawing
 };
 

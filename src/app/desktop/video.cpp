@@ -3,6 +3,9 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <cmath>
+
 namespace sawdust::desktop {
 
 std::unique_ptr<Video> Video::Open(const Options& options, std::string& error) {
@@ -36,14 +39,11 @@ std::unique_ptr<Video> Video::Open(const Options& options, std::string& error) {
     SDL_RendererInfo info;
     SDL_GetRendererInfo(video->renderer_, &info);
     video->vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
-    video->canvas_ = SDL_CreateTexture(video->renderer_, SDL_PIXELFORMAT_RGBA32,
-                                       SDL_TEXTUREACCESS_TARGET, kCanvasWidth, kCanvasHeight);
+    video->Prepare();
     if (!video->canvas_) {
         error = std::string("cannot create the canvas: ") + SDL_GetError();
         return nullptr;
     }
-    // The canvas is opaque: copied into the window, not blended.
-    SDL_SetTextureBlendMode(video->canvas_, SDL_BLENDMODE_NONE);
     return video;
 }
 
@@ -56,20 +56,47 @@ Video::~Video() {
 
 namespace {
 
-bool WholeCanvas(const std::vector<SDL_Rect>& regions) {
-    return regions.size() == 1 && regions[0].x <= 0 && regions[0].y <= 0 &&
-           regions[0].w >= kCanvasWidth && regions[0].h >= kCanvasHeight;
+SDL_Texture* MakeCanvas(SDL_Renderer* renderer, int width, int height) {
+    SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
+                                             SDL_TEXTUREACCESS_TARGET, width, height);
+    // Opaque: copied, not blended.
+    if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    return texture;
 }
 
 }  // namespace
 
-void Video::BeginCanvas(std::vector<SDL_Rect>& regions) {
-    if (!WholeCanvas(regions) && !scratch_) {
-        scratch_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
-                                     kCanvasWidth, kCanvasHeight);
-        if (scratch_) SDL_SetTextureBlendMode(scratch_, SDL_BLENDMODE_NONE);
+bool Video::Prepare() {
+    const float scale = hidden_ ? 1 : WindowLetterbox().scale;
+    int width = std::max(1, static_cast<int>(std::lround(kCanvasWidth * scale)));
+    int height = std::max(1, static_cast<int>(std::lround(kCanvasHeight * scale)));
+    if (canvas_ && width == wantedWidth_ && height == wantedHeight_) return false;
+    wantedWidth_ = width;
+    wantedHeight_ = height;
+    if (scratch_) SDL_DestroyTexture(scratch_);
+    if (canvas_) SDL_DestroyTexture(canvas_);
+    scratch_ = nullptr;
+    canvas_ = MakeCanvas(renderer_, width, height);
+    if (!canvas_) {
+        // A window too large for the renderer's textures: the game's own size, scaled when shown.
+        width = kCanvasWidth;
+        height = kCanvasHeight;
+        canvas_ = MakeCanvas(renderer_, width, height);
     }
-    if (!scratch_) regions = {{0, 0, kCanvasWidth, kCanvasHeight}};  // all of it, in place
+    width_ = width;
+    height_ = height;
+    scale_ = static_cast<float>(width) / kCanvasWidth;
+    return true;
+}
+
+bool Video::WholeCanvas(const std::vector<SDL_Rect>& regions) const {
+    return regions.size() == 1 && regions[0].x <= 0 && regions[0].y <= 0 &&
+           regions[0].w >= width_ && regions[0].h >= height_;
+}
+
+void Video::BeginCanvas(std::vector<SDL_Rect>& regions) {
+    if (!WholeCanvas(regions) && !scratch_) scratch_ = MakeCanvas(renderer_, width_, height_);
+    if (!scratch_) regions = {CanvasRect()};  // all of it, in place
     SDL_SetRenderTarget(renderer_, WholeCanvas(regions) ? canvas_ : scratch_);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, 38, 28, 22, 255);
@@ -107,18 +134,38 @@ void Video::Present() {
     if (hidden_) return;  // nobody looks at a scripted run's window; its canvas is what counts
     SDL_SetRenderTarget(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, 12, 9, 7, 255);
-    SDL_RenderClear(renderer_);
-    const Letterbox box = WindowLetterbox();
+    int windowWidth = 0;
+    int windowHeight = 0;
+    SDL_GetRendererOutputSize(renderer_, &windowWidth, &windowHeight);
+    const Letterbox box = Letterbox::Fit(windowWidth, windowHeight);
+    const SDL_Rect copy{static_cast<int>(std::lround(box.x)), static_cast<int>(std::lround(box.y)),
+                        width_, height_};
     const SDL_FRect target{box.x, box.y, kCanvasWidth * box.scale, kCanvasHeight * box.scale};
-    SDL_RenderCopyF(renderer_, canvas_, nullptr, &target);
+    // The canvas has the picture's size in window pixels, so it is copied, not scaled, and
+    // only the bars around it are cleared (a window the renderer's textures cannot match is
+    // scaled over a cleared window).
+    if (std::abs(static_cast<float>(width_) - target.w) < 1 &&
+        std::abs(static_cast<float>(height_) - target.h) < 1) {
+        const SDL_Rect bars[] = {{0, 0, windowWidth, copy.y},
+                                 {0, copy.y + copy.h, windowWidth, windowHeight - copy.y - copy.h},
+                                 {0, copy.y, copy.x, copy.h},
+                                 {copy.x + copy.w, copy.y, windowWidth - copy.x - copy.w, copy.h}};
+        for (const SDL_Rect& bar : bars) {
+            if (bar.w > 0 && bar.h > 0) SDL_RenderFillRect(renderer_, &bar);
+        }
+        SDL_RenderCopy(renderer_, canvas_, nullptr, &copy);
+    } else {
+        SDL_RenderClear(renderer_);
+        SDL_RenderCopyF(renderer_, canvas_, nullptr, &target);
+    }
     SDL_RenderPresent(renderer_);
 }
 
 std::vector<uint8_t> Video::ReadCanvas() {
-    std::vector<uint8_t> pixels(static_cast<size_t>(kCanvasWidth * kCanvasHeight * 4));
+    std::vector<uint8_t> pixels(static_cast<size_t>(width_) * height_ * 4);
     SDL_SetRenderTarget(renderer_, canvas_);
     if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(),
-                             kCanvasWidth * 4) != 0) {
+                             width_ * 4) != 0) {
         pixels.clear();
     }
     return pixels;
@@ -126,10 +173,10 @@ std::vector<uint8_t> Video::ReadCanvas() {
 
 bool Video::SavePng(const std::string& path, std::string& error) {
     std::vector<uint8_t> pixels = ReadCanvas();
-    SDL_Surface* surface = pixels.empty() ? nullptr
-                                          : SDL_CreateRGBSurfaceWithFormatFrom(
-                                                pixels.data(), kCanvasWidth, kCanvasHeight, 32,
-                                                kCanvasWidth * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface =
+        pixels.empty() ? nullptr
+                       : SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), width_, height_, 32,
+                                                            width_ * 4, SDL_PIXELFORMAT_RGBA32);
     const bool ok = surface && IMG_SavePNG(surface, path.c_str()) == 0;
     if (!ok) error = "cannot save " + path + ": " + SDL_GetError();
     SDL_FreeSurface(surface);

@@ -5,18 +5,20 @@
 #include <string>
 #include <vector>
 
+#include <SDL_rect.h>
+
 #include "app/desktop/layout.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Texture;
-struct SDL_Rect;
 
 namespace sawdust::desktop {
 
-// The window, its renderer and the canvas texture every frame is drawn into; the canvas is then
-// scaled into the window with bars around it. Screenshots read the canvas, so they have the
-// canvas size whatever the window's.
+// The window, its renderer and the canvas texture every frame is drawn into. The canvas has the
+// letterboxed picture's size in window pixels (the game's 720 × 1280 units drawn at the window's
+// scale), so showing it is a plain copy with bars around it. A hidden window's canvas is
+// 720 × 1280; screenshots read the canvas.
 class Video {
   public:
     struct Options {
@@ -33,6 +35,11 @@ class Video {
     Video& operator=(const Video&) = delete;
 
     SDL_Renderer* Renderer() const { return renderer_; }
+    // Fits the canvas to the window; true when it was made anew and must be drawn whole.
+    bool Prepare();
+    // Window pixels per game unit, and the canvas in its own pixels.
+    float CanvasScale() const { return scale_; }
+    SDL_Rect CanvasRect() const { return {0, 0, width_, height_}; }
     bool Vsync() const { return vsync_; }
     // Starts drawing the regions of the canvas again, each cleared to the background. A full
     // canvas is drawn in place; a part is drawn on a scratch canvas, where nodes may spill past
@@ -47,14 +54,21 @@ class Video {
     bool SavePng(const std::string& path, std::string& error);
     // The canvas as RGBA bytes, row by row (empty when it cannot be read).
     std::vector<uint8_t> ReadCanvas();
+    int CanvasWidth() const { return width_; }
 
   private:
     Video() = default;
+    bool WholeCanvas(const std::vector<SDL_Rect>& regions) const;
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* canvas_ = nullptr;
     SDL_Texture* scratch_ = nullptr;  // made on the first partial frame
+    int width_ = 0;
+    int height_ = 0;
+    int wantedWidth_ = 0;  // the window's picture size, which the canvas may not have been given
+    int wantedHeight_ = 0;
+    float scale_ = 1;
     bool vsync_ = false;
     bool hidden_ = false;
 };
