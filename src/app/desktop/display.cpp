@@ -35,7 +35,7 @@ bool Display::Frame(const Widget* pressed) {
     renderer_->Draw(tree_.Root(), pressed, regions);
     video_->EndCanvas(regions);
     renderer_->EndFrame();
-    video_->Present();
+    video_->Present(regions);
     return true;
 }
 

@@ -31,6 +31,7 @@ class Display {
     void Invalidate() {
         shown_ = 0;
         dirty_.Invalidate();
+        video_->InvalidateWindow();
     }
     // Ages the trigger animations by one frame's time.
     void Advance(float seconds) { animator_.Advance(seconds); }

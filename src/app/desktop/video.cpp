@@ -5,8 +5,48 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <string_view>
 
 namespace sawdust::desktop {
+
+namespace {
+
+// Whether to try a GPU renderer: SAWDUST_RENDERER=software or gpu decides; otherwise only
+// where the kernel shows a GPU, since without one OpenGL is Mesa's software rasteriser, which
+// draws this game slower than SDL's own software renderer and takes some 70 MB more memory.
+bool WantGpu() {
+    if (const char* choice = std::getenv("SAWDUST_RENDERER"); choice && *choice) {
+        return std::string_view(choice) != "software";
+    }
+    std::error_code ignored;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ignored)) {
+        if (entry.path().filename().string().starts_with("render")) return true;
+    }
+    return false;
+}
+
+// An OpenGL renderer that is a software rasteriser after all (llvmpipe, softpipe, swrast).
+bool SoftwareGl(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0 ||
+        std::string_view(info.name).find("opengl") == std::string_view::npos) {
+        return false;
+    }
+    using GetString = const unsigned char* (*)(unsigned int);
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    constexpr unsigned int kGlRenderer = 0x1F01;
+    const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
+    if (!name) return false;
+    const std::string_view text(reinterpret_cast<const char*>(name));
+    for (const char* soft : {"llvmpipe", "softpipe", "swrast", "Software"}) {
+        if (text.find(soft) != std::string_view::npos) return true;
+    }
+    return false;
+}
+
+}  // namespace
 
 std::unique_ptr<Video> Video::Open(const Options& options, std::string& error) {
     std::unique_ptr<Video> video(new Video());
@@ -23,12 +63,21 @@ std::unique_ptr<Video> Video::Open(const Options& options, std::string& error) {
         return nullptr;
     }
     SDL_SetWindowMinimumSize(video->window_, kCanvasWidth / 4, kCanvasHeight / 4);
-    if (!options.software) {
+    const bool software = options.software || !WantGpu();
+    if (!software) {
         video->renderer_ = SDL_CreateRenderer(
             video->window_, -1,
             SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
+        if (video->renderer_ && SoftwareGl(video->renderer_)) {
+            SDL_DestroyRenderer(video->renderer_);
+            video->renderer_ = nullptr;
+        }
     }
     if (!video->renderer_) {
+        // SDL would otherwise show a software renderer's window through an OpenGL texture,
+        // which without a GPU is Mesa's software GL again: slower and far larger than drawing
+        // into the window's own surface.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         video->renderer_ = SDL_CreateRenderer(video->window_, -1,
                                               SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
     }
@@ -39,6 +88,7 @@ std::unique_ptr<Video> Video::Open(const Options& options, std::string& error) {
     SDL_RendererInfo info;
     SDL_GetRendererInfo(video->renderer_, &info);
     video->vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    video->software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     video->Prepare();
     if (!video->canvas_) {
         error = std::string("cannot create the canvas: ") + SDL_GetError();
@@ -71,6 +121,7 @@ bool Video::Prepare() {
     int width = std::max(1, static_cast<int>(std::lround(kCanvasWidth * scale)));
     int height = std::max(1, static_cast<int>(std::lround(kCanvasHeight * scale)));
     if (canvas_ && width == wantedWidth_ && height == wantedHeight_) return false;
+    windowStale_ = true;
     wantedWidth_ = width;
     wantedHeight_ = height;
     if (scratch_) SDL_DestroyTexture(scratch_);
@@ -130,7 +181,7 @@ Vec2 Video::ToCanvas(int windowX, int windowY) const {
                                       static_cast<float>(windowY) * ratio);
 }
 
-void Video::Present() {
+void Video::Present(const std::vector<SDL_Rect>& regions) {
     if (hidden_) return;  // nobody looks at a scripted run's window; its canvas is what counts
     SDL_SetRenderTarget(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, 12, 9, 7, 255);
@@ -141,24 +192,42 @@ void Video::Present() {
     const SDL_Rect copy{static_cast<int>(std::lround(box.x)), static_cast<int>(std::lround(box.y)),
                         width_, height_};
     const SDL_FRect target{box.x, box.y, kCanvasWidth * box.scale, kCanvasHeight * box.scale};
-    // The canvas has the picture's size in window pixels, so it is copied, not scaled, and
-    // only the bars around it are cleared (a window the renderer's textures cannot match is
-    // scaled over a cleared window).
-    if (std::abs(static_cast<float>(width_) - target.w) < 1 &&
-        std::abs(static_cast<float>(height_) - target.h) < 1) {
-        const SDL_Rect bars[] = {{0, 0, windowWidth, copy.y},
-                                 {0, copy.y + copy.h, windowWidth, windowHeight - copy.y - copy.h},
-                                 {0, copy.y, copy.x, copy.h},
-                                 {copy.x + copy.w, copy.y, windowWidth - copy.x - copy.w, copy.h}};
-        for (const SDL_Rect& bar : bars) {
-            if (bar.w > 0 && bar.h > 0) SDL_RenderFillRect(renderer_, &bar);
-        }
-        SDL_RenderCopy(renderer_, canvas_, nullptr, &copy);
-    } else {
+    const bool fits = std::abs(static_cast<float>(width_) - target.w) < 1 &&
+                      std::abs(static_cast<float>(height_) - target.h) < 1;
+    if (!fits) {
+        // A window the renderer's textures cannot match: scaled over a cleared window.
         SDL_RenderClear(renderer_);
         SDL_RenderCopyF(renderer_, canvas_, nullptr, &target);
+        SDL_RenderPresent(renderer_);
+        windowStale_ = true;
+        return;
     }
+    if (software_ && !windowStale_ && !regions.empty() && !WholeCanvas(regions)) {
+        // The software renderer draws into the window's own surface, which keeps the last
+        // picture: only the changed areas are copied and sent to the display.
+        std::vector<SDL_Rect> shown;
+        shown.reserve(regions.size());
+        for (const SDL_Rect& region : regions) {
+            const SDL_Rect at{region.x + copy.x, region.y + copy.y, region.w, region.h};
+            SDL_RenderCopy(renderer_, canvas_, &region, &at);
+            shown.push_back(at);
+        }
+        SDL_RenderFlush(renderer_);
+        SDL_UpdateWindowSurfaceRects(window_, shown.data(), static_cast<int>(shown.size()));
+        return;
+    }
+    // The canvas has the picture's size in window pixels: copied, not scaled, with only the
+    // bars around it cleared.
+    const SDL_Rect bars[] = {{0, 0, windowWidth, copy.y},
+                             {0, copy.y + copy.h, windowWidth, windowHeight - copy.y - copy.h},
+                             {0, copy.y, copy.x, copy.h},
+                             {copy.x + copy.w, copy.y, windowWidth - copy.x - copy.w, copy.h}};
+    for (const SDL_Rect& bar : bars) {
+        if (bar.w > 0 && bar.h > 0) SDL_RenderFillRect(renderer_, &bar);
+    }
+    SDL_RenderCopy(renderer_, canvas_, nullptr, &copy);
     SDL_RenderPresent(renderer_);
+    windowStale_ = false;
 }
 
 std::vector<uint8_t> Video::ReadCanvas() {

@@ -47,7 +47,10 @@ class Video {
     // scratch canvas `regions` becomes the whole canvas.
     void BeginCanvas(std::vector<SDL_Rect>& regions);
     void EndCanvas(const std::vector<SDL_Rect>& regions);
-    void Present();
+    // Shows the canvas; `regions` are the areas drawn since the last call, none for all of it.
+    void Present(const std::vector<SDL_Rect>& regions = {});
+    // The window lost its picture (exposed, resized): the next Present shows all of it.
+    void InvalidateWindow() { windowStale_ = true; }
     Letterbox WindowLetterbox() const;
     // The window coordinates of mouse events in canvas coordinates.
     Vec2 ToCanvas(int windowX, int windowY) const;
@@ -70,6 +73,8 @@ class Video {
     int wantedHeight_ = 0;
     float scale_ = 1;
     bool vsync_ = false;
+    bool software_ = false;
+    bool windowStale_ = true;
     bool hidden_ = false;
 };
 
