@@ -10,7 +10,7 @@ std::unique_ptr<Display> Display::Open(const Options& options, WidgetTree& tree,
     display->video_ = Video::Open(options.video, error);
     if (!display->video_) return nullptr;
     display->sprites_ = std::make_unique<SpriteTextures>(display->video_->Renderer(),
-                                                         PaintSprites(options.campaigns));
+                                                         SpritePainters(options.campaigns));
     display->text_ =
         TextCache::Open(display->video_->Renderer(), *display->sprites_, options.fontPath, error);
     if (!display->text_) return nullptr;

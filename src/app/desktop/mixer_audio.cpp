@@ -24,6 +24,10 @@ MixerAudio::MixerAudio(const std::vector<std::string>& toolNames) {
     open_ = true;
     Mix_AllocateChannels(16);
     Mix_ReserveChannels(1);  // the music's own channel
+    synthesis_ = std::thread(&MixerAudio::Synthesise, this, toolNames);
+}
+
+void MixerAudio::Synthesise(std::vector<std::string> toolNames) {
     clips_["Click"] = Load(SynthClick());
     clips_["WindowOpen"] = Load(SynthWindow(true));
     clips_["WindowClose"] = Load(SynthWindow(false));
@@ -31,10 +35,15 @@ MixerAudio::MixerAudio(const std::vector<std::string>& toolNames) {
         if (!clips_.contains(tool)) clips_[tool] = Load(SynthTool(tool));
     }
     music_ = Load(SynthMusicLoop());
+    const std::lock_guard lock(music_mutex_);
+    ready_ = true;
+    if (wantMusic_) PlayMusic();
 }
 
 MixerAudio::~MixerAudio() {
     if (!open_) return;
+    synthesis_.join();
+    // Closed at once: no fade is waited for on the way out.
     Mix_HaltChannel(-1);
     for (auto& [name, chunk] : clips_) Mix_FreeChunk(chunk);
     Mix_FreeChunk(music_);
@@ -49,19 +58,29 @@ Mix_Chunk* MixerAudio::Load(const std::vector<int16_t>& pcm) {
 }
 
 void MixerAudio::PlaySound(const std::string& clip) {
-    if (!open_) return;
+    if (!ready_) return;
     const auto it = clips_.find(clip);
     if (it != clips_.end() && it->second) Mix_PlayChannel(-1, it->second, 0);
 }
 
 void MixerAudio::StartMusic() {
-    if (!open_ || !music_) return;
+    if (!open_) return;
+    const std::lock_guard lock(music_mutex_);
+    wantMusic_ = true;
+    if (ready_) PlayMusic();
+}
+
+void MixerAudio::PlayMusic() {
+    if (!music_) return;
     Mix_Volume(kMusicChannel, kMusicVolume);
     Mix_PlayChannel(kMusicChannel, music_, -1);
+    if (paused_) Mix_Pause(kMusicChannel);  // ready while the game is in the background
 }
 
 void MixerAudio::Pause(bool paused) {
     if (!open_) return;
+    const std::lock_guard lock(music_mutex_);
+    paused_ = paused;
     if (paused) {
         Mix_Pause(-1);
     } else {

@@ -21,26 +21,32 @@ SDL_Surface* ToSurface(const Canvas& canvas) {
 
 }  // namespace
 
-SpriteTextures::SpriteTextures(SDL_Renderer* renderer, const std::map<int, SpriteArt>& art) {
-    for (const auto& [id, picture] : art) {
-        SDL_Surface* surface = ToSurface(picture.canvas);
-        if (!surface) continue;
-        SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
-        if (texture) {
-            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-            entries_[id] = {texture, surface->w, surface->h, picture.border};
-        }
-        SDL_FreeSurface(surface);
+SpriteTextures::SpriteTextures(SDL_Renderer* renderer, std::map<int, SpritePainter> painters)
+    : renderer_(renderer), painters_(std::move(painters)) {}
+
+SpriteTextures::~SpriteTextures() {
+    for (auto& [id, entry] : entries_) {
+        if (entry.texture) SDL_DestroyTexture(entry.texture);
     }
 }
 
-SpriteTextures::~SpriteTextures() {
-    for (auto& [id, entry] : entries_) SDL_DestroyTexture(entry.texture);
-}
-
 const SpriteTextures::Entry* SpriteTextures::Find(int id) const {
-    const auto it = entries_.find(id);
-    return it == entries_.end() ? nullptr : &it->second;
+    auto it = entries_.find(id);
+    if (it == entries_.end()) {
+        const auto painter = painters_.find(id);
+        if (painter == painters_.end()) return nullptr;
+        const SpriteArt picture = painter->second();
+        Entry entry{nullptr, 0, 0, picture.border};
+        if (SDL_Surface* surface = ToSurface(picture.canvas)) {
+            entry.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+            if (entry.texture) SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
+            entry.width = surface->w;
+            entry.height = surface->h;
+            SDL_FreeSurface(surface);
+        }
+        it = entries_.emplace(id, entry).first;
+    }
+    return it->second.texture ? &it->second : nullptr;
 }
 
 }  // namespace sawdust::desktop

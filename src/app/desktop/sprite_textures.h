@@ -10,7 +10,8 @@ struct SDL_Texture;
 
 namespace sawdust::desktop {
 
-// The painted sprites as renderer textures, by sprite id.
+// The painted sprites as renderer textures, by sprite id; each is painted when first asked for,
+// so start-up paints only what the first frame shows.
 class SpriteTextures {
   public:
     struct Entry {
@@ -20,15 +21,18 @@ class SpriteTextures {
         int border;
     };
 
-    SpriteTextures(SDL_Renderer* renderer, const std::map<int, SpriteArt>& art);
+    SpriteTextures(SDL_Renderer* renderer, std::map<int, SpritePainter> painters);
     ~SpriteTextures();
     SpriteTextures(const SpriteTextures&) = delete;
     SpriteTextures& operator=(const SpriteTextures&) = delete;
 
     const Entry* Find(int id) const;
+    size_t Painted() const { return entries_.size(); }
 
   private:
-    std::map<int, Entry> entries_;
+    SDL_Renderer* renderer_;
+    std::map<int, SpritePainter> painters_;
+    mutable std::map<int, Entry> entries_;  // painted so far; a failed texture stays null
 };
 
 }  // namespace sawdust::desktop

@@ -109,50 +109,63 @@ SpriteArt StarIcon(Color color) {
 
 }  // namespace
 
-std::map<int, SpriteArt> PaintSprites(const std::vector<CampaignArt>& campaigns) {
-    std::map<int, SpriteArt> art;
+std::map<int, SpritePainter> SpritePainters(const std::vector<CampaignArt>& campaigns) {
+    std::map<int, SpritePainter> art;
     const Color locked = Color::FromBytes(44, 38, 34);
     const Color wood = Color::FromBytes(140, 96, 58);
     art.emplace(sprites::kObjectFrameLocked,
-                Frame(locked, Color::FromBytes(30, 26, 24), 12, false));
+                [=] { return Frame(locked, Color::FromBytes(30, 26, 24), 12, false); });
     art.emplace(sprites::kObjectFrameUnlocked,
-                Frame(wood, Color::FromBytes(82, 56, 36), 12, false));
-    art.emplace(sprites::kObjectFrameActive, Frame(kGold, Color::FromBytes(96, 70, 40), 12, true));
+                [=] { return Frame(wood, Color::FromBytes(82, 56, 36), 12, false); });
+    art.emplace(sprites::kObjectFrameActive,
+                [=] { return Frame(kGold, Color::FromBytes(96, 70, 40), 12, true); });
     art.emplace(sprites::kRequiredFrameLocked,
-                Frame(locked, Color::FromBytes(24, 20, 18), 8, false));
+                [=] { return Frame(locked, Color::FromBytes(24, 20, 18), 8, false); });
     art.emplace(sprites::kRequiredFrameUnlocked,
-                Frame(wood, Color::FromBytes(58, 40, 26), 8, false));
-    art.emplace(sprites::kRequiredFrameActive, Frame(kGold, Color::FromBytes(70, 52, 30), 8, true));
-    art.emplace(sprites::kTimerBar, Plain(9));
-    art.emplace(sprites::kRoundedPanel, Plain(14));
-    art.emplace(sprites::kCoin, Coin());
-    art.emplace(sprites::kDiamond, Diamond());
-    art.emplace(sprites::kLevelBadge, Badge());
-    art.emplace(sprites::kArrowLeft, Chevron(false));
-    art.emplace(sprites::kArrowRight, Chevron(true));
+                [=] { return Frame(wood, Color::FromBytes(58, 40, 26), 8, false); });
+    art.emplace(sprites::kRequiredFrameActive,
+                [=] { return Frame(kGold, Color::FromBytes(70, 52, 30), 8, true); });
+    art.emplace(sprites::kTimerBar, [=] { return Plain(9); });
+    art.emplace(sprites::kRoundedPanel, [=] { return Plain(14); });
+    art.emplace(sprites::kCoin, [=] { return Coin(); });
+    art.emplace(sprites::kDiamond, [=] { return Diamond(); });
+    art.emplace(sprites::kLevelBadge, [=] { return Badge(); });
+    art.emplace(sprites::kArrowLeft, [=] { return Chevron(false); });
+    art.emplace(sprites::kArrowRight, [=] { return Chevron(true); });
 
-    art.emplace(sprites::kInlineBase + 0, StarIcon(Color::FromBytes(190, 120, 255)));
-    art.emplace(sprites::kInlineBase + 1, StarIcon(kGold));
-    art.emplace(sprites::kInlineBase + 2, StarIcon(Color::FromBytes(210, 220, 230)));
-    art.emplace(sprites::kInlineBase + 3, Coin());
-    art.emplace(sprites::kInlineBase + 4, Diamond());
-    art.emplace(sprites::kInlineBase + 5, Orb(Color::FromBytes(80, 200, 110)));
-    art.emplace(sprites::kInlineBase + 6, Bolt());
+    art.emplace(sprites::kInlineBase + 0,
+                [=] { return StarIcon(Color::FromBytes(190, 120, 255)); });
+    art.emplace(sprites::kInlineBase + 1, [=] { return StarIcon(kGold); });
+    art.emplace(sprites::kInlineBase + 2,
+                [=] { return StarIcon(Color::FromBytes(210, 220, 230)); });
+    art.emplace(sprites::kInlineBase + 3, [=] { return Coin(); });
+    art.emplace(sprites::kInlineBase + 4, [=] { return Diamond(); });
+    art.emplace(sprites::kInlineBase + 5, [=] { return Orb(Color::FromBytes(80, 200, 110)); });
+    art.emplace(sprites::kInlineBase + 6, [=] { return Bolt(); });
 
     for (const CampaignArt& campaign : campaigns) {
         for (const IconSubject& subject : campaign.objects) {
-            SpriteArt icon = Icon();
-            PaintObjectIcon(icon.canvas, subject);
-            art.emplace(sprites::kObjectIconBase + campaign.iconOffset + subject.position,
-                        std::move(icon));
+            art.emplace(sprites::kObjectIconBase + campaign.iconOffset + subject.position, [=] {
+                SpriteArt icon = Icon();
+                PaintObjectIcon(icon.canvas, subject);
+                return icon;
+            });
         }
         for (size_t i = 0; i < campaign.tools.size(); ++i) {
-            SpriteArt icon = Icon();
-            PaintToolIcon(icon.canvas, campaign.tools[i], static_cast<int>(i));
             art.emplace(sprites::kToolIconBase + campaign.iconOffset + static_cast<int>(i),
-                        std::move(icon));
+                        [tool = campaign.tools[i], i] {
+                            SpriteArt icon = Icon();
+                            PaintToolIcon(icon.canvas, tool, static_cast<int>(i));
+                            return icon;
+                        });
         }
     }
+    return art;
+}
+
+std::map<int, SpriteArt> PaintSprites(const std::vector<CampaignArt>& campaigns) {
+    std::map<int, SpriteArt> art;
+    for (const auto& [id, paint] : SpritePainters(campaigns)) art.emplace(id, paint());
     return art;
 }
 

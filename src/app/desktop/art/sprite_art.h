@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -23,7 +24,12 @@ struct CampaignArt {
     std::vector<std::string> tools;
 };
 
-// Every sprite id the game writes, painted at start.
+// Paints one sprite.
+using SpritePainter = std::function<SpriteArt()>;
+
+// How to paint every sprite id the game writes, each when it is first shown.
+std::map<int, SpritePainter> SpritePainters(const std::vector<CampaignArt>& campaigns);
+// Every sprite, painted now.
 std::map<int, SpriteArt> PaintSprites(const std::vector<CampaignArt>& campaigns);
 
 }  // namespace sawdust::desktop
