@@ -5,23 +5,10 @@
 #include <set>
 #include <sstream>
 
-#include "app/sim/driver.h"
+#include "script_run.h"
 
 namespace sawdust::sim {
 namespace {
-
-std::vector<nlohmann::json> RunScript(const std::string& script, int* exitCode = nullptr) {
-    std::ostringstream out;
-    Driver driver(SAWDUST_DATA_DIR, out);
-    std::istringstream in(script);
-    const int code = driver.Run(in);
-    if (exitCode) *exitCode = code;
-    std::vector<nlohmann::json> replies;
-    std::istringstream lines(out.str());
-    for (std::string line; std::getline(lines, line);)
-        replies.push_back(nlohmann::json::parse(line));
-    return replies;
-}
 
 TEST(DriverCommands, ArgumentsOutOfRangeAreBadLinesBeforeAnythingRuns) {
     const std::pair<const char*, const char*> cases[] = {

@@ -40,6 +40,16 @@ CraftedObject& RequireObject(CampaignScene& scene, const std::string& node) {
     return *object;
 }
 
+// A worker or training rank of the object named by the first argument.
+template <typename Row>
+void BuyForObject(Driver& driver, const Call& call, Row* CraftedObject::*row, void (Row::*buy)(),
+                  nlohmann::json& reply) {
+    CraftedObject& object = RequireObject(driver.RequireScene(), call.Text(0));
+    reply["name"] = object.node;
+    Buy(*(object.*row), buy, reply);
+    reply["createdObject"] = FloatJson(object.createdObject);
+}
+
 ToolUpgrades& RequireTool(CampaignScene& scene, const std::string& name) {
     for (ToolUpgrades* row : scene.registry.toolUpgrades) {
         if (WithoutSpaces(row->toolName) == name) return *row;
@@ -100,19 +110,15 @@ std::vector<Command> Driver::ProgressionCommands() {
          {Word("OBJECT")},
          "buys a worker for the object",
          [](Driver& d, const Call& call, J& reply) {
-             CraftedObject& object = RequireObject(d.RequireScene(), call.Text(0));
-             reply["name"] = object.node;
-             Buy(*object.workerUpgrades, &WorkerUpgrades::UpgradeWorker, reply);
-             reply["createdObject"] = FloatJson(object.createdObject);
+             BuyForObject(d, call, &CraftedObject::workerUpgrades, &WorkerUpgrades::UpgradeWorker,
+                          reply);
          }},
         {"train",
          {Word("OBJECT")},
          "buys a training rank for the object",
          [](Driver& d, const Call& call, J& reply) {
-             CraftedObject& object = RequireObject(d.RequireScene(), call.Text(0));
-             reply["name"] = object.node;
-             Buy(*object.trainingUpgrades, &TrainingUpgrades::UpgradeTraining, reply);
-             reply["createdObject"] = FloatJson(object.createdObject);
+             BuyForObject(d, call, &CraftedObject::trainingUpgrades,
+                          &TrainingUpgrades::UpgradeTraining, reply);
          }},
         {"tool",
          {Word("TOOL")},
