@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "core/categories.h"
 #include "core/kinds.h"
+#include "core/object_config.h"
 #include "platform/widgets.h"
 
 namespace sawdust {
@@ -45,9 +45,13 @@ struct InputSlot {
 // One producible object of a campaign: its stash, its craft cycle, its stats and its tile.
 // The cycle lives in crafted_object_cycle.cpp, the stats in crafted_object_stats.cpp, the tile in
 // crafted_object_display.cpp, taps and unlocking in crafted_object_tap.cpp.
-class CraftedObject {
+class CraftedObject : public ObjectConfig {
   public:
     CraftedObject();
+
+    // Walks every field of the object but its widgets' looks (crafted_object_fields.h).
+    template <typename V>
+    static void Describe(V& visitor);
 
     // Cycle.
     void OnStart();
@@ -136,38 +140,15 @@ class CraftedObject {
     void UpdateUpgradeText();
     void SetStatisticValues();
 
-    // Identity and classification.
-    std::string node;  // scene-node name, prefix of the object's preference keys
-    std::string objectName;
-    std::string objectType;
-    Category categoryType = Category::Wood;
-    std::string tierType;
-    std::string pageType;
-    std::string toolName1;
-    std::string toolName2;
+    // Identity and classification: the configured values are the ObjectConfig base.
     int childPosition = 0;
     int coinUpgradeQuality = 0;
-    std::string descText;
-    int scrapValue = 0;
-    bool isDependant = false;
-    bool hasPrereq = false;
-    bool isConsumable = false;
-    bool isWood = false;
-    bool isMetal = false;
-    bool isGem = false;
-    bool isTier1 = false;
-    bool isTier2 = false;
-    bool isTier3 = false;
-    bool isPage1 = false;
-    bool isPage2 = false;
 
     // Production state.
     float createdObject = 0;
-    int basePower = 0;
     int workersHired = 0;
     int trainingReceived = 0;
     float maxStash = 25;
-    float defaultMaxStash = 25;
     float storehouseStash = 0;
     float amount = 0;
     bool isActive = false;
@@ -177,14 +158,12 @@ class CraftedObject {
     // Timers (seconds).
     float updateTimer = 0;
     float craftTimer = 0;
-    float maxTimer = 0;
     float boostTimer = 0;
     float modifiedTimer = 0;
     bool checkedTimers = false;
     bool triggerOnce = false;
 
     // Experience.
-    float defaultExpPer = 0;
     float expPer = 0;
 
     // Inputs: up to three slots, in slot order (slot i is shown in the tile's slot i:
@@ -211,13 +190,11 @@ class CraftedObject {
     int charmUpgrade = 0;
     int trinketUpgrade = 0;
     std::array<CoinPurchases*, 3> coinUpgrades{};  // [0] stash, [1] charm, [2] trinket
-    int toolRequirement = 0;
     float toolPower = 0;
 
     // Tap counters.
     int tapCounter = 0;
     int autoTapCounter = 0;
-    int maxTapCounter = 1;
     int toolCounter = 0;
 
     // One-cycle and short-lived effect values.

@@ -4,6 +4,7 @@
 
 #include "core/abbreviate_number.h"
 #include "core/kinds.h"
+#include "progression/goal_config.h"
 
 namespace sawdust {
 
@@ -19,7 +20,7 @@ class Widget;
 // A long-running counter of one kind of activity with ranked targets. Completing a rank pays the
 // new rank in coins, or in diamonds for a diamond goal. The counter is cumulative. Texts and
 // durations live in goals_display.cpp.
-class Goals {
+class Goals : public GoalConfig {
   public:
     void AddToTotalCounted(GoalKind typeOfObject, float amount);
     void AddToOfflineCounted(GoalKind typeOfObject, float amount);
@@ -44,21 +45,11 @@ class Goals {
     // 1 formats the counter, 2 the target, as a duration.
     std::string GetAbbreviatedTime(int returnString) const;
 
-    std::string node;  // the goal's own name: its preference keys
     GoalKind objectType = GoalKind::Power;
-    bool isDiamond = false;
-    bool hasTime = false;
     int goalRank = 0;
-    int maxRank = 5;
     float activateQuantity = 0;
-    float defaultActivateQuantity = 0;
-    float scaleFactor = 1;
-    float decreaseAmount = 0;
     float totalCounted = 0;
     float offlineCounted = 0;
-    std::string description1;
-    std::string description2;
-    std::string oldName;
 
     Widget* requiredQuantityText = nullptr;
     Widget* activateButton = nullptr;
@@ -81,6 +72,26 @@ class Goals {
     Exp* exp = nullptr;
     Storehouse* storehouse = nullptr;
     Goals* goals = nullptr;  // the campaign's "Goals" goal
+
+    // Walks the goal's fields: its configuration, its state and the references the scene wires.
+    template <typename V>
+    static void Describe(V& v) {
+        using G = Goals;
+        const FieldBound count = AtLeast(0);
+        GoalConfig::Describe(v);
+        v.State("goalRank", &G::goalRank, count);
+        v.State("activateQuantity", &G::activateQuantity, count);
+        v.State("totalCounted", &G::totalCounted, count);
+        v.State("offlineCounted", &G::offlineCounted, count);
+        v.Reference("mainMenu", &G::mainMenu);
+        v.Reference("upgradeManager", &G::upgradeManager);
+        v.Reference("currencies", &G::currencies);
+        v.Reference("questManager", &G::questManager);
+        v.Reference("talentManager", &G::talentManager);
+        v.Reference("exp", &G::exp);
+        v.Reference("storehouse", &G::storehouse);
+        v.Reference("goals", &G::goals);
+    }
 
   private:
     void StartRefresh();

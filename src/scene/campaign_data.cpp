@@ -47,7 +47,7 @@ const ObjectData* CampaignData::FindObject(const std::string& node) const {
 
 const TalentData* CampaignData::FindTalent(const std::string& id) const {
     for (const TalentData& talent : talents) {
-        if (talent.id == id) return &talent;
+        if (talent.oldName == id) return &talent;
     }
     return nullptr;
 }

@@ -5,7 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "core/categories.h"
+#include "core/object_config.h"
+#include "progression/goal_config.h"
+#include "storehouse/storehouse_config.h"
+#include "talents/talent_config.h"
 
 namespace sawdust {
 
@@ -19,48 +22,12 @@ struct InputSlotData {
 };
 
 // One goal: a counter of one kind of activity with `maxRank` ranked targets.
-struct GoalData {
-    std::string node;  // the goal's own name, prefix of its preference keys
+struct GoalData : GoalConfig {
     std::string kind;  // the activity it counts ("Speed", "Level", ...)
-    bool isDiamond = false;
-    bool hasTime = false;  // the counter is in seconds and shown as a duration
-    int maxRank = 5;
-    float defaultActivateQuantity = 0;  // target of rank 0
-    float scaleFactor = 1;              // growth of the target at rank 1
-    float decreaseAmount = 0;           // the growth shrinks by this much at each further rank
-    std::string description1;           // the sentence around the target
-    std::string description2;
-    std::string oldName;  // legacy preference key, or empty
 };
 
-struct ObjectData {
-    std::string node;  // scene-node name: prefixes the object's preference keys, no spaces
-    std::string objectName;
-    std::string objectType;
-    Category categoryType = Category::Wood;
-    std::string tierType;
-    std::string pageType;
-    std::string toolName1;
-    std::string toolName2;
-    std::string descText;
-    int scrapValue = 0;
-    bool isDependant = false;
-    bool hasPrereq = false;
-    bool isConsumable = false;
-    bool isWood = false;
-    bool isMetal = false;
-    bool isGem = false;
-    bool isTier1 = false;
-    bool isTier2 = false;
-    bool isTier3 = false;
-    bool isPage1 = false;
-    bool isPage2 = false;
-    int basePower = 1;
-    float maxTimer = 1;
-    float defaultExpPer = 0;
-    float defaultMaxStash = 25;
-    int toolRequirement = 0;
-    int maxTapCounter = 1;
+// One object: its own configured values and what the scene resolves into references.
+struct ObjectData : ObjectConfig {
     std::string tool;                     // toolName of the tool row that serves the object
     std::vector<InputSlotData> inputs;    // 0 to 3 slots, in slot order
     std::array<std::string, 20> talents;  // ordinary talent ids, 5 x tier + stat
@@ -73,20 +40,7 @@ struct ObjectData {
     std::array<std::optional<GoalData>, 6> goals;
 };
 
-struct TalentData {
-    std::string id;  // also the legacy preference name (`oldName`)
-    std::string defaultDesc;
-    std::string advancedDesc;
-    bool isDiamond = false;
-    int maxRank = 1;
-    int requiredLevel = 1;
-    float powerPerRank = 0;
-    int talentCost = 1;
-    bool hasPercent = false;
-    bool hasFactor = false;
-    bool hasAdvancedDesc = false;
-    bool hasAdvancedDescWithNumber = false;
-};
+struct TalentData : TalentConfig {};
 
 struct ToolData {
     std::string toolName;
@@ -105,6 +59,7 @@ struct CampaignData {
     std::string scene;  // "Woodworking" or "Blacksmithing"
     float defaultMaxExp = 0;
     int maxPlayerLevel = 0;
+    StorehouseConfig storehouse;
     std::vector<ObjectData> objects;  // registry order
     std::vector<std::string> page1;   // node names, index-aligned with page2
     std::vector<std::string> page2;

@@ -26,21 +26,7 @@ constexpr size_t kEnhancementSlots = 9;
 constexpr size_t kGoalSlots = 6;
 constexpr int kMaxRowRank = 20;  // the worker and training cost tables end here
 
-// Accepted range of a number: above (or at least) `min`, at most `max`.
-struct Bound {
-    double min = -std::numeric_limits<double>::infinity();
-    bool strict = false;
-    double max = std::numeric_limits<double>::infinity();
-};
-Bound AtLeast(double min) {
-    return {min, false};
-}
-Bound Above(double min) {
-    return {min, true};
-}
-Bound Between(double min, double max) {
-    return {min, false, max};
-}
+using Bound = FieldBound;
 
 std::string Number(double value) {
     std::ostringstream out;
@@ -60,9 +46,9 @@ std::string Article(const json& value) {
 }
 
 void CheckBound(const Where& where, const std::string& field, double value, Bound bound) {
-    const bool low = bound.strict ? value <= bound.min : value < bound.min;
+    const bool low = bound.aboveMin ? value <= bound.min : value < bound.min;
     if (!low && value <= bound.max) return;
-    std::string expected = (bound.strict ? "above " : "at least ") + Number(bound.min);
+    std::string expected = (bound.aboveMin ? "above " : "at least ") + Number(bound.min);
     if (std::isfinite(bound.max)) {
         expected = "from " + Number(bound.min) + " to " + Number(bound.max);
     }
@@ -187,6 +173,9 @@ class Fields {
         return texts;
     }
 
+    const json& Object(const char* key) { return Required(key); }
+    bool WasRead(const char* key) const { return used_.count(key) > 0; }
+
     void Finish() const {
         for (const auto& item : value_.items()) {
             if (!used_.count(item.key())) Fail(where_, Field(item.key()), "unknown key");
@@ -221,6 +210,51 @@ class Fields {
     std::set<std::string> used_;
 };
 
+// Reads each configuration key of a Describe list that was not read already into `target`.
+template <typename T>
+class ConfigReader {
+  public:
+    ConfigReader(Fields& fields, T& target) : f_(fields), target_(target) {}
+
+    template <typename C, typename V>
+    void Config(const char* key, V C::*member, const sawdust::Config<V>& spec) {
+        if (f_.WasRead(key)) return;
+        V& out = target_.*member;
+        if constexpr (std::is_same_v<V, bool>) {
+            out = f_.Flag(key);
+        } else if constexpr (std::is_same_v<V, std::string>) {
+            if (spec.text == TextRule::Identifier) {
+                out = f_.Identifier(key);
+            } else if (spec.fallback) {
+                out = f_.Text(key, *spec.fallback);
+            } else {
+                out = f_.Text(key);
+            }
+        } else if constexpr (std::is_same_v<V, Category>) {
+            const std::string text = f_.Text(key);
+            const auto parsed = CategoryFromText(text);
+            if (!parsed) Fail(f_.where(), key, Quoted(text) + " is not a category");
+            out = *parsed;
+        } else if constexpr (std::is_same_v<V, int>) {
+            out = spec.fallback ? f_.Int(key, *spec.fallback, spec.bound) : f_.Int(key, spec.bound);
+        } else {
+            static_assert(std::is_same_v<V, float>);
+            out = spec.fallback ? f_.Float(key, *spec.fallback, spec.bound)
+                                : f_.Float(key, spec.bound);
+        }
+    }
+
+  private:
+    Fields& f_;
+    T& target_;
+};
+
+template <typename Config, typename T>
+void ReadConfig(Fields& f, T& target) {
+    ConfigReader<T> reader(f, target);
+    Config::Describe(reader);
+}
+
 InputSlotData ReadInput(const json& value, const Where& where, const std::string& self) {
     Fields f(value, where, self);
     InputSlotData slot;
@@ -241,15 +275,7 @@ GoalData ReadGoal(const json& value, const Where& where, const std::string& self
         f.Rename(Label("goals", index, g.node));
     }
     g.kind = f.Text("kind");
-    g.isDiamond = f.Flag("isDiamond");
-    g.hasTime = f.Flag("hasTime");
-    g.maxRank = f.Int("maxRank", 5, AtLeast(1));
-    g.defaultActivateQuantity = f.Float("defaultActivateQuantity", Above(0));
-    g.scaleFactor = f.Float("scaleFactor", Above(0));
-    g.decreaseAmount = f.Float("decreaseAmount", 0, AtLeast(0));
-    g.description1 = f.Text("description1");
-    g.description2 = f.Text("description2");
-    g.oldName = f.Text("oldName", "");
+    ReadConfig<GoalConfig>(f, g);
     f.Finish();
     return g;
 }
@@ -259,37 +285,7 @@ ObjectData ReadObject(const json& value, const std::string& file, size_t index) 
     ObjectData o;
     o.node = f.Identifier("node");
     f.Rename(Label("objects", index, o.node));
-    o.objectName = f.Text("objectName");
-    o.objectType = f.Text("objectType");
-    const std::string category = f.Text("categoryType");
-    if (const auto parsed = CategoryFromText(category)) {
-        o.categoryType = *parsed;
-    } else {
-        Fail(f.where(), "categoryType", Quoted(category) + " is not a category");
-    }
-    o.tierType = f.Identifier("tierType");
-    o.pageType = f.Text("pageType", "");
-    o.toolName1 = f.Text("toolName1");
-    o.toolName2 = f.Text("toolName2", "");
-    o.descText = f.Text("descText");
-    o.scrapValue = f.Int("scrapValue", 0, AtLeast(0));
-    o.isDependant = f.Flag("isDependant");
-    o.hasPrereq = f.Flag("hasPrereq");
-    o.isConsumable = f.Flag("isConsumable");
-    o.isWood = f.Flag("isWood");
-    o.isMetal = f.Flag("isMetal");
-    o.isGem = f.Flag("isGem");
-    o.isTier1 = f.Flag("isTier1");
-    o.isTier2 = f.Flag("isTier2");
-    o.isTier3 = f.Flag("isTier3");
-    o.isPage1 = f.Flag("isPage1");
-    o.isPage2 = f.Flag("isPage2");
-    o.basePower = f.Int("basePower", AtLeast(1));
-    o.maxTimer = f.Float("maxTimer", Above(0));
-    o.defaultExpPer = f.Float("defaultExpPer", AtLeast(0));
-    o.defaultMaxStash = f.Float("defaultMaxStash", 25, AtLeast(1));
-    o.toolRequirement = f.Int("toolRequirement", AtLeast(0));
-    o.maxTapCounter = f.Int("maxTapCounter", 1, AtLeast(1));
+    ReadConfig<ObjectConfig>(f, o);
     o.tool = f.Text("tool");
     const json& inputs = f.OptionalList("inputs", kMaxInputs);
     for (size_t i = 0; i < inputs.size(); ++i) {
@@ -341,20 +337,11 @@ ToolData ReadTool(const json& value, const std::string& file, size_t index) {
 TalentData ReadTalent(const json& value, const std::string& file, size_t index, int maxLevel) {
     Fields f(value, {file, Label("talents", index)});
     TalentData t;
-    t.id = f.Identifier("id");
-    f.Rename(Label("talents", index, t.id));
-    t.defaultDesc = f.Text("defaultDesc");
-    t.advancedDesc = f.Text("advancedDesc", "");
-    t.isDiamond = f.Flag("isDiamond");
-    t.maxRank = f.Int("maxRank", AtLeast(1));
+    t.oldName = f.Identifier("id");
+    f.Rename(Label("talents", index, t.oldName));
+    ReadConfig<TalentConfig>(f, t);
     // A talent above the level cap could never unlock.
-    t.requiredLevel = f.Int("requiredLevel", Between(0, maxLevel));
-    t.powerPerRank = f.Float("powerPerRank", AtLeast(0));
-    t.talentCost = f.Int("talentCost", AtLeast(1));
-    t.hasPercent = f.Flag("hasPercent");
-    t.hasFactor = f.Flag("hasFactor");
-    t.hasAdvancedDesc = f.Flag("hasAdvancedDesc");
-    t.hasAdvancedDescWithNumber = f.Flag("hasAdvancedDescWithNumber");
+    CheckBound(f.where(), "requiredLevel", t.requiredLevel, Between(0, maxLevel));
     if ((t.hasAdvancedDesc || t.hasAdvancedDescWithNumber) && t.advancedDesc.empty()) {
         Fail(f.where(), "advancedDesc", "must not be empty when an advanced layout is set");
     }
@@ -374,6 +361,9 @@ CampaignData ReadCampaign(const json& root, const std::string& file) {
     }
     data.defaultMaxExp = top.Float("defaultMaxExp", Above(0));
     data.maxPlayerLevel = top.Int("maxPlayerLevel", AtLeast(1));
+    Fields storehouse(top.Object("storehouse"), top.where(), "storehouse");
+    ReadConfig<StorehouseConfig>(storehouse, data.storehouse);
+    storehouse.Finish();
     const json& talents = top.List("talents", 1);
     for (size_t i = 0; i < talents.size(); ++i) {
         data.talents.push_back(ReadTalent(talents[i], file, i, data.maxPlayerLevel));

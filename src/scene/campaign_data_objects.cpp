@@ -124,7 +124,7 @@ void CheckTalents(const CampaignData& data, const Lookup& lookup, const ObjectDa
         // Metal objects never read the echo entry.
         if (i == kEchoEntry && o.isWood && talent.maxRank >= kEchoRankLimit) {
             Fail(where, field,
-                 "the echo talent " + Quoted(talent.id) + " has maxRank " +
+                 "the echo talent " + Quoted(talent.oldName) + " has maxRank " +
                      std::to_string(talent.maxRank) + "; it must stay below 20");
         }
     }
@@ -160,9 +160,9 @@ Lookup BuildLookup(const CampaignData& data, const std::string& file) {
         // The tier prefixes the object's own coin-upgrade keys.
         AddUnique(tiers, o.tierType, i, file, "tierType", object);
     }
-    const auto talent = [&](size_t i) { return Label("talents", i, data.talents[i].id); };
+    const auto talent = [&](size_t i) { return Label("talents", i, data.talents[i].oldName); };
     for (size_t i = 0; i < data.talents.size(); ++i) {
-        AddUnique(lookup.talents, data.talents[i].id, i, file, "id", talent);
+        AddUnique(lookup.talents, data.talents[i].oldName, i, file, "id", talent);
     }
     const auto tool = [&](size_t i) { return Label("tools", i, data.tools[i].toolName); };
     for (size_t i = 0; i < data.tools.size(); ++i) {

@@ -84,7 +84,7 @@ void CheckToolTalents(const CampaignData& data, const Lookup& lookup, const Tool
         const TalentData& talent = data.talents[found->second];
         if (talent.maxRank > kMaxCostTalentRank) {
             Fail(where, field,
-                 Quoted(talent.id) + " has maxRank " + std::to_string(talent.maxRank) +
+                 Quoted(talent.oldName) + " has maxRank " + std::to_string(talent.maxRank) +
                      "; a cost talent may have at most 5");
         }
     }

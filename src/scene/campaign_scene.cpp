@@ -26,6 +26,7 @@ CampaignScene::CampaignScene(const CampaignData& data, const Platform& platform,
     mainMenu.saveManager = saveManager ? saveManager : ownSaveManager_.get();
     defaultMaxExp = data.defaultMaxExp;
     maxPlayerLevel = data.maxPlayerLevel;
+    static_cast<StorehouseConfig&>(storehouse) = data.storehouse;
     BuildManagers();
     BuildTalents(data);
     BuildCampaignGoals(data);
@@ -80,16 +81,7 @@ void CampaignScene::BuildTalents(const CampaignData& data) {
     int diamond = 0;
     for (const TalentData& t : data.talents) {
         auto talent = std::make_unique<Talents>();
-        talent->oldName = t.id;
-        talent->defaultDesc = t.defaultDesc;
-        talent->advancedDesc = t.advancedDesc;
-        talent->isDiamond = t.isDiamond;
-        talent->maxRank = t.maxRank;
-        talent->requiredLevel = t.requiredLevel;
-        talent->powerPerRank = t.powerPerRank;
-        talent->talentCost = t.talentCost;
-        talent->hasPercent = t.hasPercent;
-        talent->hasFactor = t.hasFactor;
+        static_cast<TalentConfig&>(*talent) = t;
         talent->positionValue = t.isDiamond ? diamond++ : ordinary++;
         (t.isDiamond ? talentManager.diamondTalents : talentManager.talents)
             .push_back(talent.get());
@@ -123,34 +115,9 @@ void CampaignScene::BuildObjects(const CampaignData& data) {
         const ObjectData& d = data.objects[index];
         auto object = std::make_unique<CraftedObject>();
         CraftedObject& o = *object;
-        o.node = d.node;
-        o.objectName = d.objectName;
-        o.objectType = d.objectType;
-        o.categoryType = d.categoryType;
-        o.tierType = d.tierType;
-        o.pageType = d.pageType;
-        o.toolName1 = d.toolName1;
-        o.toolName2 = d.toolName2;
+        static_cast<ObjectConfig&>(o) = d;
         o.childPosition = static_cast<int>(index);
-        o.descText = d.descText;
-        o.scrapValue = d.scrapValue;
-        o.isDependant = d.isDependant;
-        o.hasPrereq = d.hasPrereq;
-        o.isConsumable = d.isConsumable;
-        o.isWood = d.isWood;
-        o.isMetal = d.isMetal;
-        o.isGem = d.isGem;
-        o.isTier1 = d.isTier1;
-        o.isTier2 = d.isTier2;
-        o.isTier3 = d.isTier3;
-        o.isPage1 = d.isPage1;
-        o.isPage2 = d.isPage2;
-        o.basePower = d.basePower;
-        o.maxTimer = d.maxTimer;
-        o.defaultExpPer = d.defaultExpPer;
-        o.maxStash = o.defaultMaxStash = d.defaultMaxStash;
-        o.toolRequirement = d.toolRequirement;
-        o.maxTapCounter = d.maxTapCounter;
+        o.maxStash = d.defaultMaxStash;
         o.SFX_tool = d.tool;
 
         for (size_t s = 0; s < d.inputs.size() && s < o.inputs.size(); ++s) {

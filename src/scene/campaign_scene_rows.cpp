@@ -35,17 +35,9 @@ void CampaignScene::WireProgression() {
 
 Goals* CampaignScene::AddGoal(const GoalData& data) {
     auto goal = std::make_unique<Goals>();
-    goal->node = data.node;
+    static_cast<GoalConfig&>(*goal) = data;
     goal->objectType = GoalKindFromText(data.kind).value();  // the loader checked the kind
-    goal->isDiamond = data.isDiamond;
-    goal->hasTime = data.hasTime;
-    goal->maxRank = data.maxRank;
-    goal->defaultActivateQuantity = goal->activateQuantity = data.defaultActivateQuantity;
-    goal->scaleFactor = data.scaleFactor;
-    goal->decreaseAmount = data.decreaseAmount;
-    goal->description1 = data.description1;
-    goal->description2 = data.description2;
-    goal->oldName = data.oldName;
+    goal->activateQuantity = data.defaultActivateQuantity;
     goal->mainMenu = &mainMenu;
     goal->upgradeManager = &upgradeManager;
     goal->currencies = &currencies;

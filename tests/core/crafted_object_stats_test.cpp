@@ -7,7 +7,7 @@ namespace {
 
 TalentData DiamondTalent(const std::string& id) {
     TalentData talent;
-    talent.id = id;
+    talent.oldName = id;
     talent.isDiamond = true;
     talent.maxRank = 5;
     return talent;

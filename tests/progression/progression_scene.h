@@ -22,7 +22,7 @@ inline GoalData MakeGoal(const std::string& node, const std::string& kind, float
 
 inline TalentData MakeTalent(const std::string& id, bool diamond, int maxRank = 5) {
     TalentData talent;
-    talent.id = id;
+    talent.oldName = id;
     talent.defaultDesc = id;
     talent.isDiamond = diamond;
     talent.maxRank = maxRank;

@@ -77,10 +77,10 @@ TEST(CampaignDataShipped, CampaignsShareNoPreferenceKeyNames) {
     const CampaignData metal = LoadShipped("blacksmithing.json");
     std::set<std::string> names;
     for (const ObjectData& o : wood.objects) names.insert(o.node);
-    for (const TalentData& t : wood.talents) names.insert(t.id);
+    for (const TalentData& t : wood.talents) names.insert(t.oldName);
     for (const ToolData& t : wood.tools) names.insert(t.toolName);
     for (const ObjectData& o : metal.objects) EXPECT_FALSE(names.count(o.node)) << o.node;
-    for (const TalentData& t : metal.talents) EXPECT_FALSE(names.count(t.id)) << t.id;
+    for (const TalentData& t : metal.talents) EXPECT_FALSE(names.count(t.oldName)) << t.oldName;
     for (const ToolData& t : metal.tools) EXPECT_FALSE(names.count(t.toolName)) << t.toolName;
     for (const GoalData& g : wood.goals) names.insert(g.node);
     for (const GoalData& g : metal.goals) EXPECT_FALSE(names.count(g.node)) << g.node;

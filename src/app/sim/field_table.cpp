@@ -33,13 +33,10 @@ std::string Shown(const std::string& text) {
     return text.size() <= kLongest ? text : text.substr(0, kLongest) + "...";
 }
 
-std::string RangeText(double low, double high) {
-    const auto number = [](double v) {
-        nlohmann::json j = v;
-        if (v == std::trunc(v) && std::fabs(v) < 1e15) j = static_cast<int64_t>(v);
-        return j.dump();
-    };
-    return number(low) + " to " + number(high);
+std::string NumberText(double v) {
+    nlohmann::json j = v;
+    if (v == std::trunc(v) && std::fabs(v) < 1e15) j = static_cast<int64_t>(v);
+    return j.dump();
 }
 
 // A number of type V within both V's range and the field's bounds; the bounds are checked in
@@ -67,8 +64,11 @@ std::string AssignNumber(V* target, const std::string& name, const std::string& 
         low = std::max(low, -typeHigh);
         high = std::min(high, typeHigh);
     }
-    if (!(*parsed >= low && *parsed <= high)) {
-        return name + " must be from " + RangeText(low, high) + ", got '" + Shown(text) + "'";
+    const bool strict = bounds.aboveMin && low == bounds.min;
+    if (!((strict ? *parsed > low : *parsed >= low) && *parsed <= high)) {
+        const std::string range = (strict ? "above " : "from ") + NumberText(low) +
+                                  (strict ? " and at most " : " to ") + NumberText(high);
+        return name + " must be " + range + ", got '" + Shown(text) + "'";
     }
     *target = static_cast<V>(*parsed);
     return "";

@@ -10,16 +10,16 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/categories.h"
+#include "core/field_description.h"
+
 namespace sawdust::sim {
 
 // A float as JSON in its shortest decimal form (0.1f prints as 0.1, not 0.100000001).
 nlohmann::json FloatJson(float value);
 
-// The values `set` accepts for a field, beyond what its type holds.
-struct FieldBounds {
-    double min = -std::numeric_limits<double>::infinity();
-    double max = std::numeric_limits<double>::infinity();
-};
+// The values `set` accepts for a field, beyond what its type holds: the bounds of its description.
+using FieldBounds = FieldBound;
 
 // One named field of a class, readable as JSON and settable from text. One list per class serves
 // both the driver's `state` and its `set`.
@@ -62,6 +62,64 @@ struct FieldTable {
     bool Has(const std::string& name) const;
     const Field<T>* Find(const std::string& name) const;
 };
+
+// A visitor of a class's Describe list that makes its driver table: configuration and state are
+// shown and settable within their bounds; references are for the wiring check, not the driver.
+template <typename T>
+class TableBuilder {
+  public:
+    explicit TableBuilder(FieldTable<T>& table) : table_(table) {}
+
+    template <typename M, typename V>
+    void Config(const char* key, M member, const sawdust::Config<V>& spec) {
+        Add(key, member, spec.bound, spec.formulaInput);
+    }
+    template <typename M>
+    void State(const char* key, M member, FieldBound bound = {}) {
+        Add(key, member, bound, false);
+    }
+    template <typename M>
+    void Input(const char* key, M member, FieldBound bound = {}) {
+        Add(key, member, bound, true);
+    }
+    template <typename M>
+    void Reference(const char*, M) {}
+
+  private:
+    template <typename M>
+    void Add(const char* key, M member, FieldBound bound, bool formulaInput) {
+        if constexpr (std::is_member_object_pointer_v<M>) {
+            using V = std::remove_cvref_t<decltype(std::declval<T&>().*member)>;
+            if constexpr (std::is_same_v<V, Category>) {
+                // Shown by its name; which rules apply is fixed when the campaign loads.
+                table_.queries.push_back({key, [member](T& object) {
+                                              return nlohmann::json(
+                                                  std::string(Text(object.*member)));
+                                          }});
+            } else {
+                table_.fields.emplace_back(key, member, bound, formulaInput);
+            }
+        } else {
+            table_.fields.emplace_back(
+                key,
+                std::function<typename Field<T>::Ref(T&)>(
+                    [member](T& object) -> typename Field<T>::Ref { return &member(object); }),
+                bound, formulaInput);
+        }
+    }
+
+    FieldTable<T>& table_;
+};
+
+// The driver table of a class that describes its fields.
+template <typename T>
+FieldTable<T> DescribedTable(std::vector<Query<T>> queries = {}) {
+    FieldTable<T> table;
+    TableBuilder<T> builder(table);
+    T::Describe(builder);
+    for (Query<T>& query : queries) table.queries.push_back(std::move(query));
+    return table;
+}
 
 std::optional<double> ParseNumber(const std::string& text);
 std::optional<bool> ParseBool(const std::string& text);

@@ -1,6 +1,6 @@
 #include "app/sim/fields.h"
 
-#include <set>
+#include "core/crafted_object_fields.h"
 
 namespace sawdust::sim {
 
@@ -16,137 +16,27 @@ Query<CraftedObject> Stat(const char* name, F read) {
             }};
 }
 
-// A quantity of one input slot, under the slot's numbered name.
-Field<CraftedObject> Slot(const char* name, size_t slot, float InputSlot::*member) {
-    return {name, [slot, member](CraftedObject& o) -> Field<CraftedObject>::Ref {
-                return &(o.inputs[slot].*member);
-            }};
-}
-
 }  // namespace
 
 const FieldTable<CraftedObject>& ObjectFields() {
     using O = CraftedObject;
-    static const FieldTable<O> table{
-        {
-            {"objectName", &O::objectName},
-            {"childPosition", &O::childPosition},
-            {"createdObject", &O::createdObject},
-            {"basePower", &O::basePower},
-            {"workersHired", &O::workersHired},
-            {"trainingReceived", &O::trainingReceived},
-            {"maxStash", &O::maxStash},
-            {"defaultMaxStash", &O::defaultMaxStash},
-            {"storehouseStash", &O::storehouseStash},
-            {"amount", &O::amount},
-            {"isActive", &O::isActive},
-            {"isReady", &O::isReady},
-            {"isHidden", &O::isHidden},
-            {"updateTimer", &O::updateTimer},
-            {"craftTimer", &O::craftTimer},
-            {"maxTimer", &O::maxTimer},
-            {"boostTimer", &O::boostTimer},
-            {"modifiedTimer", &O::modifiedTimer},
-            {"checkedTimers", &O::checkedTimers},
-            {"defaultExpPer", &O::defaultExpPer},
-            {"expPer", &O::expPer},
-            Slot("requiredQuantity1", 0, &InputSlot::requiredQuantity),
-            Slot("requiredQuantity2", 1, &InputSlot::requiredQuantity),
-            Slot("requiredQuantity3", 2, &InputSlot::requiredQuantity),
-            Slot("activateQuantity1", 0, &InputSlot::activateQuantity),
-            Slot("activateQuantity2", 1, &InputSlot::activateQuantity),
-            Slot("activateQuantity3", 2, &InputSlot::activateQuantity),
-            {"toolTalentRank", &O::toolTalentRank},
-            {"researchRank", &O::researchRank},
-            {"discoveryRank", &O::discoveryRank},
-            {"scrapyardStash", &O::scrapyardStash},
-            {"scrapyardStashPercent", &O::scrapyardStashPercent},
-            {"scrapyardContributionValuePercent", &O::scrapyardContributionValuePercent},
-            {"stashUpgrade", &O::stashUpgrade},
-            {"charmUpgrade", &O::charmUpgrade},
-            {"trinketUpgrade", &O::trinketUpgrade},
-            {"toolRequirement", &O::toolRequirement},
-            {"toolPower", &O::toolPower},
-            {"tapCounter", &O::tapCounter},
-            {"autoTapCounter", &O::autoTapCounter},
-            {"maxTapCounter", &O::maxTapCounter},
-            {"charmLuck", &O::charmLuck},
-            {"charmStacks", &O::charmStacks},
-            {"diamondLuck", &O::diamondLuck},
-            {"diamondLuckPower", &O::diamondLuckPower},
-            {"diamondSpeed", &O::diamondSpeed},
-            {"diamondExp", &O::diamondExp},
-            {"diamondPower", &O::diamondPower},
-            {"diamondToolPower", &O::diamondToolPower},
-            {"diamondMultiplier", &O::diamondMultiplier},
-            {"diamondMaterialsRequired", &O::diamondMaterialsRequired},
-            {"diamondMaterialsReduction", &O::diamondMaterialsReduction},
-            {"diamondLuckTalent", &O::diamondLuckTalent},
-            {"diamondLuckPowerTalent", &O::diamondLuckPowerTalent},
-            {"diamondSpeedTalent", &O::diamondSpeedTalent},
-            {"diamondExpTalent", &O::diamondExpTalent},
-            {"diamondFlatExpTalent", &O::diamondFlatExpTalent},
-            {"diamondPowerTalent", &O::diamondPowerTalent},
-            {"tempPowerBuff", &O::tempPowerBuff},
-            {"tempLuckBuff", &O::tempLuckBuff},
-            {"tempLuckPowerBuff", &O::tempLuckPowerBuff},
-            {"hasTrinketProcced", &O::hasTrinketProcced},
-            {"hasEnhancementProcced", &O::hasEnhancementProcced},
-            {"totalExp", &O::totalExp},
-            {"totalCrafted", &O::totalCrafted},
-            {"totalCraftCycles", &O::totalCraftCycles},
-            {"totalTaps", &O::totalTaps},
-            {"totalTimeSkipped", &O::totalTimeSkipped},
-            {"totalLucky", &O::totalLucky},
-            {"totalLuckyCrafts", &O::totalLuckyCrafts},
-            {"totalContributions", &O::totalContributions},
-            {"totalConsumed", &O::totalConsumed},
-        },
-        {
-            Stat("GetSpeed", [](O& o) { return o.GetSpeed(); }),
-            Stat("GetPower", [](O& o) { return o.GetPower(); }),
-            Stat("GetLuck", [](O& o) { return o.GetLuck(); }),
-            Stat("GetLuckPower", [](O& o) { return o.GetLuckPower(); }),
-            Stat("GetToolPower", [](O& o) { return o.GetToolPower(); }),
-            Stat("GetStash", [](O& o) { return o.GetStash(); }),
-            {"categoryType",
-             [](O& o) { return nlohmann::json(std::string(Text(o.categoryType))); }},
-            {"timerText",
-             [](O& o) { return nlohmann::json(o.timerText ? o.timerText->text : ""); }},
-            {"quantityText",
-             [](O& o) { return nlohmann::json(o.quantityText ? o.quantityText->text : ""); }},
-        }};
+    static const FieldTable<O> table = DescribedTable<O>({
+        Stat("GetSpeed", [](O& o) { return o.GetSpeed(); }),
+        Stat("GetPower", [](O& o) { return o.GetPower(); }),
+        Stat("GetLuck", [](O& o) { return o.GetLuck(); }),
+        Stat("GetLuckPower", [](O& o) { return o.GetLuckPower(); }),
+        Stat("GetToolPower", [](O& o) { return o.GetToolPower(); }),
+        Stat("GetStash", [](O& o) { return o.GetStash(); }),
+        {"timerText", [](O& o) { return nlohmann::json(o.timerText ? o.timerText->text : ""); }},
+        {"quantityText",
+         [](O& o) { return nlohmann::json(o.quantityText ? o.quantityText->text : ""); }},
+    });
     return table;
 }
 
 bool IsFormulaInput(const std::string& name) {
-    static const std::set<std::string> inputs{"basePower",
-                                              "workersHired",
-                                              "trainingReceived",
-                                              "defaultMaxStash",
-                                              "storehouseStash",
-                                              "defaultExpPer",
-                                              "researchRank",
-                                              "discoveryRank",
-                                              "scrapyardStash",
-                                              "scrapyardStashPercent",
-                                              "scrapyardContributionValuePercent",
-                                              "stashUpgrade",
-                                              "charmUpgrade",
-                                              "trinketUpgrade",
-                                              "toolRequirement",
-                                              "maxTimer",
-                                              "diamondMultiplier",
-                                              "diamondMaterialsReduction",
-                                              "totalExp",
-                                              "totalCrafted",
-                                              "totalCraftCycles",
-                                              "totalTaps",
-                                              "totalLucky",
-                                              "totalLuckyCrafts",
-                                              "totalContributions",
-                                              "totalConsumed"};
-    return inputs.contains(name);
+    const Field<CraftedObject>* field = ObjectFields().Find(name);
+    return field && field->formulaInput;
 }
 
 const FieldTable<MainMenu>& MainMenuFields() {
@@ -187,8 +77,7 @@ const FieldTable<Boosts>& BoostsFields() {
 }
 
 const FieldTable<Storehouse>& StorehouseFields() {
-    static const FieldTable<Storehouse> table{
-        {{"maxStash", &Storehouse::maxStash}, {"storehouseLevel", &Storehouse::storehouseLevel}}};
+    static const FieldTable<Storehouse> table = DescribedTable<Storehouse>();
     return table;
 }
 

@@ -67,19 +67,9 @@ const FieldTable<UpgradeManager>& UpgradeManagerFields() {
 
 const FieldTable<Goals>& GoalFields() {
     using G = Goals;
-    static const FieldTable<G> table{
-        {
-            {"isDiamond", &G::isDiamond},
-            {"hasTime", &G::hasTime},
-            {"goalRank", &G::goalRank},
-            {"maxRank", &G::maxRank},
-            {"activateQuantity", &G::activateQuantity},
-            {"totalCounted", &G::totalCounted},
-            {"offlineCounted", &G::offlineCounted},
-        },
-        {
-            {"objectType", [](G& g) { return nlohmann::json(std::string(Text(g.objectType))); }},
-        }};
+    static const FieldTable<G> table = DescribedTable<G>({
+        {"objectType", [](G& g) { return nlohmann::json(std::string(Text(g.objectType))); }},
+    });
     return table;
 }
 

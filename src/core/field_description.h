@@ -1,0 +1,56 @@
+#pragma once
+
+// How a class describes its fields once, for every walker of them: the campaign loader, the
+// driver's `state` and `set`, the check that the scene wired every reference and the check of
+// the data documentation. A class lists its fields in a static `Describe(visitor)`:
+//
+//   v.Config(key, member, Config<V>{...})  a key of the campaign files, with its default and bounds
+//   v.State(key, member, bound)            state the game changes as it plays
+//   v.Input(key, member, bound)            state the object's formulas read
+//   v.Reference(key, member)               another object the scene wires in
+//
+// `member` is a member pointer, or for a value inside a member a callable returning a reference.
+
+#include <limits>
+#include <optional>
+
+namespace sawdust {
+
+// The range a number must lie in.
+struct FieldBound {
+    double min = -std::numeric_limits<double>::infinity();
+    double max = std::numeric_limits<double>::infinity();
+    bool aboveMin = false;  // min itself is outside
+};
+constexpr FieldBound AtLeast(double min) {
+    return {min, std::numeric_limits<double>::infinity(), false};
+}
+constexpr FieldBound Above(double min) {
+    return {min, std::numeric_limits<double>::infinity(), true};
+}
+constexpr FieldBound Between(double min, double max) {
+    return {min, max, false};
+}
+
+// How a configured text is checked.
+enum class TextRule { Plain, MayBeEmpty, Identifier };
+
+// A key of the campaign files: required, or with the value taken when the file leaves it out.
+template <typename V>
+struct Config {
+    std::optional<V> fallback = std::nullopt;
+    FieldBound bound = {};
+    TextRule text = TextRule::Plain;
+    bool formulaInput = false;  // the object's formulas read it
+};
+
+template <typename V>
+Config<V> Required(FieldBound bound = {}, bool formulaInput = false) {
+    return {std::nullopt, bound, TextRule::Plain, formulaInput};
+}
+template <typename V>
+Config<V> Optional(V fallback, FieldBound bound = {}, bool formulaInput = false) {
+    return {fallback, bound, TextRule::Plain, formulaInput};
+}
+
+}  // namespace sawdust
