@@ -10,6 +10,7 @@
 #include "progression/statistics.h"
 #include "research/research_upgrades.h"
 #include "storehouse/storehouse.h"
+#include "ui/window_records.h"
 #include "upgrades/tool_upgrades.h"
 #include "upgrades/training_upgrades.h"
 #include "upgrades/worker_upgrades.h"

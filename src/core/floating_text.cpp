@@ -4,6 +4,7 @@
 #include "core/main_menu.h"
 #include "core/number_format.h"
 #include "platform/platform.h"
+#include "ui/window_records.h"
 
 namespace sawdust {
 

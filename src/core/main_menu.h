@@ -67,8 +67,9 @@ class MainMenu {
     // The load is over: the loading panel goes away.
     void DisableLoadingScreen();
 
-    // A window that hides the workshop is open: tiles are not refreshed under it.
-    bool IsWorkshopCovered() const;
+    // A window that hides the workshop is open: tiles are not refreshed under it (defined with
+    // the window records, ui/window_records.h).
+    inline bool IsWorkshopCovered() const;
     bool IsWindowOpen(WindowId id) const;
 
     std::string sceneName;

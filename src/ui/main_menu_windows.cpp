@@ -23,13 +23,6 @@ bool MainMenu::IsWindowOpen(WindowId id) const {
     return widget && widget->active && widget->scale.x > 0;
 }
 
-bool MainMenu::IsWorkshopCovered() const {
-    for (const WindowRecord& record : kWindowRecords) {
-        if (record.coversWorkshop && IsWindowOpen(record.id)) return true;
-    }
-    return false;
-}
-
 // An overlay closing on its own: its flag goes, it slides out and the tiles show again.
 void MainMenu::CloseOverlay(WindowId id) {
     const WindowRecord& record = Record(id);

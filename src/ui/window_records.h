@@ -74,4 +74,37 @@ constexpr bool WindowRecordsInIdOrder() {
 }
 static_assert(WindowRecordsInIdOrder());
 
+// The flags of the windows that cover the workshop, read on every tile refresh.
+constexpr size_t CoveringCount() {
+    size_t count = 0;
+    for (const WindowRecord& record : kWindowRecords) {
+        if (record.coversWorkshop) ++count;
+    }
+    return count;
+}
+inline constexpr auto kCoveringFlags = [] {
+    std::array<bool MainMenu::*, CoveringCount()> flags{};
+    size_t next = 0;
+    for (const WindowRecord& record : kWindowRecords) {
+        if (record.coversWorkshop) flags[next++] = record.flag;
+    }
+    return flags;
+}();
+// A window that covers the workshop tells it is open by its flag alone.
+constexpr bool CoveringWindowsHaveFlags() {
+    for (const WindowRecord& record : kWindowRecords) {
+        if (record.coversWorkshop && record.openState != WindowOpenState::Flag) return false;
+    }
+    return true;
+}
+static_assert(CoveringWindowsHaveFlags());
+
+// Inline: every tile refresh asks.
+inline bool MainMenu::IsWorkshopCovered() const {
+    for (bool MainMenu::*flag : kCoveringFlags) {
+        if (this->*flag) return true;
+    }
+    return false;
+}
+
 }  // namespace sawdust
