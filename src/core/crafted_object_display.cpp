@@ -1,5 +1,7 @@
 // The object's tile: quantity, timer bar and countdown, and the statistics mirror.
+#include <charconv>
 #include <cmath>
+#include <string_view>
 
 #include "ads/ads.h"
 #include "ads/boosts.h"
@@ -19,16 +21,29 @@ namespace sawdust {
 
 namespace {
 
-// "1m 15.4s" or "9.0s": minutes and seconds are the parts of the duration.
-std::string FormatCountdown(float seconds) {
+// Writes "1m 15.4s" or "9.0s" into `out`: minutes and seconds are the parts of the duration.
+// This runs for every shown tile on every frame and the text changes a tenth of a second at a
+// time, so it is built on the stack and the label is written only when it differs.
+void WriteCountdown(std::string& out, float seconds) {
     const double clamped = std::max(0.0, static_cast<double>(seconds));
     const auto millis = static_cast<int64_t>(std::floor(clamped * 1000 + 0.5));
     const int64_t minutes = (millis / 60'000) % 60;
     const int64_t wholeSeconds = (millis / 1000) % 60;
     const int64_t tenths = (millis % 1000) / 100;
-    std::string text;
-    if (minutes > 0 || clamped >= 60) text = std::to_string(minutes) + "m ";
-    return text + std::to_string(wholeSeconds) + "." + std::to_string(tenths) + "s";
+    char text[96];
+    char* at = text;
+    char* const end = text + sizeof text - 4;  // room for the separators
+    if (minutes > 0 || clamped >= 60) {
+        at = std::to_chars(at, end, minutes).ptr;
+        *at++ = 'm';
+        *at++ = ' ';
+    }
+    at = std::to_chars(at, end, wholeSeconds).ptr;
+    *at++ = '.';
+    at = std::to_chars(at, end, tenths).ptr;
+    *at++ = 's';
+    const std::string_view shown(text, static_cast<size_t>(at - text));
+    if (out != shown) out.assign(shown);
 }
 
 }  // namespace
@@ -93,10 +108,10 @@ void CraftedObject::UpdateTimerText() {
             if (timerText) timerText->color = Color::White();
             if (timerBar) timerBar->color = CurrentBarColor();
             if (!isReady) {
-                if (timerText) timerText->text = FormatCountdown(craftTimer);
+                if (timerText) WriteCountdown(timerText->text, craftTimer);
                 if (timerBar) timerBar->fillAmount = 0;
             } else {
-                if (timerText) timerText->text = FormatCountdown(craftTimer - updateTimer);
+                if (timerText) WriteCountdown(timerText->text, craftTimer - updateTimer);
                 if (timerBar) timerBar->fillAmount = craftTimer > 0 ? updateTimer / craftTimer : 0;
             }
             if (createdObject == maxStash) {

@@ -1,8 +1,11 @@
 // Cycle durations, input quantities and the input slots of the tile.
+#include <charconv>
 #include <cmath>
+#include <string_view>
 
 #include "ads/boosts.h"
 #include "core/category_rules.h"
+
 #include "core/crafted_object.h"
 #include "core/number_format.h"
 #include "core/object_manager.h"
@@ -101,7 +104,15 @@ void CraftedObject::CheckRequiredCost() {
 void CraftedObject::SetSlotLabel(int slot, float value, bool truncate) {
     Widget* label = requiredTexts[static_cast<size_t>(slot)];
     if (!label) return;
-    label->text = truncate ? std::to_string(static_cast<int>(value)) : FormatGeneral(value);
+    if (!truncate) {
+        label->text = FormatGeneral(value);
+        return;
+    }
+    // Rewritten on every cycle's start: the text is built on the stack and written if it differs.
+    char digits[16];
+    const char* end = std::to_chars(digits, digits + sizeof digits, static_cast<int>(value)).ptr;
+    const std::string_view text(digits, static_cast<size_t>(end - digits));
+    if (label->text != text) label->text.assign(text);
 }
 
 void CraftedObject::SetRequiredText() {

@@ -40,16 +40,19 @@ std::string FormatFixed(double value, int decimals) {
     // Exact ties round away from zero; everything else as the binary value lies.
     const double whole = std::trunc(scaled);
     if (std::fabs(scaled - whole) == 0.5) value = (whole + (scaled > 0 ? 1 : -1)) / scale;
+    // The same digits as printf's "%.*f", without its locale and format parsing.
     char buffer[400];
-    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
-    std::string text = buffer;
-    if (text.starts_with("-")) {
+    const auto end =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals)
+            .ptr;
+    const char* begin = buffer;
+    if (*begin == '-') {
         // "-0" and "-0.0" show as plain zero.
         bool allZero = true;
-        for (char c : text.substr(1)) allZero &= (c == '0' || c == '.');
-        if (allZero) text.erase(0, 1);
+        for (const char* c = begin + 1; c != end; ++c) allZero &= (*c == '0' || *c == '.');
+        if (allZero) ++begin;
     }
-    return text;
+    return std::string(begin, static_cast<const char*>(end));
 }
 
 int RoundToEven(double value) {
