@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include <ostream>
+#include <string>
 
 #include "app/sim/driver.h"
 #include "late_game.h"
@@ -55,3 +56,15 @@ void BM_SimulateOneHourWithSaves(benchmark::State& state) {
 BENCHMARK(BM_SimulateOneHourWithSaves)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
+
+// A quit and a start an hour later on the same save folder: the catch-up gains levels, each of
+// which saves; they are written once at the catch-up's end.
+void BM_RestartAfterAnHour(benchmark::State& state) {
+    Driver driver(SAWDUST_DATA_DIR, Discard());
+    driver.RunLine("campaign Woodworking", 1);
+    MakeLateGame(driver.RequireScene());
+    driver.RunLine("restart 0", 2);
+    for (auto _ : state) driver.RunLine("restart 3600", 3);
+    state.SetLabel("level " + std::to_string(driver.RequireScene().exp.playerLevel));
+}
+BENCHMARK(BM_RestartAfterAnHour)->Unit(benchmark::kMillisecond)->Iterations(10);

@@ -40,7 +40,8 @@ CampaignScene::CampaignScene(const CampaignData& data, const Platform& platform,
 }
 
 CampaignScene::~CampaignScene() {
-    mainMenu.saveManager->Unbind(*this);
+    // A save manager that went first has already let go of the scene.
+    if (mainMenu.saveManager) mainMenu.saveManager->Unbind(*this);
     platform_.scheduler->CancelAll(&mainMenu);
     platform_.scheduler->CancelAll(&exp);
     for (const auto& object : objects) platform_.scheduler->CancelAll(object.get());
@@ -204,6 +205,8 @@ void CampaignScene::OnApplicationQuit() {
 }
 
 void CampaignScene::Frame(float dt) {
+    // However many saves the frame asks for, the file is written once, as it ends.
+    const SaveManager::Batch saves(*mainMenu.saveManager);
     mainMenu.saveManager->Poll(dt);
     mainMenu.Update(dt);
     boosts.UpdateBoostTimer(dt);

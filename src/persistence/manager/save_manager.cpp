@@ -21,6 +21,8 @@ SaveManager::SaveManager(const Platform& platform, DataFolder folder, CloudSaves
 
 SaveManager::~SaveManager() {
     if (platform_ && platform_->scheduler) platform_->scheduler->CancelAll(this);
+    // The scene it served must not call it again (it would read freed memory as it ends).
+    if (scene_ && scene_->mainMenu.saveManager == this) scene_->mainMenu.saveManager = nullptr;
 }
 
 bool SaveManager::SignedIn() const {
@@ -73,11 +75,13 @@ void SaveManager::TidyFolder() const {
 
 void SaveManager::Unbind(const CampaignScene& scene) {
     if (scene_ != &scene) return;
+    WritePending();
     scene_ = nullptr;
     if (platform_ && platform_->scheduler) platform_->scheduler->Cancel(this, kRepeatingSave);
 }
 
 void SaveManager::SetVariables(CampaignScene& scene) {
+    WritePending();  // the campaign left keeps what it asked for
     cloudSavefileName = scene.SceneName();
     saveFileName = SaveFile::FileName(cloudSavefileName);
     // A record held from the campaign played before stays until a load replaces it.
@@ -86,6 +90,7 @@ void SaveManager::SetVariables(CampaignScene& scene) {
 
 void SaveManager::Load() {
     if (!scene_) return;
+    WritePending();
     // Until the record is distributed, the managers hold a blank workshop: nothing of it may
     // reach the file or the cloud.
     loadPending_ = true;
@@ -152,6 +157,8 @@ void SaveManager::AfterLoad() {
     ClampToDomain(state);
     CallLoadData();
     loadPending_ = false;
+    // The time away may gain many levels, each saving: they write the file once.
+    const Batch batch(*this);
     scene_->mainMenu.CheckTimers();
     scene_->mainMenu.DisableLoadingScreen();
     scene_->exp.CheckOfflineExp();
@@ -177,6 +184,7 @@ void SaveManager::LoadPrefs() {
     loadPending_ = true;
     CallLoadPrefs();
     loadPending_ = false;
+    const Batch batch(*this);
     scene_->mainMenu.CheckPrefTimers();
     scene_->mainMenu.DisableLoadingScreen();
     FinishLoad();
@@ -186,6 +194,19 @@ void SaveManager::Save() {
     if (!scene_ || loadPending_) return;
     if (platform_) state.lastSaveTime = platform_->clock->UtcNow();
     CallSaveData();
+    if (batchDepth_ > 0) {
+        writePending_ = true;
+        return;
+    }
+    WriteFile();
+}
+
+void SaveManager::EndBatch() {
+    if (batchDepth_ > 0 && --batchDepth_ == 0) WritePending();
+}
+
+void SaveManager::WriteFile() {
+    writePending_ = false;
     if (file_) {
         // A failed write leaves the previous file (or its backup) in place; the next save retries.
         if (const auto error = file_->Write(cloudSavefileName, state)) {
@@ -209,6 +230,7 @@ void SaveManager::SaveWhenLoaded() {
 void SaveManager::SaveAll() {
     if (!scene_ || loadPending_) return;
     Save();
+    WritePending();
     if (SignedIn() && !prestigeLoad && !isLoadingScene) SaveToCloud();
 }
 

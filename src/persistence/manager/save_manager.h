@@ -44,8 +44,26 @@ class SaveManager {
     void Load();
     void AfterLoad();
     void LoadPrefs();
+    // Copies the managers' values into the record and writes the file, or, inside a batch,
+    // marks it to be written when the batch ends.
     void Save();
+    // Saves, writing at once whatever a batch holds, and sends the cloud copy.
     void SaveAll();
+    // Saves within a batch (a frame, the catch-up after a load) write the file once, as it ends:
+    // a crash inside the batch loses it either way, and several level-ups or purchases in one
+    // frame no longer each write, sync and rename the file and its backup.
+    void BeginBatch() { ++batchDepth_; }
+    void EndBatch();
+    class Batch {
+      public:
+        explicit Batch(SaveManager& manager) : manager_(manager) { manager_.BeginBatch(); }
+        ~Batch() { manager_.EndBatch(); }
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+      private:
+        SaveManager& manager_;
+    };
     void OnApplicationQuit() { SaveAll(); }
     // Delivers the cloud's completions; once per frame.
     void Poll(double seconds);
@@ -95,6 +113,11 @@ class SaveManager {
     void CallSaveData();
     void CallLoadData();
     void CallLoadPrefs();
+    // Writes the record to the file now; a batch's pending write is then done.
+    void WriteFile();
+    void WritePending() {
+        if (writePending_) WriteFile();
+    }
 
     const Platform* platform_ = nullptr;
     std::optional<SaveFile> file_;
@@ -104,6 +127,8 @@ class SaveManager {
     SaveNotice notice_;
     bool loadPending_ = false;
     bool saveWhenLoaded_ = false;
+    int batchDepth_ = 0;
+    bool writePending_ = false;
 };
 
 }  // namespace sawdust

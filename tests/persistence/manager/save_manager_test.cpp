@@ -391,3 +391,76 @@ TEST(SaveManager, AFirstVisitToACampaignStartsFromANewRecord) {
 
 }  // namespace
 }  // namespace sawdust::testing
+
+namespace sawdust::testing {
+namespace {
+
+std::optional<SaveState> FileRecord(const Device& d, const std::string& name) {
+    std::vector<uint8_t> bytes;
+    if (!d.Data().ReadFile(name, bytes).ok()) return std::nullopt;
+    auto read = DeserializeSaveState(bytes);
+    if (!read) return std::nullopt;
+    return std::move(read.value());
+}
+
+// Saves within a batch (a frame, the catch-up after a load) write the file once, as the batch
+// ends, with the record of the last of them; the backup is the file from before the batch.
+// SaveAll, leaving the campaign and losing the scene write at once.
+TEST(SaveManager, SavesWithinABatchWriteTheFileOnceAsItEnds) {
+    Device d;
+    d.Start();
+    d.Manager().Save();
+    const std::optional<SaveState> before = FileRecord(d, "Woodworking.ss");
+    ASSERT_TRUE(before);
+
+    d.Manager().BeginBatch();
+    for (int i = 0; i < 3; ++i) {
+        d.fixture.platform.clock.Advance(10);
+        d.fixture["Log"].createdObject = static_cast<float>(i + 1);
+        d.Manager().Save();
+    }
+    EXPECT_TRUE(BitIdentical(*FileRecord(d, "Woodworking.ss"), *before)) << "not written yet";
+    d.Manager().EndBatch();
+    const std::optional<SaveState> after = FileRecord(d, "Woodworking.ss");
+    ASSERT_TRUE(after);
+    EXPECT_EQ(after->lastSaveTime, d.Manager().state.lastSaveTime);
+    EXPECT_TRUE(BitIdentical(*after, d.Manager().state));
+    const std::optional<SaveState> backup = FileRecord(d, "Woodworking.ss.bak");
+    ASSERT_TRUE(backup);
+    EXPECT_TRUE(BitIdentical(*backup, *before)) << "one write: the backup is the older file";
+
+    d.Manager().BeginBatch();
+    d.fixture.platform.clock.Advance(10);
+    d.Manager().SaveAll();
+    EXPECT_EQ(FileRecord(d, "Woodworking.ss")->lastSaveTime, d.Manager().state.lastSaveTime);
+    d.fixture.platform.clock.Advance(10);
+    d.Manager().Save();
+    d.fixture.scene.reset();  // the scene goes while its save waits: it is written first
+    EXPECT_EQ(FileRecord(d, "Woodworking.ss")->lastSaveTime, d.Manager().state.lastSaveTime);
+    d.Manager().EndBatch();
+}
+
+// A frame that gains several levels writes once; the file then holds the frame's end.
+TEST(SaveManager, SeveralLevelsInOneFrameWriteOnce) {
+    Device d;
+    CampaignScene& scene = d.Start();
+    d.Manager().Save();
+    const std::optional<SaveState> before = FileRecord(d, "Woodworking.ss");
+    d.fixture.platform.clock.Advance(10);
+    scene.exp.maxPlayerLevel = 100;
+    scene.exp.maxExp = 100;
+    const int level = scene.exp.playerLevel;
+    // Experience arriving during the frame, as finished cycles' does: a level, and a save, each.
+    d.fixture.platform.scheduler.Invoke(&scene, "Experience", 0.05, [&scene] {
+        for (int i = 0; i < 3; ++i) scene.exp.AddExp(scene.exp.maxExp * 1.5f);
+    });
+    d.Frames(1);
+    ASSERT_GT(scene.exp.playerLevel, level + 1);
+    const std::optional<SaveState> backup = FileRecord(d, "Woodworking.ss.bak");
+    ASSERT_TRUE(backup && before);
+    EXPECT_TRUE(BitIdentical(*backup, *before));
+    EXPECT_EQ(FileRecord(d, "Woodworking.ss")->level, scene.exp.playerLevel);
+}
+
+}  // namespace
+}  // namespace sawdust::testing
