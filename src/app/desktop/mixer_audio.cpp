@@ -32,8 +32,10 @@ void MixerAudio::Synthesise(std::vector<std::string> toolNames) {
     clips_["WindowOpen"] = Load(SynthWindow(true));
     clips_["WindowClose"] = Load(SynthWindow(false));
     for (const std::string& tool : toolNames) {
+        if (stop_) return;  // a quit right after the start does not wait for every sound
         if (!clips_.contains(tool)) clips_[tool] = Load(SynthTool(tool));
     }
+    if (stop_) return;
     music_ = Load(SynthMusicLoop());
     const std::lock_guard lock(music_mutex_);
     ready_ = true;
@@ -42,6 +44,7 @@ void MixerAudio::Synthesise(std::vector<std::string> toolNames) {
 
 MixerAudio::~MixerAudio() {
     if (!open_) return;
+    stop_ = true;
     synthesis_.join();
     // Closed at once: no fade is waited for on the way out.
     Mix_HaltChannel(-1);

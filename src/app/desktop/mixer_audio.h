@@ -39,6 +39,7 @@ class MixerAudio final : public AudioOutput {
     std::map<std::string, Mix_Chunk*> clips_;
     Mix_Chunk* music_ = nullptr;
     std::atomic<bool> ready_{false};
+    std::atomic<bool> stop_{false};
     std::mutex music_mutex_;  // whether the music is wanted, and starting it, from either thread
     bool wantMusic_ = false;
     bool paused_ = false;
