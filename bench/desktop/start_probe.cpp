@@ -48,6 +48,7 @@ int main(int argc, char** argv) {
 
     double firstFrame = 0;
     double quit = 0;
+    double saved = 0;
     long resident = 0;
     {
         std::string phases;
@@ -97,13 +98,15 @@ int main(int argc, char** argv) {
         resident = ResidentKb();
         const auto quitAt = Steady::now();
         scene.OnApplicationQuit();
+        saved = Since(quitAt);
         game.reset();
         display.reset();
         platform.audio.reset();
         quit = Since(quitAt);
     }
     std::filesystem::remove_all(folder);
-    std::printf("{\"first_frame_ms\": %.1f, \"rss_mb\": %.1f, \"quit_ms\": %.1f}\n", firstFrame,
-                static_cast<double>(resident) / 1024, quit);
+    std::printf(
+        "{\"first_frame_ms\": %.1f, \"rss_mb\": %.1f, \"quit_ms\": %.1f, \"quit_save_ms\": %.1f}\n",
+        firstFrame, static_cast<double>(resident) / 1024, quit, saved);
     return 0;
 }
