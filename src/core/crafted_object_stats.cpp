@@ -209,7 +209,7 @@ float CraftedObject::GetStash() {
 }
 
 void CraftedObject::UpdateWorkshopStash() {
-    if (storehouseUpgrades) storehouseStash = storehouseUpgrades->maxStash;
+    if (storehouseUpgrades) storehouseStash = static_cast<float>(storehouseUpgrades->GetMaxStash());
 }
 
 float CraftedObject::GetContributionValue() {

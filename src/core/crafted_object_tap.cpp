@@ -157,7 +157,7 @@ void CraftedObject::LoadGame() {
     for (int i = 0; i < 3; ++i) SetSlotLabel(i, inputs[i].activateQuantity, false);
     CheckRequiredCost();
     SetTimer();
-    if (storehouseUpgrades) storehouseStash = storehouseUpgrades->maxStash;
+    if (storehouseUpgrades) storehouseStash = static_cast<float>(storehouseUpgrades->GetMaxStash());
     SetMaxStash();
     SetExpValues();
     UpdateQuantityIfVisible();

@@ -1,29 +1,209 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/abbreviate_number.h"
 #include "storehouse/storehouse_config.h"
 
 namespace sawdust {
 
-// The storehouse: contributions raise its level and every object's stash.
+class MainMenu;
+class Exp;
+class QuestManager;
+class Goals;
+class CraftedObject;
+class Widget;
+struct ObjectsList;
+struct Platform;
+
+// The storehouse takes finished items out of the objects' stock for storehouse experience; its
+// ranks and levels raise a flat stash bonus that every object of the campaign gets. From best
+// level 125 contributions also yield scrap, which decays every second and buys the nine
+// scrapyard upgrades. Contributions and levels live in storehouse.cpp, the window's texts and
+// markers in storehouse_display.cpp, scrap and the scrapyard in scrapyard.cpp, persistence in
+// storehouse_persistence.cpp.
 class Storehouse : public StorehouseConfig {
   public:
+    static constexpr int MAXRANK = 20;
+    static constexpr int kScrapLevel = 125;
+    static constexpr int kShares[5] = {10, 25, 50, 75, 100};
+
+    // Contributions.
+    void ContributeResources(CraftedObject* resource);
+    void ContributeAllResources();
+    void ContributeResourcesForPrestige();
+    void SetContributionAmount(int value);
+    // The items a contribution of `object` takes at the chosen share.
+    int GetShare(const CraftedObject& object) const;
+    void AddStorehouseExp(float amount);
+    void AddPercentMaxStorehouseExp(float amount);
+    void CheckExp();
+    void UpdateStash();
+
+    // The window's rows, markers and views.
     void CheckContributions();
     void UpdateContributionButton();
     void UpdateActivationButton();
+    void UpdateProgress();
+    void UpdateRankAndLevel();
+    void UpdateStashTexts();
+    void TogglePage();
+    void SetPage();
+    void SetPage(int pageNumber);
+    void SetWindow(int windowNumber);
+    void ToggleWindow();
+    void SetDefaultState();
+    // The contributable objects of page `page`, in row order.
+    std::vector<CraftedObject*> PageObjects(int page) const;
+    bool IsScrapyardShowing() const { return windowSelected == 1; }
+
+    // Scrap and the scrapyard.
+    void AdjustScrap(int64_t amount);
+    void UpgradeScrapyard(int value);
+    void SetUpgradeWindow(int upgradeNumber);
+    void PreviousObject();
+    void NextObject();
+    void DecayScrap();
+    void CheckTimers();
+    void SetDecayRate();
+    void SetDecayText();
+    void SetUpgradeCost();
+    void CheckScrapyardCost();
+    void CheckUpgradeFrame();
+    void UpdateUpgradeText();
+    void UpdateScrapText();
+    static int64_t GetUpgradePrice(int rank);
+    // The description line of upgrade `index` at its current rank.
+    std::string GetUpgradeDescription(int index) const;
+    int CountAffordableUpgrades() const;
+
+    int64_t GetScrap() const { return scrap; }
+    int GetDecayRate() const { return decayRate; }
+    int GetScrapyardUpgradeRank(int childValue) const;
+    float GetExp() const { return storehouseExp; }
+    int GetRank() const { return storehouseRank; }
+    int GetLevel() const { return storehouseLevel; }
+    int GetMaxStash() const { return maxStash; }
+
+    void OnStart();
     void SaveData();
     void LoadData();
     void LoadPrefs();
-    int GetScrapyardUpgradeRank(int childValue) const;
+    // The scene is going away: its repeating decay stops.
+    void OnDestroy();
 
-    float maxStash = 0;
+    size_t firstPageSize = 0;  // contributable objects on page 0; the rest are on page 1
+
+    // Contributions and levels.
+    Goals* goals = nullptr;  // the campaign's "Storehouse" goal
+    int quantity = 0;
+    int maxStash = 0;
+    int storehouseRank = 0;
     int storehouseLevel = 0;
+    int percentFactor = 100;
+    int pageSelected = 0;
+    int windowSelected = 0;
+    float storehouseExp = 0;
+    float storehouseMaxExp = 1000;
+    ObjectsList* resourceObject = nullptr;
+
+    // Scrap.
+    int64_t scrap = 0;
+    std::array<int64_t, kScrapyardUpgrades> scrapyardUpgradeCost{};
+    std::array<int, kScrapyardUpgrades> upgradeRanks{};
+    int decayRate = 1;
+    int activeUpgradeNumber = 0;
+    float timeSinceLastOpenedGame = 0;
+
+    // Widgets, set by the storehouse window; each may be null.
+    std::array<Widget*, kPageCount> pages{};
+    std::array<Widget*, 2> windows{};  // the storehouse view, the scrapyard view
+    std::vector<Widget*> buttonList;   // one row per contributable object
+    std::array<Widget*, 5> inactiveMultipliers{};
+    Widget* titleText = nullptr;
+    Widget* descriptionText = nullptr;
+    Widget* contributeAllActivateButton = nullptr;
+    Widget* activatedButton = nullptr;
+    Widget* activatedFrame = nullptr;
+    Widget* storehouseIcon = nullptr;
+    Widget* scrapyardIcon = nullptr;
+    Widget* storehouseRankCounters = nullptr;
+    Widget* storehouseRankCounters2 = nullptr;
+    Widget* storehouseLevelText = nullptr;
+    Widget* storehouseLevelText2 = nullptr;
+    Widget* progressBar = nullptr;
+    Widget* progressBar2 = nullptr;
+    Widget* progressText = nullptr;
+    Widget* progressText2 = nullptr;
+    Widget* maxStashText = nullptr;
+    Widget* nextRankText = nullptr;
+    std::array<Widget*, 3> scrapyardUpgradeButtonActivated{};
+    std::array<Widget*, 3> scrapyardCostFrame{};
+    std::array<Widget*, 3> scrapyardUpgradeFrameActivated{};
+    std::array<Widget*, 3> scrapyardUpgradeCostText{};
+    std::array<Widget*, 3> scrapyardDescription{};
+    Widget* scrapyardTabActivated = nullptr;
+    Widget* scrapyardUpgradesAvailableFrame = nullptr;
+    Widget* scrapyardUpgradesAvailableText = nullptr;
+    Widget* scrapyardTitle = nullptr;
+    Widget* scrapyardUpgradeIcon = nullptr;
+    Widget* upgradeValueText = nullptr;
+    Widget* scrapText = nullptr;
+    Widget* scrapDecayText = nullptr;
+
+    MainMenu* mainMenu = nullptr;
+    QuestManager* questManager = nullptr;
+    Exp* exp = nullptr;
+    AbbreviateNumber abb;
 
     template <typename V>
-    static void Describe(V& v) {
-        StorehouseConfig::Describe(v);
-        v.State("maxStash", &Storehouse::maxStash, AtLeast(0));
-        v.State("storehouseLevel", &Storehouse::storehouseLevel, AtLeast(0));
-    }
+    static void Describe(V& v);
+
+  private:
+    const Platform* GetPlatform() const;
+    void ReportQuest(const char* kind, double amount);
+    // Steps 1 to 5 of a contribution of `items`; returns the player experience it would pay.
+    float ContributeItems(CraftedObject& object, int items, bool reportQuests);
+    void PayContributionExp(float amount);
+    void RefreshAfterContribution();
+    int BestLevel() const;
+    void Save() const;
 };
+
+// Configuration, then the state `state` shows and `set` changes, then the references the scene
+// wires.
+template <typename V>
+void Storehouse::Describe(V& v) {
+    using S = Storehouse;
+    StorehouseConfig::Describe(v);
+    v.State("quantity", &S::quantity, AtLeast(0));
+    v.State("maxStash", &S::maxStash, AtLeast(0));
+    v.State("storehouseRank", &S::storehouseRank, Between(0, MAXRANK));
+    v.State("storehouseLevel", &S::storehouseLevel, AtLeast(0));
+    v.State("percentFactor", &S::percentFactor, Between(10, 100));
+    v.State("pageSelected", &S::pageSelected, Between(0, kPageCount - 1));
+    v.State("windowSelected", &S::windowSelected, Between(0, 1));
+    v.State("storehouseExp", &S::storehouseExp, AtLeast(0));
+    v.State("storehouseMaxExp", &S::storehouseMaxExp, AtLeast(1));
+    v.State("scrap", &S::scrap, AtLeast(0));
+    v.State("decayRate", &S::decayRate, AtLeast(1));
+    v.State("activeUpgradeNumber", &S::activeUpgradeNumber, Between(0, kScrapyardWindows - 1));
+    v.State("timeSinceLastOpenedGame", &S::timeSinceLastOpenedGame);
+    static constexpr const char* kRankKeys[kScrapyardUpgrades] = {
+        "upgradeRanks0", "upgradeRanks1", "upgradeRanks2", "upgradeRanks3", "upgradeRanks4",
+        "upgradeRanks5", "upgradeRanks6", "upgradeRanks7", "upgradeRanks8"};
+    for (size_t i = 0; i < kScrapyardUpgrades; ++i) {
+        v.State(kRankKeys[i], [i](S& s) -> int& { return s.upgradeRanks[i]; },
+                Between(0, kHighestRank));
+    }
+    v.Reference("mainMenu", &S::mainMenu);
+    v.Reference("questManager", &S::questManager);
+    v.Reference("exp", &S::exp);
+    v.Reference("resourceObject", &S::resourceObject);
+    v.Reference("goals", &S::goals);
+}
 
 }  // namespace sawdust
