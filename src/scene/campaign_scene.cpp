@@ -33,6 +33,7 @@ CampaignScene::CampaignScene(const CampaignData& data, const Platform& platform,
     BuildTools(data);
     BuildObjects(data);
     BuildRegistry(data);
+    WireStorehouse();
     // Input quantities are known before any row restores its rank and asks whether the object
     // is ready.
     for (const auto& object : objects) object->CheckRequiredCost();
@@ -44,6 +45,7 @@ CampaignScene::~CampaignScene() {
     if (mainMenu.saveManager) mainMenu.saveManager->Unbind(*this);
     platform_.scheduler->CancelAll(&mainMenu);
     platform_.scheduler->CancelAll(&exp);
+    storehouse.OnDestroy();
     for (const auto& object : objects) platform_.scheduler->CancelAll(object.get());
     if (workshop_) {
         CancelWorkshopCalls(*platform_.scheduler, *workshop_);

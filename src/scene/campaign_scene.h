@@ -110,6 +110,7 @@ class CampaignScene {
     void BuildObjects(const CampaignData& data);
     void BuildRegistry(const CampaignData& data);
     void BuildTiles();
+    void WireStorehouse();  // campaign_scene_storehouse.cpp
     int IconSprite(int registryIndex) const;
 
     Platform platform_;

@@ -41,7 +41,8 @@ constexpr UpgradeLine kUpgradeLines[Storehouse::kScrapyardUpgrades] = {
 
 int64_t AddSaturated(int64_t a, int64_t b) {
     if (b > 0 && a > kMaxScrap - b) return kMaxScrap;
-    if (b < 0 && a < std::numeric_limits<int64_t>::min() - b) return std::numeric_limits<int64_t>::min();
+    if (b < 0 && a < std::numeric_limits<int64_t>::min() - b)
+        return std::numeric_limits<int64_t>::min();
     return a + b;
 }
 

@@ -40,7 +40,7 @@ const Platform* Storehouse::GetPlatform() const {
     return mainMenu ? mainMenu->platform : nullptr;
 }
 
-void Storehouse::ReportQuest(const char* kind, double amount) {
+void Storehouse::ReportQuest(QuestKind kind, double amount) {
     if (questManager) questManager->ContributeToQuest(kind, amount);
 }
 
@@ -62,7 +62,7 @@ float Storehouse::ContributeItems(CraftedObject& object, int items, bool reportQ
     const float count = static_cast<float>(items);
     quantity = items;
     object.ConsumeObject(count);
-    object.IncreaseExpertise("Contributions", count);
+    object.IncreaseExpertise(Expertise::Contributions, count);
 
     const auto bonusScrap =
         static_cast<int64_t>(std::floor(upgradeRanks[8] * 0.05 * static_cast<double>(items)));
@@ -73,9 +73,9 @@ float Storehouse::ContributeItems(CraftedObject& object, int items, bool reportQ
     UpdateProgress();
     CheckExp();
 
-    if (Goals* goal = object.goals[5]) {
-        goal->AddToTotalCounted("Contributions", count);
-        goal->AddToTotalCounted("ContributionExp", value);
+    if (Goals* goal = object.goals[Index(GoalSlot::Storehouse)]) {
+        goal->AddToTotalCounted(GoalKind::Contributions, count);
+        goal->AddToTotalCounted(GoalKind::ContributionExp, value);
     }
     if (reportQuests) {
         ReportQuest("Stash", items);
@@ -169,22 +169,21 @@ void Storehouse::CheckExp() {
             storehouseLevel += 1;
             const double factor = upgradeRanks[2] * 0.2 + 1;
             maxStash = AddClamped(
-                maxStash, static_cast<int64_t>(std::floor(
-                              factor * (double{1} * baseStash * storehouseLevel * 10))));
+                maxStash, static_cast<int64_t>(
+                              std::floor(factor * (double{1} * baseStash * storehouseLevel * 10))));
             SetDecayRate();
         } else {
             storehouseRank += 1;
             maxStash = AddClamped(maxStash, int64_t{baseStash} * (int64_t{storehouseLevel} + 1));
         }
-        if (goals) goals->AddToTotalCounted("Storehouse", 1);
+        if (goals) goals->AddToTotalCounted(GoalKind::Storehouse, 1);
         ReportQuest("Storehouse", 1);
         UpdateRankAndLevel();
         storehouseExp -= storehouseMaxExp;
-        const float grown =
-            storehouseRank > 0
-                ? storehouseMaxExp * kRankGrowth + kRankAddend -
-                      kRankDiscountPerRank * static_cast<float>(upgradeRanks[5])
-                : storehouseMaxExp * kLevelGrowth + kLevelAddend;
+        const float grown = storehouseRank > 0
+                                ? storehouseMaxExp * kRankGrowth + kRankAddend -
+                                      kRankDiscountPerRank * static_cast<float>(upgradeRanks[5])
+                                : storehouseMaxExp * kLevelGrowth + kLevelAddend;
         storehouseMaxExp = std::max(1.0f, std::nearbyint(grown));
         UpdateProgress();
         UpdateStash();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/abbreviate_number.h"
+#include "core/kinds.h"
 #include "storehouse/storehouse_config.h"
 
 namespace sawdust {
@@ -164,7 +165,7 @@ class Storehouse : public StorehouseConfig {
 
   private:
     const Platform* GetPlatform() const;
-    void ReportQuest(const char* kind, double amount);
+    void ReportQuest(QuestKind kind, double amount);
     // Steps 1 to 5 of a contribution of `items`; returns the player experience it would pay.
     float ContributeItems(CraftedObject& object, int items, bool reportQuests);
     void PayContributionExp(float amount);

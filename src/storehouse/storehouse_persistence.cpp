@@ -115,8 +115,7 @@ void Storehouse::LoadPrefs() {
     }
     if (storehouseMaxExp == 0) storehouseMaxExp = defaultMaxExp;
     if (const auto when = DateTime::Parse(prefs.GetString(scene + "DateTime"), DateTimeKind::Utc)) {
-        timeSinceLastOpenedGame =
-            static_cast<float>(platform->clock->UtcNow().SecondsSince(*when));
+        timeSinceLastOpenedGame = static_cast<float>(platform->clock->UtcNow().SecondsSince(*when));
     }
     OnStart();
 }

@@ -1,0 +1,20 @@
+// The storehouse's references and its contributable objects.
+#include "scene/campaign_scene.h"
+
+namespace sawdust {
+
+void CampaignScene::WireStorehouse() {
+    storehouse.mainMenu = &mainMenu;
+    storehouse.questManager = &questManager;
+    storehouse.exp = &exp;
+    storehouse.resourceObject = &registry;
+    storehouse.goals = FindCampaignGoal("Storehouse");
+    // The first page holds the contributable objects of the first workshop page.
+    std::stable_partition(registry.nonconsumables.begin(), registry.nonconsumables.end(),
+                          [](const CraftedObject* object) { return object->isPage1; });
+    storehouse.firstPageSize = static_cast<size_t>(
+        std::count_if(registry.nonconsumables.begin(), registry.nonconsumables.end(),
+                      [](const CraftedObject* object) { return object->isPage1; }));
+}
+
+}  // namespace sawdust

@@ -1,0 +1,270 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "storehouse/storehouse_scene.h"
+
+namespace sawdust::testing {
+namespace {
+
+TEST(Storehouse, TheShareTakesWholeItemsInSinglePrecision) {
+    struct Case {
+        float stock;
+        int share;
+        int items;
+    };
+    const Case cases[] = {
+        {7, 25, 1}, {4, 75, 3}, {0.9f, 100, 0}, {10, 10, 1}, {25, 50, 12}, {99.5f, 100, 99},
+    };
+    StorehouseScene f;
+    f.BuildStorehouse();
+    for (const Case& c : cases) {
+        f.Stock("Table", c.stock);
+        f.House().SetContributionAmount(c.share);
+        EXPECT_EQ(f.House().GetShare(f["Table"]), c.items) << c.stock << " at " << c.share << "%";
+    }
+    // A share the window has no button for changes nothing.
+    f.House().SetContributionAmount(30);
+    EXPECT_EQ(f.House().percentFactor, 100);
+}
+
+TEST(Storehouse, TwentyRanksThenALevelEachRaiseTheStashOfEveryObject) {
+    StorehouseScene f;
+    f.BuildStorehouse();
+    Storehouse& house = f.House();
+    ASSERT_EQ(house.baseStash, 10);
+    ASSERT_EQ(house.storehouseMaxExp, 1000);
+    const float logStash = f["Log"].maxStash;
+    float threshold = house.storehouseMaxExp;
+    for (int rank = 1; rank <= Storehouse::MAXRANK; ++rank) {
+        house.AddStorehouseExp(house.storehouseMaxExp);
+        EXPECT_EQ(house.storehouseRank, rank);
+        EXPECT_EQ(house.maxStash, 10 * rank);
+        threshold = std::nearbyint(threshold * 1.05f + 750);
+        EXPECT_EQ(house.storehouseMaxExp, threshold);
+    }
+    house.AddStorehouseExp(house.storehouseMaxExp);
+    EXPECT_EQ(house.storehouseLevel, 1);
+    EXPECT_EQ(house.storehouseRank, 0);
+    EXPECT_EQ(house.maxStash, 200 + 100);
+    EXPECT_EQ(house.storehouseMaxExp, std::nearbyint(threshold * 1.15f + 15'000));
+    EXPECT_EQ(house.GetExp(), 0);
+    EXPECT_EQ(f.CampaignGoal("Storehouse").totalCounted, 21);
+    for (const char* node : {"Log", "Plank", "Table", "Stool"}) {
+        EXPECT_EQ(f[node].storehouseStash, 300) << node;
+    }
+    EXPECT_EQ(f["Log"].maxStash, logStash + 300);
+    // Each step saved the game.
+    EXPECT_EQ(f.Record().storehouseLevel, 1);
+    EXPECT_EQ(f.Record().maxStash, 300);
+}
+
+TEST(Storehouse, StepsGrowWithTheLevelAndTheScrapyard) {
+    struct Case {
+        int level;
+        int rank;
+        int r2;
+        int r5;
+        int stashAdded;
+        float thresholdAfter;
+    };
+    const Case cases[] = {
+        {2, 0, 0, 0, 30, 1800},      // a rank step at level 2
+        {2, 20, 1, 0, 360, 16'150},  // floor(1.2 x 10 x 3 x 10); round(1000 x 1.15 + 15000)
+        {0, 0, 0, 2, 10, 1790},      // upgrade 5 takes 5 per rank off the rank threshold
+        {4, 20, 3, 0, 800, 16'150},  // floor(1.6 x 10 x 5 x 10)
+    };
+    for (const Case& c : cases) {
+        StorehouseScene f;
+        f.BuildStorehouse();
+        Storehouse& house = f.House();
+        house.storehouseLevel = c.level;
+        house.storehouseRank = c.rank;
+        house.upgradeRanks[2] = c.r2;
+        house.upgradeRanks[5] = c.r5;
+        house.AddStorehouseExp(1000);
+        EXPECT_EQ(house.maxStash, c.stashAdded) << "level " << c.level << " rank " << c.rank;
+        EXPECT_EQ(house.storehouseMaxExp, c.thresholdAfter) << "level " << c.level;
+    }
+}
+
+TEST(Storehouse, OneLargeContributionTakesEveryStepInTurn) {
+    StorehouseScene f;
+    f.BuildStorehouse();
+    f.Stock("Table", 3000);
+    f.House().ContributeResources(&f["Table"]);
+    Storehouse& house = f.House();
+    // 3000 experience: 1000 for the first rank, 1800 for the second, 200 left of 2640.
+    EXPECT_EQ(house.quantity, 3000);
+    EXPECT_EQ(house.storehouseRank, 2);
+    EXPECT_EQ(house.storehouseMaxExp, 2640);
+    EXPECT_FLOAT_EQ(house.GetExp(), 200);
+    EXPECT_EQ(house.maxStash, 20);
+    EXPECT_EQ(f.CampaignGoal("Storehouse").totalCounted, 2);
+    EXPECT_EQ(f["Table"].createdObject, 0);
+    EXPECT_EQ(f["Table"].totalContributions, 3000);
+    EXPECT_EQ(f["Table"].goals[5]->totalCounted, 3000);
+    EXPECT_EQ(f["Stool"].storehouseStash, 20);
+    EXPECT_FLOAT_EQ(f.Record().storehouseExp, 200);
+}
+
+TEST(Storehouse, ContributeAllTakesTheShownPageOnly) {
+    StorehouseScene f;
+    f.BuildStorehouse();
+    Storehouse& house = f.House();
+    ASSERT_EQ(house.PageObjects(0), std::vector<CraftedObject*>{&f["Table"]});
+    ASSERT_EQ(house.PageObjects(1), std::vector<CraftedObject*>{&f["Stool"]});
+    f.Stock("Table", 40);
+    f.Stock("Stool", 40);
+    house.SetContributionAmount(50);
+    house.ContributeAllResources();
+    EXPECT_EQ(f["Table"].createdObject, 20);
+    EXPECT_EQ(f["Stool"].createdObject, 40);
+    house.TogglePage();
+    house.SetContributionAmount(100);
+    f.Stock("Table", 0.9f);
+    house.ContributeAllResources();
+    EXPECT_EQ(f["Stool"].createdObject, 0);
+    EXPECT_EQ(house.GetExp(), 60);
+    // A stock below one item is visited but nothing is taken.
+    house.TogglePage();
+    house.ContributeAllResources();
+    EXPECT_FLOAT_EQ(f["Table"].createdObject, 0.9f);
+    EXPECT_EQ(house.GetExp(), 60);
+}
+
+TEST(Storehouse, ContributionsPayExperienceOnceTheScrapyardUpgradeIsOwned) {
+    StorehouseScene f;
+    f.BuildStorehouse();
+    Storehouse& house = f.House();
+    const float before = f.scene->exp.currentExp;
+    f.Stock("Table", 10);
+    house.ContributeResources(&f["Table"]);
+    EXPECT_EQ(f.scene->exp.currentExp, before);
+    house.upgradeRanks[3] = 2;
+    f.Stock("Table", 10);
+    f.Stock("Stool", 5);
+    house.ContributeAllResources();
+    house.TogglePage();
+    house.ContributeAllResources();
+    // expPer 1 x 15 items x 2 ranks x 0.2
+    EXPECT_FLOAT_EQ(f.scene->exp.currentExp, before + 6);
+}
+
+TEST(Storehouse, ThePrestigeContributionTakesEveryWholeItemWhateverTheShare) {
+    StorehouseScene f;
+    f.BuildStorehouse();
+    Storehouse& house = f.House();
+    house.SetContributionAmount(10);
+    f.Stock("Table", 57.5f);
+    f.Stock("Stool", 3);
+    house.ContributeResourcesForPrestige();
+    EXPECT_EQ(f["Table"].createdObject, 0.5f);
+    EXPECT_EQ(f["Stool"].createdObject, 0);
+    EXPECT_EQ(house.GetExp(), 60);
+    EXPECT_EQ(f["Table"].goals[5]->totalCounted, 57);
+}
+
+// A contribution row as the window builds it: control, two frames, lock, label, icon.
+struct Row {
+    Row() {
+        for (const char* name : {"Control", "Frame", "Frame2", "Lock", "Label", "Icon"}) {
+            root.AddChild(WidgetKind::Panel, name);
+        }
+    }
+    Widget* Child(size_t i) const { return root.Children()[i].get(); }
+    Widget root{WidgetKind::Panel, "Row"};
+};
+
+TEST(Storehouse, RowsShowTheShareAndHighlightAWholeStash) {
+    StorehouseScene f;
+    f.Object("Table").defaultMaxStash = 25;
+    f.BuildStorehouse();
+    Storehouse& house = f.House();
+    Row table, stool;
+    house.buttonList = {&table.root, &stool.root};
+    f["Stool"].isActive = false;
+    f.Stock("Table", 25);
+    house.CheckContributions();
+    EXPECT_TRUE(table.Child(0)->active);
+    EXPECT_EQ(table.Child(4)->text, "Contribute <color=#FFEB04>25</color>");
+    EXPECT_FALSE(table.Child(3)->active);
+    EXPECT_EQ(stool.Child(4)->text, "Contribute 0");
+    EXPECT_FALSE(stool.Child(0)->active);
+    EXPECT_TRUE(stool.Child(3)->active);
+    EXPECT_EQ(stool.Child(5)->color, Color::Black());
+    house.SetContributionAmount(50);
+    EXPECT_EQ(table.Child(4)->text, "Contribute 12");
+    f["Stool"].isActive = true;
+    house.CheckContributions();
+    EXPECT_FALSE(stool.Child(3)->active);
+    EXPECT_EQ(stool.Child(5)->color, Color::White());
+}
+
+TEST(Storehouse, MarkersShowStockAndAFullStash) {
+    StorehouseScene f;
+    f.Object("Stool").defaultMaxStash = 25;
+    f.BuildStorehouse();
+    Storehouse& house = f.House();
+    Widget contributeAll{WidgetKind::Panel, "All"}, full{WidgetKind::Panel, "Full"};
+    house.contributeAllActivateButton = &contributeAll;
+    house.activatedButton = &full;
+    f.Stock("Stool", 0.5f);
+    house.UpdateContributionButton();
+    house.UpdateActivationButton();
+    EXPECT_FALSE(contributeAll.active);
+    EXPECT_FALSE(full.active);
+    f.Stock("Stool", 25);
+    house.UpdateContributionButton();
+    house.UpdateActivationButton();
+    EXPECT_TRUE(contributeAll.active);
+    EXPECT_TRUE(full.active);
+}
+
+TEST(Storehouse, TextsShowProgressStashAndTheNextStep) {
+    StorehouseScene f;
+    f.BuildStorehouse();
+    Storehouse& house = f.House();
+    Widget progress{WidgetKind::Text, "P"}, stash{WidgetKind::Text, "S"},
+        next{WidgetKind::Text, "N"};
+    house.progressText = &progress;
+    house.maxStashText = &stash;
+    house.nextRankText = &next;
+    house.AddStorehouseExp(255);
+    EXPECT_EQ(progress.text, "26%");
+    house.storehouseLevel = 2;
+    house.UpdateStashTexts();
+    EXPECT_EQ(stash.text, "<#ffffff>Current Stash: </color>+0");
+    EXPECT_EQ(next.text, "<#ffffff>Next Rank: </color>+30");
+    house.storehouseRank = 20;
+    house.upgradeRanks[2] = 1;
+    house.UpdateStashTexts();
+    EXPECT_EQ(next.text, "<#ffffff>Next Level: </color>+360");
+}
+
+TEST(Storehouse, ViewsSwitchTitlesAndIcons) {
+    StorehouseScene f;
+    f.BuildStorehouse();
+    Storehouse& house = f.House();
+    Widget title{WidgetKind::Text, "T"}, storehouseView{WidgetKind::Panel, "V0"},
+        scrapyardView{WidgetKind::Panel, "V1"}, storehouseIcon{WidgetKind::Image, "I0"},
+        scrapyardIcon{WidgetKind::Image, "I1"};
+    house.titleText = &title;
+    house.windows = {&storehouseView, &scrapyardView};
+    house.storehouseIcon = &storehouseIcon;
+    house.scrapyardIcon = &scrapyardIcon;
+    house.ToggleWindow();
+    EXPECT_EQ(title.text, "Scrapyard");
+    EXPECT_TRUE(scrapyardView.active);
+    EXPECT_FALSE(storehouseView.active);
+    EXPECT_TRUE(storehouseIcon.active);
+    EXPECT_FALSE(scrapyardIcon.active);
+    house.ToggleWindow();
+    EXPECT_EQ(title.text, "Storehouse");
+    EXPECT_EQ(house.windowSelected, 0);
+    EXPECT_TRUE(storehouseView.active);
+    EXPECT_FALSE(storehouseIcon.active);
+}
+
+}  // namespace
+}  // namespace sawdust::testing
