@@ -30,6 +30,9 @@ class UpgradeManager {
     static constexpr int kUpgradeAllTrainingLevel = 15;
     static constexpr int kUpgradeAllToolsLevel = 20;
     static constexpr int kCompleteAllDiamondGoalsLevel = 25;
+    static constexpr int kContributeAllLevel = kCompleteAllDiamondGoalsLevel;
+    // The second workshop page and the storehouse's second page of objects.
+    static constexpr int kSecondPageLevel = 75;
 
     void OnStart();
     // The refresh that ends every purchase and every completed cycle.

@@ -12,6 +12,7 @@
 #include "upgrades/training_upgrades.h"
 #include "upgrades/upgrade_manager.h"
 #include "upgrades/upgrade_manager_lists.h"
+#include "storehouse/storehouse.h"
 #include "upgrades/worker_upgrades.h"
 
 namespace sawdust {
@@ -22,7 +23,6 @@ namespace {
 
 constexpr float kTrainingRowHeight = 315;
 constexpr int kSecondCampaignLevel = 50;
-constexpr int kSecondPageLevel = 75;
 
 // Which tool row each active registry object unlocks, and which row it reveals as a preview.
 struct ToolUnlock {
@@ -138,7 +138,7 @@ void UpgradeManager::CheckButtonUnlock() {
         Unlock(enhancementsButtonLocked);
     }
     if (level >= 100) Unlock(discoveryButtonLocked);
-    if (level >= 125) Unlock(scrapyardButtonLocked);
+    if (level >= Storehouse::kScrapLevel) Unlock(scrapyardButtonLocked);
 }
 
 void UpgradeManager::UnlockPageButtons() {

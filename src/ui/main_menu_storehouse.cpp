@@ -1,0 +1,58 @@
+// The storehouse window and its small scrapyard window, opened from the side menu and the
+// scrapyard view.
+#include "core/main_menu.h"
+#include "platform/platform.h"
+#include "progression/exp.h"
+#include "storehouse/storehouse.h"
+#include "ui/tutorial.h"
+
+namespace sawdust {
+
+namespace {
+
+constexpr int kStorehouseLevel = 5;
+constexpr int kStorehouseTutorialStep = 13;
+constexpr Vec2 kSmallWindowOpen{60, 300};
+
+}  // namespace
+
+bool MainMenu::CanOpenStorehouse() const {
+    if (sceneName == "Blacksmithing") return true;
+    if (sceneName != "Woodworking") return false;
+    const bool level = exp && exp->maxLevelAchieved >= kStorehouseLevel;
+    return level || (tutorial && tutorial->tutorialProgress >= kStorehouseTutorialStep);
+}
+
+void MainMenu::OpenStorehouseWindow() {
+    if (!storehouseWindow) return;
+    if (CheckIfActive(storehouseWindow)) {
+        DisableWindows();
+        return;
+    }
+    if (!CanOpenStorehouse()) return;
+    DisableWindows();
+    if (storehouse) storehouse->SetDefaultState();
+    SlideIn(storehouseWindow);
+}
+
+void MainMenu::ToggleSmallWindow(int windowNumber) {
+    if (windowNumber < 0) {
+        windowNumber = openScrapyardWindow;
+    } else {
+        openScrapyardWindow = windowNumber;
+    }
+    Widget* window = windowWidgets[static_cast<size_t>(WindowId::ScrapyardUpgrade)];
+    if (!window) return;
+    if (window->scale.x > 0) {
+        isSmallWindowOpen = false;
+        window->scale = {0, 0};
+        window->position.y = kHiddenWindowY;
+        return;
+    }
+    if (storehouse) storehouse->SetUpgradeWindow(windowNumber);
+    isSmallWindowOpen = true;
+    window->scale = {1, 1};
+    window->position = kSmallWindowOpen;
+}
+
+}  // namespace sawdust

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/widgets.h"
+
+namespace sawdust {
+
+class CampaignScene;
+class Storehouse;
+
+// The storehouse window: its storehouse view (rank, level, progress, the share buttons and two
+// pages of contribution rows) and its scrapyard view (scrap, decay and the three upgrade windows,
+// each opened in a small window of three upgrades). Every widget the storehouse writes is bound
+// to it here. Must go before the scene.
+class StorehouseWindow {
+  public:
+    StorehouseWindow(CampaignScene& scene, Widget& windows);
+    ~StorehouseWindow();
+    StorehouseWindow(const StorehouseWindow&) = delete;
+    StorehouseWindow& operator=(const StorehouseWindow&) = delete;
+
+    Widget* Root() const { return root_; }
+
+  private:
+    void BuildHeader(Widget& content, int bestLevel);
+    void BuildStorehouseView(Widget& content, int bestLevel);
+    void BuildRows(Widget& view);
+    void BuildScrapyardView(Widget& content);
+    void BuildUpgradeWindow(Widget& content);
+
+    CampaignScene& scene_;
+    Storehouse& storehouse_;
+    Widget* root_ = nullptr;
+};
+
+}  // namespace sawdust
