@@ -5,7 +5,7 @@
 namespace sawdust::bench {
 
 // Every object unlocked, worked and trained, with deep stocks so inputs never run short and
-// stashes never fill during a run; the boost and the advertisement bonus are running.
+// stashes never fill during a run; the boost, the advertisement bonus and the scrapyard are running.
 inline void MakeLateGame(CampaignScene& scene) {
     for (CraftedObject* object : scene.registry.objects) {
         object->isActive = true;
@@ -23,6 +23,12 @@ inline void MakeLateGame(CampaignScene& scene) {
     scene.boosts.boostAmount = 2;
     scene.ads.isActive = true;
     scene.ads.adExpMultiplier = 2;
+    // The scrapyard is open: scrap decays every second and every contribution yields some.
+    scene.exp.maxLevelAchieved = 150;
+    scene.storehouse.storehouseLevel = 12;
+    scene.storehouse.scrap = 5'000'000'000;
+    scene.storehouse.upgradeRanks = {3, 3, 2, 2, 2, 1, 4, 3, 2};
+    scene.storehouse.SetDecayRate();
 }
 
 }  // namespace sawdust::bench
