@@ -20,6 +20,8 @@ class Ads;
 class Boosts;
 class Statistics;
 class SaveManager;
+class Storehouse;
+class Tutorial;
 class Widget;
 
 // The windows over the workshop in the back key's order (their records are in
@@ -107,6 +109,8 @@ class MainMenu {
     Boosts* boosts = nullptr;
     Statistics* statistics = nullptr;
     SaveManager* saveManager = nullptr;
+    Storehouse* storehouse = nullptr;
+    Tutorial* tutorial = nullptr;  // Woodworking only
 
     // Pages and side menu
     // The workshop's pages are the panel children of `pages`; the main windows are the children of
@@ -122,6 +126,10 @@ class MainMenu {
     // ready, so releasing a held bulk button does not open one.
     void OpenUpgradeWindow(Widget* window);
     void DisableWindows();
+    // The storehouse window and its small scrapyard window (ui/main_menu_storehouse.cpp).
+    bool CanOpenStorehouse() const;
+    void OpenStorehouseWindow();
+    void ToggleSmallWindow(int windowNumber);
     bool CheckIfActive(const Widget* window) const;
     void UpdateObjectsQuantityText();
     void ExitGame() { exitRequested = true; }
@@ -132,6 +140,8 @@ class MainMenu {
     Widget* workersWindow = nullptr;
     Widget* trainingWindow = nullptr;
     Widget* toolsWindow = nullptr;
+    Widget* storehouseWindow = nullptr;
+    int openScrapyardWindow = 0;
     // Each window's widget by id once it is built; the main windows are `windows`.
     std::array<Widget*, kWindowCount> windowWidgets{};
     int pageActive = 0;

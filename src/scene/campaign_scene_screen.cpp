@@ -6,7 +6,7 @@ namespace sawdust {
 
 WorkshopScreen::WorkshopScreen(CampaignScene& scene, WidgetTree& tree)
     : WorkshopScreen(ScreenScene{scene.SceneName(), scene.registry, scene.mainMenu, scene.exp,
-                                 scene.currencies, scene.upgradeManager},
+                                 scene.currencies, scene.upgradeManager, scene.storehouse},
                      tree) {}
 
 }  // namespace sawdust

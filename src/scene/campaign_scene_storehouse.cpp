@@ -1,9 +1,13 @@
 // The storehouse's references and its contributable objects.
+#include <algorithm>
+
 #include "scene/campaign_scene.h"
 
 namespace sawdust {
 
 void CampaignScene::WireStorehouse() {
+    mainMenu.storehouse = &storehouse;
+    if (sceneName_ == "Woodworking") mainMenu.tutorial = &tutorial;
     storehouse.mainMenu = &mainMenu;
     storehouse.questManager = &questManager;
     storehouse.exp = &exp;

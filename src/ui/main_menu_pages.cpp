@@ -5,6 +5,7 @@
 #include "core/main_menu.h"
 #include "core/objects_list.h"
 #include "platform/platform.h"
+#include "storehouse/storehouse.h"
 #include "ui/window_records.h"
 #include "upgrades/upgrade_manager.h"
 
@@ -85,6 +86,7 @@ void MainMenu::CheckPagePosition() {
         show(objects->page2, objects->page1);
         pageActive = 1;
     }
+    if (storehouse) storehouse->SetPage(pageActive);
 }
 
 bool MainMenu::CheckIfActive(const Widget* window) const {
@@ -142,7 +144,12 @@ void MainMenu::DisableWindows() {
             }
         }
     }
-    for (const WindowRecord& record : kWindowRecords) this->*record.flag = false;
+    for (const WindowRecord& record : kWindowRecords) {
+        this->*record.flag = false;
+        // A small window inside a main window closes with it, not at the next back key.
+        Widget* widget = windowWidgets[static_cast<size_t>(record.id)];
+        if (record.openState == WindowOpenState::Scaled && widget) widget->scale = {0, 0};
+    }
     isTutorialOpen = false;
     if (upgradeManager) {
         upgradeManager->CloseWorkerDescriptions();

@@ -9,6 +9,7 @@ class MainMenu;
 class Exp;
 class Currencies;
 class UpgradeManager;
+class Storehouse;
 
 // The parts of a campaign scene its screen reads and drives. The composition root hands them
 // over, so the interface never depends on the scene that contains it.
@@ -19,6 +20,7 @@ struct ScreenScene {
     Exp& exp;
     Currencies& currencies;
     UpgradeManager& upgradeManager;
+    Storehouse& storehouse;
 };
 
 }  // namespace sawdust

@@ -1,7 +1,10 @@
 #include "ui/side_menu.h"
 
+#include <cmath>
+
 #include "core/main_menu.h"
 #include "platform/sprite_ids.h"
+#include "storehouse/storehouse.h"
 #include "ui/widget_builders.h"
 #include "upgrades/upgrade_manager.h"
 
@@ -11,8 +14,9 @@ namespace {
 
 constexpr float kTop = 1190;
 constexpr float kLeft = 121;
-constexpr Vec2 kButtonSize{114, 80};
-constexpr float kStep = 122;
+constexpr float kSpan = 486;  // between the page arrows
+constexpr float kGap = 8;
+constexpr float kHeight = 80;
 constexpr Color kButtonColor = Color::FromBytes(92, 60, 38);
 constexpr Color kLitColor = Color::FromBytes(170, 120, 60);
 constexpr Color kMarkerColor = Color::FromBytes(200, 50, 40);
@@ -22,46 +26,65 @@ constexpr Color kMarkerColor = Color::FromBytes(200, 50, 40);
 SideMenu::SideMenu(Widget& parent, MainMenu& mainMenu, UpgradeManager& upgrades)
     : mainMenu_(mainMenu), upgrades_(upgrades) {
     root_ = ui::AddPanel(parent, "SideMenu", {0, 0}, {720, 1280});
+    // A tab's marker says something waits in its window; the count badge, where there is one,
+    // says how much.
     struct Tab {
         const char* name;
         Widget* const* window;
+        void (MainMenu::*open)(Widget*);
         Widget** marker;
         Widget** badge;
         Widget** badgeText;
     };
-    const std::array<Tab, 4> tabs{{
-        {"Goals", &mainMenu.goalsWindow, &upgrades.goalTabActivated, &upgrades.goalsAvailableFrame,
-         &upgrades.goalsAvailableText},
-        {"Workers", &mainMenu.workersWindow, &upgrades.workerTabActivated,
-         &upgrades.workerUpgradesAvailableFrame, &upgrades.workerUpgradesAvailableText},
-        {"Training", &mainMenu.trainingWindow, &upgrades.trainingTabActivated,
-         &upgrades.trainingUpgradesAvailableFrame, &upgrades.trainingUpgradesAvailableText},
-        {"Tools", &mainMenu.toolsWindow, &upgrades.toolTabActivated,
+    Storehouse* storehouse = mainMenu.storehouse;
+    std::vector<Tab> tabs{
+        {"Goals", &mainMenu.goalsWindow, &MainMenu::OpenUpgradeWindow, &upgrades.goalTabActivated,
+         &upgrades.goalsAvailableFrame, &upgrades.goalsAvailableText},
+        {"Workers", &mainMenu.workersWindow, &MainMenu::OpenUpgradeWindow,
+         &upgrades.workerTabActivated, &upgrades.workerUpgradesAvailableFrame,
+         &upgrades.workerUpgradesAvailableText},
+        {"Training", &mainMenu.trainingWindow, &MainMenu::OpenUpgradeWindow,
+         &upgrades.trainingTabActivated, &upgrades.trainingUpgradesAvailableFrame,
+         &upgrades.trainingUpgradesAvailableText},
+        {"Tools", &mainMenu.toolsWindow, &MainMenu::OpenUpgradeWindow, &upgrades.toolTabActivated,
          &upgrades.toolUpgradesAvailableFrame, &upgrades.toolUpgradesAvailableText},
-    }};
+    };
+    if (storehouse) {
+        tabs.push_back({"Storehouse", &mainMenu.storehouseWindow, nullptr,
+                        &storehouse->activatedButton, nullptr, nullptr});
+    }
+    // Whole pixels: a tab at a fractional position shows a seam.
+    const float step = std::floor(kSpan / static_cast<float>(tabs.size()));
+    const Vec2 size{step - kGap, kHeight};
     for (size_t i = 0; i < tabs.size(); ++i) {
         const Tab& tab = tabs[i];
-        Widget* button = ui::AddButton(*root_, tab.name,
-                                       {kLeft + kStep * static_cast<float>(i), kTop}, kButtonSize);
-        ui::AddImage(*button, "Background", {0, 0}, kButtonSize, kButtonColor,
-                     sprites::kRoundedPanel);
-        Widget* lit =
-            ui::AddImage(*button, "Lit", {0, 0}, kButtonSize, kLitColor, sprites::kRoundedPanel);
+        Widget* button =
+            ui::AddButton(*root_, tab.name, {kLeft + step * static_cast<float>(i), kTop}, size);
+        ui::AddImage(*button, "Background", {0, 0}, size, kButtonColor, sprites::kRoundedPanel);
+        Widget* lit = ui::AddImage(*button, "Lit", {0, 0}, size, kLitColor, sprites::kRoundedPanel);
         lit->active = false;
-        ui::AddText(*button, "Label", {6, 20}, {102, 40}, Color::White(), tab.name);
+        ui::AddText(*button, "Label", {6, 20}, {size.x - 12, 40}, Color::White(), tab.name);
         // The count badge hangs from the marker, so it goes when nothing can be bought.
-        Widget* marker = ui::AddPanel(*button, "Marker", {78, -14}, {44, 36});
+        Widget* marker = ui::AddPanel(*button, "Marker", {size.x - 36, -14}, {44, 36});
         marker->active = false;
-        Widget* badge =
-            ui::AddImage(*marker, "Badge", {0, 0}, {44, 36}, kMarkerColor, sprites::kRoundedPanel);
-        badge->active = false;
-        Widget* count = ui::AddText(*badge, "Count", {2, 2}, {40, 32});
         *tab.marker = marker;
-        *tab.badge = badge;
-        *tab.badgeText = count;
+        if (tab.badge) {
+            Widget* badge = ui::AddImage(*marker, "Badge", {0, 0}, {44, 36}, kMarkerColor,
+                                         sprites::kRoundedPanel);
+            badge->active = false;
+            *tab.badge = badge;
+            *tab.badgeText = ui::AddText(*badge, "Count", {2, 2}, {40, 32});
+        } else {
+            ui::AddImage(*marker, "Dot", {12, 8}, {20, 20}, kMarkerColor, sprites::kRoundedPanel);
+        }
         Widget* const* window = tab.window;
-        button->onClick = [&mainMenu, window] { mainMenu.OpenUpgradeWindow(*window); };
-        entries_[i] = {button, lit, window};
+        if (tab.open) {
+            const auto open = tab.open;
+            button->onClick = [&mainMenu, window, open] { (mainMenu.*open)(*window); };
+        } else {
+            button->onClick = [&mainMenu] { mainMenu.OpenStorehouseWindow(); };
+        }
+        entries_.push_back({button, lit, window});
     }
 }
 
@@ -73,6 +96,7 @@ SideMenu::~SideMenu() {
         u.toolUpgradesAvailableFrame = nullptr;
     u.goalsAvailableText = u.workerUpgradesAvailableText = u.trainingUpgradesAvailableText =
         u.toolUpgradesAvailableText = nullptr;
+    if (mainMenu_.storehouse) mainMenu_.storehouse->activatedButton = nullptr;
 }
 
 void SideMenu::Refresh() {

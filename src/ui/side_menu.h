@@ -1,6 +1,6 @@
 #pragma once
 
-#include <array>
+#include <vector>
 
 #include "platform/widgets.h"
 
@@ -9,8 +9,9 @@ namespace sawdust {
 class MainMenu;
 class UpgradeManager;
 
-// The buttons between the page arrows that open the upgrade windows. Each carries the upgrade
-// manager's marker and count of what can be bought, and lights up while its window shows.
+// The buttons between the page arrows that open the upgrade windows and the storehouse. Each
+// carries the upgrade manager's marker and count of what can be bought, and lights up while its
+// window shows.
 class SideMenu {
   public:
     SideMenu(Widget& parent, MainMenu& mainMenu, UpgradeManager& upgrades);
@@ -31,7 +32,7 @@ class SideMenu {
     MainMenu& mainMenu_;
     UpgradeManager& upgrades_;
     Widget* root_;
-    std::array<Entry, 4> entries_{};
+    std::vector<Entry> entries_;
 };
 
 }  // namespace sawdust

@@ -2,9 +2,13 @@
 
 #include <string>
 
-#include "scene/campaign_scene.h"
-#include "ui/sprites.h"
+#include "core/crafted_object.h"
+#include "core/main_menu.h"
+#include "platform/sprite_ids.h"
+#include "progression/exp.h"
+#include "storehouse/storehouse.h"
 #include "ui/widget_builders.h"
+#include "upgrades/upgrade_manager.h"
 
 namespace sawdust {
 
@@ -58,7 +62,8 @@ Widget* AddLock(Widget& parent, const Widget& over, int level, int bestLevel) {
 }
 
 Widget* AddMarker(Widget& parent, Vec2 position) {
-    Widget* marker = AddImage(parent, "Marker", position, {22, 22}, kMarker, sprites::kRoundedPanel);
+    Widget* marker =
+        AddImage(parent, "Marker", position, {22, 22}, kMarker, sprites::kRoundedPanel);
     marker->active = false;
     return marker;
 }
@@ -74,7 +79,7 @@ Widget* AddBar(Widget& parent, const char* name, Vec2 position, Vec2 size, Color
 
 }  // namespace
 
-StorehouseWindow::StorehouseWindow(CampaignScene& scene, Widget& windows)
+StorehouseWindow::StorehouseWindow(const ScreenScene& scene, Widget& windows)
     : scene_(scene), storehouse_(scene.storehouse) {
     const int bestLevel = scene.exp.maxLevelAchieved;
     root_ = AddPanel(windows, "StorehouseWindow", {0, MainMenu::kHiddenWindowY}, {720, 1280});
@@ -113,9 +118,9 @@ StorehouseWindow::~StorehouseWindow() {
     s.scrapyardUpgradeFrameActivated = {};
     s.scrapyardUpgradeCostText = {};
     s.scrapyardDescription = {};
-    s.scrapyardTabActivated = s.scrapyardUpgradesAvailableFrame =
-        s.scrapyardUpgradesAvailableText = s.scrapyardTitle = s.scrapyardUpgradeIcon =
-            s.upgradeValueText = s.scrapText = s.scrapDecayText = nullptr;
+    s.scrapyardTabActivated = s.scrapyardUpgradesAvailableFrame = s.scrapyardUpgradesAvailableText =
+        s.scrapyardTitle = s.scrapyardUpgradeIcon = s.upgradeValueText = s.scrapText =
+            s.scrapDecayText = nullptr;
     UpgradeManager& u = scene_.upgradeManager;
     u.contributeAllResourcesLocked = u.scrapyardButtonLocked = nullptr;
     for (size_t i = 2; i < u.pageButtons.size(); ++i) u.pageButtons[i] = nullptr;
@@ -163,10 +168,9 @@ void StorehouseWindow::BuildStorehouseView(Widget& content, int bestLevel) {
 
     for (size_t i = 0; i < 5; ++i) {
         const int share = Storehouse::kShares[i];
-        Widget* button =
-            AddPlainButton(*view, ("Share" + std::to_string(share)).c_str(),
-                           {136.0f * static_cast<float>(i), 140}, {128, 52},
-                           std::to_string(share) + "%");
+        Widget* button = AddPlainButton(*view, ("Share" + std::to_string(share)).c_str(),
+                                        {136.0f * static_cast<float>(i), 140}, {128, 52},
+                                        std::to_string(share) + "%");
         s.inactiveMultipliers[i] =
             AddImage(*button, "Inactive", {0, 0}, button->size, kDim, sprites::kRoundedPanel);
         button->onClick = [&s, share] { s.SetContributionAmount(share); };
@@ -180,10 +184,9 @@ void StorehouseWindow::BuildStorehouseView(Widget& content, int bestLevel) {
         AddLock(*view, *all, UpgradeManager::kContributeAllLevel, bestLevel);
     if (upgrades.pageButtons.size() < 4) upgrades.pageButtons.resize(4, nullptr);
     for (int page = 0; page < Storehouse::kPageCount; ++page) {
-        Widget* button = AddPlainButton(
-            *view, ("Page" + std::to_string(page + 1)).c_str(),
-            {350.0f + 170.0f * static_cast<float>(page), 204}, {160, 56},
-            "Page " + std::to_string(page + 1));
+        Widget* button = AddPlainButton(*view, ("Page" + std::to_string(page + 1)).c_str(),
+                                        {350.0f + 170.0f * static_cast<float>(page), 204},
+                                        {160, 56}, "Page " + std::to_string(page + 1));
         button->onClick = [&s, page] { s.SetPage(page); };
         button->active = bestLevel >= UpgradeManager::kSecondPageLevel;
         upgrades.pageButtons[2 + static_cast<size_t>(page)] = button;
@@ -208,9 +211,9 @@ void StorehouseWindow::BuildRows(Widget& view) {
             const auto line = static_cast<float>(i / kColumns);
             // The storehouse reads the children by position: control, frame, name, lock, label,
             // icon.
-            Widget* row = AddImage(*panel, object->node.c_str(),
-                                   {column * kCellStep.x, line * kCellStep.y}, kCellSize,
-                                   kCellColor, sprites::kRoundedPanel);
+            Widget* row =
+                AddImage(*panel, object->node.c_str(), {column * kCellStep.x, line * kCellStep.y},
+                         kCellSize, kCellColor, sprites::kRoundedPanel);
             Widget* control = AddButton(*row, "Contribute", {0, 0}, kCellSize);
             AddImage(*control, "Background", {0, 0}, kCellSize, kReadyColor,
                      sprites::kRoundedPanel);
@@ -253,15 +256,12 @@ void StorehouseWindow::BuildUpgradeWindow(Widget& content) {
                              kUpgradeWindowSize);
     small->scale = {0, 0};
     AddButton(*small, "Blocker", {0, 0}, kUpgradeWindowSize);
-    AddImage(*small, "Background", {0, 0}, kUpgradeWindowSize, kFrameColor,
-             sprites::kRoundedPanel);
+    AddImage(*small, "Background", {0, 0}, kUpgradeWindowSize, kFrameColor, sprites::kRoundedPanel);
     s.scrapyardTitle = AddText(*small, "Title", {90, 16}, {420, 56}, kCaption);
     AddPlainButton(*small, "Previous", {16, 16}, {64, 56}, "<")->onClick = [&s] {
         s.PreviousObject();
     };
-    AddPlainButton(*small, "Next", {520, 16}, {64, 56}, ">")->onClick = [&s] {
-        s.NextObject();
-    };
+    AddPlainButton(*small, "Next", {520, 16}, {64, 56}, ">")->onClick = [&s] { s.NextObject(); };
     MainMenu& menu = scene_.mainMenu;
     AddPlainButton(*small, "Close", {230, 576}, {140, 52}, "Close")->onClick = [&menu] {
         menu.ToggleSmallWindow(-1);
@@ -269,11 +269,10 @@ void StorehouseWindow::BuildUpgradeWindow(Widget& content) {
     for (size_t slot = 0; slot < 3; ++slot) {
         const float y = 90 + 160.0f * static_cast<float>(slot);
         s.scrapyardDescription[slot] =
-            AddText(*small, ("Description" + std::to_string(slot + 1)).c_str(), {20, y},
-                    {560, 70});
-        s.scrapyardCostFrame[slot] = AddImage(*small, ("Cost" + std::to_string(slot + 1)).c_str(),
-                                              {20, y + 80}, {260, 60}, kBuyDisabled,
-                                              sprites::kRoundedPanel);
+            AddText(*small, ("Description" + std::to_string(slot + 1)).c_str(), {20, y}, {560, 70});
+        s.scrapyardCostFrame[slot] =
+            AddImage(*small, ("Cost" + std::to_string(slot + 1)).c_str(), {20, y + 80}, {260, 60},
+                     kBuyDisabled, sprites::kRoundedPanel);
         s.scrapyardUpgradeCostText[slot] =
             AddText(*s.scrapyardCostFrame[slot], "Text", {10, 8}, {240, 44});
         AddImage(*small, "BuyDisabled", {300, y + 80}, {280, 60}, kBuyDisabled,

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "platform/widgets.h"
+#include "ui/screen_scene.h"
 
 namespace sawdust {
 
-class CampaignScene;
 class Storehouse;
 
 // The storehouse window: its storehouse view (rank, level, progress, the share buttons and two
@@ -13,7 +13,7 @@ class Storehouse;
 // to it here. Must go before the scene.
 class StorehouseWindow {
   public:
-    StorehouseWindow(CampaignScene& scene, Widget& windows);
+    StorehouseWindow(const ScreenScene& scene, Widget& windows);
     ~StorehouseWindow();
     StorehouseWindow(const StorehouseWindow&) = delete;
     StorehouseWindow& operator=(const StorehouseWindow&) = delete;
@@ -27,7 +27,7 @@ class StorehouseWindow {
     void BuildScrapyardView(Widget& content);
     void BuildUpgradeWindow(Widget& content);
 
-    CampaignScene& scene_;
+    ScreenScene scene_;
     Storehouse& storehouse_;
     Widget* root_ = nullptr;
 };

@@ -15,9 +15,11 @@ WorkshopScreen::WorkshopScreen(const ScreenScene& scene, WidgetTree& tree)
     // The menu goes first: the windows' first refresh lights its markers.
     sideMenu_ = std::make_unique<SideMenu>(tree.Root(), scene.mainMenu, scene.upgradeManager);
     upgradeWindows_ = std::make_unique<UpgradeWindows>(scene, tree, *windows_);
+    storehouseWindow_ = std::make_unique<StorehouseWindow>(scene, *windows_);
 }
 
 WorkshopScreen::~WorkshopScreen() {
+    storehouseWindow_.reset();
     upgradeWindows_.reset();
     Widget* sideMenu = sideMenu_->Root();
     sideMenu_.reset();

@@ -5,6 +5,7 @@
 #include "platform/widgets.h"
 #include "ui/screen_scene.h"
 #include "ui/side_menu.h"
+#include "ui/storehouse_window.h"
 #include "ui/upgrade_windows.h"
 #include "ui/workshop_header.h"
 
@@ -13,8 +14,8 @@ namespace sawdust {
 class CampaignScene;
 
 // The campaign screen around the scene's tiles: the header, the main windows over the workshop
-// (the exit prompt and the upgrade windows) and the side menu that opens them. Built after the
-// scene, so it draws above the tiles; must be destroyed before the scene.
+// (the exit prompt, the upgrade windows and the storehouse) and the side menu that opens them.
+// Built after the scene, so it draws above the tiles; must be destroyed before the scene.
 class WorkshopScreen {
   public:
     WorkshopScreen(const ScreenScene& scene, WidgetTree& tree);
@@ -37,6 +38,7 @@ class WorkshopScreen {
     std::unique_ptr<WorkshopHeader> header_;
     Widget* windows_ = nullptr;
     std::unique_ptr<UpgradeWindows> upgradeWindows_;
+    std::unique_ptr<StorehouseWindow> storehouseWindow_;
     std::unique_ptr<SideMenu> sideMenu_;
 };
 

@@ -7,12 +7,12 @@
 #include "progression/exp.h"
 #include "quests/quest_manager.h"
 #include "research/research_upgrades.h"
+#include "storehouse/storehouse.h"
 #include "talents/talent_manager.h"
 #include "upgrades/tool_upgrades.h"
 #include "upgrades/training_upgrades.h"
 #include "upgrades/upgrade_manager.h"
 #include "upgrades/upgrade_manager_lists.h"
-#include "storehouse/storehouse.h"
 #include "upgrades/worker_upgrades.h"
 
 namespace sawdust {

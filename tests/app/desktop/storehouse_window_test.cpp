@@ -43,22 +43,21 @@ TEST_F(StorehouseWindowTest, ARowContributesItsShareAndEveryStashGrows) {
     CraftedObject& bow = *scene->FindObject("OakShortbow");
     CraftedObject& log = *scene->FindObject("OakLog");
     bow.isActive = true;
-    bow.createdObject = 40;
+    bow.createdObject = 20;
     const float logStash = log.maxStash;
     Click("SideMenu/Storehouse");
     Widget& row = Row("OakShortbow");
     House().CheckContributions();
-    EXPECT_EQ(row.Find("Label")->text, "Contribute 40");
+    EXPECT_EQ(row.Find("Label")->text, "Contribute 20");
     Click("Windows/StorehouseWindow/Content/StorehouseView/Share25");
-    EXPECT_EQ(row.Find("Label")->text, "Contribute 10");
+    EXPECT_EQ(row.Find("Label")->text, "Contribute 5");
     EXPECT_FALSE(Node("Windows/StorehouseWindow/Content/StorehouseView/Share25/Inactive").active);
     EXPECT_TRUE(Node("Windows/StorehouseWindow/Content/StorehouseView/Share100/Inactive").active);
     row.Find("Contribute")->onClick();
-    EXPECT_EQ(bow.createdObject, 30);
+    EXPECT_EQ(bow.createdObject, 15);
     Click("Windows/StorehouseWindow/Content/StorehouseView/Share100");
-    // Enough for the first rank, so every object's stash grows by the storehouse's step.
-    bow.createdObject = 2000;
-    House().CheckContributions();
+    // Just short of the first rank: this contribution takes it, and every stash grows.
+    House().storehouseExp = House().storehouseMaxExp - 1;
     row.Find("Contribute")->onClick();
     EXPECT_GE(House().GetRank(), 1);
     EXPECT_EQ(log.maxStash, logStash + static_cast<float>(House().GetMaxStash()));
