@@ -69,8 +69,9 @@ std::string Lower(std::string text) {
 
 std::vector<Command> Driver::AllCommands() {
     std::vector<Command> all;
-    for (auto part : {&Driver::CoreCommands, &Driver::ProgressionCommands, &Driver::SessionCommands,
-                      &Driver::ScreenCommands}) {
+    for (auto part :
+         {&Driver::CoreCommands, &Driver::ProgressionCommands, &Driver::StorehouseCommands,
+          &Driver::SessionCommands, &Driver::ScreenCommands}) {
         for (Command& command : part()) all.push_back(std::move(command));
     }
     return all;

@@ -87,6 +87,8 @@ class Driver {
     static std::vector<Command> ProgressionCommands();
     static std::vector<Command> SessionCommands();
     static std::vector<Command> ScreenCommands();
+    // The storehouse window and the scrapyard (storehouse_commands.cpp).
+    static std::vector<Command> StorehouseCommands();
     nlohmann::json ProgressionState();
     struct Persistence;
     nlohmann::json SessionState() const;
