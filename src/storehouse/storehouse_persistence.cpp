@@ -5,6 +5,7 @@
 
 #include "core/main_menu.h"
 #include "persistence/save_state.h"
+#include "platform/diagnostics.h"
 #include "platform/platform.h"
 #include "progression/game_save.h"
 #include "storehouse/storehouse.h"
@@ -83,6 +84,12 @@ void Storehouse::LoadData() {
         }
     }
     if (storehouseMaxExp == 0) storehouseMaxExp = defaultMaxExp;
+    const bool clamped =
+        storehouseExp != record->storehouseExp || storehouseRank != record->storehouseRank ||
+        storehouseLevel != record->storehouseLevel || maxStash != record->maxStash ||
+        scrap != record->scrap ||
+        (record->storehouseMaxExp != 0 && storehouseMaxExp != record->storehouseMaxExp);
+    if (clamped) LogDiagnostic("save record: storehouse values out of range, clamped");
     // The controller measures the time away only after every manager has loaded.
     if (const Platform* platform = GetPlatform()) {
         timeSinceLastOpenedGame =

@@ -77,7 +77,29 @@ const FieldTable<Boosts>& BoostsFields() {
 }
 
 const FieldTable<Storehouse>& StorehouseFields() {
-    static const FieldTable<Storehouse> table = DescribedTable<Storehouse>();
+    using S = Storehouse;
+    const auto names = [](const std::vector<CraftedObject*>& objects) {
+        nlohmann::json list = nlohmann::json::array();
+        for (const CraftedObject* object : objects) list.push_back(object->node);
+        return list;
+    };
+    static const FieldTable<S> table = DescribedTable<S>(
+        {{"scrapyardUpgradeCost",
+          [](S& s) {
+              nlohmann::json prices = nlohmann::json::array();
+              for (int rank : s.upgradeRanks) prices.push_back(S::GetUpgradePrice(rank));
+              return prices;
+          }},
+         {"page0", [names](S& s) { return names(s.PageObjects(0)); }},
+         {"page1", [names](S& s) { return names(s.PageObjects(1)); }},
+         {"scrapyardTitles", [](S& s) { return nlohmann::json(s.scrapyardTitles); }},
+         {"upgradeDescriptions", [](S& s) {
+              nlohmann::json lines = nlohmann::json::array();
+              for (int i = 0; i < S::kScrapyardUpgrades; ++i) {
+                  lines.push_back(s.GetUpgradeDescription(i));
+              }
+              return lines;
+          }}});
     return table;
 }
 
