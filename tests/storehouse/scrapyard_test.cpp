@@ -87,12 +87,21 @@ TEST(Scrapyard, ScrapDecaysEverySecondWhileTheGameRuns) {
     house.storehouseLevel = 2;
     house.SetDecayRate();
     house.scrap = 1000;
+    f.Forget();
     // 9.5 seconds: the tick at the start and one after each whole second.
     for (int frame = 0; frame < 570; ++frame) {
         f.platform.clock.Advance(1.0 / 60);
         f.scene->Frame(1.0f / 60);
     }
     EXPECT_EQ(house.GetScrap(), 1000 - 10 * 5);
+    EXPECT_EQ(f.Events("DecayScrap").calls, 10);
+    EXPECT_EQ(f.Events("DecayScrap").amount, 50);
+    // Near an empty balance the quest counts what was lost, not the rate.
+    house.scrap = 3;
+    f.Forget();
+    house.DecayScrap();
+    EXPECT_EQ(house.GetScrap(), 0);
+    EXPECT_EQ(f.Events("DecayScrap").amount, 3);
 }
 
 TEST(Scrapyard, PricesGrowByFiveThenTwoAndNeverOverflow) {

@@ -31,6 +31,13 @@ struct StorehouseScene : ProgressionScene {
     SaveState& Record() { return scene->mainMenu.saveManager->state; }
     void Stock(const std::string& node, float items) { (*this)[node].createdObject = items; }
     void ReachScrapLevel() { scene->exp.maxLevelAchieved = Storehouse::kScrapLevel; }
+    // The quest events of one kind since the last call to Forget().
+    RecordingActivity::Total Events(const std::string& kind) const {
+        const auto found = platform.activity.questEvents.find(kind);
+        return found == platform.activity.questEvents.end() ? RecordingActivity::Total{}
+                                                            : found->second;
+    }
+    void Forget() { platform.activity.questEvents.clear(); }
 };
 
 }  // namespace sawdust::testing

@@ -92,6 +92,7 @@ TEST(Storehouse, OneLargeContributionTakesEveryStepInTurn) {
     StorehouseScene f;
     f.BuildStorehouse();
     f.Stock("Table", 3000);
+    f.Forget();
     f.House().ContributeResources(&f["Table"]);
     Storehouse& house = f.House();
     // 3000 experience: 1000 for the first rank, 1800 for the second, 200 left of 2640.
@@ -106,6 +107,11 @@ TEST(Storehouse, OneLargeContributionTakesEveryStepInTurn) {
     EXPECT_EQ(f["Table"].goals[5]->totalCounted, 3000);
     EXPECT_EQ(f["Stool"].storehouseStash, 20);
     EXPECT_FLOAT_EQ(f.Record().storehouseExp, 200);
+    EXPECT_EQ(f.Events("Storehouse").calls, 2);
+    EXPECT_EQ(f.Events("Stash").amount, 3000);
+    EXPECT_EQ(f.Events("StorehouseExp").amount, 3000);
+    EXPECT_EQ(f.Events("EarnScrap").amount, 9000);
+    EXPECT_EQ(f.Events("EarnExp").calls, 0) << "no experience without scrapyard upgrade 3";
 }
 
 TEST(Storehouse, ContributeAllTakesTheShownPageOnly) {
@@ -142,13 +148,16 @@ TEST(Storehouse, ContributionsPayExperienceOnceTheScrapyardUpgradeIsOwned) {
     house.ContributeResources(&f["Table"]);
     EXPECT_EQ(f.scene->exp.currentExp, before);
     house.upgradeRanks[3] = 2;
+    f.Forget();
     f.Stock("Table", 10);
     f.Stock("Stool", 5);
     house.ContributeAllResources();
     house.TogglePage();
     house.ContributeAllResources();
-    // expPer 1 x 15 items x 2 ranks x 0.2
+    // expPer 1 x 15 items x 2 ranks x 0.2, paid once for each contribute-all
     EXPECT_FLOAT_EQ(f.scene->exp.currentExp, before + 6);
+    EXPECT_FLOAT_EQ(static_cast<float>(f.Events("EarnExp").amount), 6);
+    EXPECT_EQ(f.Events("EarnExp").calls, 2);
 }
 
 TEST(Storehouse, ThePrestigeContributionTakesEveryWholeItemWhateverTheShare) {
@@ -158,7 +167,10 @@ TEST(Storehouse, ThePrestigeContributionTakesEveryWholeItemWhateverTheShare) {
     house.SetContributionAmount(10);
     f.Stock("Table", 57.5f);
     f.Stock("Stool", 3);
+    f.Forget();
     house.ContributeResourcesForPrestige();
+    EXPECT_EQ(f.Events("Stash").calls + f.Events("StorehouseExp").calls, 0)
+        << "no quest events before a prestige";
     EXPECT_EQ(f["Table"].createdObject, 0.5f);
     EXPECT_EQ(f["Stool"].createdObject, 0);
     EXPECT_EQ(house.GetExp(), 60);
