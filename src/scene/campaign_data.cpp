@@ -86,6 +86,7 @@ CampaignDataResult ParseCampaignData(const std::string& jsonText, const std::str
         CheckRegistry(data, lookup, fileName);
         CheckTools(data, lookup, fileName);
         CheckGoals(data, lookup, fileName);
+        CheckStorehouse(data, lookup, fileName);
         return {std::move(data), {}};
     } catch (const DataError& e) {
         return Failure(e.message);

@@ -44,5 +44,7 @@ void CheckObjects(const CampaignData& data, const Lookup& lookup, const std::str
 void CheckRegistry(const CampaignData& data, const Lookup& lookup, const std::string& file);
 void CheckTools(const CampaignData& data, const Lookup& lookup, const std::string& file);
 void CheckGoals(const CampaignData& data, const Lookup& lookup, const std::string& file);
+// The storehouse's pages (campaign_data_storehouse.cpp).
+void CheckStorehouse(const CampaignData& data, const Lookup& lookup, const std::string& file);
 
 }  // namespace sawdust::campaign_detail

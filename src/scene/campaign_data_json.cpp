@@ -280,6 +280,34 @@ GoalData ReadGoal(const json& value, const Where& where, const std::string& self
     return g;
 }
 
+// The storehouse: its numbers through its Describe list, its pages and scrapyard texts beside it.
+StorehouseConfig ReadStorehouse(Fields& top) {
+    using S = StorehouseConfig;
+    Fields f(top.Object("storehouse"), top.where(), "storehouse");
+    S config;
+    ReadConfig<S>(f, config);
+    const json& pages = f.List("pages", S::kPageCount, S::kPageCount);
+    for (size_t page = 0; page < pages.size(); ++page) {
+        const std::string key = "pages[" + std::to_string(page) + "]";
+        const std::string field = "storehouse." + key;
+        if (!pages[page].is_array()) Wrong(f.where(), field, "an array", pages[page]);
+        CheckCount(f.where(), field, pages[page].size(), 0, S::kRowsPerPage);
+        config.contributionPages[page] = f.Texts(pages[page], key.c_str());
+    }
+    config.scrapyardTitles = f.Texts(
+        f.List("scrapyardTitles", S::kScrapyardWindows, S::kScrapyardWindows), "scrapyardTitles");
+    config.scrapyardDescriptions =
+        f.Texts(f.List("scrapyardDescriptions", S::kScrapyardUpgrades, S::kScrapyardUpgrades),
+                "scrapyardDescriptions");
+    const json& ranks = f.List("startingRanks", S::kScrapyardUpgrades, S::kScrapyardUpgrades);
+    for (size_t i = 0; i < ranks.size(); ++i) {
+        config.startingRanks[i] =
+            AsInt(ranks[i], f.where(), f.Element("startingRanks", i), Between(0, S::kHighestRank));
+    }
+    f.Finish();
+    return config;
+}
+
 ObjectData ReadObject(const json& value, const std::string& file, size_t index) {
     Fields f(value, {file, Label("objects", index)});
     ObjectData o;
@@ -361,9 +389,7 @@ CampaignData ReadCampaign(const json& root, const std::string& file) {
     }
     data.defaultMaxExp = top.Float("defaultMaxExp", Above(0));
     data.maxPlayerLevel = top.Int("maxPlayerLevel", AtLeast(1));
-    Fields storehouse(top.Object("storehouse"), top.where(), "storehouse");
-    ReadConfig<StorehouseConfig>(storehouse, data.storehouse);
-    storehouse.Finish();
+    data.storehouse = ReadStorehouse(top);
     const json& talents = top.List("talents", 1);
     for (size_t i = 0; i < talents.size(); ++i) {
         data.talents.push_back(ReadTalent(talents[i], file, i, data.maxPlayerLevel));

@@ -13,11 +13,21 @@ void CampaignScene::WireStorehouse() {
     storehouse.exp = &exp;
     storehouse.resourceObject = &registry;
     storehouse.goals = FindCampaignGoal("Storehouse");
-    // The first page holds the contributable objects of the first workshop page.
-    std::stable_partition(registry.nonconsumables.begin(), registry.nonconsumables.end(),
+    // The registry's contributable objects in the storehouse's row order, page by page.
+    std::vector<CraftedObject*>& contributable = registry.nonconsumables;
+    if (!storehouse.contributionPages[0].empty() || !storehouse.contributionPages[1].empty()) {
+        contributable.clear();
+        for (const std::vector<std::string>& page : storehouse.contributionPages) {
+            for (const std::string& node : page) contributable.push_back(FindObject(node));
+        }
+        storehouse.firstPageSize = storehouse.contributionPages[0].size();
+        return;
+    }
+    // A campaign built without pages: those of the first workshop page come first.
+    std::stable_partition(contributable.begin(), contributable.end(),
                           [](const CraftedObject* object) { return object->isPage1; });
     storehouse.firstPageSize = static_cast<size_t>(
-        std::count_if(registry.nonconsumables.begin(), registry.nonconsumables.end(),
+        std::count_if(contributable.begin(), contributable.end(),
                       [](const CraftedObject* object) { return object->isPage1; }));
 }
 

@@ -197,8 +197,9 @@ void Storehouse::Describe(V& v) {
         "upgradeRanks0", "upgradeRanks1", "upgradeRanks2", "upgradeRanks3", "upgradeRanks4",
         "upgradeRanks5", "upgradeRanks6", "upgradeRanks7", "upgradeRanks8"};
     for (size_t i = 0; i < kScrapyardUpgrades; ++i) {
-        v.State(kRankKeys[i], [i](S& s) -> int& { return s.upgradeRanks[i]; },
-                Between(0, kHighestRank));
+        v.State(
+            kRankKeys[i], [i](S& s) -> int& { return s.upgradeRanks[i]; },
+            Between(0, kHighestRank));
     }
     v.Reference("mainMenu", &S::mainMenu);
     v.Reference("questManager", &S::questManager);

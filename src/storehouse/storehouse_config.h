@@ -22,7 +22,7 @@ struct StorehouseConfig {
     int baseStash = 0;  // stash step: each rank adds baseStash x (level + 1) to every object
     float defaultMaxExp = 1000;  // experience for the first rank of a new storehouse
     // The contributable objects by node name, page by page, in row order.
-    std::array<std::vector<std::string>, kPageCount> pages;
+    std::array<std::vector<std::string>, kPageCount> contributionPages;
     std::vector<std::string> scrapyardTitles = std::vector<std::string>(kScrapyardWindows);
     std::vector<std::string> scrapyardDescriptions = std::vector<std::string>(kScrapyardUpgrades);
     std::array<int, kScrapyardUpgrades> startingRanks{};

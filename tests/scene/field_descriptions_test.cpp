@@ -70,6 +70,7 @@ TEST(FieldDescriptions, EveryReferenceIsWiredAfterEachCampaignIsBuilt) {
         for (const Goals* goal : scene.registry.goals) {
             EXPECT_EQ(Joined(Unwired(*goal)), "") << file << ": " << goal->node;
         }
+        EXPECT_EQ(Joined(Unwired(scene.storehouse)), "") << file << ": the storehouse";
         for (const Goals* goal : scene.registry.diamondGoals) {
             EXPECT_EQ(Joined(Unwired(*goal)), "") << file << ": " << goal->node;
         }

@@ -20,6 +20,8 @@ struct StorehouseScene : ProgressionScene {
         data.objects.push_back(stool);
         Object("Table").scrapValue = 3;
         Object("Table").goals[5] = MakeGoal("TableContributionGoal", "Contributions", 1e9f);
+        data.storehouse.baseStash = 10;
+        data.storehouse.contributionPages = {{{"Table"}, {"Stool"}}};
     }
 
     CampaignScene& BuildStorehouse(SaveManager* saveManager = nullptr) {
