@@ -130,6 +130,9 @@ class MainMenu {
     bool CanOpenStorehouse() const;
     void OpenStorehouseWindow();
     void ToggleSmallWindow(int windowNumber);
+    // Where the small scrapyard window shows inside the storehouse window.
+    static constexpr float kSmallWindowX = 60;
+    static constexpr float kSmallWindowY = 300;
     bool CheckIfActive(const Widget* window) const;
     void UpdateObjectsQuantityText();
     void ExitGame() { exitRequested = true; }

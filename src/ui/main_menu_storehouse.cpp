@@ -12,7 +12,6 @@ namespace {
 
 constexpr int kStorehouseLevel = 5;
 constexpr int kStorehouseTutorialStep = 13;
-constexpr Vec2 kSmallWindowOpen{60, 300};
 
 }  // namespace
 
@@ -52,7 +51,7 @@ void MainMenu::ToggleSmallWindow(int windowNumber) {
     if (storehouse) storehouse->SetUpgradeWindow(windowNumber);
     isSmallWindowOpen = true;
     window->scale = {1, 1};
-    window->position = kSmallWindowOpen;
+    window->position = {kSmallWindowX, kSmallWindowY};
 }
 
 }  // namespace sawdust

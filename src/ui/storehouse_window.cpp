@@ -1,5 +1,6 @@
 #include "ui/storehouse_window.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/crafted_object.h"
@@ -34,6 +35,7 @@ constexpr Color kMarker = Color::FromBytes(255, 210, 60);
 constexpr Color kBadge = Color::FromBytes(200, 50, 40);
 constexpr Color kBuyGreen = Color::FromBytes(60, 140, 70);
 constexpr Color kBuyDisabled = Color::FromBytes(80, 72, 66);
+constexpr Color kSmallWindowColor = Color::FromBytes(58, 40, 28);
 
 constexpr Vec2 kViewPosition{20, 296};
 constexpr Vec2 kViewSize{680, 874};
@@ -42,12 +44,16 @@ constexpr Vec2 kCellStep{229, 118};
 constexpr int kColumns = 3;
 constexpr float kPagesTop = 280;
 constexpr Vec2 kUpgradeWindowSize{600, 640};
+// Where the small window shows, inside the storehouse window (MainMenu::ToggleSmallWindow).
+constexpr Vec2 kSmallWindowAt{MainMenu::kSmallWindowX, MainMenu::kSmallWindowY};
 
 Widget* AddPlainButton(Widget& parent, const char* name, Vec2 position, Vec2 size,
                        const std::string& label, Color color = kButtonColor) {
     Widget* button = AddButton(parent, name, position, size);
     AddImage(*button, "Background", {0, 0}, size, color, sprites::kRoundedPanel);
-    AddText(*button, "Label", {8, 6}, {size.x - 16, size.y - 12}, Color::White(), label);
+    const float height = std::min(size.y - 12, 44.0f);
+    AddText(*button, "Label", {8, (size.y - height) / 2}, {size.x - 16, height}, Color::White(),
+            label);
     return button;
 }
 
@@ -255,8 +261,12 @@ void StorehouseWindow::BuildUpgradeWindow(Widget& content) {
     Widget* small = AddPanel(content, "ScrapyardUpgradeWindow", {60, MainMenu::kHiddenWindowY},
                              kUpgradeWindowSize);
     small->scale = {0, 0};
-    AddButton(*small, "Blocker", {0, 0}, kUpgradeWindowSize);
-    AddImage(*small, "Background", {0, 0}, kUpgradeWindowSize, kFrameColor, sprites::kRoundedPanel);
+    // Modal: the view behind it is dimmed and takes no taps while it shows.
+    const Vec2 screen{-kSmallWindowAt.x, -kSmallWindowAt.y};
+    AddImage(*small, "Backdrop", screen, {720, 1280}, kDim);
+    AddButton(*small, "Blocker", screen, {720, 1280});
+    AddImage(*small, "Background", {0, 0}, kUpgradeWindowSize, kSmallWindowColor,
+             sprites::kRoundedPanel);
     s.scrapyardTitle = AddText(*small, "Title", {90, 16}, {420, 56}, kCaption);
     AddPlainButton(*small, "Previous", {16, 16}, {64, 56}, "<")->onClick = [&s] {
         s.PreviousObject();
@@ -275,8 +285,9 @@ void StorehouseWindow::BuildUpgradeWindow(Widget& content) {
                      kBuyDisabled, sprites::kRoundedPanel);
         s.scrapyardUpgradeCostText[slot] =
             AddText(*s.scrapyardCostFrame[slot], "Text", {10, 8}, {240, 44});
-        AddImage(*small, "BuyDisabled", {300, y + 80}, {280, 60}, kBuyDisabled,
-                 sprites::kRoundedPanel);
+        Widget* plate = AddImage(*small, "BuyDisabled", {300, y + 80}, {280, 60}, kBuyDisabled,
+                                 sprites::kRoundedPanel);
+        AddText(*plate, "Label", {8, 8}, {264, 44}, {1, 1, 1, 0.45f}, "Upgrade");
         Widget* buy = AddPlainButton(*small, ("Buy" + std::to_string(slot + 1)).c_str(),
                                      {300, y + 80}, {280, 60}, "Upgrade", kBuyGreen);
         const int value = static_cast<int>(slot);
