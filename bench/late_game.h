@@ -5,7 +5,8 @@
 namespace sawdust::bench {
 
 // Every object unlocked, worked and trained, with deep stocks so inputs never run short and
-// stashes never fill during a run; the boost, the advertisement bonus and the scrapyard are running.
+// stashes never fill during a run; the boost, the advertisement bonus and the scrapyard are
+// running.
 inline void MakeLateGame(CampaignScene& scene) {
     for (CraftedObject* object : scene.registry.objects) {
         object->isActive = true;
