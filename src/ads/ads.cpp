@@ -1,27 +1,283 @@
 #include "ads/ads.h"
 
+#include <algorithm>
+
+#include "core/crafted_object.h"
+#include "core/main_menu.h"
+#include "core/objects_list.h"
+#include "persistence/save_state.h"
 #include "platform/platform.h"
+#include "progression/exp.h"
+#include "progression/game_save.h"
+#include "quests/quest_manager.h"
+#include "research/research_manager.h"
+#include "talents/talent_manager.h"
 
 namespace sawdust {
 
-void Ads::CheckAdBonus() {}
-void Ads::UpdateAdTimers(float) {}
-void Ads::CheckTimers() {}
-void Ads::SaveData() {}
-void Ads::LoadData() {}
-void Ads::LoadPrefs() {}
+AdRank RankFor(int counter, int unit) {
+    unit = std::max(1, unit);
+    for (int r = 1; r <= 10; ++r) {
+        if (counter < unit * r * (r + 1) / 2) {
+            return {r, 5 * r, counter - unit * r * (r - 1) / 2, false};
+        }
+    }
+    return {11, 50, 50, true};
+}
+
+const std::array<Ads::Placement, 5>& Ads::Placements() {
+    static const std::array<Placement, 5> placements{{
+        {"expBonusVideo", &Ads::BonusReward, true},
+        {"speedBonusVideo", &Ads::BonusReward, true},
+        {"researchSkipVideo", &Ads::ResearchReward, false},
+        {"offlineExpVideo", &Ads::OfflineReward, false},
+        {"prestigeVideo", &Ads::PrestigeReward, false},
+    }};
+    return placements;
+}
+
+const Ads::Placement* Ads::FindPlacement(const std::string& id) {
+    for (const Placement& p : Placements()) {
+        if (id == p.id) return &p;
+    }
+    return nullptr;
+}
+
+bool Ads::IsWood() const {
+    return !mainMenu || mainMenu->sceneName != "Blacksmithing";
+}
+
+const char* Ads::BonusPlacement() const {
+    return IsWood() ? "expBonusVideo" : "speedBonusVideo";
+}
+
+void Ads::OnStart() {
+    if (platform && platform->notifications) platform->notifications->Cancel(0);
+    if (!service && platform) service = platform->rewardedAds;
+    if (service) service->Initialize(gameId);
+    SetValues();
+    UpdateTimerText();
+    UpdateCounterTexts();
+    UpdateText();
+    CheckAdCooldown();
+}
+
+void Ads::SetValues() {
+    UpdateValues();
+    maxTimer = 3 * adTimer;
+}
+
+void Ads::UpdateValues() {
+    bonusRank = RankFor(adExpMultiplierCounter, adExpMultiplierMaxDefault);
+    offlineRank = RankFor(offlineExpMultiplierCounter, offlineExpMultiplierMaxDefault);
+    researchRank = RankFor(researchSkipCounter, researchSkipMaxDefault);
+    upgradedAdTimer = static_cast<float>(bonusRank.maxed ? 10 : bonusRank.rank - 1);
+    adExpMultiplier =
+        defaultAdExpMultiplier + defaultMultiplierIncrease * static_cast<float>(bonusRank.rank - 1);
+    offlineAdExpMultiplier =
+        defaultOfflineAdExp + defaultOfflineIncrease * static_cast<float>(offlineRank.rank - 1);
+    researchTimerSkipAmount = defaultResearchTimerSkip +
+                              defaultResearchIncrease * static_cast<float>(researchRank.rank - 1);
+}
+
+void Ads::CheckAdBonus() {
+    isActive = updateTimer > 0;
+}
+
+void Ads::IncreaseTimer() {
+    updateTimer = std::min(maxTimer, updateTimer + adTimer);
+}
+
+bool Ads::IsVideoReady(const std::string& id) const {
+    RewardedAds* videos = service ? service : (platform ? platform->rewardedAds : nullptr);
+    return videos && videos->IsReady(id);
+}
 
 void Ads::ShowAd(const std::string& adPlacementId) {
+    const Placement* placement = FindPlacement(adPlacementId);
+    if (!placement) return;
     placementId = adPlacementId;
-    RewardedAds* service = platform ? platform->rewardedAds : nullptr;
-    if (!service || !service->IsReady(placementId)) return;
-    service->Show(placementId, [this](AdResult result) { HandleAdResult(result); });
+    RewardedAds* videos = service ? service : (platform ? platform->rewardedAds : nullptr);
+    if (!videos || !videos->IsReady(placementId)) return;
+    if (placement->isBonus && updateTimer >= 0.9f * maxTimer) {
+        UpdateText();
+        return;
+    }
+    videos->Show(placementId, [this](AdResult result) { HandleAdResult(result); });
 }
 
 void Ads::HandleAdResult(AdResult result) {
-    if (result == AdResult::Finished) GiveAdReward();
+    if (result == AdResult::Finished) {
+        GiveAdReward();
+    } else if (placementId == "prestigeVideo" && prestigeGame) {
+        // The player chose to prestige; only the extra reward is lost.
+        prestigeGame();
+    }
 }
 
-void Ads::GiveAdReward() {}
+void Ads::GiveAdReward() {
+    const Placement* placement = FindPlacement(placementId);
+    if (!placement) return;
+    if (questManager) questManager->ContributeToQuest(QuestEvent::Ads, 1);
+    (this->*placement->reward)();
+    SaveGame(mainMenu);
+}
+
+void Ads::BonusReward() {
+    IncreaseTimer();
+    isActive = true;
+    if (!bonusRank.maxed) {
+        ++adExpMultiplierCounter;
+        UpdateValues();
+    }
+    UpdateCounterTexts();
+    UpdateTimerText();
+    UpdateText();
+    if (placementId == "speedBonusVideo" && objects) {
+        for (CraftedObject* object : objects->objects) object->SetMaxTimer(adExpMultiplier);
+    }
+}
+
+void Ads::ResearchReward() {
+    ++researchTimerCooldownCounter;
+    if (!researchRank.maxed) {
+        ++researchSkipCounter;
+        UpdateValues();
+    }
+    UpdateCounterTexts();
+    UpdateText();
+    CheckAdCooldown();
+    if (researchManager) researchManager->AdjustTimer(-researchTimerSkipAmount);
+}
+
+void Ads::OfflineReward() {
+    if (!offlineRank.maxed) {
+        ++offlineExpMultiplierCounter;
+        UpdateValues();
+    }
+    UpdateCounterTexts();
+    if (!exp) return;
+    const float granted = exp->newOfflineExp;
+    exp->AddExp(granted * offlineAdExpMultiplier - granted);
+    exp->ShowCompletedExpWindow(granted * offlineAdExpMultiplier);
+}
+
+void Ads::PrestigeReward() {
+    if (talentManager && exp) {
+        talentManager->unclaimedTalents += exp->playerLevel;
+        if (talentManager->unclaimedDiamonds > 0) {
+            talentManager->unclaimedDiamonds += exp->playerLevel / 10;
+        }
+    }
+    if (prestigeGame) prestigeGame();
+}
+
+float Ads::GetOfflineAdExpValue() {
+    if (const SaveState* record = SaveRecord(mainMenu)) {
+        offlineExpMultiplierCounter = std::max(0, record->offlineExpMultiplierCounter);
+    }
+    UpdateValues();
+    return offlineAdExpMultiplier;
+}
+
+void Ads::UpdateAdTimers(float dt) {
+    if (isActive) {
+        updateTimer -= dt;
+        UpdateTimerText();
+        if (updateTimer <= 0) isActive = false;
+    }
+    if (researchTimerCooldown >= 0) {
+        // The window runs only once a skip video has opened it.
+        if (researchTimerCooldownCounter > 0) researchTimerCooldown -= dt;
+        if (researchTimerCooldownCounter >= kMaxSkipsPerWindow) UpdateText();
+    }
+    if (researchTimerCooldown < 0) {
+        researchTimerCooldownCounter = 0;
+        researchTimerCooldown = kSkipWindowSeconds;
+        CheckAdCooldown();
+    }
+}
+
+void Ads::CheckTimers() {
+    // A clock set back counts as no time away: it neither extends nor ends anything.
+    timeSinceLastOpenedGame = mainMenu ? std::max(0.0f, mainMenu->GetTimeSinceLastOpenedGame()) : 0;
+    updateTimer -= timeSinceLastOpenedGame;
+    if (researchTimerCooldownCounter > 0) researchTimerCooldown -= timeSinceLastOpenedGame;
+    UpdateTimerText();
+    CheckAdCooldown();
+}
+
+void Ads::CheckAdCooldown() {
+    const bool blocked = researchTimerCooldownCounter >= kMaxSkipsPerWindow;
+    if (researchTimerSkipCooldownButton) researchTimerSkipCooldownButton->active = blocked;
+    if (researchAdRankFrame) researchAdRankFrame->active = !blocked;
+}
+
+void Ads::SaveData() {
+    SaveState* record = SaveRecord(mainMenu);
+    if (!record || (mainMenu && mainMenu->devOverride)) return;
+    record->updateTimer = updateTimer;
+    record->upgradedAdTimer = upgradedAdTimer;
+    record->adExpMultiplierCounter = adExpMultiplierCounter;
+    record->offlineExpMultiplierCounter = offlineExpMultiplierCounter;
+    record->researchSkipCounter = researchSkipCounter;
+    record->researchTimerCooldownCounter = researchTimerCooldownCounter;
+    record->researchTimerCooldown = researchTimerCooldown;
+}
+
+namespace {
+
+// A stored counter below 0 is a damaged record: it starts again from nothing.
+int Counter(int32_t stored) {
+    return std::max(0, stored);
+}
+
+}  // namespace
+
+void Ads::LoadData() {
+    if (const SaveState* record = SaveRecord(mainMenu)) {
+        updateTimer = std::clamp(record->updateTimer, 0.0f, 3 * adTimer);
+        upgradedAdTimer = record->upgradedAdTimer;
+        adExpMultiplierCounter = Counter(record->adExpMultiplierCounter);
+        offlineExpMultiplierCounter = Counter(record->offlineExpMultiplierCounter);
+        researchSkipCounter = Counter(record->researchSkipCounter);
+        researchTimerCooldownCounter = Counter(record->researchTimerCooldownCounter);
+        researchTimerCooldown = std::clamp(record->researchTimerCooldown, 0.0f, kSkipWindowSeconds);
+    }
+    CheckAdBonus();
+    OnStart();
+}
+
+void Ads::LoadPrefs() {
+    if (mainMenu && mainMenu->platform) {
+        const PreferenceStore& prefs = *mainMenu->platform->preferences;
+        const std::string& scene = mainMenu->sceneName;
+        updateTimer = std::clamp(prefs.GetFloat(scene + "AdTimer"), 0.0f, 3 * adTimer);
+        upgradedAdTimer = prefs.GetFloat(scene + "UpgradedAdTimer");
+        adExpMultiplierCounter = Counter(prefs.GetInt(scene + "UpgradedAdExpMultiplier"));
+        offlineExpMultiplierCounter =
+            Counter(prefs.GetInt(scene + "UpgradedOfflineAdExpMultiplier"));
+        researchSkipCounter = Counter(prefs.GetInt(scene + "ResearchSkipCounter"));
+        researchTimerCooldownCounter = Counter(prefs.GetInt(scene + "AdCooldown"));
+        researchTimerCooldown =
+            std::clamp(prefs.GetFloat(scene + "AdCooldownTimer"), 0.0f, kSkipWindowSeconds);
+    }
+    CheckAdBonus();
+    OnStart();
+}
+
+void Ads::IncreaseAdBonus() {
+    const auto raise = [](int& counter, int unit) {
+        const AdRank r = RankFor(counter, unit);
+        if (!r.maxed) counter = std::max(1, unit) * r.rank * (r.rank + 1) / 2;
+    };
+    raise(adExpMultiplierCounter, adExpMultiplierMaxDefault);
+    raise(offlineExpMultiplierCounter, offlineExpMultiplierMaxDefault);
+    raise(researchSkipCounter, researchSkipMaxDefault);
+    UpdateValues();
+    UpdateCounterTexts();
+    UpdateText();
+    SaveData();
+}
 
 }  // namespace sawdust

@@ -1,17 +1,56 @@
 #pragma once
 
+#include <array>
+#include <functional>
 #include <string>
 
+#include "ads/ads_config.h"
 #include "platform/rewarded_ads.h"
 
 namespace sawdust {
 
 struct Platform;
+class MainMenu;
+class Exp;
+class ResearchManager;
+class TalentManager;
+class QuestManager;
+struct ObjectsList;
+class Widget;
 
-// Rewarded-video bonuses: the experience (wood) and speed (metal) multiplier and its timer.
-class Ads {
+// Where a video in one of the three ranked rewards stands: ranks grow with the videos watched.
+struct AdRank {
+    int rank = 1;      // 1..11, 11 being the maximum
+    int needed = 5;    // videos within this rank
+    int progress = 0;  // videos watched within this rank
+    bool maxed = false;
+};
+// Rank r ends after `unit` x r(r+1)/2 videos, so rank r takes unit x r of them.
+AdRank RankFor(int counter, int unit);
+// A research cut as its button shows it: "-1h 30m", "-1h", "-45m"; empty under a minute.
+std::string SkipAmountText(float seconds);
+
+// Rewarded-video bonuses: the timed campaign bonus (experience in wood, speed in metal), the
+// research cut with its hourly window, the offline-experience multiplier and the prestige bonus.
+class Ads : public AdsConfig {
   public:
+    static constexpr int kMaxSkipsPerWindow = 3;
+    static constexpr float kSkipWindowSeconds = 3600;
+
+    // One placement per reward; the timed bonus has one per campaign.
+    struct Placement {
+        const char* id;
+        void (Ads::*reward)();
+        bool isBonus;  // refused while the bonus timer is near its cap
+    };
+    static const std::array<Placement, 5>& Placements();
+    static const Placement* FindPlacement(const std::string& id);
+    // The timed bonus's placement of this campaign.
+    const char* BonusPlacement() const;
+
+    void OnStart();
     void CheckAdBonus();
+    float CheckAdExpMultiplier() const { return isActive ? adExpMultiplier : 1; }
     void UpdateAdTimers(float dt);
     void CheckTimers();
     void SaveData();
@@ -22,14 +61,91 @@ class Ads {
     void ShowAd(const std::string& adPlacementId);
     void HandleAdResult(AdResult result);
     void GiveAdReward();
+    bool IsVideoReady(const std::string& adPlacementId) const;
     // The factor the offline-experience video applies.
-    float GetOfflineAdExpValue() const { return offlineAdExpMultiplier; }
+    float GetOfflineAdExpValue();
+    float GetTimer() const { return adTimer / 3600; }
+    void IncreaseTimer();
+    void SetValues();
+    void UpdateValues();
+    void UpdateText();
+    void UpdateTimerText();
+    void UpdateCounterTexts();
+    void CheckAdCooldown();
+    // Raises each rank below the maximum by one (developer option).
+    void IncreaseAdBonus();
+    bool IsWood() const;
 
     const Platform* platform = nullptr;
+    RewardedAds* service = nullptr;  // the platform's, unless a caller scripts one
+    MainMenu* mainMenu = nullptr;
+    Exp* exp = nullptr;
+    ResearchManager* researchManager = nullptr;
+    TalentManager* talentManager = nullptr;
+    QuestManager* questManager = nullptr;
+    ObjectsList* objects = nullptr;
+    // The prestige itself (its own manager); the video only adds to what it gives.
+    std::function<void()> prestigeGame;
+
     std::string placementId;
     bool isActive = false;
+    float updateTimer = 0;
     float adExpMultiplier = 1;
     float offlineAdExpMultiplier = 2;
+    float researchTimerSkipAmount = 0;
+    float researchTimerCooldown = 0;
+    float maxTimer = 0;
+    float upgradedAdTimer = 0;
+    int adExpMultiplierCounter = 0;
+    int offlineExpMultiplierCounter = 0;
+    int researchSkipCounter = 0;
+    int researchTimerCooldownCounter = 0;
+    AdRank bonusRank, offlineRank, researchRank;
+    float timeSinceLastOpenedGame = 0;
+
+    // The widgets the rewards write into; any may be missing.
+    Widget* promptText = nullptr;
+    Widget* timerText = nullptr;
+    Widget* timerBar = nullptr;
+    Widget* inProgressFrame = nullptr;
+    Widget* maxTimerFrame = nullptr;
+    Widget* multiplierText = nullptr;
+    std::array<Widget*, 3> counterTexts{};
+    std::array<Widget*, 3> counterBars{};
+    Widget* researchTimerSkipText = nullptr;
+    Widget* researchTimerSkipButton = nullptr;
+    Widget* researchTimerSkipCooldownButton = nullptr;
+    Widget* researchTimerSkipCooldownText = nullptr;
+    Widget* researchAdRankFrame = nullptr;
+
+    template <typename V>
+    static void Describe(V& v) {
+        AdsConfig::Describe(v);
+        v.State("isActive", &Ads::isActive);
+        v.State("updateTimer", &Ads::updateTimer, AtLeast(0));
+        v.State("maxTimer", &Ads::maxTimer);
+        v.State("adExpMultiplier", &Ads::adExpMultiplier);
+        v.State("offlineAdExpMultiplier", &Ads::offlineAdExpMultiplier);
+        v.State("researchTimerSkipAmount", &Ads::researchTimerSkipAmount);
+        v.State("researchTimerCooldown", &Ads::researchTimerCooldown, Between(0, 3600));
+        v.State("adExpMultiplierCounter", &Ads::adExpMultiplierCounter, Between(0, 1e6));
+        v.State("offlineExpMultiplierCounter", &Ads::offlineExpMultiplierCounter, Between(0, 1e6));
+        v.State("researchSkipCounter", &Ads::researchSkipCounter, Between(0, 1e6));
+        v.State("researchTimerCooldownCounter", &Ads::researchTimerCooldownCounter,
+                Between(0, 1e6));
+        v.Reference("mainMenu", &Ads::mainMenu);
+        v.Reference("exp", &Ads::exp);
+        v.Reference("researchManager", &Ads::researchManager);
+        v.Reference("talentManager", &Ads::talentManager);
+        v.Reference("questManager", &Ads::questManager);
+        v.Reference("objects", &Ads::objects);
+    }
+
+  private:
+    void BonusReward();
+    void ResearchReward();
+    void OfflineReward();
+    void PrestigeReward();
 };
 
 }  // namespace sawdust

@@ -1,19 +1,46 @@
 #pragma once
 
+#include "core/field_description.h"
+
 namespace sawdust {
+
+class MainMenu;
+class Widget;
 
 // A coin-shop boost: divides every cycle's duration by `boostAmount` while it runs.
 class Boosts {
   public:
+    static constexpr float kBoostSeconds = 300;
+
+    // The scene's own frame step: runs the timer down, shows it and ends the boost at 0.
+    void Update(float dt);
+    // Runs the timer down without display or end check.
     void UpdateBoostTimer(float dt);
+    void ActivateTimer();
+    void DeactivateTimer();
+    void CheckBoostBonus();
+    // Starts a boost of `boostValue` for kBoostSeconds.
+    void SetBoostTimer(int boostValue);
+    void UpdateTimerText();
     void CheckTimers();
     void SaveData();
     void LoadData();
     void LoadPrefs();
 
+    MainMenu* mainMenu = nullptr;
+    Widget* boostTimerText = nullptr;
+    Widget* boostTimerFrame = nullptr;
     bool isActive = false;
     float boostTimer = 0;
     int boostAmount = 1;
+
+    template <typename V>
+    static void Describe(V& v) {
+        v.State("isActive", &Boosts::isActive);
+        v.State("boostTimer", &Boosts::boostTimer);
+        v.State("boostAmount", &Boosts::boostAmount, AtLeast(1));
+        v.Reference("mainMenu", &Boosts::mainMenu);
+    }
 };
 
 }  // namespace sawdust

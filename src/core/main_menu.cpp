@@ -20,8 +20,8 @@ constexpr int kRatingAnswered = 100;
 }  // namespace
 
 void MainMenu::Start() {
-    platform->scheduler->InvokeRepeating(this, "UnlockAdButtons", 0.5, 0.5,
-                                         [this] { UnlockAdButtons(); });
+    platform->scheduler->InvokeRepeating(this, "UnlockAdButtons", kAdCheckWhileWaiting,
+                                         kAdCheckWhileWaiting, [this] { UnlockAdButtons(); });
     SetResolution();
     UpdateWindows();
     CheckCoinsAndDiamonds();
@@ -116,7 +116,25 @@ void MainMenu::CheckCoinsAndDiamonds() {
     if (currencies->diamonds < 0) currencies->diamonds = 0;
 }
 
-void MainMenu::UnlockAdButtons() {}
+// The video buttons show only while a video can be shown: a tap on one always plays.
+void MainMenu::UnlockAdButtons() {
+    const bool ready = ads && ads->IsVideoReady(ads->BonusPlacement());
+    if (ready) {
+        const bool wasShown = !adButtons.empty() && adButtons.front()->active;
+        for (Widget* button : adButtons) button->active = true;
+        if (!wasShown) RescheduleAdCheck(kAdCheckWhileReady);
+        return;
+    }
+    if (adButtons.empty() || !adButtons.front()->active) return;
+    for (Widget* button : adButtons) button->active = false;
+    RescheduleAdCheck(kAdCheckWhileWaiting);
+}
+
+void MainMenu::RescheduleAdCheck(double interval) {
+    platform->scheduler->Cancel(this, "UnlockAdButtons");
+    platform->scheduler->InvokeRepeating(this, "UnlockAdButtons", interval, interval,
+                                         [this] { UnlockAdButtons(); });
+}
 void MainMenu::SetResolution() {}
 void MainMenu::OpenRateGameWindow() {}
 

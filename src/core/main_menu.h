@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/date_time.h"
 
@@ -61,6 +62,9 @@ class MainMenu {
     void CheckRatingCounter();
     void BackButton();
     void UnlockAdButtons();
+    void RescheduleAdCheck(double interval);
+    static constexpr double kAdCheckWhileWaiting = 0.5;
+    static constexpr double kAdCheckWhileReady = 5;
     void SetResolution();
     void UpdateWindows();
     void CheckCoinsAndDiamonds();
@@ -97,6 +101,7 @@ class MainMenu {
     bool prestigeOverride = false;
     bool backKeyDown = false;  // set by the front end for one frame
     Widget* loadingPanel = nullptr;
+    std::vector<Widget*> adButtons;  // shown only while a video is ready
 
     const Platform* platform = nullptr;
     ObjectsList* objects = nullptr;

@@ -20,26 +20,48 @@ class RewardedAds {
     virtual void Show(const std::string& placementId, ResultCallback onResult) = 0;
 };
 
-// Headless: every placement is ready unless `ready` says otherwise; a shown video ends at once
-// with the next queued result (Finished when none is queued). Every video shown is recorded.
+// What a scripted video does: plays to one of the three ends, or is not ready to play at all.
+enum class ScriptedVideo { Finished, Skipped, Failed, NotReady };
+
+// Headless: each placement is ready unless `ready` is off or the next scripted outcome is
+// NotReady (which stays queued until the script moves on); a shown video ends at once with the
+// next queued outcome, Finished when none is queued. Every video shown is recorded.
 class ScriptedRewardedAds final : public RewardedAds {
   public:
     void Initialize(const std::string& id) override { gameId = id; }
-    bool IsReady(const std::string&) const override { return ready; }
+    bool IsReady(const std::string&) const override {
+        return ready && (outcomes.empty() || outcomes.front() != ScriptedVideo::NotReady);
+    }
     void Show(const std::string& placementId, ResultCallback onResult) override {
         shown.push_back(placementId);
-        AdResult result = AdResult::Finished;
-        if (!results.empty()) {
-            result = results.front();
-            results.pop_front();
+        ScriptedVideo outcome = ScriptedVideo::Finished;
+        if (!outcomes.empty()) {
+            outcome = outcomes.front();
+            outcomes.pop_front();
         }
-        if (onResult) onResult(result);
+        if (onResult) onResult(Result(outcome));
+    }
+    // Drops a NotReady outcome at the front, as a video becoming available again.
+    void SkipNotReady() {
+        if (!outcomes.empty() && outcomes.front() == ScriptedVideo::NotReady) outcomes.pop_front();
     }
 
     bool ready = true;
-    std::deque<AdResult> results;
+    std::deque<ScriptedVideo> outcomes;
     std::vector<std::string> shown;
     std::string gameId;
+
+  private:
+    static AdResult Result(ScriptedVideo outcome) {
+        switch (outcome) {
+            case ScriptedVideo::Skipped:
+                return AdResult::Skipped;
+            case ScriptedVideo::Failed:
+                return AdResult::Failed;
+            default:
+                return AdResult::Finished;
+        }
+    }
 };
 
 }  // namespace sawdust

@@ -6,5 +6,6 @@ void ResearchManager::UpdateResearchTimer(float) {}
 void ResearchManager::CheckTimers() {}
 void ResearchManager::SaveData() {}
 void ResearchManager::LoadData() {}
+void ResearchManager::AdjustTimer(float) {}
 
 }  // namespace sawdust

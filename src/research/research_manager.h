@@ -9,6 +9,8 @@ class ResearchManager {
     void CheckTimers();
     void SaveData();
     void LoadData();
+    // Moves the running research or discovery on by `seconds` (negative: sooner done).
+    void AdjustTimer(float seconds);
 
     int pageSelected = 0;  // 0 research, 1 discovery
 };

@@ -8,6 +8,7 @@
 #include "core/object_config.h"
 #include "progression/goal_config.h"
 #include "storehouse/storehouse_config.h"
+#include "ads/ads_config.h"
 #include "talents/talent_config.h"
 
 namespace sawdust {
@@ -60,6 +61,7 @@ struct CampaignData {
     float defaultMaxExp = 0;
     int maxPlayerLevel = 0;
     StorehouseConfig storehouse;
+    AdsConfig ads;
     std::vector<ObjectData> objects;  // registry order
     std::vector<std::string> page1;   // node names, index-aligned with page2
     std::vector<std::string> page2;

@@ -390,6 +390,9 @@ CampaignData ReadCampaign(const json& root, const std::string& file) {
     data.defaultMaxExp = top.Float("defaultMaxExp", Above(0));
     data.maxPlayerLevel = top.Int("maxPlayerLevel", AtLeast(1));
     data.storehouse = ReadStorehouse(top);
+    Fields ads(top.Object("ads"), top.where(), "ads");
+    ReadConfig<AdsConfig>(ads, data.ads);
+    ads.Finish();
     const json& talents = top.List("talents", 1);
     for (size_t i = 0; i < talents.size(); ++i) {
         data.talents.push_back(ReadTalent(talents[i], file, i, data.maxPlayerLevel));

@@ -27,6 +27,7 @@ CampaignScene::CampaignScene(const CampaignData& data, const Platform& platform,
     defaultMaxExp = data.defaultMaxExp;
     maxPlayerLevel = data.maxPlayerLevel;
     static_cast<StorehouseConfig&>(storehouse) = data.storehouse;
+    static_cast<AdsConfig&>(ads) = data.ads;
     BuildManagers();
     BuildTalents(data);
     BuildCampaignGoals(data);
@@ -64,6 +65,7 @@ void CampaignScene::BuildManagers() {
     mainMenu.researchManager = &researchManager;
     mainMenu.ads = &ads;
     mainMenu.boosts = &boosts;
+    boosts.mainMenu = &mainMenu;
     mainMenu.statistics = &statistics;
     objectManager.objects = &registry;
     objectManager.mainMenu = &mainMenu;
@@ -211,7 +213,7 @@ void CampaignScene::Frame(float dt) {
     const SaveManager::Batch saves(*mainMenu.saveManager);
     mainMenu.saveManager->Poll(dt);
     mainMenu.Update(dt);
-    boosts.UpdateBoostTimer(dt);
+    boosts.Update(dt);
     upgradeManager.UpdateHoldTimer(dt);
     platform_.scheduler->Advance(dt);
     platform_.tweens->Advance(dt);

@@ -13,6 +13,12 @@ void CampaignScene::WireProgression() {
     exp.upgrades = &upgradeManager;
     exp.questManager = &questManager;
     ads.platform = &platform_;
+    ads.mainMenu = &mainMenu;
+    ads.exp = &exp;
+    ads.researchManager = &researchManager;
+    ads.talentManager = &talentManager;
+    ads.questManager = &questManager;
+    ads.objects = &registry;
     questManager.platform = &platform_;
 
     currencies.mainMenu = &mainMenu;

@@ -74,6 +74,8 @@ TEST(FieldDescriptions, EveryReferenceIsWiredAfterEachCampaignIsBuilt) {
         for (const Goals* goal : scene.registry.diamondGoals) {
             EXPECT_EQ(Joined(Unwired(*goal)), "") << file << ": " << goal->node;
         }
+        EXPECT_EQ(Joined(Unwired(scene.ads)), "") << file;
+        EXPECT_EQ(Joined(Unwired(scene.boosts)), "") << file;
     }
 }
 
@@ -108,6 +110,7 @@ TEST(FieldDescriptions, EveryKeyTheLoaderReadsIsDocumented) {
     ConfigKeys described;
     ObjectConfig::Describe(described);
     GoalConfig::Describe(described);
+    AdsConfig::Describe(described);
     std::set<std::string> keys = described.keys;
     for (const char* file : kCampaignFiles) {
         std::ifstream in(std::string(SAWDUST_DATA_DIR) + "/" + file);

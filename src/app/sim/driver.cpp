@@ -71,7 +71,7 @@ std::vector<Command> Driver::AllCommands() {
     std::vector<Command> all;
     for (auto part :
          {&Driver::CoreCommands, &Driver::ProgressionCommands, &Driver::StorehouseCommands,
-          &Driver::SessionCommands, &Driver::ScreenCommands}) {
+          &Driver::SessionCommands, &Driver::ScreenCommands, &Driver::RewardCommands}) {
         for (Command& command : part()) all.push_back(std::move(command));
     }
     return all;

@@ -64,15 +64,17 @@ const FieldTable<ObjectManager>& ObjectManagerFields() {
 }
 
 const FieldTable<Ads>& AdsFields() {
-    static const FieldTable<Ads> table{
-        {{"isActive", &Ads::isActive}, {"adExpMultiplier", &Ads::adExpMultiplier}}};
+    static const FieldTable<Ads> table = DescribedTable<Ads>({
+        {"adExpMultiplierRank", [](Ads& a) { return nlohmann::json(a.bonusRank.rank); }},
+        {"offlineExpMultiplierRank", [](Ads& a) { return nlohmann::json(a.offlineRank.rank); }},
+        {"researchSkipRank", [](Ads& a) { return nlohmann::json(a.researchRank.rank); }},
+        {"videoReady", [](Ads& a) { return nlohmann::json(a.IsVideoReady(a.BonusPlacement())); }},
+    });
     return table;
 }
 
 const FieldTable<Boosts>& BoostsFields() {
-    static const FieldTable<Boosts> table{{{"isActive", &Boosts::isActive},
-                                           {"boostTimer", &Boosts::boostTimer},
-                                           {"boostAmount", &Boosts::boostAmount}}};
+    static const FieldTable<Boosts> table = DescribedTable<Boosts>();
     return table;
 }
 

@@ -1,0 +1,219 @@
+#include <gtest/gtest.h>
+
+#include "ads/ads.h"
+#include "ads/duration_text.h"
+#include "core/scene_fixture.h"
+#include "persistence/manager/save_manager.h"
+#include "platform/temp_folder.h"
+
+namespace sawdust {
+namespace {
+
+using testing::SceneFixture;
+
+TEST(AdRanks, RanksGrowByTheUnitTimesTheTriangleNumbers) {
+    struct Case {
+        int counter, rank, progress, needed;
+        bool maxed;
+    };
+    for (const Case c : {Case{0, 1, 0, 5, false}, Case{4, 1, 4, 5, false}, Case{5, 2, 0, 10, false},
+                         Case{14, 2, 9, 10, false}, Case{15, 3, 0, 15, false},
+                         Case{274, 10, 49, 50, false}, Case{275, 11, 50, 50, true}}) {
+        const AdRank r = RankFor(c.counter, 5);
+        EXPECT_EQ(r.rank, c.rank) << c.counter;
+        EXPECT_EQ(r.progress, c.progress) << c.counter;
+        EXPECT_EQ(r.needed, c.needed) << c.counter;
+        EXPECT_EQ(r.maxed, c.maxed) << c.counter;
+    }
+}
+
+TEST(AdTexts, DurationsReadAsTheirFramesShowThem) {
+    EXPECT_EQ(ShortDuration(3725, true), "1h 2m 5s");
+    EXPECT_EQ(ShortDuration(3600, true), "1h");
+    EXPECT_EQ(ShortDuration(65, true), "1m 5s");
+    EXPECT_EQ(ShortDuration(59, true), "59s");
+    EXPECT_EQ(ShortDuration(90, false), "1m 30s");
+    EXPECT_EQ(ShortDuration(7200, false), "2h");
+    EXPECT_EQ(ShortDuration(3 * 3600 + 59 * 60 + 30, false), "3h 59m");
+    EXPECT_EQ(ShortDuration(-5, false), "0s");
+    EXPECT_EQ(SkipAmountText(5400), "-1h 30m");
+    EXPECT_EQ(SkipAmountText(3600), "-1h");
+    EXPECT_EQ(SkipAmountText(1800), "-30m");
+}
+
+struct AdScene : SceneFixture {
+    AdScene() {
+        Build();
+        ads().promptText = &prompt;
+        ads().timerText = &timer;
+        ads().maxTimerFrame = &maxFrame;
+        ads().researchTimerSkipCooldownButton = &cooldownButton;
+        ads().researchAdRankFrame = &rankFrame;
+        ads().counterTexts[0] = &counter;
+    }
+    Ads& ads() { return scene->ads; }
+    ScriptedRewardedAds& videos() { return platform.rewardedAds; }
+
+    Widget prompt{WidgetKind::Text, "prompt"};
+    Widget timer{WidgetKind::Text, "timer"};
+    Widget maxFrame{WidgetKind::Panel, "max"};
+    Widget cooldownButton{WidgetKind::Button, "cooldown"};
+    Widget rankFrame{WidgetKind::Panel, "rank"};
+    Widget counter{WidgetKind::Text, "counter"};
+};
+
+TEST(Ads, BonusVideosAddHalfAnHourUpToThreeAndAreRefusedNearTheCap) {
+    AdScene f;
+    Ads& ads = f.ads();
+    EXPECT_EQ(f.videos().gameId, ads.gameId) << "the service was initialised";
+    ads.ShowAd("expBonusVideo");
+    EXPECT_FLOAT_EQ(ads.updateTimer, 1800);
+    EXPECT_TRUE(ads.isActive);
+    EXPECT_EQ(f.counter.text, "1 / 5");
+    ads.ShowAd("expBonusVideo");
+    ads.ShowAd("expBonusVideo");
+    EXPECT_FLOAT_EQ(ads.updateTimer, 5400);
+    EXPECT_TRUE(f.maxFrame.active);
+    ads.updateTimer = 81 * 60;
+    ads.ShowAd("expBonusVideo");
+    EXPECT_EQ(f.videos().shown.size(), 3u) << "refused at 90 % of the cap";
+    ads.updateTimer = 80 * 60;
+    ads.ShowAd("expBonusVideo");
+    EXPECT_FLOAT_EQ(ads.updateTimer, 5400) << "capped";
+    EXPECT_EQ(f.platform.activity.questEvents["Ads"].calls, 4);
+}
+
+TEST(Ads, SkippedFailedAndUnreadyVideosGiveNothing) {
+    for (ScriptedVideo outcome :
+         {ScriptedVideo::Skipped, ScriptedVideo::Failed, ScriptedVideo::NotReady}) {
+        AdScene f;
+        f.videos().outcomes.push_back(outcome);
+        int prestiges = 0;
+        f.ads().prestigeGame = [&] { ++prestiges; };
+        f.ads().ShowAd("expBonusVideo");
+        EXPECT_FLOAT_EQ(f.ads().updateTimer, 0);
+        EXPECT_EQ(f.ads().adExpMultiplierCounter, 0);
+        f.videos().SkipNotReady();
+        f.videos().outcomes.push_back(outcome);
+        f.scene->exp.playerLevel = 20;
+        f.ads().ShowAd("prestigeVideo");
+        EXPECT_EQ(f.scene->talentManager.unclaimedTalents, 0);
+        // The player asked to prestige: a lost video only loses the extra reward.
+        EXPECT_EQ(prestiges, outcome == ScriptedVideo::NotReady ? 0 : 1);
+    }
+}
+
+TEST(Ads, AFinishedPrestigeVideoAddsTheLevelInTalentsAndDiamondsOnlyWhereSomeWait) {
+    AdScene f;
+    int prestiges = 0;
+    f.ads().prestigeGame = [&] { ++prestiges; };
+    f.scene->exp.playerLevel = 27;
+    f.scene->talentManager.unclaimedDiamonds = 1;
+    f.ads().ShowAd("prestigeVideo");
+    EXPECT_EQ(f.scene->talentManager.unclaimedTalents, 27);
+    EXPECT_EQ(f.scene->talentManager.unclaimedDiamonds, 3);
+    EXPECT_EQ(prestiges, 1);
+}
+
+TEST(Ads, TheBonusTimerShowsItsTimeAndEndsInactive) {
+    AdScene f;
+    Ads& ads = f.ads();
+    ads.ShowAd("expBonusVideo");
+    ads.updateTimer = 3599;
+    ads.UpdateAdTimers(0);
+    EXPECT_EQ(f.timer.text, "59m 59s");
+    ads.updateTimer = 3600;
+    ads.UpdateAdTimers(0);
+    EXPECT_EQ(f.timer.text, "1h 0m 0s");
+    ads.updateTimer = 9.5f;
+    ads.UpdateAdTimers(0);
+    EXPECT_EQ(f.timer.text, "9s");
+    EXPECT_EQ(f.timer.color, (Color{1, 0, 0, 1}));
+    ads.UpdateAdTimers(10);
+    EXPECT_FALSE(ads.isActive);
+    EXPECT_EQ(f.timer.text, "0h 0m 0s");
+    EXPECT_FLOAT_EQ(ads.updateTimer, 0);
+}
+
+TEST(Ads, ThreeResearchSkipsBlockTheButtonUntilTheHourEnds) {
+    AdScene f;
+    Ads& ads = f.ads();
+    ads.ShowAd("researchSkipVideo");
+    // A new campaign's window has already run out: the first video opens a fresh hour.
+    ads.UpdateAdTimers(0.1f);
+    EXPECT_EQ(ads.researchTimerCooldownCounter, 0);
+    EXPECT_FLOAT_EQ(ads.researchTimerCooldown, 3600);
+    for (int i = 0; i < 3; ++i) {
+        ads.ShowAd("researchSkipVideo");
+        ads.UpdateAdTimers(60);
+    }
+    EXPECT_TRUE(f.cooldownButton.active);
+    EXPECT_FALSE(f.rankFrame.active);
+    EXPECT_EQ(ads.researchSkipCounter, 4);
+    ads.UpdateAdTimers(3600 - 180 + 1);
+    EXPECT_FALSE(f.cooldownButton.active);
+    EXPECT_TRUE(f.rankFrame.active);
+    EXPECT_EQ(ads.researchTimerCooldownCounter, 0);
+}
+
+TEST(Ads, TheOfflineVideoMultipliesTheExperienceJustGranted) {
+    AdScene f;
+    Exp& exp = f.scene->exp;
+    exp.newOfflineExp = 10;
+    const float before = exp.currentExp;
+    f.ads().ShowAd("offlineExpVideo");
+    EXPECT_FLOAT_EQ(exp.currentExp - before, 10 * (f.ads().offlineAdExpMultiplier - 1));
+    EXPECT_EQ(f.ads().offlineExpMultiplierCounter, 1);
+}
+
+TEST(Ads, TheBonusAndItsRanksSurviveARestartAndTimeAwayButNotAClockSetBack) {
+    fixtures::TempFolder folder;
+    SceneFixture f;
+    const Platform view = f.platform.View();
+    SaveManager manager(view, DataFolder(folder.path()));
+    f.Build(&manager);
+    f.scene->ads.ShowAd("expBonusVideo");
+    f.scene->ads.ShowAd("expBonusVideo");
+    f.scene->boosts.SetBoostTimer(2);
+    manager.SaveAll();
+    f.platform.clock.Advance(600);
+    f.Build(&manager);
+    EXPECT_NEAR(f.scene->ads.updateTimer, 3600 - 600, 1);
+    EXPECT_EQ(f.scene->ads.adExpMultiplierCounter, 2);
+    EXPECT_TRUE(f.scene->ads.isActive);
+    manager.SaveAll();
+    f.platform.clock.Advance(-86400);
+    f.Build(&manager);
+    EXPECT_NEAR(f.scene->ads.updateTimer, 3000, 1) << "no time is gained from a clock set back";
+    EXPECT_FLOAT_EQ(f.scene->boosts.boostTimer, 0) << "the boost had ended";
+}
+
+TEST(Boosts, ABoostRunsDownOverTimeAwayAndEndsOnTheNextFrame) {
+    fixtures::TempFolder folder;
+    SceneFixture f;
+    const Platform view = f.platform.View();
+    SaveManager manager(view, DataFolder(folder.path()));
+    f.Build(&manager);
+    Widget frame(WidgetKind::Panel, "frame");
+    f.scene->boosts.boostTimerFrame = &frame;
+    f.scene->boosts.SetBoostTimer(3);
+    EXPECT_TRUE(frame.active);
+    for (int i = 0; i < 100; ++i) f.scene->Frame(1);
+    EXPECT_NEAR(f.scene->boosts.boostTimer, 200, 0.01);
+    manager.SaveAll();
+    f.platform.clock.Advance(150);
+    f.Build(&manager);
+    EXPECT_NEAR(f.scene->boosts.boostTimer, 50, 1);
+    EXPECT_EQ(f.scene->boosts.boostAmount, 3);
+    EXPECT_TRUE(f.scene->boosts.isActive);
+    manager.SaveAll();
+    f.platform.clock.Advance(400);
+    f.Build(&manager);
+    f.scene->Frame(0.016f);
+    EXPECT_FALSE(f.scene->boosts.isActive);
+    EXPECT_EQ(f.scene->boosts.boostAmount, 1);
+    EXPECT_FLOAT_EQ(f.scene->boosts.boostTimer, 0);
+}
+
+}  // namespace
+}  // namespace sawdust
