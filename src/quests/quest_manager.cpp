@@ -8,6 +8,7 @@ void QuestManager::ContributeToQuest(QuestKind kind, double amount) {
     if (platform && platform->activity) platform->activity->OnQuestEvent(kind.Text(), amount);
 }
 void QuestManager::InitiateQuests() {}
+void QuestManager::CompleteAllQuests() {}
 void QuestManager::CheckForTalents() {}
 void QuestManager::SaveData() {}
 void QuestManager::LoadData() {}

@@ -11,6 +11,8 @@ class QuestManager {
   public:
     void ContributeToQuest(QuestKind kind, double amount);
     void InitiateQuests();
+    // Fills every quest slot's progress to its objective (the quest completer).
+    void CompleteAllQuests();
     void CheckForTalents();
     void SaveData();
     void LoadData();

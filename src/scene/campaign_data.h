@@ -5,11 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "ads/ads_config.h"
 #include "core/object_config.h"
 #include "progression/goal_config.h"
 #include "storehouse/storehouse_config.h"
-#include "ads/ads_config.h"
 #include "talents/talent_config.h"
+#include "upgrades/coin_purchase_config.h"
 
 namespace sawdust {
 
@@ -62,8 +63,9 @@ struct CampaignData {
     int maxPlayerLevel = 0;
     StorehouseConfig storehouse;
     AdsConfig ads;
-    std::vector<ObjectData> objects;  // registry order
-    std::vector<std::string> page1;   // node names, index-aligned with page2
+    std::vector<CoinPurchaseConfig> shop;  // the coin shop's items in window order
+    std::vector<ObjectData> objects;       // registry order
+    std::vector<std::string> page1;        // node names, index-aligned with page2
     std::vector<std::string> page2;
     std::vector<ToolData> tools;      // registry order of the tool rows
     std::vector<TalentData> talents;  // ordinary and diamond talents, in window order

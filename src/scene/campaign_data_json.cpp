@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "scene/campaign_data_detail.h"
+#include "upgrades/coin_purchases.h"
 
 namespace sawdust::campaign_detail {
 
@@ -281,6 +282,50 @@ GoalData ReadGoal(const json& value, const Where& where, const std::string& self
 }
 
 // The storehouse: its numbers through its Describe list, its pages and scrapyard texts beside it.
+// The shop's items: each persistent type once (their records are kept by type), any number of
+// Boost and Overtime items.
+std::vector<CoinPurchaseConfig> ReadShop(Fields& top, const std::string& file) {
+    static const char* const kSections[] = {"stashes", "trinkets", "charms", "equipment"};
+    const json& items = top.List("shop", 6);
+    std::vector<CoinPurchaseConfig> shop;
+    std::set<std::string> persistent;
+    for (size_t i = 0; i < items.size(); ++i) {
+        Fields f(items[i], {file, Label("shop", i)});
+        CoinPurchaseConfig item;
+        ReadConfig<CoinPurchaseConfig>(f, item);
+        const CoinPurchases::TypeRule* rule = CoinPurchases::RuleOf(item.upgradeType);
+        if (!rule) {
+            Fail(f.where(), "upgradeType",
+                 "expected \"Stash\", \"Trinket\", \"Charm\", \"Equipment\", \"Quest\", "
+                 "\"Mine\", \"Boost\" or \"Overtime\", found " +
+                     Quoted(item.upgradeType));
+        }
+        if (std::find(std::begin(kSections), std::end(kSections), item.section) ==
+            std::end(kSections)) {
+            Fail(f.where(), "section",
+                 "expected \"stashes\", \"trinkets\", \"charms\" or \"equipment\", found " +
+                     Quoted(item.section));
+        }
+        const bool repeatable =
+            rule->kind == CoinPurchases::Kind::Boost || rule->kind == CoinPurchases::Kind::Overtime;
+        if (repeatable && (item.cost < 1 || item.upgradePower < 1)) {
+            Fail(f.where(), "cost",
+                 "a Boost or Overtime item needs a cost and an upgradePower of 1 or more");
+        }
+        if (!repeatable && !persistent.insert(item.upgradeType).second) {
+            Fail(f.where(), "upgradeType",
+                 "the shop holds one " + Quoted(item.upgradeType) + " item");
+        }
+        f.Finish();
+        shop.push_back(item);
+    }
+    if (persistent.size() != 6) {
+        Fail(top.where(), "shop",
+             "needs one item of each of Stash, Trinket, Charm, Equipment, Quest and Mine");
+    }
+    return shop;
+}
+
 StorehouseConfig ReadStorehouse(Fields& top) {
     using S = StorehouseConfig;
     Fields f(top.Object("storehouse"), top.where(), "storehouse");
@@ -393,6 +438,7 @@ CampaignData ReadCampaign(const json& root, const std::string& file) {
     Fields ads(top.Object("ads"), top.where(), "ads");
     ReadConfig<AdsConfig>(ads, data.ads);
     ads.Finish();
+    data.shop = ReadShop(top, file);
     const json& talents = top.List("talents", 1);
     for (size_t i = 0; i < talents.size(); ++i) {
         data.talents.push_back(ReadTalent(talents[i], file, i, data.maxPlayerLevel));

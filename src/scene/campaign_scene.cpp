@@ -12,10 +12,6 @@ void CancelWorkshopCalls(Scheduler& scheduler, const Widget& node) {
     for (const auto& child : node.Children()) CancelWorkshopCalls(scheduler, *child);
 }
 
-// The coin-shop items whose levels persist: stash, trinket, charm, equipment, quest, mine.
-constexpr const char* kNewCoinUpgrades[6] = {"Stash",     "Trinket", "Charm",
-                                             "Equipment", "Quest",   "Mine"};
-
 }  // namespace
 
 CampaignScene::CampaignScene(const CampaignData& data, const Platform& platform,
@@ -31,6 +27,7 @@ CampaignScene::CampaignScene(const CampaignData& data, const Platform& platform,
     BuildManagers();
     BuildTalents(data);
     BuildCampaignGoals(data);
+    BuildShop(data);
     BuildTools(data);
     BuildObjects(data);
     BuildRegistry(data);
@@ -73,12 +70,6 @@ void CampaignScene::BuildManagers() {
     WireProgression();
     floatingText.mainMenu = &mainMenu;
     floatingText.platform = &platform_;
-    for (const char* name : kNewCoinUpgrades) {
-        auto item = std::make_unique<CoinPurchases>();
-        item->upgradeName = name;
-        registry.newCoinUpgrades.push_back(item.get());
-        coinShopItems.push_back(std::move(item));
-    }
 }
 
 void CampaignScene::BuildTalents(const CampaignData& data) {

@@ -61,6 +61,8 @@ class CampaignScene {
     // The campaign's goal of a campaign-wide kind ("Level", "Goals", "Upgrade", ...), or null.
     Goals* FindCampaignGoal(const std::string& kind) const;
     Talents* FindTalent(const std::string& id) const;
+    // The first shop item of a type ("Stash", ..., "Boost", "Overtime"), or null.
+    CoinPurchases* FindShopItem(const std::string& type) const;
     const std::string& SceneName() const { return sceneName_; }
     Widget* WorkshopRoot() const { return workshop_; }
 
@@ -99,6 +101,8 @@ class CampaignScene {
     void BuildManagers();
     void BuildTalents(const CampaignData& data);
     void BuildTools(const CampaignData& data);
+    // The coin shop's items, the persistent six first (campaign_scene_shop.cpp).
+    void BuildShop(const CampaignData& data);
     // Goals and rows, and the progression and upgrade managers' references
     // (campaign_scene_rows.cpp).
     void WireProgression();

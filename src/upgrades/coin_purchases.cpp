@@ -1,15 +1,252 @@
 #include "upgrades/coin_purchases.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "ads/boosts.h"
+#include "core/crafted_object.h"
+#include "core/number_format.h"
+#include "core/object_manager.h"
+#include "core/objects_list.h"
+#include "platform/widgets.h"
+#include "progression/currencies.h"
+#include "progression/game_save.h"
+#include "progression/goals.h"
+#include "quests/quest_manager.h"
+#include "research/research_manager.h"
+#include "upgrades/upgrade_manager.h"
+
 namespace sawdust {
 
-bool CoinPurchases::CheckIfUpgradeAvailable() const {
-    return false;
+namespace {
+
+constexpr int kPurchasesPerLevel = 16;
+
+const CoinPurchases::TypeRule kRules[] = {
+    {"Stash", CoinPurchases::Kind::Ranked, nullptr,
+     "<#ffffff>Unlock to increase the Stash of all objects by </color>5<#ffffff> and increase "
+     "contribution value by </color>20%<#ffffff>."},
+    {"Trinket", CoinPurchases::Kind::Ranked, nullptr,
+     "<#ffffff>Unlock to give crafted objects a </color>5%<#ffffff> chance to reduce its next "
+     "craft time by </color>5%<#ffffff>."},
+    {"Charm", CoinPurchases::Kind::Ranked, nullptr,
+     "<#ffffff>Unlock to grant crafted objects </color>3%<#ffffff> Luck until its next Lucky "
+     "craft. Max </color>1<#ffffff> stack."},
+    {"Equipment", CoinPurchases::Kind::UnlockOnly, &UpgradeManager::UnlockEquipment,
+     "Unlocks equipment to periodically tap all objects but at 50% reduced power."},
+    {"Quest", CoinPurchases::Kind::UnlockOnly, &UpgradeManager::UnlockQuestCompleter,
+     "Unlocks the ability to instantly complete all active Quests. 4 hour cooldown."},
+    {"Mine", CoinPurchases::Kind::UnlockOnly, &UpgradeManager::UnlockDiamondMine,
+     "Unlocks the Diamond Mine, allowing you to gather 5 Diamonds. 20 hour cooldown."},
+    {"Boost", CoinPurchases::Kind::Boost, nullptr, ""},
+    {"Overtime", CoinPurchases::Kind::Overtime, nullptr, ""},
+};
+
+void Write(Widget* widget, const std::string& text) {
+    if (widget && widget->text != text) widget->text = text;
 }
 
-void CoinPurchases::UpdateQuantityTextAndActivationButtons() {}
-void CoinPurchases::ToggleUpgradeTabButton(bool) {}
-void CoinPurchases::CloseDescription() {}
-void CoinPurchases::OnStart() {}
+int32_t Coins(const Currencies* currencies) {
+    return currencies ? currencies->CheckCoins() : 0;
+}
+
+}  // namespace
+
+const CoinPurchases::TypeRule* CoinPurchases::RuleOf(const std::string& type) {
+    for (const TypeRule& rule : kRules) {
+        if (type == rule.type) return &rule;
+    }
+    return nullptr;
+}
+
+CoinPurchases::Kind CoinPurchases::kind() const {
+    const TypeRule* rule = RuleOf(upgradeType);
+    return rule ? rule->kind : Kind::Ranked;
+}
+
+bool CoinPurchases::IsAtCap() const {
+    return kind() == Kind::Ranked && upgradeCounter >= maxUpgrade;
+}
+
+void CoinPurchases::SetCost() {
+    const Kind k = kind();
+    if (k == Kind::Boost || k == Kind::Overtime) return;
+    cost = isUnlocked ? level * 5 + upgradeCounter * (level + 1) + 5 : unlockCost;
+}
+
+void CoinPurchases::SetRank(int value) {
+    upgradeCounter = std::clamp(value, 0, maxUpgrade);
+    level = upgradeCounter / kPurchasesPerLevel;
+    rank = upgradeCounter % kPurchasesPerLevel;
+    Write(levelText, std::to_string(level));
+    if (progressBar) {
+        progressBar->fillAmount =
+            IsAtCap() ? 1 : static_cast<float>(rank) / static_cast<float>(maxRank);
+    }
+    SetCost();
+    UpdateQuantityTextAndActivationButtons();
+    UpdateDescription();
+}
+
+void CoinPurchases::OnStart() {
+    SetCost();
+    UpdateQuantityTextAndActivationButtons();
+    UpdateDescription();
+}
+
+bool CoinPurchases::CheckIfUpgradeAvailable() const {
+    if (kind() == Kind::UnlockOnly && isUnlocked) return false;
+    if (IsAtCap()) return false;
+    if (kind() == Kind::Boost && boosts && boosts->boostTimer > 0) return false;
+    return Coins(currencies) >= cost;
+}
+
+void CoinPurchases::BuyPremiumUpgrade() {
+    const Kind k = kind();
+    const int32_t coins = Coins(currencies);
+    const auto counted = [this] {
+        if (goals) goals->AddToTotalCounted(GoalKind::Upgrade, 1);
+        if (questManager) questManager->ContributeToQuest(QuestEvent::Purchase, 1);
+    };
+    const auto reapply = [this] {
+        if (!objects) return;
+        for (CraftedObject* object : objects->objects) object->CheckForUpgrades();
+    };
+    if (k == Kind::UnlockOnly && !isUnlocked) {
+        if (coins >= cost) {
+            if (upgradeManager) upgradeManager->IncreaseUpgradeCounter();
+            currencies->AdjustCoins(-cost);
+            counted();
+            isUnlocked = true;
+            const TypeRule* rule = RuleOf(upgradeType);
+            if (upgradeManager && rule && rule->unlock) (upgradeManager->*rule->unlock)();
+        }
+    } else if (k == Kind::Boost) {
+        // One boost at a time: a second would only waste the coins.
+        if (coins >= cost && boosts && boosts->boostTimer <= 0) {
+            currencies->AdjustCoins(-cost);
+            boosts->SetBoostTimer(upgradePower);
+            if (objects) {
+                for (CraftedObject* object : objects->objects) {
+                    object->SetMaxTimer(static_cast<float>(upgradePower));
+                }
+            }
+        }
+    } else if (k == Kind::Overtime) {
+        if (coins >= cost) {
+            currencies->AdjustCoins(-cost);
+            if (objects) {
+                for (CraftedObject* object : objects->objects)
+                    object->ActivateOvertime(upgradePower);
+            }
+        }
+    } else if (!isUnlocked) {
+        if (coins >= unlockCost) {
+            currencies->AdjustCoins(-unlockCost);
+            counted();
+            reapply();
+            isUnlocked = true;
+            SetCost();
+        }
+    } else if (coins >= cost && upgradeCounter < maxUpgrade) {
+        if (upgradeManager) upgradeManager->IncreaseUpgradeCounter();
+        currencies->AdjustCoins(-cost);
+        counted();
+        SetRank(upgradeCounter + 1);
+        reapply();
+    }
+    SaveGame(mainMenu);
+    UpdateQuantityTextAndActivationButtons();
+    UpdateDescription();
+    if (upgradeManager) upgradeManager->RefreshUpgrades();
+    if (objectManager) objectManager->SetCoinUpgrades();
+}
+
+bool CoinPurchases::BuyResearchSkip(float remainingSeconds) {
+    if (remainingSeconds <= 0 || !currencies) return false;
+    const int price = static_cast<int>(std::ceil(remainingSeconds / 60));
+    if (Coins(currencies) < price) return false;
+    currencies->AdjustCoins(-price);
+    if (researchManager) researchManager->AdjustTimer(-remainingSeconds);
+    return true;
+}
+
+void CoinPurchases::TutorialUnlockUpgrade() {
+    if (goals) goals->AddToTotalCounted(GoalKind::Upgrade, 1);
+    if (questManager) questManager->ContributeToQuest(QuestEvent::Purchase, 1);
+    if (objects) {
+        for (CraftedObject* object : objects->objects) object->CheckForUpgrades();
+    }
+    isUnlocked = true;
+    SetCost();
+    UpdateQuantityTextAndActivationButtons();
+    UpdateDescription();
+    SaveGame(mainMenu);
+    if (upgradeManager) upgradeManager->RefreshUpgrades();
+    if (objectManager) objectManager->SetCoinUpgrades();
+}
+
+std::string CoinPurchases::CostText() const {
+    if (IsAtCap()) return "MAXIMUM";
+    return std::to_string(cost);
+}
+
+void CoinPurchases::UpdateQuantityTextAndActivationButtons() {
+    const bool done = (kind() == Kind::UnlockOnly && isUnlocked) || IsAtCap();
+    buttonActive = !done && CheckIfUpgradeAvailable();
+    if (activateButton) {
+        activateButton->interactable = buttonActive;
+        activateButton->color = buttonActive ? Color::White() : Color{0.6f, 0.6f, 0.6f, 1};
+    }
+    if (costFrame) costFrame->active = !done;
+    Write(costText, done && kind() == Kind::UnlockOnly ? "" : CostText());
+}
+
+std::string CoinPurchases::Description() const {
+    const Kind k = kind();
+    const TypeRule* rule = RuleOf(upgradeType);
+    if (k == Kind::Boost || k == Kind::Overtime) return description;
+    if (!isUnlocked || k == Kind::UnlockOnly) return rule ? rule->lockedText : "";
+    const float r = static_cast<float>(rank);
+    const float L = static_cast<float>(level);
+    const float M = static_cast<float>(maxRank);
+    if (upgradeType == "Stash") {
+        return "<#ffffff>Increases the Stash of all objects by </color>" +
+               std::to_string((rank + maxRank * level) * 5 + 5) +
+               "<#ffffff> and increases contribution value by </color>" +
+               std::to_string(level * 20 + 20) + "%<#ffffff>.";
+    }
+    if (upgradeType == "Charm") {
+        return "<#ffffff>Crafting an object grants </color>" +
+               FormatGeneral(r * 0.2f + 3 + M * 0.2f * L) +
+               "%<#ffffff> Luck until its next Lucky craft. Max </color>" +
+               std::to_string(level + 1) + (level == 0 ? "<#ffffff> stack." : "<#ffffff> stacks.");
+    }
+    return "<#ffffff>Crafting an object has a </color>" +
+           FormatGeneral(r * 0.5f + 5 + M * 0.5f * L) +
+           "%<#ffffff> chance to reduce its next craft time by </color>" +
+           std::to_string(level * 5 + 5) + "%<#ffffff>.";
+}
+
+void CoinPurchases::UpdateDescription() {
+    Write(descText, Description());
+}
+
+void CoinPurchases::ToggleDescription() {
+    isDescOpen = !isDescOpen;
+    if (descWindow) descWindow->active = isDescOpen;
+}
+
+void CoinPurchases::CloseDescription() {
+    if (descWindow) descWindow->active = false;
+}
+
+void CoinPurchases::ToggleUpgradeTabButton(bool toggleStatus) {
+    if (!shopTabButton) return;
+    const bool dismissed = currencies && currencies->checkedShopNotification;
+    shopTabButton->active = toggleStatus && !dismissed;
+}
+
 void CoinPurchases::LoadPrefs() {}
 
 }  // namespace sawdust

@@ -2,27 +2,105 @@
 
 #include <string>
 
+#include "upgrades/coin_purchase_config.h"
+
 namespace sawdust {
 
-// A coin-shop item (stash, trinket, charm, equipment, quest completer, mine, ...).
-class CoinPurchases {
+class MainMenu;
+class UpgradeManager;
+class ObjectManager;
+class Boosts;
+class ResearchManager;
+class QuestManager;
+class Goals;
+class Currencies;
+struct ObjectsList;
+class Widget;
+
+// A coin-shop item (stash, trinket, charm, equipment, quest completer, mine, boost, overtime).
+class CoinPurchases : public CoinPurchaseConfig {
   public:
+    // What buying the item does, by its type.
+    enum class Kind { Ranked, UnlockOnly, Boost, Overtime };
+    struct TypeRule {
+        const char* type;
+        Kind kind;
+        void (UpgradeManager::*unlock)();  // an unlock-only item's feature
+        const char* lockedText;
+    };
+    static const TypeRule* RuleOf(const std::string& type);
+
+    void BuyPremiumUpgrade();
+    // Completes the running research for a coin a minute left; false when the coins fall short.
+    bool BuyResearchSkip(float remainingSeconds);
+    void TutorialUnlockUpgrade();
+    void SetRank(int value);
+    void SetUnlockStatus(bool unlocked) { isUnlocked = unlocked; }
+    void UnlockUpgrade() { isUnlocked = true; }
+    void OnStart();
+    int GetUpgradeTotal() const { return upgradeCounter; }
+    int GetRank() const { return rank; }
+    int GetLevel() const { return level; }
+    bool GetUnlockStatus() const { return isUnlocked; }
     // True when the buy button is in its affordable state.
     bool CheckIfUpgradeAvailable() const;
-    void UpdateQuantityTextAndActivationButtons();
+    bool IsAtCap() const;
     void ToggleUpgradeTabButton(bool toggleStatus);
+    void UpdateQuantityTextAndActivationButtons();
+    void SetCost();
+    std::string CostText() const;
+    std::string Description() const;
+    void UpdateDescription();
+    void ToggleDescription();
     void CloseDescription();
-    void OnStart();
     void LoadPrefs();
-    void SetRank(int value) { upgradeCounter = value; }
-    void SetUnlockStatus(bool unlocked) { isUnlocked = unlocked; }
+
+    Kind kind() const;
+
+    MainMenu* mainMenu = nullptr;
+    UpgradeManager* upgradeManager = nullptr;
+    ObjectManager* objectManager = nullptr;
+    Boosts* boosts = nullptr;
+    ResearchManager* researchManager = nullptr;
+    QuestManager* questManager = nullptr;
+    Goals* goals = nullptr;  // the campaign's "Upgrade" goal
+    Currencies* currencies = nullptr;
+    ObjectsList* objects = nullptr;
+
+    Widget* activateButton = nullptr;
+    Widget* shopTabButton = nullptr;
+    Widget* costText = nullptr;
+    Widget* costFrame = nullptr;
+    Widget* levelText = nullptr;
+    Widget* progressBar = nullptr;
+    Widget* descText = nullptr;
+    Widget* descWindow = nullptr;
 
     std::string upgradeName;
-    int level = 0;
     int upgradeCounter = 0;
+    int rank = 0;
+    int level = 0;
+    int tempUpgrade = 0;
+    bool isDescOpen = true;
     bool isUnlocked = false;
-    int maxLevel = 0;
-    int cost = 0;
+    bool buttonActive = false;
+
+    template <typename V>
+    static void Describe(V& v) {
+        CoinPurchaseConfig::Describe(v);
+        v.State("upgradeCounter", &CoinPurchases::upgradeCounter, AtLeast(0));
+        v.State("rank", &CoinPurchases::rank);
+        v.State("level", &CoinPurchases::level);
+        v.State("isUnlocked", &CoinPurchases::isUnlocked);
+        v.Reference("mainMenu", &CoinPurchases::mainMenu);
+        v.Reference("upgradeManager", &CoinPurchases::upgradeManager);
+        v.Reference("objectManager", &CoinPurchases::objectManager);
+        v.Reference("boosts", &CoinPurchases::boosts);
+        v.Reference("researchManager", &CoinPurchases::researchManager);
+        v.Reference("questManager", &CoinPurchases::questManager);
+        v.Reference("currencies", &CoinPurchases::currencies);
+        v.Reference("objects", &CoinPurchases::objects);
+    }
 };
 
 }  // namespace sawdust

@@ -298,9 +298,6 @@ void UpgradeManager::JumpToSection2(float value) {
     if (shopScrollRect2) shopScrollRect2->position.y = value;
 }
 
-void UpgradeManager::UpdateUnlockTimers(float) {}
-void UpgradeManager::CheckTimers() {}
-
 void UpgradeManager::LoadPrefs() {
     if (objects) {
         ForEachRow(objects->goals, &Goals::LoadPrefs);

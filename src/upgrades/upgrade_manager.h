@@ -114,6 +114,16 @@ class UpgradeManager {
     void CheckQuestCompleterTimer();
     void UnlockDiamondMine();
     void CheckDiamondMineTimer();
+    // The completer's button: fills every quest, then cools down (upgrade_manager_features.cpp).
+    bool UseQuestCompleter();
+    void SetQuestCompleterTimer();
+    float GetQuestCompleterTimer() const { return questCompleterTimer; }
+    // The mine's button: 5 diamonds, then 20 hours of cooldown; false while cooling down.
+    bool ClaimDiamondMine();
+    static constexpr float kQuestCompleterCooldown = 14400;
+    static constexpr float kDiamondMineCooldown = 72000;
+    static constexpr int kDiamondMineReward = 5;
+    static constexpr int kQuestCompleterLevel = 10;
     void RefundCoinUpgrades();
     void PayRefundOnce(int64_t refund);
     // The upgrade state's part of the save record (upgrade_manager_persistence.cpp).
@@ -189,6 +199,16 @@ class UpgradeManager {
     int goalsAvailable = 0;
     float questCompleterTimer = 0;
     float diamondMineTimer = 0;
+    bool isQuestCompleterActive = false;
+    bool isDiamondMineActive = false;
+    // The two cooldown features' buttons and timer frames.
+    struct Feature {
+        Widget* button = nullptr;
+        Widget* timerFrame = nullptr;
+        Widget* timerText = nullptr;
+    };
+    Feature questCompleter;
+    Feature diamondMine;
     int workerUpgradesAvailable = 0;
     int trainingUpgradesAvailable = 0;
     int toolUpgradesAvailable = 0;

@@ -254,9 +254,5 @@ void UpgradeManager::PayRefundOnce(int64_t refund) {
 // The equipment and the two coin-shop features run with their own issue; loading only keeps their
 // unlock flags and timers until then.
 void UpgradeManager::UnlockEquipment() {}
-void UpgradeManager::UnlockQuestCompleter() {}
-void UpgradeManager::CheckQuestCompleterTimer() {}
-void UpgradeManager::UnlockDiamondMine() {}
-void UpgradeManager::CheckDiamondMineTimer() {}
 
 }  // namespace sawdust

@@ -111,6 +111,7 @@ TEST(FieldDescriptions, EveryKeyTheLoaderReadsIsDocumented) {
     ObjectConfig::Describe(described);
     GoalConfig::Describe(described);
     AdsConfig::Describe(described);
+    CoinPurchaseConfig::Describe(described);
     std::set<std::string> keys = described.keys;
     for (const char* file : kCampaignFiles) {
         std::ifstream in(std::string(SAWDUST_DATA_DIR) + "/" + file);

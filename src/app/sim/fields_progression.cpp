@@ -60,6 +60,10 @@ const FieldTable<UpgradeManager>& UpgradeManagerFields() {
         {"researchUpgradesAvailable", &U::researchUpgradesAvailable},
         {"discoveryUpgradesAvailable", &U::discoveryUpgradesAvailable},
         {"timeHoldingButton", &U::timeHoldingButton},
+        {"questCompleterTimer", &U::questCompleterTimer, Between(0, U::kQuestCompleterCooldown)},
+        {"diamondMineTimer", &U::diamondMineTimer, Between(0, U::kDiamondMineCooldown)},
+        {"isQuestCompleterActive", &U::isQuestCompleterActive},
+        {"isDiamondMineActive", &U::isDiamondMineActive},
         {"upgradeType", &U::upgradeType},
     }};
     return table;

@@ -49,6 +49,24 @@ void WatchVideo(CampaignScene& scene, const std::string& placement, ScriptedVide
     reply["adExpMultiplier"] = FloatJson(ads.adExpMultiplier);
 }
 
+CoinPurchases& RequireShopItem(CampaignScene& scene, const std::string& type) {
+    if (CoinPurchases* item = scene.FindShopItem(type)) return *item;
+    throw Driver::CommandError{
+        "unknown shop item '" + type +
+        "' (Stash, Trinket, Charm, Equipment, Quest, Mine, Boost, Overtime)"};
+}
+
+// A shop item as the buy reply shows it.
+void DescribeItem(const CoinPurchases& item, nlohmann::json& reply) {
+    reply["item"] = item.upgradeType;
+    reply["isUnlocked"] = item.isUnlocked;
+    reply["upgradeCounter"] = item.upgradeCounter;
+    reply["level"] = item.level;
+    reply["rank"] = item.rank;
+    reply["cost"] = item.cost;
+    reply["description"] = item.Description();
+}
+
 }  // namespace
 
 std::vector<Command> Driver::RewardCommands() {
@@ -59,6 +77,36 @@ std::vector<Command> Driver::RewardCommands() {
          "watches a video for a placement to an end: finished, skipped, failed or notready",
          [](Driver& d, const Call& call, J& reply) {
              WatchVideo(d.RequireScene(), call.Text(0), RequireOutcome(call.Text(1)), reply);
+         }},
+        {"shop",
+         {Word("ITEM")},
+         "buys a coin-shop item by type: Stash, Trinket, Charm, Equipment, Quest, Mine, Boost or "
+         "Overtime",
+         [](Driver& d, const Call& call, J& reply) {
+             CampaignScene& scene = d.RequireScene();
+             CoinPurchases& item = RequireShopItem(scene, call.Text(0));
+             const int32_t before = scene.currencies.coins;
+             item.BuyPremiumUpgrade();
+             reply["paid"] = before - scene.currencies.coins;
+             DescribeItem(item, reply);
+             reply["coins"] = scene.currencies.coins;
+         }},
+        {"completer",
+         {},
+         "the quest completer's button: fills every quest, then 4 hours of cooldown",
+         [](Driver& d, const Call&, J& reply) {
+             UpgradeManager& upgrades = d.RequireScene().upgradeManager;
+             reply["used"] = upgrades.UseQuestCompleter();
+             reply["questCompleterTimer"] = FloatJson(upgrades.questCompleterTimer);
+         }},
+        {"mine",
+         {},
+         "the diamond mine's button: 5 diamonds, then 20 hours of cooldown",
+         [](Driver& d, const Call&, J& reply) {
+             CampaignScene& scene = d.RequireScene();
+             reply["claimed"] = scene.upgradeManager.ClaimDiamondMine();
+             reply["diamondMineTimer"] = FloatJson(scene.upgradeManager.diamondMineTimer);
+             reply["diamonds"] = scene.currencies.diamonds;
          }},
     };
 }

@@ -1,0 +1,117 @@
+// The two cooldown features the shop unlocks: the quest completer and the diamond mine.
+#include <algorithm>
+
+#include "ads/duration_text.h"
+#include "core/main_menu.h"
+#include "persistence/save_state.h"
+#include "platform/sprite_ids.h"
+#include "platform/widgets.h"
+#include "progression/currencies.h"
+#include "progression/exp.h"
+#include "progression/game_save.h"
+#include "quests/quest_manager.h"
+#include "upgrades/upgrade_manager.h"
+
+namespace sawdust {
+
+namespace {
+
+constexpr Color kCoolingTint{0.55f, 0.55f, 0.55f, 1};
+constexpr Color kReadyTint = Color::FromBytes(255, 196, 64);
+
+void ShowCooling(const UpgradeManager::Feature& f) {
+    if (f.timerFrame) f.timerFrame->active = true;
+    if (f.button) f.button->color = kCoolingTint;
+}
+
+void ShowReady(const UpgradeManager::Feature& f, int sprite) {
+    if (f.timerFrame) f.timerFrame->active = false;
+    if (!f.button) return;
+    f.button->color = sprite == sprites::kDiamond ? Color::White() : kReadyTint;
+    f.button->spriteId = sprite;
+}
+
+// One frame of a feature's cooldown: a cooldown that ends in play shows the ready picture; one
+// that ended while the game was closed only hides its frame.
+void Step(float& timer, float dt, const UpgradeManager::Feature& f, int readySprite) {
+    if (timer > 0) {
+        timer -= dt;
+        if (timer <= 0) {
+            timer = 0;
+            ShowReady(f, readySprite);
+        }
+        if (f.timerText) {
+            const std::string text = ShortDuration(timer, false);
+            if (f.timerText->text != text) f.timerText->text = text;
+        }
+    } else if (f.timerFrame) {
+        f.timerFrame->active = false;
+    }
+}
+
+}  // namespace
+
+void UpgradeManager::UnlockQuestCompleter() {
+    isQuestCompleterActive = true;
+    if (questCompleter.button) questCompleter.button->active = true;
+}
+
+void UpgradeManager::UnlockDiamondMine() {
+    isDiamondMineActive = true;
+    if (diamondMine.button) diamondMine.button->active = true;
+}
+
+void UpgradeManager::CheckQuestCompleterTimer() {
+    if (questCompleterTimer > 0) ShowCooling(questCompleter);
+}
+
+void UpgradeManager::CheckDiamondMineTimer() {
+    if (diamondMineTimer > 0) ShowCooling(diamondMine);
+}
+
+void UpgradeManager::SetQuestCompleterTimer() {
+    questCompleterTimer = kQuestCompleterCooldown;
+    CheckQuestCompleterTimer();
+}
+
+bool UpgradeManager::UseQuestCompleter() {
+    if (!isQuestCompleterActive || questCompleterTimer > 0) return false;
+    if (!exp || exp->playerLevel < kQuestCompleterLevel) return false;
+    if (questManager) questManager->CompleteAllQuests();
+    SetQuestCompleterTimer();
+    SaveGame(mainMenu);
+    return true;
+}
+
+bool UpgradeManager::ClaimDiamondMine() {
+    if (!isDiamondMineActive || diamondMineTimer > 0) return false;
+    if (currencies) currencies->AdjustDiamonds(kDiamondMineReward);
+    diamondMineTimer = kDiamondMineCooldown;
+    ShowCooling(diamondMine);
+    // Saved at once: a quit before the next save would otherwise give the diamonds again.
+    SaveGame(mainMenu);
+    return true;
+}
+
+void UpgradeManager::UpdateUnlockTimers(float dt) {
+    if (isQuestCompleterActive) {
+        Step(questCompleterTimer, dt, questCompleter, sprites::kRoundedPanel);
+    }
+    if (isDiamondMineActive) Step(diamondMineTimer, dt, diamondMine, sprites::kDiamond);
+}
+
+void UpgradeManager::CheckTimers() {
+    const SaveState* record = SaveRecord(mainMenu);
+    if (!record || !mainMenu) return;
+    // A clock set back counts as no time away, and a stored timer is never longer than its
+    // cooldown: neither can bring a reward early or stretch a wait.
+    const float away = std::max(0.0f, mainMenu->GetTimeSinceLastOpenedGame());
+    if (isQuestCompleterActive) {
+        questCompleterTimer = std::min(record->questCompleterTimer, kQuestCompleterCooldown) - away;
+    }
+    if (isDiamondMineActive) {
+        diamondMineTimer = std::min(record->diamondMineTimer, kDiamondMineCooldown) - away;
+    }
+}
+
+}  // namespace sawdust
