@@ -77,6 +77,8 @@ class MainMenu {
     // the window records, ui/window_records.h).
     inline bool IsWorkshopCovered() const;
     bool IsWindowOpen(WindowId id) const;
+    // A window's close button: what the back key does when that window is the first open one.
+    void CloseAsBack(WindowId id);
 
     std::string sceneName;
     int ratingCounter = 0;

@@ -1,6 +1,7 @@
 #include "platform/tweens.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace sawdust {
 
@@ -21,6 +22,8 @@ float ApplyEase(Ease ease, float t) {
             const float u = t - 1;
             return 1 + c3 * u * u * u + c1 * u * u;
         }
+        case Ease::Shake:
+            return std::sin(t * 6.2831853f * 4) * (1 - t);
     }
     return t;
 }

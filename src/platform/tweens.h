@@ -6,7 +6,8 @@
 
 namespace sawdust {
 
-enum class Ease { Linear, InQuad, OutQuad, InOutQuad, OutBack };
+// Shake swings to the target and back a few times, settling where it started.
+enum class Ease { Linear, InQuad, OutQuad, InOutQuad, OutBack, Shake };
 
 float ApplyEase(Ease ease, float t);
 

@@ -1,4 +1,5 @@
 // The workshop's tiles: one per object, laid out on a portrait 720 x 1280 canvas, two pages.
+#include <algorithm>
 #include <functional>
 
 #include "platform/sprite_ids.h"
@@ -84,6 +85,19 @@ void BuildTile(Widget& page, CraftedObject& o, int index, const TileLooks& looks
     }
 }
 
+// Page order with the first object a new player can craft (nothing to pay to unlock it) moved to
+// the top left, so the first tap is the obvious one; the rest keep the data's order.
+std::vector<CraftedObject*> TileOrder(const std::vector<CraftedObject*>& page) {
+    std::vector<CraftedObject*> order = page;
+    const auto first = std::find_if(order.begin(), order.end(), [](const CraftedObject* o) {
+        return o && !o->isDependant &&
+               std::none_of(o->inputs.begin(), o->inputs.end(),
+                            [](const auto& input) { return input.defaultActivateQuantity > 0; });
+    });
+    if (first != order.end()) std::rotate(order.begin(), first, first + 1);
+    return order;
+}
+
 }  // namespace
 
 int CampaignScene::IconSprite(int registryIndex) const {
@@ -108,18 +122,32 @@ void CampaignScene::BuildTiles() {
 
     for (int page = 0; page < 2; ++page) {
         pages[page]->size = workshop_->size;
-        AddText(*pages[page], "Title", {310, kPageButtonsY - 22}, {100, 20}, kNameColor,
-                std::to_string(page + 1) + " / 2");
-        for (size_t i = 0; i < lists[page]->size(); ++i) {
-            BuildTile(*pages[page], *(*lists[page])[i], static_cast<int>(i), looks);
-            (*lists[page])[i]->SetHidden(page == 1);
+        const std::vector<CraftedObject*> order = TileOrder(*lists[page]);
+        for (size_t i = 0; i < order.size(); ++i) {
+            BuildTile(*pages[page], *order[i], static_cast<int>(i), looks);
+            order[i]->SetHidden(page == 1);
         }
+        // The page indicator takes the grid's free cell, clear of the side menu's badges.
+        const int cell = static_cast<int>(order.size());
+        AddText(*pages[page], "Title",
+                {kLeft + static_cast<float>(cell % kColumns) * (kTileWidth + kGap) + 24,
+                 kTop + static_cast<float>(cell / kColumns) * (kTileHeight + kGap) + 50},
+                {kTileWidth - 48, 60}, kNameColor, "Page " + std::to_string(page + 1) + " / 2");
     }
     mainMenu.pages = workshop_;
-    AddPageButton(*workshop_, "PreviousPage", kLeft, sprites::kArrowLeft,
-                  [this] { mainMenu.PreviousPage(); });
+    // A page turn answers softly.
+    const auto turn = [this] {
+        if (platform_.audio) platform_.audio->PlaySound("Page");
+    };
+    AddPageButton(*workshop_, "PreviousPage", kLeft, sprites::kArrowLeft, [this, turn] {
+        turn();
+        mainMenu.PreviousPage();
+    });
     AddPageButton(*workshop_, "NextPage", 720 - kLeft - kPageButtonWidth, sprites::kArrowRight,
-                  [this] { mainMenu.NextPage(); });
+                  [this, turn] {
+                      turn();
+                      mainMenu.NextPage();
+                  });
 }
 
 }  // namespace sawdust

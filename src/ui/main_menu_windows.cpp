@@ -46,6 +46,14 @@ void MainMenu::CloseOverlay(WindowId id) {
     UpdateObjectsQuantityText();
 }
 
+void MainMenu::CloseAsBack(WindowId id) {
+    if (Record(id).back == WindowBack::Close) {
+        CloseOverlay(id);
+    } else {
+        DisableWindows();
+    }
+}
+
 void MainMenu::BackButton() {
     for (const WindowRecord& record : kWindowRecords) {
         if (record.back == WindowBack::ExitOrAll) {

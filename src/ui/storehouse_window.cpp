@@ -140,7 +140,9 @@ void StorehouseWindow::BuildHeader(Widget& content, int bestLevel) {
     s.titleText = AddText(content, "Title", {30, 178}, {300, 56}, kCaption, "Storehouse");
     s.descriptionText = AddText(content, "Description", {30, 236}, {660, 48}, kFaint);
     // The view switch shows where it leads: the scrapyard from the storehouse and back.
-    Widget* toggle = AddButton(content, "ViewButton", {520, 178}, {170, 56});
+    Widget* toggle = AddButton(content, "ViewButton", {456, 178}, {170, 56});
+    MainMenu& menu = scene_.mainMenu;
+    ui::AddCloseButton(content, {636, 174}, [&menu] { menu.CloseAsBack(WindowId::Main); });
     s.scrapyardIcon = AddImage(*toggle, "ScrapyardIcon", {0, 0}, toggle->size, kButtonColor,
                                sprites::kRoundedPanel);
     AddText(*s.scrapyardIcon, "Label", {8, 6}, {154, 44}, Color::White(), "Scrapyard");

@@ -13,7 +13,7 @@ class MainMenu;
 // scrolling list in which the shown rows stack from the top.
 class UpgradeWindow {
   public:
-    UpgradeWindow(Widget& windows, const char* name, const char* title);
+    UpgradeWindow(Widget& windows, const char* name, const char* title, MainMenu& mainMenu);
 
     Widget* Root() const { return root_; }
     Widget* AddRow(WidgetTree& tree, const Widget& rowTemplate);

@@ -2,6 +2,7 @@
 
 #include "core/main_menu.h"
 #include "core/objects_list.h"
+#include "platform/platform.h"
 #include "platform/sprite_ids.h"
 #include "progression/exp.h"
 #include "progression/goals.h"
@@ -19,8 +20,9 @@ namespace {
 constexpr size_t kFirstWorkerRows = 3;
 constexpr size_t kFirstTrainingRows = 2;
 constexpr size_t kFirstToolRows = 3;
-constexpr float kBulkRight = 490;
-constexpr float kBulkLeft = 284;
+// Beside the title, clear of the close button.
+constexpr float kBulkRight = 452;
+constexpr float kBulkLeft = 270;
 
 template <typename Row>
 void AddRows(UpgradeWindow& window, WidgetTree& tree, const std::vector<Row*>& rows,
@@ -44,10 +46,29 @@ void CopyIconToLockedLook(const UpgradeRow& row) {
     if (Widget* locked = row.rowWidget->Find("Locked/Icon")) locked->spriteId = row.icon->spriteId;
 }
 
+// A purchase or claim answers with its own sound, a press that bought nothing with a refusal; the
+// probe reads what a purchase changes.
+template <typename Probe>
+std::function<void()> Sounded(const Platform* platform, Probe probe, std::function<void()> action) {
+    return [platform, probe, action = std::move(action)] {
+        const auto before = probe();
+        action();
+        if (platform && platform->audio) {
+            platform->audio->PlaySound(probe() != before ? "Purchase" : "Refuse");
+        }
+    };
+}
+
+int64_t GoalRanks(const ObjectsList& registry) {
+    int64_t sum = 0;
+    for (const Goals* goal : registry.goals) sum += goal->goalRank;
+    return sum;
+}
+
 }  // namespace
 
 UpgradeWindows::UpgradeWindows(const ScreenScene& scene, WidgetTree& tree, Widget& windows)
-    : scene_(scene), windows_(windows) {
+    : scene_(scene), windows_(windows), platform_(scene.mainMenu.platform) {
     const int bestLevel = scene.exp.maxLevelAchieved;
     BuildGoals(tree, bestLevel);
     BuildWorkers(tree, bestLevel);
@@ -84,59 +105,67 @@ void UpgradeWindows::Refresh() {
 
 void UpgradeWindows::BuildGoals(WidgetTree& tree, int bestLevel) {
     UpgradeManager& upgrades = scene_.upgradeManager;
-    goals_ = std::make_unique<UpgradeWindow>(windows_, "GoalsWindow", "Goals");
+    goals_ = std::make_unique<UpgradeWindow>(windows_, "GoalsWindow", "Goals", scene_.mainMenu);
     const std::unique_ptr<Widget> rowTemplate = row_widgets::GoalRowTemplate();
     for (Goals* goal : scene_.registry.goals) {
         Widget* widget = goals_->AddRow(tree, *rowTemplate);
         row_widgets::Bind(*goal, *widget, goals_->Root());
-        widget->Find("Buy")->onClick = [goal] { goal->CompleteGoal(); };
+        widget->Find("Buy")->onClick = Sounded(
+            platform_, [goal] { return goal->goalRank; }, [goal] { goal->CompleteGoal(); });
     }
-    upgrades.completeAllGoalsLocked =
-        goals_->AddBulkButton("Complete All", kBulkRight, UpgradeManager::kCompleteAllGoalsLevel,
-                              bestLevel, [&upgrades] { upgrades.CompleteAllGoals(); });
+    const auto ranks = [&registry = scene_.registry] { return GoalRanks(registry); };
+    upgrades.completeAllGoalsLocked = goals_->AddBulkButton(
+        "Complete All", kBulkRight, UpgradeManager::kCompleteAllGoalsLevel, bestLevel,
+        Sounded(platform_, ranks, [&upgrades] { upgrades.CompleteAllGoals(); }));
     upgrades.completeAllDiamondGoalsLocked = goals_->AddBulkButton(
         "Diamond Goals", kBulkLeft, UpgradeManager::kCompleteAllDiamondGoalsLevel, bestLevel,
-        [&upgrades] { upgrades.CompleteAllDiamondGoals(); });
+        Sounded(platform_, ranks, [&upgrades] { upgrades.CompleteAllDiamondGoals(); }));
 }
 
 void UpgradeWindows::BuildWorkers(WidgetTree& tree, int bestLevel) {
     UpgradeManager& upgrades = scene_.upgradeManager;
-    workers_ = std::make_unique<UpgradeWindow>(windows_, "WorkersWindow", "Workers");
+    const auto purchases = [&upgrades] { return upgrades.upgradeCounter; };
+    workers_ = std::make_unique<UpgradeWindow>(windows_, "WorkersWindow", "Workers", scene_.mainMenu);
     AddRows(*workers_, tree, scene_.registry.workerUpgrades, "Hire", kFirstWorkerRows);
     for (WorkerUpgrades* row : scene_.registry.workerUpgrades) {
-        row->activateButton->onClick = [row] { row->UpgradeWorker(); };
+        row->activateButton->onClick = Sounded(
+            platform_, [row] { return row->upgradeCounter; }, [row] { row->UpgradeWorker(); });
     }
     upgrades.upgradeAllWorkersLocked =
         workers_->AddBulkButton("Hire All", kBulkRight, UpgradeManager::kUpgradeAllWorkersLevel,
-                                bestLevel, [&upgrades] { upgrades.UpgradeAllWorkers(); });
+                                bestLevel, Sounded(platform_, purchases, [&upgrades] { upgrades.UpgradeAllWorkers(); }));
 }
 
 void UpgradeWindows::BuildTraining(WidgetTree& tree, int bestLevel) {
     UpgradeManager& upgrades = scene_.upgradeManager;
-    training_ = std::make_unique<UpgradeWindow>(windows_, "TrainingWindow", "Training");
+    const auto purchases = [&upgrades] { return upgrades.upgradeCounter; };
+    training_ = std::make_unique<UpgradeWindow>(windows_, "TrainingWindow", "Training", scene_.mainMenu);
     AddRows(*training_, tree, scene_.registry.trainingUpgrades, "Train", kFirstTrainingRows);
     for (TrainingUpgrades* row : scene_.registry.trainingUpgrades) {
-        row->activateButton->onClick = [row] { row->UpgradeTraining(); };
+        row->activateButton->onClick = Sounded(
+            platform_, [row] { return row->upgradeCounter; }, [row] { row->UpgradeTraining(); });
     }
     upgrades.upgradeAllTrainingLocked =
         training_->AddBulkButton("Train All", kBulkRight, UpgradeManager::kUpgradeAllTrainingLevel,
-                                 bestLevel, [&upgrades] { upgrades.UpgradeAllTraining(); });
+                                 bestLevel, Sounded(platform_, purchases, [&upgrades] { upgrades.UpgradeAllTraining(); }));
 }
 
 void UpgradeWindows::BuildTools(WidgetTree& tree, int bestLevel) {
     UpgradeManager& upgrades = scene_.upgradeManager;
-    tools_ = std::make_unique<UpgradeWindow>(windows_, "ToolsWindow", "Tools");
+    const auto purchases = [&upgrades] { return upgrades.upgradeCounter; };
+    tools_ = std::make_unique<UpgradeWindow>(windows_, "ToolsWindow", "Tools", scene_.mainMenu);
     const std::vector<ToolUpgrades*>& rows = scene_.registry.toolUpgrades;
     AddRows(*tools_, tree, rows, "Upgrade", kFirstToolRows);
     const int offset = scene_.sceneName == "Blacksmithing" ? sprites::kSecondCampaignOffset : 0;
     for (size_t i = 0; i < rows.size(); ++i) {
         ToolUpgrades* row = rows[i];
         row->icon->spriteId = sprites::kToolIconBase + offset + static_cast<int>(i);
-        row->activateButton->onClick = [row] { row->UpgradeTool(); };
+        row->activateButton->onClick = Sounded(
+            platform_, [row] { return row->upgradeCounter; }, [row] { row->UpgradeTool(); });
     }
     upgrades.upgradeAllToolsLocked =
         tools_->AddBulkButton("Upgrade All", kBulkRight, UpgradeManager::kUpgradeAllToolsLevel,
-                              bestLevel, [&upgrades] { upgrades.UpgradeAllTools(); });
+                              bestLevel, Sounded(platform_, purchases, [&upgrades] { upgrades.UpgradeAllTools(); }));
 }
 
 void UpgradeWindows::RefreshRows() {

@@ -8,6 +8,8 @@
 
 namespace sawdust {
 
+struct Platform;
+
 // The goals, workers, training and tools windows: one row widget per goal or upgrade row, bound
 // to it, and the bulk buttons on the upgrade manager's bulk actions. Must go before the scene.
 class UpgradeWindows {
@@ -30,6 +32,7 @@ class UpgradeWindows {
 
     ScreenScene scene_;
     Widget& windows_;
+    const Platform* platform_;
     std::unique_ptr<UpgradeWindow> goals_;
     std::unique_ptr<UpgradeWindow> workers_;
     std::unique_ptr<UpgradeWindow> training_;

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
+#include "platform/sprite_ids.h"
 #include "platform/widgets.h"
 
 namespace sawdust::ui {
@@ -39,6 +41,17 @@ inline Widget* AddButton(Widget& parent, const char* name, Vec2 position, Vec2 s
     Widget* button = parent.AddChild(WidgetKind::Button, name);
     button->position = position;
     button->size = size;
+    return button;
+}
+
+// The close button every window shows in its top right corner; a touch screen has no Escape.
+inline constexpr Vec2 kCloseButtonSize{64, 64};
+inline Widget* AddCloseButton(Widget& parent, Vec2 position, std::function<void()> onClick) {
+    Widget* button = AddButton(parent, "Close", position, kCloseButtonSize);
+    button->onClick = std::move(onClick);
+    AddImage(*button, "Background", {0, 0}, kCloseButtonSize, Color::FromBytes(150, 60, 50),
+             sprites::kRoundedPanel);
+    AddText(*button, "Label", {8, 6}, {48, 52}, Color::White(), "X");
     return button;
 }
 

@@ -1,14 +1,31 @@
 #include "ui/workshop_screen.h"
 
 #include "core/main_menu.h"
+#include "platform/platform.h"
 #include "ui/exit_window.h"
 #include "ui/widget_builders.h"
 
 namespace sawdust {
 
+namespace {
+
+// Every press of the screen's buttons answers with the interface click.
+void AddClicks(Widget& node, const Platform* platform) {
+    if (node.Kind() == WidgetKind::Button && node.onClick && platform && platform->audio) {
+        node.onClick = [platform, action = std::move(node.onClick)] {
+            platform->audio->PlaySound("Click");
+            action();
+        };
+    }
+    for (const auto& child : node.Children()) AddClicks(*child, platform);
+}
+
+}  // namespace
+
 WorkshopScreen::WorkshopScreen(const ScreenScene& scene, WidgetTree& tree)
     : scene_(scene), tree_(tree) {
-    header_ = std::make_unique<WorkshopHeader>(tree.Root(), scene.exp, scene.currencies);
+    header_ = std::make_unique<WorkshopHeader>(tree.Root(), scene.exp, scene.currencies,
+                                               scene.mainMenu.platform);
     windows_ = ui::AddPanel(tree.Root(), "Windows", {0, 0}, {720, 1280});
     scene.mainMenu.windows = windows_;
     scene.mainMenu.exitWindow = BuildExitWindow(*windows_, scene.mainMenu);
@@ -16,9 +33,13 @@ WorkshopScreen::WorkshopScreen(const ScreenScene& scene, WidgetTree& tree)
     sideMenu_ = std::make_unique<SideMenu>(tree.Root(), scene.mainMenu, scene.upgradeManager);
     upgradeWindows_ = std::make_unique<UpgradeWindows>(scene, tree, *windows_);
     storehouseWindow_ = std::make_unique<StorehouseWindow>(scene, *windows_);
+    tiles_ = std::make_unique<TileFeedback>(scene.registry, scene.mainMenu.platform);
+    AddClicks(*windows_, scene.mainMenu.platform);
+    AddClicks(*sideMenu_->Root(), scene.mainMenu.platform);
 }
 
 WorkshopScreen::~WorkshopScreen() {
+    tiles_.reset();
     storehouseWindow_.reset();
     upgradeWindows_.reset();
     Widget* sideMenu = sideMenu_->Root();

@@ -6,6 +6,7 @@
 #include "ui/screen_scene.h"
 #include "ui/side_menu.h"
 #include "ui/storehouse_window.h"
+#include "ui/tile_feedback.h"
 #include "ui/upgrade_windows.h"
 #include "ui/workshop_header.h"
 
@@ -30,6 +31,7 @@ class WorkshopScreen {
         header_->Refresh();
         upgradeWindows_->Refresh();
         sideMenu_->Refresh();
+        tiles_->Refresh();
     }
 
   private:
@@ -40,6 +42,7 @@ class WorkshopScreen {
     std::unique_ptr<UpgradeWindows> upgradeWindows_;
     std::unique_ptr<StorehouseWindow> storehouseWindow_;
     std::unique_ptr<SideMenu> sideMenu_;
+    std::unique_ptr<TileFeedback> tiles_;
 };
 
 }  // namespace sawdust

@@ -31,6 +31,10 @@ void MixerAudio::Synthesise(std::vector<std::string> toolNames) {
     clips_["Click"] = Load(SynthClick());
     clips_["WindowOpen"] = Load(SynthWindow(true));
     clips_["WindowClose"] = Load(SynthWindow(false));
+    clips_["Refuse"] = Load(SynthRefuse());
+    clips_["Purchase"] = Load(SynthPurchase());
+    clips_["Page"] = Load(SynthPage());
+    clips_["LevelUp"] = Load(SynthLevelUp());
     for (const std::string& tool : toolNames) {
         if (stop_) return;  // a quit right after the start does not wait for every sound
         if (!clips_.contains(tool)) clips_[tool] = Load(SynthTool(tool));

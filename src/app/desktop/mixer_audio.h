@@ -13,7 +13,8 @@ struct Mix_Chunk;
 
 namespace sawdust::desktop {
 
-// Sound through SDL_mixer: interface clips ("Click", "WindowOpen", "WindowClose"), each tool's
+// Sound through SDL_mixer: interface clips ("Click", "WindowOpen", "WindowClose", "Refuse",
+// "Purchase", "Page", "LevelUp"), each tool's
 // tap sound by the tool's name, and a quiet music loop. Without a sound device it stays silent.
 // The sounds are synthesised on a thread of their own, so the window opens without waiting;
 // a sound asked for before they are ready is not played, and the music starts when it is.

@@ -79,6 +79,41 @@ Pcm SynthClick() {
     return ToPcm(b);
 }
 
+Pcm SynthRefuse() {
+    // Two low, dull notes falling: "no".
+    Buffer b;
+    Tone(b, 0, 0.09f, 220, 200, 0.22f, 22);
+    Tone(b, 0.1f, 0.14f, 175, 150, 0.22f, 20);
+    Burst(b, 0, 0.05f, 0.05f, 0.08f, 60);
+    return ToPcm(b);
+}
+
+Pcm SynthPurchase() {
+    // A bright rising pair, like a coin on the counter.
+    Buffer b;
+    Tone(b, 0, 0.12f, 988, 988, 0.2f, 22);
+    Tone(b, 0.07f, 0.25f, 1319, 1319, 0.2f, 14);
+    Tone(b, 0.07f, 0.25f, 2637, 2637, 0.04f, 20);
+    return ToPcm(b);
+}
+
+Pcm SynthPage() {
+    // A soft paper swish.
+    Buffer b;
+    Burst(b, 0, 0.12f, 0.12f, 0.12f, 30);
+    return ToPcm(b);
+}
+
+Pcm SynthLevelUp() {
+    // A short rising arpeggio.
+    Buffer b;
+    const float notes[] = {523.3f, 659.3f, 784.0f, 1046.5f};
+    for (int i = 0; i < 4; ++i) {
+        Tone(b, 0.07f * static_cast<float>(i), 0.3f, notes[i], notes[i], 0.16f, 9);
+    }
+    return ToPcm(b);
+}
+
 Pcm SynthWindow(bool opening) {
     Buffer b;
     const float low = 520;

@@ -12,6 +12,11 @@ using Pcm = std::vector<int16_t>;
 
 Pcm SynthClick();
 Pcm SynthWindow(bool opening);
+// A refused tap, a purchase or claim, a page turn, a level gained.
+Pcm SynthRefuse();
+Pcm SynthPurchase();
+Pcm SynthPage();
+Pcm SynthLevelUp();
 // The tap sound of a tool, chosen by the kind of tool its name names.
 Pcm SynthTool(const std::string& toolName);
 // A calm loop of plucked notes over a soft pad; its end joins its start.

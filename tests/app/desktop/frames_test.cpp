@@ -24,8 +24,8 @@ struct Rgb {
     int r, g, b;
 };
 
-// The Oak Log's tile: third on the first page.
-constexpr int kOakX = 482;
+// The Oak Log's tile: first on the first page.
+constexpr int kOakX = 10;
 constexpr int kOakY = 166;
 // Its timer bar, inside the tile.
 constexpr int kBarX = kOakX + 10;
@@ -77,7 +77,7 @@ class Frames : public ::testing::Test {
 TEST_F(Frames, TappingTheOakLogUnlocksItAndItsBarFillsAsItCrafts) {
     Run("advance 0.1\n");
     const Rgb lockedRim = Pixel(kOakX + 3, kOakY + 80);
-    Run("click 596 246\nadvance 0.3\n");  // the unlock starts the first cycle of 1.5 s
+    Run("click 124 246\nadvance 0.3\n");  // the unlock starts the first cycle of 1.5 s
     const Rgb rim = Pixel(kOakX + 3, kOakY + 80);
     EXPECT_GT(rim.r, lockedRim.r + 40) << "the unlocked frame is lighter wood";
     EXPECT_TRUE(Green(BarAt(0.1f)));
@@ -91,10 +91,43 @@ TEST_F(Frames, TappingTheOakLogUnlocksItAndItsBarFillsAsItCrafts) {
 TEST_F(Frames, AToolTapMovesTheBarOn) {
     // The tap skips 5 % of the cycle: 0.35 s of 1.5 s would fill the bar to 0.23, with the skip
     // it reaches 0.28.
-    Run("click 596 246\nadvance 0.3\n");
+    Run("click 124 246\nadvance 0.3\n");
     EXPECT_FALSE(Green(BarAt(0.258f)));
-    Run("click 596 246\nadvance 0.05\n");
+    Run("click 124 246\nadvance 0.05\n");
     EXPECT_TRUE(Green(BarAt(0.258f)));
+}
+
+TEST_F(Frames, ARefusedTapChangesTheFrameAndALevelShowsItsCelebration) {
+    Run("advance 0.1\n");
+    const std::vector<uint8_t> before = display->Screen().ReadCanvas();
+    Run("click 124 410\nadvance 0.1\n");  // the pine log, with no oak to pay for it
+    EXPECT_NE(LastReply().find("\"ok\":true"), std::string::npos) << LastReply();
+    const std::vector<uint8_t> refused = display->Screen().ReadCanvas();
+    EXPECT_NE(before, refused) << "a refused tap must show";
+    int red = 0;
+    for (int y = 454; y < 488; ++y) {
+        for (int x = 20; x < 88; ++x) {
+            const size_t at = static_cast<size_t>((y * kCanvasWidth + x) * 4);
+            red += refused[at] > refused[at + 1] + 60;
+        }
+    }
+    EXPECT_GT(red, 200) << "the missing oak's slot flashes red";
+
+    const auto badge = [this] {
+        const std::vector<uint8_t> canvas = display->Screen().ReadCanvas();
+        int64_t sum = 0;
+        for (int y = 6; y < 154; ++y) {
+            for (int x = 6; x < 158; ++x) {
+                const size_t at = static_cast<size_t>((y * kCanvasWidth + x) * 4);
+                sum += canvas[at] + canvas[at + 1];
+            }
+        }
+        return sum;
+    };
+    Run("set Exp currentExp 49.5\nclick 124 246\nadvance 1.4\n");
+    const int64_t plain = badge();
+    Run("advance 0.2\n");  // the first oak log pays the level's last experience
+    EXPECT_GT(badge(), plain + plain / 10) << "the badge flashes";
 }
 
 TEST_F(Frames, PageButtonsSwapTheTilesAndComeBack) {
@@ -111,19 +144,19 @@ TEST_F(Frames, PageButtonsSwapTheTilesAndComeBack) {
 
 TEST_F(Frames, BackKeyDimsTheWorkshopUnderThePromptAndBackAgainClearsIt) {
     Run("advance 0.1\n");
-    const Rgb tile = Pixel(40, 300);
+    const Rgb tile = Pixel(420, 300);
     Run("key back\nadvance 0.6\n");
     const Rgb dialog = Pixel(100, 640);
     EXPECT_NEAR(dialog.r, 74, 4);
     EXPECT_NEAR(dialog.g, 52, 4);
-    const Rgb dimmed = Pixel(40, 300);
+    const Rgb dimmed = Pixel(420, 300);
     EXPECT_LT(dimmed.r + dimmed.g + dimmed.b, (tile.r + tile.g + tile.b) / 2 + 4);
     // Taps do not reach the tiles under the prompt.
-    Run("click 596 246\n");
+    Run("click 124 246\n");
     EXPECT_NE(LastReply().find("\"hit\":\"Blocker\""), std::string::npos) << LastReply();
 
     Run("key back\nadvance 0.8\n");
-    const Rgb clear = Pixel(40, 300);
+    const Rgb clear = Pixel(420, 300);
     EXPECT_EQ(clear.r, tile.r);
     EXPECT_EQ(clear.b, tile.b);
 }
@@ -133,7 +166,7 @@ constexpr int kBuyX = 620;
 constexpr int kBuyY = 346;
 
 TEST_F(Frames, TheWorkersWindowSlidesInHiresAndSlidesOutOnBack) {
-    Run("click 596 246\nset OakLog createdObject 40\nadvance 0.1\n");
+    Run("click 124 246\nset OakLog createdObject 40\nadvance 0.1\n");
     const Rgb workshop = Pixel(kBuyX, kBuyY);
     const Rgb lowTile = Pixel(360, 1150);
     Run("click 300 1230\n");
@@ -195,7 +228,7 @@ TEST_F(Frames, TheGoalsListScrollsWithinItsRows) {
 TEST_F(Frames, DrawingOnlyWhatChangedGivesTheFullPicture) {
     const std::string steps[] = {
         "advance 0.1\n",
-        "click 596 246\nadvance 0.3\n",
+        "click 124 246\nadvance 0.3\n",
         "set OakLog createdObject 40\nset OakLog workersHired 3\nadvance 2.3\n",
         "click 300 1230\nadvance 0.2\n",
         "advance 0.5\n",
@@ -226,7 +259,7 @@ TEST_F(Frames, LeavingFromThePromptEndsTheScript) {
 TEST_F(Frames, ARestartKeepsTheProgressAndTheScreenFollowsTheNewScene) {
     Run("advance 0.1\n");
     const Rgb lockedRim = Pixel(kOakX + 3, kOakY + 80);
-    Run("click 596 246\nadvance 0.5\nrestart 10\n");
+    Run("click 124 246\nadvance 0.5\nrestart 10\n");
     EXPECT_NE(LastReply().find("\"source\":\"file\""), std::string::npos) << LastReply();
     Run("state\n");
     EXPECT_TRUE(nlohmann::json::parse(LastReply())["state"]["objects"][0]["isActive"]);

@@ -1,0 +1,146 @@
+#include "ui/tile_feedback.h"
+
+#include "core/crafted_object.h"
+#include "core/object_manager.h"
+#include "core/objects_list.h"
+#include "platform/platform.h"
+#include "platform/sprite_ids.h"
+#include "platform/tweens.h"
+#include "ui/widget_builders.h"
+
+namespace sawdust {
+
+namespace {
+
+constexpr float kShakeSeconds = 0.4f;
+constexpr Vec2 kShakeReach{9, 0};
+constexpr float kFlashSeconds = 0.8f;
+constexpr float kPulseSeconds = 0.9f;
+constexpr Color kFlashRed{1, 0.18f, 0.12f, 0.65f};
+constexpr Color kFlashClear{1, 0.18f, 0.12f, 0};
+constexpr Color kPulseDim{0.72f, 0.62f, 0.42f, 1};
+constexpr Color kHintGold = Color::FromBytes(255, 214, 90);
+constexpr Color kCostColor = Color::FromBytes(255, 196, 120);
+constexpr Color kPerCraftColor{0.95f, 0.9f, 0.8f, 1};
+
+// A slot counts when it is shown: some tiles hide a slot that no longer applies.
+bool SlotShown(const CraftedObject& o, size_t s) {
+    return o.inputs[s].dependantObject && o.requiredFramePanels[s] &&
+           o.requiredFramePanels[s]->active;
+}
+
+}  // namespace
+
+TileFeedback::TileFeedback(ObjectsList& registry, const Platform* platform) : platform_(platform) {
+    for (const std::vector<CraftedObject*>* page : {&registry.page1, &registry.page2}) {
+        for (CraftedObject* o : *page) {
+            if (!o || !o->defaultObjectFrame || !o->defaultObjectFrame->Parent()) continue;
+            Widget* widget = o->defaultObjectFrame->Parent();
+            Widget* hint = ui::AddText(*widget, "Hint", {10, 84}, {208, 30}, kHintGold);
+            tiles_.push_back({o, widget, widget->position, hint});
+            // Over each slot, clear until a refused tap flashes the inputs it lacks.
+            for (Widget* slot : o->requiredFramePanels) {
+                if (slot) ui::AddImage(*slot, "Flash", {0, 0}, slot->size, kFlashClear,
+                                       sprites::kRoundedPanel);
+            }
+        }
+    }
+    for (Tile& tile : tiles_) {
+        tile.widget->onClick = [this, &tile] { Tap(tile); };
+    }
+    Refresh();
+}
+
+TileFeedback::~TileFeedback() {
+    for (Tile& tile : tiles_) {
+        CraftedObject* o = tile.object;
+        tile.widget->onClick = [o] { o->TapObject(); };
+        if (platform_ && platform_->tweens) platform_->tweens->Cancel(tile.widget);
+        tile.widget->position = tile.home;
+        Pulse(tile, false);
+        if (!platform_ || !platform_->widgets) continue;
+        platform_->widgets->Destroy(tile.hint);
+        for (Widget* slot : o->requiredFramePanels) {
+            if (Widget* flash = slot ? slot->Find("Flash") : nullptr) platform_->widgets->Destroy(flash);
+        }
+    }
+}
+
+void TileFeedback::Tap(Tile& tile) {
+    CraftedObject& o = *tile.object;
+    const bool wasReady = o.isActive && o.isReady;
+    o.TapObject();
+    // A tap answered by the object unlocks it, starts a cycle or skips time with the tool.
+    const bool answered = o.isActive && (wasReady || o.isReady);
+    if (!answered) Refuse(tile);
+}
+
+void TileFeedback::Refuse(Tile& tile) {
+    const CraftedObject& o = *tile.object;
+    if (platform_ && platform_->audio) platform_->audio->PlaySound("Refuse");
+    Tweener* tweens = platform_ ? platform_->tweens : nullptr;
+    if (!tweens) return;
+    tile.widget->position = tile.home;
+    tweens->Move(tile.widget, {tile.home.x + kShakeReach.x, tile.home.y + kShakeReach.y},
+                 kShakeSeconds, Ease::Shake);
+    for (size_t s = 0; s < o.inputs.size(); ++s) {
+        if (!SlotShown(o, s) || !o.requiredFrames[s]) continue;
+        const auto& input = o.inputs[s];
+        const float needed = o.isActive ? input.requiredQuantity : input.activateQuantity;
+        if (input.dependantObject->createdObject >= needed) continue;
+        Widget* flash = o.requiredFramePanels[s]->Find("Flash");
+        if (!flash) continue;
+        flash->color = kFlashRed;
+        tweens->Recolor(flash, kFlashClear, kFlashSeconds, Ease::InQuad);
+    }
+}
+
+TileFeedback::Hint TileFeedback::HintOf(const CraftedObject& o) {
+    if (o.isActive) return Hint::None;
+    const bool costs = SlotShown(o, 0) && o.inputs[0].activateQuantity > 0;
+    if (!costs) return o.isDependant ? Hint::None : Hint::Start;
+    const bool affordable = o.objectManager && o.defaultObjectFrame &&
+                            o.defaultObjectFrame->spriteId == o.objectManager->objectFrameActive;
+    return affordable ? Hint::Unlock : Hint::Cost;
+}
+
+void TileFeedback::Pulse(Tile& tile, bool wanted) {
+    Widget* frame = tile.object->defaultObjectFrame;
+    Tweener* tweens = platform_ ? platform_->tweens : nullptr;
+    if (!wanted || !tweens) {
+        if (tile.pulsing) {
+            if (tweens) tweens->Cancel(frame);
+            frame->color = Color::White();
+            tile.pulsing = tile.pulseDim = false;
+        }
+        return;
+    }
+    if (tile.pulsing && tweens->IsTweening(frame)) return;
+    tile.pulsing = true;
+    tile.pulseDim = !tile.pulseDim;
+    tweens->Recolor(frame, tile.pulseDim ? kPulseDim : Color::White(), kPulseSeconds,
+                    Ease::InOutQuad);
+}
+
+void TileFeedback::Refresh() {
+    static constexpr const char* kHintTexts[] = {"", "Tap to start", "Tap to unlock",
+                                                 "To unlock:"};
+    for (Tile& tile : tiles_) {
+        const CraftedObject& o = *tile.object;
+        const Hint hint = HintOf(o);
+        if (hint != tile.shown) {
+            tile.shown = hint;
+            tile.hint->text = kHintTexts[static_cast<int>(hint)];
+            tile.hint->active = hint != Hint::None;
+            tile.hint->color = hint == Hint::Cost ? kCostColor : kHintGold;
+            // Before unlocking the slots are the unlock price; after, what each craft uses.
+            for (size_t s = 0; s < o.requiredTexts.size(); ++s) {
+                if (o.requiredTexts[s]) o.requiredTexts[s]->color = o.isActive ? kPerCraftColor
+                                                                               : kCostColor;
+            }
+        }
+        Pulse(tile, hint == Hint::Unlock || hint == Hint::Start);
+    }
+}
+
+}  // namespace sawdust

@@ -1,0 +1,139 @@
+// What a new player's first taps show: the first step, the answers to taps, closing windows.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "ui/window_records.h"
+#include "workshop_fixture.h"
+
+namespace sawdust {
+namespace {
+
+using FirstMinutes = testing::WorkshopFixture;
+
+bool Played(const RecordingAudio& audio, const std::string& clip) {
+    return std::find(audio.played.begin(), audio.played.end(), clip) != audio.played.end();
+}
+
+TEST_F(FirstMinutes, TheFirstCraftableObjectIsTopLeftAndSaysToTapIt) {
+    const Widget& page = Node("Workshop/Page1");
+    const Widget* topLeft = nullptr;
+    for (const auto& child : page.Children()) {
+        if (child->Kind() == WidgetKind::Button && child->position == Vec2{10, 166}) {
+            topLeft = child.get();
+        }
+    }
+    ASSERT_TRUE(topLeft);
+    EXPECT_EQ(topLeft->Name(), "OakLog");
+    EXPECT_EQ(Node("Workshop/Page1/OakLog/Hint").text, "Tap to start");
+    // The page lists keep their order: only the drawing moved.
+    EXPECT_EQ(scene->registry.page1[2]->node, "OakLog");
+    EXPECT_EQ(Node("Workshop/Page1/Title").text, "Page 1 / 2");
+}
+
+TEST_F(FirstMinutes, ALockedTilesSlotsAreItsUnlockCostUntilItUnlocks) {
+    CraftedObject& oak = *scene->FindObject("OakLog");
+    CraftedObject& pine = *scene->FindObject("PineLog");
+    Widget& hint = Node("Workshop/Page1/PineLog/Hint");
+    Widget& slot = Node("Workshop/Page1/PineLog/Slot1/Text");
+    EXPECT_EQ(hint.text, "To unlock:");
+    const Color cost = slot.color;
+
+    Click("Workshop/Page1/OakLog");
+    oak.createdObject = 20;
+    oak.UpdateQuantityText();
+    scene->objectManager.CheckObjectActivationStatus();
+    Frame(0.05f);
+    EXPECT_EQ(hint.text, "Tap to unlock");
+    Widget& frame = *pine.defaultObjectFrame;
+    Frame(0.5f);
+    EXPECT_NE(frame.color, Color::White()) << "the unlockable frame pulses";
+
+    Click("Workshop/Page1/PineLog");
+    Frame(0.05f);
+    ASSERT_TRUE(pine.isActive);
+    EXPECT_FALSE(hint.active);
+    EXPECT_EQ(frame.color, Color::White());
+    EXPECT_NE(slot.color, cost) << "after unlocking the slot shows what a craft uses";
+}
+
+TEST_F(FirstMinutes, ARefusedTapShakesTheTileFlashesWhatIsMissingAndSaysNo) {
+    Widget& tile = Node("Workshop/Page1/PineLog");
+    const Vec2 home = tile.position;
+    Click("Workshop/Page1/PineLog");  // no oak in stock
+    EXPECT_TRUE(Played(platform.audio, "Refuse"));
+    Frame(0.05f);
+    EXPECT_NE(tile.position, home);
+    EXPECT_GT(Node("Workshop/Page1/PineLog/Slot1/Flash").color.a, 0.3f);
+    Frame(1);
+    EXPECT_EQ(tile.position, home) << "the shake settles where it started";
+    EXPECT_EQ(Node("Workshop/Page1/PineLog/Slot1/Flash").color.a, 0);
+
+    platform.audio.played.clear();
+    Click("Workshop/Page1/OakLog");  // unlocks and starts a cycle: not a refusal
+    EXPECT_FALSE(Played(platform.audio, "Refuse"));
+}
+
+TEST_F(FirstMinutes, EveryWindowsCloseButtonDoesWhatTheBackKeyDoes) {
+    MainMenu& menu = scene->mainMenu;
+    menu.isWindowAnimationsEnabled = false;
+    for (const char* window : {"Goals", "Workers", "Training", "Tools"}) {
+        Click(std::string("SideMenu/") + window);
+        ASSERT_TRUE(menu.isWindowOpen) << window;
+        Widget& close = Node(std::string("Windows/") + window + "Window/Content/Close");
+        EXPECT_TRUE(close.ActiveInHierarchy());
+        close.onClick();
+        EXPECT_FALSE(menu.isWindowOpen) << window;
+        EXPECT_TRUE(Played(platform.audio, "Click"));
+    }
+    menu.BackButton();  // the leave prompt
+    ASSERT_TRUE(menu.isWindowOpen);
+    Click("Windows/ExitWindow/Content/Close");
+    EXPECT_FALSE(menu.isWindowOpen);
+    EXPECT_FALSE(menu.exitRequested);
+}
+
+TEST_F(FirstMinutes, PurchasesAndPageTurnsHaveTheirOwnSounds) {
+    scene->mainMenu.isWindowAnimationsEnabled = false;
+    Click("Workshop/NextPage");
+    EXPECT_TRUE(Played(platform.audio, "Page"));
+    Click("Workshop/PreviousPage");
+    Click("Workshop/Page1/OakLog");
+    CraftedObject& oak = *scene->FindObject("OakLog");
+    Click("SideMenu/Workers");
+    Widget& hire = *scene->registry.workerUpgrades[0]->activateButton;
+    oak.createdObject = 1000;
+    platform.audio.played.clear();
+    hire.onClick();
+    ASSERT_EQ(oak.workersHired, 1);
+    EXPECT_TRUE(Played(platform.audio, "Purchase"));
+}
+
+TEST_F(FirstMinutes, LockedBulkButtonsShowTheirNameAndLevel) {
+    Widget& lock = Node("Windows/WorkersWindow/Content/Hire All Locked");
+    EXPECT_EQ(lock.Find("Name")->text, "Hire All");
+    EXPECT_EQ(lock.Find("Label")->text, "Level " + std::to_string(UpgradeManager::kUpgradeAllWorkersLevel));
+}
+
+TEST_F(FirstMinutes, SeveralLevelsInOneFrameCelebrateOnceWithTheirTotal) {
+    Exp& exp = scene->exp;
+    const Widget& header = Node("Header");
+    EXPECT_FALSE(header.Find("LevelReward"));
+    exp.playerLevel = 8;
+    Frame(0.01f);  // the header follows without a celebration of its own making
+    platform.audio.played.clear();
+    exp.playerLevel = 11;  // 9, 10 and 11: 1 + 1 + 2 points, a diamond at 10
+    Frame(0.01f);
+    EXPECT_EQ(std::count(platform.audio.played.begin(), platform.audio.played.end(), "LevelUp"),
+              1);
+    const Widget* reward = header.Find("LevelReward");
+    ASSERT_TRUE(reward);
+    EXPECT_EQ(reward->text, "+4 <sprite=0>  +1 <sprite=4>");
+    EXPECT_GT(Node("Header/LevelBurst").color.a, 0.2f);
+    Frame(2.5f);
+    EXPECT_FALSE(header.Find("LevelReward")) << "the reward floats away";
+    EXPECT_LT(Node("Header/LevelBurst").color.a, 0.01f);
+}
+
+}  // namespace
+}  // namespace sawdust
