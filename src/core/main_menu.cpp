@@ -84,10 +84,12 @@ void MainMenu::OnApplicationPause(bool paused) {
     if (paused) {
         exp->offlineExp = 0;
         if (saveManager) saveManager->SaveAll();
+        researchManager->UpdateNotification();
         return;
     }
     isTalentsOpen = isPrestigeOpen = isTalentResetOpen = isSmallWindowOpen = false;
     CheckTimers();
+    researchManager->UpdateNotification();
     exp->CheckOfflineExp();
 }
 

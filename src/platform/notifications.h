@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@ class LocalNotifications {
     virtual void CancelAll() = 0;
 };
 
+// Headless: every request in order (the driver's `log` takes them), and what is pending by id.
 class RecordingNotifications final : public LocalNotifications {
   public:
     struct Entry {
@@ -28,10 +30,18 @@ class RecordingNotifications final : public LocalNotifications {
     void Schedule(int id, const std::string& title, const std::string& text,
                   double delaySeconds) override {
         entries.push_back({"schedule", id, title, text, delaySeconds});
+        pending[id] = entries.back();
     }
-    void Cancel(int id) override { entries.push_back({"cancel", id, "", "", 0}); }
-    void CancelAll() override { entries.push_back({"cancel-all", -1, "", "", 0}); }
+    void Cancel(int id) override {
+        entries.push_back({"cancel", id, "", "", 0});
+        pending.erase(id);
+    }
+    void CancelAll() override {
+        entries.push_back({"cancel-all", -1, "", "", 0});
+        pending.clear();
+    }
     std::vector<Entry> entries;
+    std::map<int, Entry> pending;
 };
 
 }  // namespace sawdust

@@ -1,18 +1,119 @@
 #pragma once
 
+#include <array>
+#include <string>
+
 namespace sawdust {
 
-// The campaign-wide research or discovery countdown.
+class MainMenu;
+class Exp;
+class Currencies;
+class Notifications;
+class ResearchUpgrades;
+class Widget;
+struct ObjectsList;
+
+// The campaign's one research or discovery countdown: at most one row runs at a time. Shows the
+// running item and its time left, takes coins or a video to shorten it, catches up the time spent
+// away, and switches the research window between its research and discovery pages. The timer
+// lives in research_manager.cpp, the window in research_manager_window.cpp.
 class ResearchManager {
   public:
-    void UpdateResearchTimer(float dt);
+    // Time away beyond three days counts as three days.
+    static constexpr float kOfflineCap = 259200;
+    // Per row of a list: its height in the list's units.
+    static constexpr float kRowHeight = 350;
+    static constexpr int kHideMaxedLevel = 25;
+
+    void SetResearchTimer(float timer);
+    void SetDiscoveryTimer(float timer);
+    void StartResearch();
+    void StartDiscovery();
+    void UpdateResearchTimer(float dt) { UpdateTimer(dt); }
+    void CompleteResearch();
+    // Adds seconds to the running countdown (a video passes a negative amount); one frame step
+    // follows, so a countdown pushed to zero completes at once.
+    void AdjustTimer(float adjustment);
+    float GetTimer() const;
+    // The coin skip: one coin per started minute left, refused when the coins do not reach.
+    void BuyResearchSkip();
     void CheckTimers();
+    void OnStart();
+    void SetCost();
+    void SetMaxTimers();
+    void SetIcons();
+    void UpdateRankStars();
+    void UpdateDescriptions();
+    void UpdateUpgrades();
+    // Cancels and reschedules the end notification while something runs.
+    void UpdateNotification();
+
+    // Window (research_manager_window.cpp).
+    void UpdateResearchSkipText();
+    void SetDefaultState();
+    void TogglePage();
+    void CheckIfHidden();
+    void HideMaxedResearch();
+    void ShowMaxedResearch();
+    bool IsHidingMaxed() const {
+        return pageSelected == 0 ? isHidingMaxedResearch : isHidingMaxedDiscovery;
+    }
+    // The discovery page is in front of the player: the research window is open on it.
+    bool IsDiscoveryPageOpen() const;
+    // The running row, or null.
+    ResearchUpgrades* RunningRow() const;
+
     void SaveData();
     void LoadData();
-    // Moves the running research or discovery on by `seconds` (negative: sooner done).
-    void AdjustTimer(float seconds);
+    void LoadPrefs();
 
+    MainMenu* mainMenu = nullptr;
+    Exp* exp = nullptr;
+    ObjectsList* objects = nullptr;
+    Notifications* notification = nullptr;
+    Currencies* currencies = nullptr;
+
+    const Widget* window = nullptr;  // the research window
+    Widget* researchFrame = nullptr;
+    float researchTimer = 0;
+    float discoveryTimer = 0;
+    int researchObject = 0;
     int pageSelected = 0;  // 0 research, 1 discovery
+    std::array<Widget*, 2> pages{};
+    Widget* titleText = nullptr;
+    std::string titleKey = "title_research";
+    Widget* descriptionText = nullptr;
+    Widget* researchObjectText = nullptr;
+    Widget* researchTimerText = nullptr;
+    Widget* researchTimerText2 = nullptr;
+    Widget* coinSkipText = nullptr;
+    Widget* confirmResearchSkipText = nullptr;
+    Widget* insufficientResearchSkipText = nullptr;
+    Widget* adsUnavailableResearchSkipText = nullptr;
+    Widget* confirmButtonSet = nullptr;
+    Widget* insufficientButtonSet = nullptr;
+    Widget* hideMaxedResearchButton = nullptr;
+    Widget* researchIcon = nullptr;
+    Widget* discoveryIcon = nullptr;
+    bool isHidingMaxedResearch = false;
+    bool isHidingMaxedDiscovery = false;
+    Widget* researchViewport = nullptr;
+    Widget* discoveryViewport = nullptr;
+    bool isActive = false;
+    Widget* timerBackground = nullptr;
+    float timeSinceLastOpenedGame = 0;
+
+  private:
+    void UpdateTimer(float dt);
+    void UpdateTimerText(float timer);
+    void UpdateCoinSkipText(float timer);
+    ResearchUpgrades* Row(bool discovery, int index) const;
+    void Start(bool discovery);
+    void SetTimerFor(bool discovery, float timer);
+    void ShowPage();
+    void ShowRunning(bool shown);
+    void CancelNotification();
+    void ClampLoaded();
 };
 
 }  // namespace sawdust

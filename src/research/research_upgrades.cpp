@@ -1,11 +1,173 @@
 #include "research/research_upgrades.h"
 
+#include <algorithm>
+#include <cstddef>
+
+#include "core/crafted_object.h"
+#include "core/main_menu.h"
+#include "core/objects_list.h"
+#include "platform/platform.h"
+#include "progression/currencies.h"
+#include "progression/game_save.h"
+#include "progression/goals.h"
+#include "quests/quest_manager.h"
+#include "research/research_manager.h"
+#include "research/research_time.h"
+#include "upgrades/upgrade_manager.h"
+
 namespace sawdust {
 
-void ResearchUpgrades::UpdateQuantityTextAndActivationButtons() {}
-bool ResearchUpgrades::CheckIfUpgradeAvailable() {
-    return false;
+namespace {
+
+constexpr int32_t kResearchBaseSeconds = 300;
+constexpr int32_t kDiscoveryBaseSeconds = 900;
+constexpr int32_t kDoublingStep = 1200;
+
+}  // namespace
+
+int32_t ResearchUpgrades::CostOf(bool discovery, int reference, int rank) {
+    return discovery ? reference * 5 * (rank + 1) : reference * 50 * (10 * rank + 1);
 }
-void ResearchUpgrades::CheckActivation() {}
+
+int32_t ResearchUpgrades::DurationOf(bool discovery, int reference, int rank) {
+    int32_t t = (discovery ? kDiscoveryBaseSeconds : kResearchBaseSeconds) * reference;
+    for (int i = 0; i < rank; ++i) t = 2 * t + kDoublingStep;
+    return t;
+}
+
+ResearchUpgrades* ResearchUpgrades::Partner() const {
+    if (!isDiscovery || !objects) return nullptr;
+    const auto& own = objects->discoveryUpgrades;
+    const auto it = std::find(own.begin(), own.end(), this);
+    const auto index = static_cast<size_t>(it - own.begin());
+    return index < objects->researchUpgrades.size() ? objects->researchUpgrades[index] : nullptr;
+}
+
+bool ResearchUpgrades::CheckIfActive() const {
+    return affectedObject && affectedObject->isActive;
+}
+
+bool ResearchUpgrades::NothingRuns() const {
+    return !researchManager || researchManager->GetTimer() <= 0;
+}
+
+bool ResearchUpgrades::Affordable() const {
+    if (!isDiscovery) return affectedObject && affectedObject->createdObject >= researchCost;
+    const ResearchUpgrades* partner = Partner();
+    return currencies && currencies->diamonds >= researchCost && partner &&
+           partner->researchRank >= kPartnerRanksPerDiscovery;
+}
+
+bool ResearchUpgrades::CanStart() const {
+    return CheckIfActive() && NothingRuns() && !researchManager->isActive && Affordable() &&
+           researchRank < maxRank;
+}
+
+bool ResearchUpgrades::CheckIfUpgradeAvailable() {
+    const bool available = CanStart();
+    if (available && upgradeManager) {
+        (isDiscovery ? upgradeManager->discoveryUpgradesAvailable
+                     : upgradeManager->researchUpgradesAvailable) += 1;
+    }
+    return available;
+}
+
+void ResearchUpgrades::UpgradeResearch() {
+    if (researchRank >= maxRank) {
+        isMaxed = true;
+        return;
+    }
+    // The start button shows only when the row can start; the same holds for any other caller,
+    // so a second purchase never overwrites the one countdown.
+    if (!CanStart()) return;
+    if (upgradeManager) upgradeManager->IncreaseUpgradeCounter();
+    isActive = true;
+    if (isDiscovery) {
+        ResearchUpgrades* partner = Partner();
+        partner->ReduceRank(kPartnerRanksPerDiscovery);
+        partner->UpdateDescription();
+        partner->UpdateQuantityTextAndActivationButtons();
+        if (researchManager) researchManager->SetMaxTimers();
+        if (currencies) currencies->AdjustDiamonds(-researchCost);
+        researchManager->SetDiscoveryTimer(researchTimer);
+        // The partner's research ranks were the object's Exp.
+        RefreshObject();
+    } else {
+        researchManager->SetResearchTimer(researchTimer);
+        affectedObject->ConsumeObject(static_cast<float>(researchCost));
+        if (questManager) questManager->ContributeToQuest("Upgrade", researchCost);
+    }
+    UpdateQuantityTextAndActivationButtons();
+    if (goals) goals->AddToTotalCounted(GoalKind::Upgrade, 1);
+    if (questManager) questManager->ContributeToQuest("Purchase", 1);
+    if (upgradeManager) upgradeManager->RefreshUpgrades();
+    // Saved once the whole purchase is in the record: paid, ranks taken and the countdown set.
+    SaveGame();
+}
+
+void ResearchUpgrades::CompleteResearch() {
+    isActive = false;
+    researchRank = std::min(researchRank + 1, maxRank);
+    RefreshObject();
+    UpdateQuantityTextAndActivationButtons();
+    if (upgradeManager) upgradeManager->RefreshUpgrades();
+    UpdateRankStars();
+    UpdateDescription();
+    SaveGame();
+}
+
+void ResearchUpgrades::RefreshObject() {
+    if (!affectedObject) return;
+    affectedObject->GetPremiumData();
+    affectedObject->CheckForUpgrades();
+    affectedObject->SetExpValues();
+    affectedObject->SetStatisticValues();
+}
+
+void ResearchUpgrades::SaveGame() const {
+    sawdust::SaveGame(mainMenu);
+}
+
+void ResearchUpgrades::SetCost(int referenceCost) {
+    researchCost = CostOf(isDiscovery, referenceCost, researchRank);
+    UpdateQuantityTextAndActivationButtons();
+}
+
+void ResearchUpgrades::SetMaxTimer(int referenceTime) {
+    if (researchRank < maxRank) {
+        isMaxed = false;
+        if (timerFrame) timerFrame->active = true;
+        researchTimer = static_cast<float>(DurationOf(isDiscovery, referenceTime, researchRank));
+        if (timerText) timerText->text = FormatResearchTime(researchTimer);
+    } else {
+        isMaxed = true;
+        if (timerFrame) timerFrame->active = false;
+    }
+}
+
+void ResearchUpgrades::SetRank(int value) {
+    researchRank = std::clamp(value, 0, maxRank);
+    if (affectedObject) affectedObject->SetIfReady();
+    UpdateRankStars();
+    UpdateQuantityTextAndActivationButtons();
+    UpdateDescription();
+}
+
+void ResearchUpgrades::CheckActivation() {
+    const bool active = CheckIfActive();
+    if (activeFrame) activeFrame->active = active;
+    if (inactiveFrame) inactiveFrame->active = !active;
+    isLocked = !active;
+}
+
+void ResearchUpgrades::LoadPrefs() {
+    const Platform* platform = mainMenu ? mainMenu->platform : nullptr;
+    if (platform && affectedObject) {
+        const char* suffix = isDiscovery ? "Discovery" : "Research";
+        // Older versions could store a negative rank.
+        researchRank = std::max(0, platform->preferences->GetInt(affectedObject->node + suffix));
+    }
+    SetRank(researchRank);
+}
 
 }  // namespace sawdust

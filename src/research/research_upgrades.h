@@ -1,23 +1,111 @@
 #pragma once
 
+#include <cstdint>
+
 namespace sawdust {
 
+class MainMenu;
+class TalentManager;
+class ResearchManager;
+class UpgradeManager;
+class ObjectManager;
+class QuestManager;
+class Currencies;
+class Goals;
 class CraftedObject;
 class Widget;
+struct ObjectsList;
 
-// A research or discovery row of one object.
+// The research or the discovery row of one object. A research rank adds 100 % to the object's Exp
+// and is paid in its units; a discovery rank adds 100 % to its Power and is paid in diamonds plus
+// three research ranks of the partner, the research row at the same position. A purchase starts
+// the campaign's one countdown; the rank rises when it ends.
 class ResearchUpgrades {
   public:
-    void UpdateQuantityTextAndActivationButtons();
+    // Ranks above these would overflow the 32-bit duration.
+    static constexpr int kMaxRankCap = 15;
+    static constexpr int kPartnerRanksPerDiscovery = 3;
+
+    // Price and duration of rank `rank` for the row at `reference` = its list index + 1.
+    static int32_t CostOf(bool discovery, int reference, int rank);
+    static int32_t DurationOf(bool discovery, int reference, int rank);
+
+    void UpgradeResearch();
+    void CompleteResearch();
+    // Counts itself into the manager's research or discovery count when it can start now.
     bool CheckIfUpgradeAvailable();
+    // The same test without counting.
+    bool CanStart() const;
+    void SetCost(int referenceCost);
+    void SetMaxTimer(int referenceTime);
+    // Restores a saved rank, kept within 0 and the cap.
+    void SetRank(int value);
+    int GetRank() const { return researchRank; }
+    void ReduceRank(int value) { researchRank -= value; }
+    bool CheckIfMaxed() const { return isMaxed; }
+    bool CheckIfLocked() const { return isLocked; }
+    bool CheckIfActive() const;
     void CheckActivation();
+    // The research row this discovery row pays with; null for a research row.
+    ResearchUpgrades* Partner() const;
 
+    // Display (research_upgrades_display.cpp).
+    void UpdateQuantityTextAndActivationButtons();
+    void UpdateRankStars();
+    void UpdateDescription();
+    void SetIconsAndTitle();
+    void ActivateButtons();
+    void DeactivateButtons();
+    void LoadPrefs();
+
+    MainMenu* mainMenu = nullptr;
+    TalentManager* talentManager = nullptr;
+    ResearchManager* researchManager = nullptr;
+    UpgradeManager* upgradeManager = nullptr;
+    ObjectManager* objectManager = nullptr;
+    QuestManager* questManager = nullptr;
+    Currencies* currencies = nullptr;
+    Goals* goals = nullptr;  // the campaign's "Upgrade" goal
+    ObjectsList* objects = nullptr;
+
+    float researchTimer = 0;  // duration of the next rank
+    bool isActive = false;    // this row's rank is being researched now
     CraftedObject* affectedObject = nullptr;
-    Widget* rowWidget = nullptr;  // the row in its list
-    bool isLocked = true;
-    int researchRank = 0;
 
-    void SetRank(int value) { researchRank = value; }
+    Widget* inactiveFrame = nullptr;
+    Widget* activeFrame = nullptr;
+    Widget* activateButton = nullptr;
+    Widget* activateRequired = nullptr;
+    Widget* requiredQuantityFrame = nullptr;
+    Widget* upgradeIcon = nullptr;
+    int thumbsUpIcon = -1;  // sprites
+    int arrowIcon = -1;
+    Widget* rankStars = nullptr;
+    Widget* objectIcon = nullptr;
+    Widget* requiredObjectIcon = nullptr;
+
+    int researchRank = 0;
+    int maxRank = 10;
+    int32_t researchCost = 0;  // units of the object, or diamonds for discovery
+
+    Widget* timerFrame = nullptr;
+    Widget* title = nullptr;
+    Widget* researchDescription = nullptr;
+    Widget* costText = nullptr;
+    Widget* timerText = nullptr;
+    Widget* rowWidget = nullptr;     // the row in its list
+    const Widget* window = nullptr;  // the cost line is written only while this window is open
+
+    bool isMaxed = false;
+    bool isLocked = true;
+    bool isDiscovery = false;
+
+  private:
+    bool NothingRuns() const;
+    bool Affordable() const;
+    bool WindowOpen() const;
+    void RefreshObject();
+    void SaveGame() const;
 };
 
 }  // namespace sawdust

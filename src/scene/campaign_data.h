@@ -38,6 +38,8 @@ struct ObjectData : ObjectConfig {
     std::string workerName;                         // noun of the worker in the hire row
     int workerMaxUpgrade = 20;
     int trainingMaxUpgrade = 15;
+    int researchMaxRank = 10;   // caps of the research and discovery rows
+    int discoveryMaxRank = 5;
     // The goals of the six slots; a slot whose activity the object never reports has none.
     std::array<std::optional<GoalData>, 6> goals;
 };

@@ -39,6 +39,8 @@ CampaignScene::CampaignScene(const CampaignData& data, const Platform& platform,
 }
 
 CampaignScene::~CampaignScene() {
+    // The research of a campaign left for another still tells the player when it ends.
+    researchManager.UpdateNotification();
     // A save manager that went first has already let go of the scene.
     if (mainMenu.saveManager) mainMenu.saveManager->Unbind(*this);
     platform_.scheduler->CancelAll(&mainMenu);
@@ -68,6 +70,7 @@ void CampaignScene::BuildManagers() {
     objectManager.mainMenu = &mainMenu;
     objectManager.platform = &platform_;
     WireProgression();
+    WireResearch();
     floatingText.mainMenu = &mainMenu;
     floatingText.platform = &platform_;
 }
@@ -133,14 +136,7 @@ void CampaignScene::BuildObjects(const CampaignData& data) {
         if (o.toolUpgrades && !o.toolUpgrades->affectedObject) o.toolUpgrades->affectedObject = &o;
 
         BuildObjectGoalsAndRows(o, d, data);
-        auto research = std::make_unique<ResearchUpgrades>();
-        research->affectedObject = &o;
-        o.researchUpgrades = research.get();
-        researchRows.push_back(std::move(research));
-        auto discovery = std::make_unique<ResearchUpgrades>();
-        discovery->affectedObject = &o;
-        o.discoveryUpgrades = discovery.get();
-        discoveryRows.push_back(std::move(discovery));
+        BuildResearchRows(o, d);
 
         o.platform = &platform_;
         o.mainMenu = &mainMenu;
@@ -195,6 +191,7 @@ void CampaignScene::Start() {
 
 void CampaignScene::OnApplicationQuit() {
     mainMenu.OnApplicationQuit();
+    researchManager.UpdateNotification();
     upgradeManager.OnApplicationQuit();
     mainMenu.saveManager->OnApplicationQuit();
 }

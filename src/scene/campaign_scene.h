@@ -25,6 +25,7 @@
 #include "talents/talent_manager.h"
 #include "talents/talents.h"
 #include "ui/character.h"
+#include "ui/notifications.h"
 #include "ui/tutorial.h"
 #include "upgrades/coin_purchases.h"
 #include "upgrades/enhancements.h"
@@ -75,6 +76,7 @@ class CampaignScene {
     TalentManager talentManager;
     QuestManager questManager;
     ResearchManager researchManager;
+    Notifications notifications;
     Enhancements enhancements;
     Ads ads;
     Boosts boosts;
@@ -112,6 +114,9 @@ class CampaignScene {
     void BuildObjectGoalsAndRows(CraftedObject& object, const ObjectData& data,
                                  const CampaignData& campaign);
     void BuildObjects(const CampaignData& data);
+    // Research rows and the research manager (campaign_scene_research.cpp).
+    void WireResearch();
+    void BuildResearchRows(CraftedObject& object, const ObjectData& data);
     void BuildRegistry(const CampaignData& data);
     void BuildTiles();
     void WireStorehouse();  // campaign_scene_storehouse.cpp

@@ -147,7 +147,7 @@ void UpgradeManager::CheckDiscoveryUpgrade() {
     discoveryUpgradesAvailable = 0;
     if (BestLevel() < kDiscoveryLevel) return;
     // The discovery marker and badge live on the research page's tab.
-    const bool researchPage = !researchManager || researchManager->pageSelected == 0;
+    const bool researchPage = !researchManager || !researchManager->IsDiscoveryPageOpen();
     for (ResearchUpgrades* row : objects->discoveryUpgrades) {
         const bool available = row && row->CheckIfUpgradeAvailable();
         if (available && researchPage) {
@@ -304,9 +304,12 @@ void UpgradeManager::LoadPrefs() {
         ForEachRow(objects->workerUpgrades, &WorkerUpgrades::LoadPrefs);
         ForEachRow(objects->trainingUpgrades, &TrainingUpgrades::LoadPrefs);
         ForEachRow(objects->toolUpgrades, &ToolUpgrades::LoadPrefs);
+        ForEachRow(objects->researchUpgrades, &ResearchUpgrades::LoadPrefs);
+        ForEachRow(objects->discoveryUpgrades, &ResearchUpgrades::LoadPrefs);
         ForEachRow(objects->coinUpgrades, &CoinPurchases::LoadPrefs);
-        ForEachRow(objects->newCoinUpgrades, &CoinPurchases::OnStart);
     }
+    if (researchManager) researchManager->LoadPrefs();
+    if (objects) ForEachRow(objects->newCoinUpgrades, &CoinPurchases::OnStart);
     OnStart();
 }
 

@@ -22,6 +22,8 @@ struct DesktopPlatform {
     Tweener tweens{&widgets};
     RecordingGameServices gameServices;
     std::unique_ptr<MixerAudio> audio;
+    // Kept, not yet delivered to the desktop.
+    RecordingNotifications notifications;
 
     Platform View(bool scripted) {
         return {scripted ? static_cast<Clock*>(&manualClock) : &systemClock,
@@ -31,7 +33,9 @@ struct DesktopPlatform {
                 &widgets,
                 &tweens,
                 &gameServices,
-                audio.get()};
+                audio.get(),
+                nullptr,
+                &notifications};
     }
 };
 

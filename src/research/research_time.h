@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace sawdust {
+
+// A research countdown as the player reads it: whole days, hours, minutes and seconds, each with
+// its letter, where a zero part ends the text once a larger part has been shown ("1d", "1d 2h",
+// "1h 2m 5s", "45s").
+std::string FormatResearchTime(float seconds);
+
+// Coins to skip the rest of a countdown: one per started minute.
+int32_t ResearchSkipPrice(float seconds);
+
+}  // namespace sawdust

@@ -1,0 +1,31 @@
+#include "ui/notifications.h"
+
+#include "platform/notifications.h"
+#include "platform/preferences.h"
+
+namespace sawdust {
+
+void Notifications::OnStart(const PreferenceStore& preferences) {
+    disableNotifications = preferences.GetInt("DisableNotifications") != 0;
+}
+
+void Notifications::ResearchNotification(float timer) {
+    if (disableNotifications || !service) return;
+    service->Schedule(kResearchId, "Research Complete!",
+                      "Enter your workshop to begin Research on another object.", timer);
+}
+
+void Notifications::CancelNotification(int notificationId) {
+    if (service) service->Cancel(notificationId);
+}
+
+void Notifications::CancelAllNotifications() {
+    if (service) service->CancelAll();
+}
+
+void Notifications::ToggleNotifications(bool status) {
+    disableNotifications = !status;
+    if (!status) CancelAllNotifications();
+}
+
+}  // namespace sawdust
