@@ -152,6 +152,22 @@ TEST(ResearchSkip, AVideoCutLargerThanTheRestCompletesAtOnce) {
     EXPECT_EQ(f.research("Log").researchRank, 1);
 }
 
+TEST(ResearchSkip, OnlyAFinishedVideoCutsTheResearch) {
+    ResearchScene f;
+    f.Build();
+    f["Log"].createdObject = 50;
+    f.research("Log").UpgradeResearch();
+    f.manager().researchTimer = 5000;
+    ScriptedRewardedAds& service = f.platform.rewardedAds;
+    service.results = {AdResult::Skipped, AdResult::Failed, AdResult::Finished};
+    for (int i = 0; i < 3; ++i) f.scene->ads.ShowAd("researchSkipVideo");
+    EXPECT_EQ(f.manager().researchTimer, 5000 - f.scene->ads.researchTimerSkipAmount);
+    service.ready = false;
+    f.scene->ads.ShowAd("researchSkipVideo");
+    EXPECT_EQ(service.shown.size(), 3u);
+    EXPECT_EQ(f.manager().researchTimer, 5000 - f.scene->ads.researchTimerSkipAmount);
+}
+
 TEST(ResearchTimeAway, IsCappedAtThreeDaysAndAClockSetBackChangesNothing) {
     constexpr float kDay = 86400;
     const struct {
