@@ -5,8 +5,8 @@
 namespace sawdust::bench {
 
 // Every object unlocked, worked and trained, with deep stocks so inputs never run short and
-// stashes never fill during a run; the boost, the advertisement bonus and the scrapyard are
-// running.
+// stashes never fill during a run; the boost, the advertisement bonus, the scrapyard and a research
+// are running.
 inline void MakeLateGame(CampaignScene& scene) {
     for (CraftedObject* object : scene.registry.objects) {
         object->isActive = true;
@@ -30,6 +30,12 @@ inline void MakeLateGame(CampaignScene& scene) {
     scene.storehouse.scrap = 5'000'000'000;
     scene.storehouse.upgradeRanks = {3, 3, 2, 2, 2, 1, 4, 3, 2};
     scene.storehouse.SetDecayRate();
+    // Research ranks on every row and one research running all the while.
+    for (const auto& row : scene.researchRows) row->SetRank(3);
+    for (const auto& row : scene.discoveryRows) row->SetRank(1);
+    for (CraftedObject* object : scene.registry.objects) object->GetPremiumData();
+    scene.researchRows.back()->isActive = true;
+    scene.researchManager.SetResearchTimer(1e7f);
 }
 
 }  // namespace sawdust::bench

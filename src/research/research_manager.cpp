@@ -97,6 +97,12 @@ void ResearchManager::Start(bool discovery) {
                                    std::to_string(row->researchRank + 1);
     }
     ShowRunning(true);
+    RefreshTimerTexts();
+}
+
+void ResearchManager::RefreshTimerTexts() {
+    shownSeconds_ = -1;
+    shownPrice_ = -1;
     UpdateTimerText(GetTimer());
     UpdateCoinSkipText(GetTimer());
 }
@@ -232,14 +238,21 @@ void ResearchManager::UpdateNotification() {
     notification->ResearchNotification(left);
 }
 
+// Every frame passes through here: the texts are rebuilt only when what they show changes.
 void ResearchManager::UpdateTimerText(float timer) {
+    const int64_t seconds = timer > 0 ? static_cast<int64_t>(timer) : 0;
+    if (seconds == shownSeconds_) return;
+    shownSeconds_ = seconds;
     const std::string text = FormatResearchTime(timer);
     if (researchTimerText) researchTimerText->text = text;
     if (researchTimerText2) researchTimerText2->text = text;
 }
 
 void ResearchManager::UpdateCoinSkipText(float timer) {
-    if (coinSkipText) coinSkipText->text = "<sprite=3>" + std::to_string(ResearchSkipPrice(timer));
+    const int32_t price = ResearchSkipPrice(timer);
+    if (price == shownPrice_) return;
+    shownPrice_ = price;
+    if (coinSkipText) coinSkipText->text = "<sprite=3>" + std::to_string(price);
 }
 
 void ResearchManager::SaveData() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 
 namespace sawdust {
@@ -45,6 +46,8 @@ class ResearchManager {
     void UpdateRankStars();
     void UpdateDescriptions();
     void UpdateUpgrades();
+    // Writes the time left and the skip price again, as for newly bound texts.
+    void RefreshTimerTexts();
     // Cancels and reschedules the end notification while something runs.
     void UpdateNotification();
 
@@ -114,6 +117,9 @@ class ResearchManager {
     void ShowRunning(bool shown);
     void CancelNotification();
     void ClampLoaded();
+
+    int64_t shownSeconds_ = -1;
+    int32_t shownPrice_ = -1;
 };
 
 }  // namespace sawdust
