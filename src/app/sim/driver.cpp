@@ -69,9 +69,9 @@ std::string Lower(std::string text) {
 
 std::vector<Command> Driver::AllCommands() {
     std::vector<Command> all;
-    for (auto part :
-         {&Driver::CoreCommands, &Driver::ProgressionCommands, &Driver::StorehouseCommands,
-          &Driver::SessionCommands, &Driver::ScreenCommands, &Driver::RewardCommands}) {
+    for (auto part : {&Driver::CoreCommands, &Driver::ProgressionCommands,
+                      &Driver::StorehouseCommands, &Driver::ResearchCommands,
+                      &Driver::SessionCommands, &Driver::ScreenCommands, &Driver::RewardCommands}) {
         for (Command& command : part()) all.push_back(std::move(command));
     }
     return all;
@@ -234,6 +234,7 @@ nlohmann::json Driver::State() {
     state["objects"] = std::move(objects);
     for (const ManagerEntry& manager : Managers(scene)) state[manager.name] = manager.state();
     state.update(ProgressionState());
+    state.update(ResearchState());
     state.update(SessionState());
     return state;
 }

@@ -81,8 +81,8 @@ class Driver {
     nlohmann::json State();
     // Each file adds its own commands: the campaign, clock and fields (core_commands.cpp),
     // purchases and goals (progression_commands.cpp), backgrounding, restarts and the files
-    // (session_commands.cpp), the widget tree and what went to the platform (screen_commands.cpp), videos, the
-    // shop and the cooldown features (reward_commands.cpp).
+    // (session_commands.cpp), the widget tree and what went to the platform (screen_commands.cpp),
+    // videos, the shop and the cooldown features (reward_commands.cpp).
     static std::vector<Command> AllCommands();
     static std::vector<Command> CoreCommands();
     static std::vector<Command> ProgressionCommands();
@@ -91,6 +91,9 @@ class Driver {
     // The storehouse window and the scrapyard (storehouse_commands.cpp).
     static std::vector<Command> StorehouseCommands();
     static std::vector<Command> RewardCommands();
+    // Research and discovery (research_commands.cpp).
+    static std::vector<Command> ResearchCommands();
+    nlohmann::json ResearchState();
     nlohmann::json ProgressionState();
     struct Persistence;
     nlohmann::json SessionState() const;

@@ -116,11 +116,6 @@ const FieldTable<QuestManager>& QuestManagerFields() {
     return table;
 }
 
-const FieldTable<ResearchManager>& ResearchManagerFields() {
-    static const FieldTable<ResearchManager> table{};
-    return table;
-}
-
 const FieldTable<Talents>& TalentFields() {
     using T = Talents;
     static const FieldTable<T> table{{

@@ -18,7 +18,7 @@ const FieldTable<TalentManager>& TalentManagerFields();
 const FieldTable<FloatingText>& FloatingTextFields();
 const FieldTable<UpgradeManager>& UpgradeManagerFields();
 const FieldTable<QuestManager>& QuestManagerFields();
-const FieldTable<ResearchManager>& ResearchManagerFields();
+const FieldTable<ResearchManager>& ResearchManagerFields();  // research_commands.cpp
 const FieldTable<Goals>& GoalFields();
 const FieldTable<WorkerUpgrades>& WorkerFields();
 const FieldTable<TrainingUpgrades>& TrainingFields();
