@@ -152,6 +152,7 @@ class MainMenu {
     Widget* toolsWindow = nullptr;
     Widget* storehouseWindow = nullptr;
     int openScrapyardWindow = 0;
+    Widget* researchWindow = nullptr;
     // Each window's widget by id once it is built; the main windows are `windows`.
     std::array<Widget*, kWindowCount> windowWidgets{};
     int pageActive = 0;

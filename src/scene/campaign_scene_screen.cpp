@@ -6,7 +6,8 @@ namespace sawdust {
 
 WorkshopScreen::WorkshopScreen(CampaignScene& scene, WidgetTree& tree)
     : WorkshopScreen(ScreenScene{scene.SceneName(), scene.registry, scene.mainMenu, scene.exp,
-                                 scene.currencies, scene.upgradeManager, scene.storehouse},
+                                 scene.currencies, scene.upgradeManager, scene.storehouse,
+                                 scene.researchManager, scene.ads},
                      tree) {}
 
 }  // namespace sawdust

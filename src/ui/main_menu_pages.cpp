@@ -5,6 +5,7 @@
 #include "core/main_menu.h"
 #include "core/objects_list.h"
 #include "platform/platform.h"
+#include "research/research_manager.h"
 #include "storehouse/storehouse.h"
 #include "ui/window_records.h"
 #include "upgrades/upgrade_manager.h"
@@ -110,6 +111,8 @@ void MainMenu::OpenUpgradeWindow(Widget* window) {
     if (upgradeManager && !upgradeManager->upgradeReady) return;
     DisableWindows();
     SlideIn(window);
+    // The research window opens on its research page.
+    if (window == researchWindow && researchManager) researchManager->SetDefaultState();
 }
 
 void MainMenu::SlideIn(Widget* window) {

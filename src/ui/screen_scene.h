@@ -10,6 +10,8 @@ class Exp;
 class Currencies;
 class UpgradeManager;
 class Storehouse;
+class ResearchManager;
+class Ads;
 
 // The parts of a campaign scene its screen reads and drives. The composition root hands them
 // over, so the interface never depends on the scene that contains it.
@@ -21,6 +23,8 @@ struct ScreenScene {
     Currencies& currencies;
     UpgradeManager& upgradeManager;
     Storehouse& storehouse;
+    ResearchManager& researchManager;
+    Ads& ads;
 };
 
 }  // namespace sawdust

@@ -4,6 +4,7 @@
 
 #include "core/main_menu.h"
 #include "platform/sprite_ids.h"
+#include "progression/exp.h"
 #include "storehouse/storehouse.h"
 #include "ui/widget_builders.h"
 #include "upgrades/upgrade_manager.h"
@@ -17,6 +18,7 @@ constexpr float kLeft = 121;
 constexpr float kSpan = 486;  // between the page arrows
 constexpr float kGap = 8;
 constexpr float kHeight = 80;
+constexpr int kResearchButtonLevel = 25;
 constexpr Color kButtonColor = Color::FromBytes(92, 60, 38);
 constexpr Color kLitColor = Color::FromBytes(170, 120, 60);
 constexpr Color kMarkerColor = Color::FromBytes(200, 50, 40);
@@ -53,6 +55,9 @@ SideMenu::SideMenu(Widget& parent, MainMenu& mainMenu, UpgradeManager& upgrades)
         tabs.push_back({"Storehouse", &mainMenu.storehouseWindow, nullptr,
                         &storehouse->activatedButton, nullptr, nullptr});
     }
+    tabs.push_back({"Research", &mainMenu.researchWindow, &MainMenu::OpenUpgradeWindow,
+                    &upgrades.researchTabActivated, &upgrades.researchUpgradesAvailableFrame,
+                    &upgrades.researchUpgradesAvailableText});
     // Whole pixels: a tab at a fractional position shows a seam.
     const float step = std::floor(kSpan / static_cast<float>(tabs.size()));
     const Vec2 size{step - kGap, kHeight};
@@ -86,6 +91,11 @@ SideMenu::SideMenu(Widget& parent, MainMenu& mainMenu, UpgradeManager& upgrades)
         }
         entries_.push_back({button, lit, window});
     }
+    // The research button shows from best level 25, with the upgrade manager's other research
+    // buttons.
+    research_ = entries_.back().button;
+    research_->active = mainMenu.exp && mainMenu.exp->maxLevelAchieved >= kResearchButtonLevel;
+    upgrades.researchButtons.push_back(research_);
 }
 
 SideMenu::~SideMenu() {
@@ -97,6 +107,9 @@ SideMenu::~SideMenu() {
     u.goalsAvailableText = u.workerUpgradesAvailableText = u.trainingUpgradesAvailableText =
         u.toolUpgradesAvailableText = nullptr;
     if (mainMenu_.storehouse) mainMenu_.storehouse->activatedButton = nullptr;
+    u.researchTabActivated = u.researchUpgradesAvailableFrame = u.researchUpgradesAvailableText =
+        nullptr;
+    std::erase(u.researchButtons, research_);
 }
 
 void SideMenu::Refresh() {

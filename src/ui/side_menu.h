@@ -9,9 +9,9 @@ namespace sawdust {
 class MainMenu;
 class UpgradeManager;
 
-// The buttons between the page arrows that open the upgrade windows and the storehouse. Each
-// carries the upgrade manager's marker and count of what can be bought, and lights up while its
-// window shows.
+// The buttons between the page arrows that open the upgrade windows, the storehouse and research.
+// Each carries the upgrade manager's marker and count of what can be bought, and lights up while
+// its window shows.
 class SideMenu {
   public:
     SideMenu(Widget& parent, MainMenu& mainMenu, UpgradeManager& upgrades);
@@ -33,6 +33,7 @@ class SideMenu {
     UpgradeManager& upgrades_;
     Widget* root_;
     std::vector<Entry> entries_;
+    Widget* research_ = nullptr;
 };
 
 }  // namespace sawdust

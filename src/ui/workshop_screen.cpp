@@ -33,6 +33,7 @@ WorkshopScreen::WorkshopScreen(const ScreenScene& scene, WidgetTree& tree)
     sideMenu_ = std::make_unique<SideMenu>(tree.Root(), scene.mainMenu, scene.upgradeManager);
     upgradeWindows_ = std::make_unique<UpgradeWindows>(scene, tree, *windows_);
     storehouseWindow_ = std::make_unique<StorehouseWindow>(scene, *windows_);
+    researchWindow_ = std::make_unique<ResearchWindow>(scene, tree, *windows_);
     tiles_ = std::make_unique<TileFeedback>(scene.registry, scene.mainMenu.platform);
     AddClicks(*windows_, scene.mainMenu.platform);
     AddClicks(*sideMenu_->Root(), scene.mainMenu.platform);
@@ -40,6 +41,7 @@ WorkshopScreen::WorkshopScreen(const ScreenScene& scene, WidgetTree& tree)
 
 WorkshopScreen::~WorkshopScreen() {
     tiles_.reset();
+    researchWindow_.reset();
     storehouseWindow_.reset();
     upgradeWindows_.reset();
     Widget* sideMenu = sideMenu_->Root();

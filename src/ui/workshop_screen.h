@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/widgets.h"
+#include "ui/research_window.h"
 #include "ui/screen_scene.h"
 #include "ui/side_menu.h"
 #include "ui/storehouse_window.h"
@@ -15,7 +16,8 @@ namespace sawdust {
 class CampaignScene;
 
 // The campaign screen around the scene's tiles: the header, the main windows over the workshop
-// (the exit prompt, the upgrade windows and the storehouse) and the side menu that opens them.
+// (the exit prompt, the upgrade windows, the storehouse and the research window) and the side
+// menu that opens them.
 // Built after the scene, so it draws above the tiles; must be destroyed before the scene.
 class WorkshopScreen {
   public:
@@ -30,6 +32,7 @@ class WorkshopScreen {
     void Refresh() {
         header_->Refresh();
         upgradeWindows_->Refresh();
+        researchWindow_->Refresh();
         sideMenu_->Refresh();
         tiles_->Refresh();
     }
@@ -41,6 +44,7 @@ class WorkshopScreen {
     Widget* windows_ = nullptr;
     std::unique_ptr<UpgradeWindows> upgradeWindows_;
     std::unique_ptr<StorehouseWindow> storehouseWindow_;
+    std::unique_ptr<ResearchWindow> researchWindow_;
     std::unique_ptr<SideMenu> sideMenu_;
     std::unique_ptr<TileFeedback> tiles_;
 };

@@ -22,6 +22,8 @@ struct DesktopPlatform {
     Tweener tweens{&widgets};
     RecordingGameServices gameServices;
     std::unique_ptr<MixerAudio> audio;
+    // Scripts choose how each video ends; played, there is no video service yet.
+    ScriptedRewardedAds scriptedAds;
     // Kept, not yet delivered to the desktop.
     RecordingNotifications notifications;
 
@@ -34,7 +36,7 @@ struct DesktopPlatform {
                 &tweens,
                 &gameServices,
                 audio.get(),
-                nullptr,
+                scripted ? &scriptedAds : nullptr,
                 &notifications};
     }
 };

@@ -1,0 +1,312 @@
+#include "ui/research_window.h"
+
+#include <algorithm>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "ads/ads.h"
+#include "core/crafted_object.h"
+#include "core/main_menu.h"
+#include "core/objects_list.h"
+#include "platform/platform.h"
+#include "platform/sprite_ids.h"
+#include "progression/exp.h"
+#include "research/research_manager.h"
+#include "research/research_upgrades.h"
+#include "ui/widget_builders.h"
+#include "upgrades/upgrade_manager.h"
+
+namespace sawdust {
+
+namespace {
+
+using ui::AddButton;
+using ui::AddImage;
+using ui::AddPanel;
+using ui::AddText;
+
+constexpr Vec2 kRowSize{680, 170};
+constexpr float kRowGap = 8;
+// The rows shown before any object unlocks them; the upgrade manager reveals the rest.
+constexpr size_t kFirstRows = 3;
+constexpr int kDiscoveryButtonLevel = 100;
+constexpr const char* kVideoPlacement = "researchSkipVideo";
+
+constexpr Color kFrameColor = Color::FromBytes(74, 52, 36);
+constexpr Color kCaption = Color::FromBytes(255, 226, 170);
+constexpr Color kRowColor = Color::FromBytes(96, 68, 46);
+constexpr Color kLockedColor = Color::FromBytes(52, 46, 42);
+constexpr Color kBarBack = Color::FromBytes(40, 28, 20);
+constexpr Color kRankGold = Color::FromBytes(240, 190, 60);
+constexpr Color kButtonBlue = Color::FromBytes(60, 110, 150);
+constexpr Color kBuyGreen = Color::FromBytes(60, 140, 70);
+constexpr Color kBuyDisabled = Color::FromBytes(80, 72, 66);
+constexpr Color kLockColor = Color::FromBytes(44, 40, 38);
+constexpr Color kRunningColor = Color::FromBytes(58, 84, 60);
+constexpr Color kMarkerColor = Color::FromBytes(200, 50, 40);
+
+Widget* AddLabelledButton(Widget& parent, const char* name, Vec2 position, Vec2 size, Color color,
+                          const std::string& label) {
+    Widget* button = AddButton(parent, name, position, size);
+    AddImage(*button, "Background", {0, 0}, size, color, sprites::kRoundedPanel);
+    AddText(*button, "Label", {8, 8}, {size.x - 16, size.y - 16}, Color::White(), label);
+    return button;
+}
+
+std::unique_ptr<Widget> RowTemplate(bool discovery) {
+    auto row = std::make_unique<Widget>(WidgetKind::Panel, "Row");
+    row->size = kRowSize;
+    Widget* locked = AddPanel(*row, "Locked", {0, 0}, kRowSize);
+    AddImage(*locked, "Background", {0, 0}, kRowSize, kLockedColor, sprites::kRoundedPanel);
+    AddText(*locked, "Title", {115, 30}, {420, 44}, {1, 1, 1, 0.6f}, "Locked");
+    AddText(*locked, "Message", {115, 86}, {420, 44}, {1, 1, 1, 0.45f},
+            "Unlock it in the workshop");
+
+    Widget* open = AddPanel(*row, "Open", {0, 0}, kRowSize);
+    open->active = false;
+    AddImage(*open, "Background", {0, 0}, kRowSize, kRowColor, sprites::kRoundedPanel);
+    AddImage(*open, "Icon", {12, 20}, {90, 90}, Color::White());
+    AddImage(*open, "UpgradeIcon", {74, 96}, {36, 36}, kRankGold, sprites::kArrowRight);
+    AddText(*open, "Title", {115, 6}, {400, 42}, kCaption);
+    AddText(*open, "Description", {115, 50}, {400, 62});
+    AddImage(*open, "RankBack", {115, 120}, {400, 22}, kBarBack, sprites::kTimerBar);
+    AddImage(*open, "Rank", {115, 120}, {400, 22}, kRankGold, sprites::kTimerBar)->fillAmount = 0;
+    Widget* cost = AddPanel(*open, "CostFrame", {530, 10}, {145, 44});
+    AddImage(*cost, "Icon", {0, 2}, {40, 40}, Color::White(),
+             discovery ? sprites::kDiamond : sprites::kNone);
+    AddText(*cost, "Cost", {42, 0}, {103, 44});
+    Widget* timer = AddPanel(*open, "TimerFrame", {12, 120}, {96, 40});
+    AddText(*timer, "Timer", {0, 0}, {96, 40}, kCaption);
+    AddImage(*open, "BuyDisabled", {530, 70}, {140, 80}, kBuyDisabled, sprites::kRoundedPanel);
+    const char* label = discovery ? "Discover" : "Research";
+    AddText(*open, "BuyDisabledLabel", {540, 88}, {120, 44}, {1, 1, 1, 0.45f}, label);
+    AddLabelledButton(*open, "Buy", {530, 70}, {140, 80}, kBuyGreen, label)->active = false;
+    return row;
+}
+
+// A row writes through these pointers without checking them, so a template that lacks one is a
+// fault to stop at when the window is built.
+Widget* Child(Widget& row, const char* path) {
+    Widget* child = row.Find(path);
+    if (!child) throw std::logic_error(std::string("research row has no child '") + path + "'");
+    return child;
+}
+
+void Bind(ResearchUpgrades& row, Widget& widget, const Widget* window) {
+    row.window = window;
+    row.rowWidget = &widget;
+    row.inactiveFrame = Child(widget, "Locked");
+    row.activeFrame = Child(widget, "Open");
+    row.objectIcon = Child(widget, "Open/Icon");
+    row.upgradeIcon = Child(widget, "Open/UpgradeIcon");
+    row.arrowIcon = sprites::kArrowRight;
+    row.thumbsUpIcon = sprites::kLevelBadge;
+    row.title = Child(widget, "Open/Title");
+    row.researchDescription = Child(widget, "Open/Description");
+    row.rankStars = Child(widget, "Open/Rank");
+    row.requiredQuantityFrame = Child(widget, "Open/CostFrame");
+    row.requiredObjectIcon = row.isDiscovery ? nullptr : Child(widget, "Open/CostFrame/Icon");
+    row.costText = Child(widget, "Open/CostFrame/Cost");
+    row.timerFrame = Child(widget, "Open/TimerFrame");
+    row.timerText = Child(widget, "Open/TimerFrame/Timer");
+    row.activateButton = Child(widget, "Open/Buy");
+    row.activateButton->onClick = [&row] { row.UpgradeResearch(); };
+    row.CheckActivation();
+}
+
+void Unbind(ResearchUpgrades& row) {
+    row.window = nullptr;
+    row.rowWidget = row.inactiveFrame = row.activeFrame = row.objectIcon = nullptr;
+    row.upgradeIcon = row.title = row.researchDescription = row.rankStars = nullptr;
+    row.requiredQuantityFrame = row.requiredObjectIcon = row.costText = nullptr;
+    row.timerFrame = row.timerText = row.activateButton = nullptr;
+}
+
+}  // namespace
+
+ResearchWindow::ResearchWindow(const ScreenScene& scene, WidgetTree& tree, Widget& windows)
+    : scene_(scene) {
+    root_ = AddPanel(windows, "ResearchWindow", {0, MainMenu::kHiddenWindowY}, {720, 1280});
+    content_ = AddPanel(*root_, "Content", {0, 0}, {720, 1280});
+    AddImage(*content_, "Background", {0, 0}, {720, 1280}, {0, 0, 0, 0});
+    // Swallows taps so the workshop below cannot be played through the window.
+    AddButton(*content_, "Blocker", {0, 0}, {720, 1280});
+    AddImage(*content_, "Frame", {10, 166}, {700, 1014}, kFrameColor, sprites::kRoundedPanel);
+    ResearchManager& manager = scene.researchManager;
+    manager.window = root_;
+    BuildHeader(scene.exp.maxLevelAchieved);
+    BuildRunning();
+    BuildPage(tree, 0, scene.registry.researchUpgrades);
+    BuildPage(tree, 1, scene.registry.discoveryUpgrades);
+    BuildSkipDialog();
+    scene.mainMenu.researchWindow = root_;
+
+    // The texts the rows and the manager wrote before they had widgets.
+    manager.SetIcons();
+    manager.SetCost();
+    manager.SetMaxTimers();
+    manager.UpdateRankStars();
+    manager.UpdateDescriptions();
+    if (manager.researchTimer > 0) {
+        manager.StartResearch();
+    } else if (manager.discoveryTimer > 0) {
+        manager.StartDiscovery();
+    } else {
+        manager.researchFrame->active = manager.timerBackground->active = false;
+    }
+    manager.SetDefaultState();
+    scene.upgradeManager.UnlockUpgrades();
+    scene.upgradeManager.RefreshUpgrades();
+    Refresh();
+}
+
+ResearchWindow::~ResearchWindow() {
+    ObjectsList& registry = scene_.registry;
+    for (auto* rows : {&registry.researchUpgrades, &registry.discoveryUpgrades}) {
+        for (ResearchUpgrades* row : *rows) Unbind(*row);
+    }
+    ResearchManager& m = scene_.researchManager;
+    m.window = nullptr;
+    m.researchFrame = m.titleText = m.descriptionText = m.researchObjectText = nullptr;
+    m.researchTimerText = m.researchTimerText2 = m.coinSkipText = nullptr;
+    m.confirmResearchSkipText = m.insufficientResearchSkipText = nullptr;
+    m.adsUnavailableResearchSkipText = m.confirmButtonSet = m.insufficientButtonSet = nullptr;
+    m.hideMaxedResearchButton = m.researchIcon = m.discoveryIcon = nullptr;
+    m.researchViewport = m.discoveryViewport = m.timerBackground = nullptr;
+    m.pages = {};
+    UpgradeManager& u = scene_.upgradeManager;
+    u.discoveryButtonLocked = u.discoveryTabActivated = nullptr;
+    u.discoveryUpgradesAvailableFrame = u.discoveryUpgradesAvailableText = nullptr;
+    u.researchViewport = u.discoveryViewport = nullptr;
+    scene_.mainMenu.researchWindow = nullptr;
+}
+
+void ResearchWindow::BuildHeader(int bestLevel) {
+    ResearchManager& manager = scene_.researchManager;
+    UpgradeManager& upgrades = scene_.upgradeManager;
+    manager.titleText = AddText(*content_, "Title", {30, 178}, {250, 56}, kCaption, "Research");
+    manager.descriptionText = AddText(*content_, "Description", {30, 240}, {660, 50});
+
+    // One place for the page switch: "Discovery" on the research page, "Research" on the other.
+    Widget* toDiscovery = AddLabelledButton(*content_, "DiscoveryPage", {490, 178}, {200, 56},
+                                            kButtonBlue, "Discovery");
+    Widget* toResearch = AddLabelledButton(*content_, "ResearchPage", {490, 178}, {200, 56},
+                                           kButtonBlue, "Research");
+    toDiscovery->onClick = toResearch->onClick = [&manager] { manager.TogglePage(); };
+    manager.discoveryIcon = toDiscovery;
+    manager.researchIcon = toResearch;
+    // What can be discovered shows on the switch to the discovery page.
+    Widget* marker = AddImage(*toDiscovery, "Marker", {164, -14}, {44, 36}, kMarkerColor,
+                              sprites::kRoundedPanel);
+    marker->active = false;
+    Widget* badge = AddPanel(*marker, "Badge", {0, 0}, {44, 36});
+    badge->active = false;
+    upgrades.discoveryTabActivated = marker;
+    upgrades.discoveryUpgradesAvailableFrame = badge;
+    upgrades.discoveryUpgradesAvailableText = AddText(*badge, "Count", {2, 2}, {40, 32});
+    Widget* lock = AddLabelledButton(*content_, "DiscoveryLocked", {490, 178}, {200, 56},
+                                     kLockColor, "Level " + std::to_string(kDiscoveryButtonLevel));
+    lock->active = bestLevel < kDiscoveryButtonLevel;
+    upgrades.discoveryButtonLocked = lock;
+
+    manager.hideMaxedResearchButton =
+        AddLabelledButton(*content_, "HideMaxed", {284, 178}, {200, 56}, kButtonBlue, "Hide Maxed");
+    manager.hideMaxedResearchButton->onClick = [&manager] { manager.HideMaxedResearch(); };
+    manager.hideMaxedResearchButton->active = false;
+    showMaxedButton_ =
+        AddLabelledButton(*content_, "ShowMaxed", {284, 178}, {200, 56}, kButtonBlue, "Show Maxed");
+    showMaxedButton_->onClick = [&manager] { manager.ShowMaxedResearch(); };
+    showMaxedButton_->active = false;
+}
+
+void ResearchWindow::BuildRunning() {
+    ResearchManager& manager = scene_.researchManager;
+    Widget* frame = AddPanel(*content_, "Running", {20, 296}, {680, 120});
+    manager.researchFrame = frame;
+    manager.timerBackground =
+        AddImage(*frame, "Background", {0, 0}, frame->size, kRunningColor, sprites::kRoundedPanel);
+    manager.researchObjectText = AddText(*frame, "Item", {16, 8}, {380, 50}, kCaption);
+    manager.researchTimerText = AddText(*frame, "TimeLeft", {16, 62}, {380, 50});
+    Widget* coins = AddLabelledButton(*frame, "SkipCoins", {400, 20}, {130, 80}, kBuyGreen, "Skip");
+    manager.coinSkipText = coins->Find("Label");
+    coins->onClick = [this] { OpenSkipDialog(); };
+    videoButton_ =
+        AddLabelledButton(*frame, "SkipVideo", {540, 20}, {130, 80}, kButtonBlue, "Watch");
+    Ads& ads = scene_.ads;
+    videoButton_->onClick = [&ads] { ads.ShowAd(kVideoPlacement); };
+}
+
+void ResearchWindow::BuildSkipDialog() {
+    ResearchManager& manager = scene_.researchManager;
+    skipDialog_ = AddPanel(*content_, "SkipDialog", {0, 0}, {720, 1280});
+    skipDialog_->active = false;
+    AddImage(*skipDialog_, "Dim", {0, 0}, {720, 1280}, {0, 0, 0, 0.5f});
+    AddButton(*skipDialog_, "Blocker", {0, 0}, {720, 1280});
+    AddImage(*skipDialog_, "Dialog", {80, 450}, {560, 370}, kFrameColor, sprites::kRoundedPanel);
+    manager.confirmResearchSkipText = AddText(*skipDialog_, "Confirm", {110, 480}, {500, 160});
+    manager.insufficientResearchSkipText =
+        AddText(*skipDialog_, "Insufficient", {110, 480}, {500, 160});
+    Widget* confirm = AddPanel(*skipDialog_, "ConfirmButtons", {0, 0}, {720, 1280});
+    Widget* close = skipDialog_;
+    AddLabelledButton(*confirm, "Yes", {110, 690}, {230, 90}, kBuyGreen, "Skip")->onClick =
+        [&manager, close] {
+            manager.BuyResearchSkip();
+            close->active = false;
+        };
+    AddLabelledButton(*confirm, "No", {380, 690}, {230, 90}, kLockColor, "Keep waiting")->onClick =
+        [close] { close->active = false; };
+    Widget* insufficient = AddPanel(*skipDialog_, "InsufficientButtons", {0, 0}, {720, 1280});
+    AddLabelledButton(*insufficient, "Ok", {245, 690}, {230, 90}, kLockColor, "OK")->onClick =
+        [close] { close->active = false; };
+    manager.confirmButtonSet = confirm;
+    manager.insufficientButtonSet = insufficient;
+}
+
+void ResearchWindow::OpenSkipDialog() {
+    scene_.researchManager.UpdateResearchSkipText();
+    skipDialog_->active = true;
+}
+
+void ResearchWindow::BuildPage(WidgetTree& tree, size_t page,
+                               const std::vector<ResearchUpgrades*>& rows) {
+    ResearchManager& manager = scene_.researchManager;
+    Widget* list =
+        AddPanel(*content_, page == 0 ? "ResearchList" : "DiscoveryList", {20, 426}, {680, 744});
+    list->clipChildren = true;
+    lists_[page] = list;
+    manager.pages[page] = list;
+    (page == 0 ? manager.researchViewport : manager.discoveryViewport) = list;
+    (page == 0 ? scene_.upgradeManager.researchViewport : scene_.upgradeManager.discoveryViewport) =
+        list;
+    const std::unique_ptr<Widget> rowTemplate = RowTemplate(page == 1);
+    for (size_t i = 0; i < rows.size(); ++i) {
+        Widget* widget = tree.Instantiate(*rowTemplate, *list);
+        widget->active = i < kFirstRows;
+        rows_[page].push_back(widget);
+        Bind(*rows[i], *widget, root_);
+    }
+}
+
+void ResearchWindow::Refresh() {
+    for (size_t page = 0; page < lists_.size(); ++page) {
+        float y = 0;
+        for (Widget* row : rows_[page]) {
+            if (!row->active) continue;
+            row->position = {0, y};
+            y += kRowSize.y + kRowGap;
+        }
+        // A list that shrank must not stay scrolled past its end.
+        const float end = std::max(0.0f, y - kRowGap - lists_[page]->size.y);
+        lists_[page]->scrollOffset = std::clamp(lists_[page]->scrollOffset, 0.0f, end);
+    }
+    const ResearchManager& manager = scene_.researchManager;
+    showMaxedButton_->active =
+        scene_.exp.maxLevelAchieved >= ResearchManager::kHideMaxedLevel && manager.IsHidingMaxed();
+    // The dialog belongs to the window: it does not wait behind a closed one.
+    if (!scene_.mainMenu.CheckIfActive(root_)) skipDialog_->active = false;
+    const RewardedAds* ads = scene_.mainMenu.platform->rewardedAds;
+    videoButton_->active = ads && ads->IsReady(kVideoPlacement);
+}
+
+}  // namespace sawdust

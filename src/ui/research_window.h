@@ -1,0 +1,46 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "platform/widgets.h"
+#include "ui/screen_scene.h"
+
+namespace sawdust {
+
+class ResearchUpgrades;
+
+// The research window: a research page and a discovery page of rows, one per object, the running
+// item with its time left and its two skips (coins, behind a confirmation, and a video), the page
+// switch behind its level lock and the hide-maxed buttons. Bound to the research manager and its
+// rows; must go before the scene.
+class ResearchWindow {
+  public:
+    ResearchWindow(const ScreenScene& scene, WidgetTree& tree, Widget& windows);
+    ~ResearchWindow();
+    ResearchWindow(const ResearchWindow&) = delete;
+    ResearchWindow& operator=(const ResearchWindow&) = delete;
+
+    Widget* Root() const { return root_; }
+    // Every frame: rows revealed since are stacked, and the buttons that depend on the level, the
+    // hiding and the video service follow.
+    void Refresh();
+
+  private:
+    void BuildHeader(int bestLevel);
+    void BuildRunning();
+    void BuildSkipDialog();
+    void BuildPage(WidgetTree& tree, size_t page, const std::vector<ResearchUpgrades*>& rows);
+    void OpenSkipDialog();
+
+    ScreenScene scene_;
+    Widget* root_ = nullptr;
+    Widget* content_ = nullptr;
+    Widget* showMaxedButton_ = nullptr;
+    Widget* videoButton_ = nullptr;
+    Widget* skipDialog_ = nullptr;
+    std::array<Widget*, 2> lists_{};
+    std::array<std::vector<Widget*>, 2> rows_{};
+};
+
+}  // namespace sawdust
