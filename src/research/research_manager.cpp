@@ -276,13 +276,8 @@ void ResearchManager::ClampLoaded() {
     }
 }
 
-void ResearchManager::LoadData() {
-    const SaveState* record = SaveRecord(mainMenu);
-    if (record) {
-        researchTimer = record->researchTimer;
-        discoveryTimer = record->discoveryTimer;
-        researchObject = record->researchObject;
-    }
+// What was loaded runs on: research first, else discovery, else the panel is reset.
+void ResearchManager::ResumeLoaded() {
     ClampLoaded();
     if (researchTimer > 0) {
         StartResearch();
@@ -292,6 +287,16 @@ void ResearchManager::LoadData() {
         CompleteResearch();
     }
     OnStart();
+}
+
+void ResearchManager::LoadData() {
+    const SaveState* record = SaveRecord(mainMenu);
+    if (record) {
+        researchTimer = record->researchTimer;
+        discoveryTimer = record->discoveryTimer;
+        researchObject = record->researchObject;
+    }
+    ResumeLoaded();
 }
 
 void ResearchManager::LoadPrefs() {
@@ -308,15 +313,7 @@ void ResearchManager::LoadPrefs() {
         }
         if (research > 0 || discovery > 0) researchObject = prefs.GetInt(scene + "ResearchObject");
     }
-    ClampLoaded();
-    if (researchTimer > 0) {
-        StartResearch();
-    } else if (discoveryTimer > 0) {
-        StartDiscovery();
-    } else {
-        CompleteResearch();
-    }
-    OnStart();
+    ResumeLoaded();
 }
 
 }  // namespace sawdust

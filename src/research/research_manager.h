@@ -117,6 +117,7 @@ class ResearchManager {
     void ShowRunning(bool shown);
     void CancelNotification();
     void ClampLoaded();
+    void ResumeLoaded();
 
     int64_t shownSeconds_ = -1;
     int32_t shownPrice_ = -1;
