@@ -48,7 +48,7 @@ bool ResearchUpgrades::CheckIfActive() const {
 }
 
 bool ResearchUpgrades::NothingRuns() const {
-    return !researchManager || researchManager->GetTimer() <= 0;
+    return researchManager && researchManager->GetTimer() <= 0 && !researchManager->isActive;
 }
 
 bool ResearchUpgrades::Affordable() const {
@@ -59,8 +59,7 @@ bool ResearchUpgrades::Affordable() const {
 }
 
 bool ResearchUpgrades::CanStart() const {
-    return CheckIfActive() && NothingRuns() && !researchManager->isActive && Affordable() &&
-           researchRank < maxRank;
+    return CheckIfActive() && NothingRuns() && Affordable() && researchRank < maxRank;
 }
 
 bool ResearchUpgrades::CheckIfUpgradeAvailable() {
