@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "core/field_description.h"
+
 namespace sawdust {
 
 class MainMenu;
@@ -105,6 +107,24 @@ class ResearchManager {
     bool isActive = false;
     Widget* timerBackground = nullptr;
     float timeSinceLastOpenedGame = 0;
+
+    template <typename V>
+    static void Describe(V& v) {
+        using M = ResearchManager;
+        v.State("researchTimer", &M::researchTimer, AtLeast(0));
+        v.State("discoveryTimer", &M::discoveryTimer, AtLeast(0));
+        v.State("researchObject", &M::researchObject, AtLeast(0));
+        v.State("pageSelected", &M::pageSelected, Between(0, 1));
+        v.State("isActive", &M::isActive);
+        v.State("isHidingMaxedResearch", &M::isHidingMaxedResearch);
+        v.State("isHidingMaxedDiscovery", &M::isHidingMaxedDiscovery);
+        v.State("timeSinceLastOpenedGame", &M::timeSinceLastOpenedGame);
+        v.Reference("mainMenu", &M::mainMenu);
+        v.Reference("exp", &M::exp);
+        v.Reference("objects", &M::objects);
+        v.Reference("notification", &M::notification);
+        v.Reference("currencies", &M::currencies);
+    }
 
   private:
     void UpdateTimer(float dt);

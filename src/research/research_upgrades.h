@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "research/research_config.h"
+
 namespace sawdust {
 
 class MainMenu;
@@ -22,8 +24,7 @@ struct ObjectsList;
 // the campaign's one countdown; the rank rises when it ends.
 class ResearchUpgrades {
   public:
-    // Ranks above these would overflow the 32-bit duration.
-    static constexpr int kMaxRankCap = 15;
+    static constexpr int kMaxRankCap = ResearchConfig::kMaxRankCap;
     static constexpr int kPartnerRanksPerDiscovery = 3;
 
     // Price and duration of rank `rank` for the row at `reference` = its list index + 1.
@@ -99,6 +100,27 @@ class ResearchUpgrades {
     bool isMaxed = false;
     bool isLocked = true;
     bool isDiscovery = false;
+
+    template <typename V>
+    static void Describe(V& v) {
+        using R = ResearchUpgrades;
+        v.State("researchRank", &R::researchRank, Between(0, kMaxRankCap));
+        v.State("maxRank", &R::maxRank, Between(1, kMaxRankCap));
+        v.State("researchCost", &R::researchCost, AtLeast(0));
+        v.State("researchTimer", &R::researchTimer, AtLeast(0));
+        v.State("isActive", &R::isActive);
+        v.State("isMaxed", &R::isMaxed);
+        v.State("isLocked", &R::isLocked);
+        v.State("isDiscovery", &R::isDiscovery);
+        v.Reference("mainMenu", &R::mainMenu);
+        v.Reference("researchManager", &R::researchManager);
+        v.Reference("upgradeManager", &R::upgradeManager);
+        v.Reference("questManager", &R::questManager);
+        v.Reference("currencies", &R::currencies);
+        v.Reference("goals", &R::goals);
+        v.Reference("objects", &R::objects);
+        v.Reference("affectedObject", &R::affectedObject);
+    }
 
   private:
     bool NothingRuns() const;

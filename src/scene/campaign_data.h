@@ -8,6 +8,7 @@
 #include "ads/ads_config.h"
 #include "core/object_config.h"
 #include "progression/goal_config.h"
+#include "research/research_config.h"
 #include "storehouse/storehouse_config.h"
 #include "talents/talent_config.h"
 #include "upgrades/coin_purchase_config.h"
@@ -38,8 +39,7 @@ struct ObjectData : ObjectConfig {
     std::string workerName;                         // noun of the worker in the hire row
     int workerMaxUpgrade = 20;
     int trainingMaxUpgrade = 15;
-    int researchMaxRank = 10;   // caps of the research and discovery rows
-    int discoveryMaxRank = 5;
+    ResearchConfig research;  // caps of its research and discovery rows
     // The goals of the six slots; a slot whose activity the object never reports has none.
     std::array<std::optional<GoalData>, 6> goals;
 };

@@ -9,7 +9,6 @@
 #include <set>
 #include <sstream>
 
-#include "research/research_upgrades.h"
 #include "scene/campaign_data_detail.h"
 #include "upgrades/coin_purchases.h"
 
@@ -372,8 +371,7 @@ ObjectData ReadObject(const json& value, const std::string& file, size_t index) 
     o.workerName = f.Text("workerName");
     o.workerMaxUpgrade = f.Int("workerMaxUpgrade", 20, Between(1, kMaxRowRank));
     o.trainingMaxUpgrade = f.Int("trainingMaxUpgrade", 15, Between(1, kMaxRowRank));
-    o.researchMaxRank = f.Int("researchMaxRank", 10, Between(1, ResearchUpgrades::kMaxRankCap));
-    o.discoveryMaxRank = f.Int("discoveryMaxRank", 5, Between(1, ResearchUpgrades::kMaxRankCap));
+    ReadConfig<ResearchConfig>(f, o.research);
     const json& goals = f.List("goals", kGoalSlots, kGoalSlots);
     for (size_t slot = 0; slot < kGoalSlots; ++slot) {
         if (goals[slot].is_null()) continue;

@@ -18,7 +18,7 @@ void CampaignScene::BuildResearchRows(CraftedObject& object, const ObjectData& d
     for (bool discovery : {false, true}) {
         auto row = std::make_unique<ResearchUpgrades>();
         row->isDiscovery = discovery;
-        row->maxRank = discovery ? data.discoveryMaxRank : data.researchMaxRank;
+        row->maxRank = discovery ? data.research.discoveryMaxRank : data.research.researchMaxRank;
         row->affectedObject = &object;
         row->mainMenu = &mainMenu;
         row->talentManager = &talentManager;

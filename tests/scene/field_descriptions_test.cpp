@@ -76,6 +76,13 @@ TEST(FieldDescriptions, EveryReferenceIsWiredAfterEachCampaignIsBuilt) {
         }
         EXPECT_EQ(Joined(Unwired(scene.ads)), "") << file;
         EXPECT_EQ(Joined(Unwired(scene.boosts)), "") << file;
+        for (const auto* rows :
+             {&scene.registry.researchUpgrades, &scene.registry.discoveryUpgrades}) {
+            for (const ResearchUpgrades* row : *rows) {
+                EXPECT_EQ(Joined(Unwired(*row)), "") << file << ": " << row->affectedObject->node;
+            }
+        }
+        EXPECT_EQ(Joined(Unwired(scene.researchManager)), "") << file;
     }
 }
 
@@ -112,6 +119,7 @@ TEST(FieldDescriptions, EveryKeyTheLoaderReadsIsDocumented) {
     GoalConfig::Describe(described);
     AdsConfig::Describe(described);
     CoinPurchaseConfig::Describe(described);
+    ResearchConfig::Describe(described);
     std::set<std::string> keys = described.keys;
     for (const char* file : kCampaignFiles) {
         std::ifstream in(std::string(SAWDUST_DATA_DIR) + "/" + file);

@@ -14,19 +14,8 @@ using J = nlohmann::json;
 
 const FieldTable<ResearchUpgrades>& ResearchRowFields() {
     using R = ResearchUpgrades;
-    static const FieldTable<R> table{
-        {
-            {"researchRank", &R::researchRank, {0, R::kMaxRankCap}},
-            {"maxRank", &R::maxRank, {1, R::kMaxRankCap}},
-            {"researchCost", &R::researchCost},
-            {"researchTimer", &R::researchTimer},
-            {"isActive", &R::isActive},
-            {"isMaxed", &R::isMaxed},
-            {"isLocked", &R::isLocked},
-            {"isDiscovery", &R::isDiscovery},
-        },
-        {{"canStart", [](R& row) { return J(row.CanStart()); }}},
-    };
+    static const FieldTable<R> table =
+        DescribedTable<R>({{"canStart", [](R& row) { return J(row.CanStart()); }}});
     return table;
 }
 
@@ -92,19 +81,8 @@ AdResult RequireOutcome(const std::string& word) {
 
 const FieldTable<ResearchManager>& ResearchManagerFields() {
     using M = ResearchManager;
-    static const FieldTable<M> table{
-        {
-            {"researchTimer", &M::researchTimer, {0, kMaxDurationSeconds}},
-            {"discoveryTimer", &M::discoveryTimer, {0, kMaxDurationSeconds}},
-            {"researchObject", &M::researchObject, {0, 1000}},
-            {"pageSelected", &M::pageSelected, {0, 1}},
-            {"isActive", &M::isActive},
-            {"isHidingMaxedResearch", &M::isHidingMaxedResearch},
-            {"isHidingMaxedDiscovery", &M::isHidingMaxedDiscovery},
-            {"timeSinceLastOpenedGame", &M::timeSinceLastOpenedGame},
-        },
-        {{"running", [](M& manager) { return Running(manager); }}},
-    };
+    static const FieldTable<M> table =
+        DescribedTable<M>({{"running", [](M& manager) { return Running(manager); }}});
     return table;
 }
 
