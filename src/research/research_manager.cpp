@@ -240,7 +240,7 @@ void ResearchManager::UpdateNotification() {
 
 // Every frame passes through here: the texts are rebuilt only when what they show changes.
 void ResearchManager::UpdateTimerText(float timer) {
-    const int64_t seconds = timer > 0 ? static_cast<int64_t>(timer) : 0;
+    const int64_t seconds = WholeSeconds(timer);
     if (seconds == shownSeconds_) return;
     shownSeconds_ = seconds;
     const std::string text = FormatResearchTime(timer);
@@ -266,6 +266,7 @@ void ResearchManager::SaveData() {
 void ResearchManager::ClampLoaded() {
     for (float* timer : {&researchTimer, &discoveryTimer}) {
         if (!std::isfinite(*timer) || *timer < 0) *timer = 0;
+        *timer = std::min(*timer, static_cast<float>(kLongestResearch));
     }
     // Research takes precedence; a second running item cannot be shown or completed.
     if (researchTimer > 0) discoveryTimer = 0;

@@ -1,11 +1,13 @@
 #include "research/research_time.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace sawdust {
 
 std::string FormatResearchTime(float seconds) {
-    const int64_t total = seconds > 0 ? static_cast<int64_t>(seconds) : 0;
+    const int64_t total = WholeSeconds(seconds);
     const int64_t parts[4] = {total / 86400, total / 3600 % 24, total / 60 % 60, total % 60};
     static constexpr const char* kLetters[4] = {"d", "h", "m", "s"};
     // The largest non-zero part always shows (seconds when all are zero); each following part
@@ -19,9 +21,15 @@ std::string FormatResearchTime(float seconds) {
     return text;
 }
 
+int64_t WholeSeconds(float seconds) {
+    if (!(seconds > 0)) return 0;
+    return static_cast<int64_t>(std::min(static_cast<double>(seconds), kLongestResearch));
+}
+
 int32_t ResearchSkipPrice(float seconds) {
     if (!(seconds > 0)) return 0;
-    return static_cast<int32_t>(std::ceil(static_cast<double>(seconds) / 60.0));
+    const double minutes = std::ceil(std::min(static_cast<double>(seconds), kLongestResearch) / 60);
+    return static_cast<int32_t>(minutes);
 }
 
 }  // namespace sawdust

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "research/research_fixture.h"
+#include "research/research_time.h"
 
 namespace sawdust::testing {
 namespace {
@@ -238,8 +239,8 @@ TEST(ResearchLoad, ImpossibleTimersAndRowsFromARecordAreDropped) {
         float discovery;
         int object;
         bool running;
-    } cases[] = {{nan, 0, 0, false},  {inf, 0, 0, false}, {-5, 0, 0, false},  {100, 0, 99, false},
-                 {100, 0, -1, false}, {0, 100, 3, true},  {100, 100, 1, true}};
+    } cases[] = {{nan, 0, 0, false},  {inf, 0, 0, false}, {-5, 0, 0, false},   {100, 0, 99, false},
+                 {100, 0, -1, false}, {0, 100, 3, true},  {100, 100, 1, true}, {1e15f, 0, 2, true}};
     for (const auto& c : cases) {
         ResearchScene f;
         f.Build();
@@ -251,6 +252,7 @@ TEST(ResearchLoad, ImpossibleTimersAndRowsFromARecordAreDropped) {
         EXPECT_EQ(f.manager().isActive, c.running) << c.research << " " << c.object;
         EXPECT_TRUE(std::isfinite(f.manager().GetTimer()));
         EXPECT_GE(f.manager().GetTimer(), 0);
+        EXPECT_LE(f.manager().GetTimer(), kLongestResearch);
         // At most one timer runs, research first.
         EXPECT_FALSE(f.manager().researchTimer > 0 && f.manager().discoveryTimer > 0);
         EXPECT_EQ(f.manager().RunningRow() != nullptr, c.running);

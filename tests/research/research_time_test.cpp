@@ -21,6 +21,7 @@ TEST(ResearchTime, ZeroPartsEndTheTextOnceALargerPartShows) {
         {0.5f, "0s"},
         {-3, "0s"},
         {3 * 86400 + 3600 + 60 + 1, "3d 1h 1m 1s"},
+        {3e38f, "24855d 3h 14m 7s"},
     };
     for (const auto& c : cases) EXPECT_EQ(FormatResearchTime(c.seconds), c.text) << c.seconds;
 }
@@ -29,7 +30,15 @@ TEST(ResearchTime, TheSkipCostsACoinPerStartedMinute) {
     const struct {
         float seconds;
         int coins;
-    } cases[] = {{61, 2}, {60, 1}, {0.5f, 1}, {0, 0}, {-1, 0}, {259200, 4320}};
+    } cases[] = {{61, 2},
+                 {60, 1},
+                 {0.5f, 1},
+                 {0, 0},
+                 {-1, 0},
+                 {259200, 4320},
+                 // A damaged save's countdown is read as the longest there can be.
+                 {1e15f, 35791395},
+                 {3e38f, 35791395}};
     for (const auto& c : cases) EXPECT_EQ(ResearchSkipPrice(c.seconds), c.coins) << c.seconds;
 }
 
