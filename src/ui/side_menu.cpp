@@ -7,6 +7,7 @@
 #include "progression/exp.h"
 #include "storehouse/storehouse.h"
 #include "ui/widget_builders.h"
+#include "ui/window_records.h"
 #include "upgrades/upgrade_manager.h"
 
 namespace sawdust {
@@ -19,6 +20,8 @@ constexpr float kSpan = 486;  // between the page arrows
 constexpr float kGap = 8;
 constexpr float kHeight = 80;
 constexpr int kResearchButtonLevel = 25;
+constexpr Vec2 kResearchPosition{500, 1030};
+constexpr Vec2 kResearchSize{196, 112};
 constexpr Color kButtonColor = Color::FromBytes(92, 60, 38);
 constexpr Color kLitColor = Color::FromBytes(170, 120, 60);
 constexpr Color kMarkerColor = Color::FromBytes(200, 50, 40);
@@ -55,9 +58,6 @@ SideMenu::SideMenu(Widget& parent, MainMenu& mainMenu, UpgradeManager& upgrades)
         tabs.push_back({"Storehouse", &mainMenu.storehouseWindow, nullptr,
                         &storehouse->activatedButton, nullptr, nullptr});
     }
-    tabs.push_back({"Research", &mainMenu.researchWindow, &MainMenu::OpenUpgradeWindow,
-                    &upgrades.researchTabActivated, &upgrades.researchUpgradesAvailableFrame,
-                    &upgrades.researchUpgradesAvailableText});
     // Whole pixels: a tab at a fractional position shows a seam.
     const float step = std::floor(kSpan / static_cast<float>(tabs.size()));
     const Vec2 size{step - kGap, kHeight};
@@ -91,11 +91,33 @@ SideMenu::SideMenu(Widget& parent, MainMenu& mainMenu, UpgradeManager& upgrades)
         }
         entries_.push_back({button, lit, window});
     }
-    // The research button shows from best level 25, with the upgrade manager's other research
-    // buttons.
-    research_ = entries_.back().button;
-    research_->active = mainMenu.exp && mainMenu.exp->maxLevelAchieved >= kResearchButtonLevel;
-    upgrades.researchButtons.push_back(research_);
+    AddResearchButton();
+}
+
+// In the workshop's free corner, below the last tile of each page: it shows from best level 25,
+// with the upgrade manager's other research buttons.
+void SideMenu::AddResearchButton() {
+    research_ = ui::AddButton(*root_, "Research", kResearchPosition, kResearchSize);
+    ui::AddImage(*research_, "Background", {0, 0}, kResearchSize, kButtonColor,
+                 sprites::kRoundedPanel);
+    Widget* lit =
+        ui::AddImage(*research_, "Lit", {0, 0}, kResearchSize, kLitColor, sprites::kRoundedPanel);
+    lit->active = false;
+    ui::AddText(*research_, "Label", {10, 30}, {kResearchSize.x - 20, 50}, Color::White(),
+                "Research");
+    Widget* marker = ui::AddPanel(*research_, "Marker", {kResearchSize.x - 36, -14}, {44, 36});
+    marker->active = false;
+    Widget* badge =
+        ui::AddImage(*marker, "Badge", {0, 0}, {44, 36}, kMarkerColor, sprites::kRoundedPanel);
+    badge->active = false;
+    upgrades_.researchTabActivated = marker;
+    upgrades_.researchUpgradesAvailableFrame = badge;
+    upgrades_.researchUpgradesAvailableText = ui::AddText(*badge, "Count", {2, 2}, {40, 32});
+    MainMenu& menu = mainMenu_;
+    research_->onClick = [&menu] { menu.OpenUpgradeWindow(menu.researchWindow); };
+    entries_.push_back({research_, lit, &mainMenu_.researchWindow});
+    research_->active = menu.exp && menu.exp->maxLevelAchieved >= kResearchButtonLevel;
+    upgrades_.researchButtons.push_back(research_);
 }
 
 SideMenu::~SideMenu() {
@@ -116,6 +138,9 @@ void SideMenu::Refresh() {
     for (const Entry& entry : entries_) {
         entry.lit->active = mainMenu_.CheckIfActive(*entry.window);
     }
+    // It stands over the workshop's corner, so it goes while a window covers the workshop.
+    const bool unlocked = mainMenu_.exp && mainMenu_.exp->maxLevelAchieved >= kResearchButtonLevel;
+    research_->active = unlocked && !mainMenu_.IsWorkshopCovered();
 }
 
 }  // namespace sawdust

@@ -29,6 +29,8 @@ class SideMenu {
         Widget* const* window = nullptr;  // the menu's window pointer, set after the menu
     };
 
+    void AddResearchButton();
+
     MainMenu& mainMenu_;
     UpgradeManager& upgrades_;
     Widget* root_;
