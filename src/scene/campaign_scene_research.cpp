@@ -9,7 +9,6 @@ void CampaignScene::WireResearch() {
     researchManager.objects = &registry;
     researchManager.notification = &notifications;
     researchManager.currencies = &currencies;
-    ads.researchManager = &researchManager;
     notifications.service = platform_.notifications;
     notifications.OnStart(*platform_.preferences);
 }

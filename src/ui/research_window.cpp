@@ -305,8 +305,7 @@ void ResearchWindow::Refresh() {
         scene_.exp.maxLevelAchieved >= ResearchManager::kHideMaxedLevel && manager.IsHidingMaxed();
     // The dialog belongs to the window: it does not wait behind a closed one.
     if (!scene_.mainMenu.CheckIfActive(root_)) skipDialog_->active = false;
-    const RewardedAds* ads = scene_.mainMenu.platform->rewardedAds;
-    videoButton_->active = ads && ads->IsReady(kVideoPlacement);
+    videoButton_->active = scene_.ads.IsVideoReady(kVideoPlacement);
 }
 
 }  // namespace sawdust

@@ -25,7 +25,6 @@ TEST(ResearchCommands, BadArgumentsAreBadLines) {
     const std::pair<const char*, const char*> cases[] = {
         {"research Nothing", "unknown object"},
         {"discover", "usage: discover OBJECT"},
-        {"research-video maybe", "research-video takes"},
         {"research-maxed all", "research-maxed takes"},
     };
     for (const auto& [line, message] : cases) {
@@ -52,17 +51,18 @@ TEST(ResearchCommands, ButtonsAreLockedBelowTheirLevels) {
     EXPECT_EQ(replies[6]["paid"], 50);
 }
 
-TEST(ResearchCommands, SkipsAndVideosShortenTheRunningResearchAndStateShowsIt) {
+TEST(ResearchCommands, OnlyAFinishedVideoOrEnoughCoinsShortenTheResearchAndStateShowsIt) {
     const auto replies = RunScript(
-        "set Exp maxLevelAchieved 25\nset OakLog createdObject 100\nresearch-video finished\n"
+        "set Exp maxLevelAchieved 25\nset OakLog createdObject 100\nresearch-skip\n"
         "research OakLog\nadvance 60 1\nresearch-skip\nset Currencies coins 3\n"
-        "research-video skipped\nresearch-video unavailable\nresearch-skip\nstate\n");
-    EXPECT_EQ(replies[2]["isActive"], false);  // nothing runs: no video button
+        "video researchSkipVideo skipped\nvideo researchSkipVideo "
+        "notready\nresearch-skip\nstate\n");
+    EXPECT_EQ(replies[2]["skipped"], false);  // nothing runs: nothing to skip
     EXPECT_EQ(replies[3]["timeLeft"], "5m");
     EXPECT_EQ(replies[5]["skipped"], false);  // no coins
     EXPECT_EQ(replies[5]["skipPrice"], 4);
-    EXPECT_EQ(replies[7]["timeLeft"], "4m");
-    EXPECT_EQ(replies[8]["timeLeft"], "4m");
+    EXPECT_EQ(replies[7]["shown"], true);  // skipped: no cut
+    EXPECT_EQ(replies[8]["shown"], false);
     EXPECT_EQ(replies[9]["skipped"], false);  // 3 coins, 4 needed
     const nlohmann::json& state = replies[10]["state"];
     EXPECT_EQ(state["ResearchManager"]["running"]["name"], "OakLog");

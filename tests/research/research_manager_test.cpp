@@ -160,7 +160,7 @@ TEST(ResearchSkip, OnlyAFinishedVideoCutsTheResearch) {
     f.research("Log").UpgradeResearch();
     f.manager().researchTimer = 5000;
     ScriptedRewardedAds& service = f.platform.rewardedAds;
-    service.results = {AdResult::Skipped, AdResult::Failed, AdResult::Finished};
+    service.outcomes = {ScriptedVideo::Skipped, ScriptedVideo::Failed, ScriptedVideo::Finished};
     for (int i = 0; i < 3; ++i) f.scene->ads.ShowAd("researchSkipVideo");
     EXPECT_EQ(f.manager().researchTimer, 5000 - f.scene->ads.researchTimerSkipAmount);
     service.ready = false;

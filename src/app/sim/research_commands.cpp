@@ -1,5 +1,6 @@
 // The driver's commands for research and discovery: starting a rank, the coin and video skips,
-// the window's page and its maxed rows; and their part of `state`.
+// the window's page and its maxed rows; and their part of `state`. The video cut is the
+// `video researchSkipVideo` command of the rewarded videos.
 #include <string>
 
 #include "app/sim/driver.h"
@@ -66,17 +67,6 @@ void Start(Driver& d, const Call& call, bool discovery, J& reply) {
     reply.update(Running(scene.researchManager));
 }
 
-ScriptedRewardedAds* ScriptedAds(CampaignScene& scene) {
-    return dynamic_cast<ScriptedRewardedAds*>(scene.mainMenu.platform->rewardedAds);
-}
-
-AdResult RequireOutcome(const std::string& word) {
-    if (word == "finished") return AdResult::Finished;
-    if (word == "skipped") return AdResult::Skipped;
-    if (word == "failed") return AdResult::Failed;
-    throw Driver::CommandError{"research-video takes finished, skipped, failed or unavailable"};
-}
-
 }  // namespace
 
 const FieldTable<ResearchManager>& ResearchManagerFields() {
@@ -110,30 +100,6 @@ std::vector<Command> Driver::ResearchCommands() {
              reply["paid"] = skipped ? price : 0;
              reply["coins"] = d.RequireScene().currencies.coins;
              reply.update(Running(manager));
-         }},
-        {"research-video",
-         {Word("finished|skipped|failed|unavailable")},
-         "watches a research-skip video that ends as given",
-         [](Driver& d, const Call& call, J& reply) {
-             CampaignScene& scene = d.RequireScene();
-             const bool unavailable = call.Text(0) == "unavailable";
-             const AdResult outcome = unavailable ? AdResult::Failed : RequireOutcome(call.Text(0));
-             if (Locked(scene, kResearchButtonsLevel, reply)) return;
-             // The video button sits on the running research's panel.
-             if (!scene.researchManager.isActive) {
-                 reply.update(Running(scene.researchManager));
-                 return;
-             }
-             ScriptedRewardedAds* service = ScriptedAds(scene);
-             if (!service) throw Driver::CommandError{"no scripted video service here"};
-             if (!unavailable) service->results.push_back(outcome);
-             const bool ready = service->ready;
-             service->ready = !unavailable;
-             scene.ads.ShowAd("researchSkipVideo");
-             service->ready = ready;
-             reply["cut"] =
-                 FloatJson(call.Text(0) == "finished" ? scene.ads.researchTimerSkipAmount : 0);
-             reply.update(Running(scene.researchManager));
          }},
         {"research-page",
          {},
