@@ -1,29 +1,77 @@
 #include "core/number_format.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <string>
 
 namespace sawdust {
+
+namespace {
+
+#if defined(__cpp_lib_to_chars)
+char* Scientific(char* out, size_t size, float value) {
+    return std::to_chars(out, out + size, value, std::chars_format::scientific).ptr;
+}
+char* Fixed(char* out, size_t size, float value) {
+    return std::to_chars(out, out + size, value, std::chars_format::fixed).ptr;
+}
+#else
+// The browser build's libc++ has no floating-point to_chars. The same shortest round-trip digits
+// come from the first printf precision that reads back as the same float.
+char* Scientific(char* out, size_t size, float value) {
+    int length = 0;
+    for (int precision = 0; precision <= 9; ++precision) {
+        length = std::snprintf(out, size, "%.*e", precision, static_cast<double>(value));
+        if (std::strtof(out, nullptr) == value) break;
+    }
+    return out + length;
+}
+// The shortest digits with the point moved into place; only called for exponents from -5 to 14.
+char* Fixed(char* out, size_t size, float value) {
+    char sci[32];
+    *Scientific(sci, sizeof sci, value) = '\0';
+    const char* e = std::strchr(sci, 'e');
+    const int exponent = std::atoi(e + 1);
+    std::string digits;
+    for (const char* c = sci; c != e; ++c) {
+        if (*c >= '0' && *c <= '9') digits += *c;
+    }
+    std::string text = sci[0] == '-' ? "-" : "";
+    if (exponent < 0) {
+        text += "0." + std::string(static_cast<size_t>(-exponent - 1), '0') + digits;
+    } else {
+        const size_t whole = static_cast<size_t>(exponent) + 1;
+        // A whole number with fewer digits than places is written out exactly, as to_chars does.
+        if (digits.size() < whole) {
+            return out + std::snprintf(out, size, "%.0f", static_cast<double>(value));
+        }
+        text += digits.substr(0, whole);
+        if (digits.size() > whole) text += "." + digits.substr(whole);
+    }
+    const size_t length = std::min(text.size(), size);
+    std::memcpy(out, text.data(), length);
+    return out + length;
+}
+#endif
+
+}  // namespace
 
 std::string FormatGeneral(float value) {
     if (std::isnan(value)) return "NaN";
     if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
     if (value == 0) return std::signbit(value) ? "-0" : "0";
     char digits[32];
-    const auto sci =
-        std::to_chars(digits, digits + sizeof digits, value, std::chars_format::scientific);
-    *sci.ptr = '\0';
+    *Scientific(digits, sizeof digits - 1, value) = '\0';
     const char* e = std::strchr(digits, 'e');
     const int exponent = e ? std::atoi(e + 1) : 0;
     if (exponent >= -5 && exponent < 15) {
         char fixed[64];
-        const auto res =
-            std::to_chars(fixed, fixed + sizeof fixed, value, std::chars_format::fixed);
-        return std::string(fixed, res.ptr);
+        return std::string(fixed, Fixed(fixed, sizeof fixed, value));
     }
     // Scientific in the platform's style: mantissa, "E", sign, at least two exponent digits.
     std::string mantissa(static_cast<const char*>(digits), e);

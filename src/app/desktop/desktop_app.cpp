@@ -35,46 +35,58 @@ DesktopApp::DesktopApp(DesktopPlatform& platform, Display& display, CampaignScen
     });
 }
 
-void DesktopApp::Run() {
+void DesktopApp::Start() {
     // The engine reports a resume as the scene starts; the controller takes it as "loaded".
     scene_.mainMenu.OnApplicationPause(false);
     if (platform_.audio) platform_.audio->StartMusic();
+    lastFrame_ = lastInput_ = SDL_GetPerformanceCounter();
+}
+
+void DesktopApp::Run() {
+    Start();
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-    Uint64 last = SDL_GetPerformanceCounter();
-    lastInput_ = last;
     while (running_) {
-        SDL_Event event;
         if (paused_) {
             // Nothing moves while paused: sleep until the window comes back.
+            SDL_Event event;
             if (SDL_WaitEventTimeout(&event, 250)) Handle(event);
-            last = SDL_GetPerformanceCounter();
+            lastFrame_ = SDL_GetPerformanceCounter();
         }
-        while (running_ && SDL_PollEvent(&event)) Handle(event);
-        if (running_ && QuitSignal() != 0) {
-            scene_.OnApplicationQuit();
-            running_ = false;
-        }
-        if (!running_ || paused_) continue;
-
-        const Uint64 now = SDL_GetPerformanceCounter();
-        const double elapsed = static_cast<double>(now - last) / frequency;
-        last = now;
-        const double step = fixedStep_ > 0 ? fixedStep_ : std::min(elapsed, kLongestStep);
-        scene_.Frame(static_cast<float>(step));
-        screen_.Refresh();
-        display_.Advance(static_cast<float>(step));
-        display_.Frame(*pressed_);
-        if (scene_.mainMenu.exitRequested) {
-            scene_.OnApplicationQuit();
-            running_ = false;
-        }
+        const Uint64 begin = SDL_GetPerformanceCounter();
+        if (!Tick() || paused_) continue;
         // Vsync paces the loop where the driver honours it; this keeps it from spinning where not.
         const Uint64 end = SDL_GetPerformanceCounter();
-        const double spent = static_cast<double>(end - now) / frequency;
+        const double spent = static_cast<double>(end - begin) / frequency;
         const bool idle = static_cast<double>(end - lastInput_) / frequency > kIdleAfterSeconds;
         const double frame = idle ? kIdleFrame : kShortestFrame;
         if (spent < frame) SDL_Delay(static_cast<Uint32>((frame - spent) * 1000));
     }
+}
+
+bool DesktopApp::Tick() {
+    SDL_Event event;
+    while (running_ && SDL_PollEvent(&event)) Handle(event);
+    if (running_ && QuitSignal() != 0) Quit();
+    if (!running_) return false;
+    const Uint64 now = SDL_GetPerformanceCounter();
+    const double elapsed =
+        static_cast<double>(now - lastFrame_) / static_cast<double>(SDL_GetPerformanceFrequency());
+    lastFrame_ = now;
+    if (paused_) return true;
+
+    const double step = fixedStep_ > 0 ? fixedStep_ : std::min(elapsed, kLongestStep);
+    scene_.Frame(static_cast<float>(step));
+    screen_.Refresh();
+    display_.Advance(static_cast<float>(step));
+    display_.Frame(*pressed_);
+    if (scene_.mainMenu.exitRequested) Quit();
+    return running_;
+}
+
+void DesktopApp::Quit() {
+    if (!running_) return;
+    scene_.OnApplicationQuit();
+    running_ = false;
 }
 
 void DesktopApp::Handle(const SDL_Event& event) {
@@ -84,8 +96,7 @@ void DesktopApp::Handle(const SDL_Event& event) {
     }
     switch (event.type) {
         case SDL_QUIT:
-            scene_.OnApplicationQuit();
-            running_ = false;
+            Quit();
             break;
         case SDL_KEYDOWN:
             if (!event.key.repeat &&

@@ -19,11 +19,22 @@ class DesktopApp {
     // `fixedStep` above 0 steps every frame by exactly that many seconds.
     DesktopApp(DesktopPlatform& platform, Display& display, CampaignScene& scene,
                WorkshopScreen& screen, double fixedStep);
+    // Start, then frames until the player quits, paced to the display.
     void Run();
+
+    // The same loop for a host that calls back once per display frame (the browser): Start once,
+    // then Tick each frame until it returns false. A Tick handles the waiting events, then steps
+    // and draws unless paused.
+    void Start();
+    bool Tick();
+    // What a host reports beside the window's own events: the back gesture, the page hidden or
+    // shown, the page going away (the game saves).
+    void Back() { scene_.mainMenu.backKeyDown = true; }
+    void Pause(bool paused);
+    void Quit();
 
   private:
     void Handle(const SDL_Event& event);
-    void Pause(bool paused);
     void Press(int x, int y);
     void Release(int x, int y);
     void Drag(int x, int y);
@@ -37,6 +48,7 @@ class DesktopApp {
     bool running_ = true;
     bool paused_ = false;
     uint64_t lastInput_ = 0;
+    uint64_t lastFrame_ = 0;
     // A press that moves far enough scrolls the list under it instead of tapping.
     std::shared_ptr<Widget*> dragArea_ = std::make_shared<Widget*>(nullptr);
     Vec2 dragFrom_;

@@ -12,8 +12,10 @@
 #include "app/desktop/desktop_app.h"
 #include "app/desktop/played_game.h"
 #include "app/desktop/quit_signal.h"
+#include "app/desktop/save_transfer.h"
 #include "app/desktop/script_runner.h"
 #include "app/desktop/sdl_context.h"
+#include "platform/sqlite_preferences.h"
 
 namespace {
 
@@ -27,17 +29,22 @@ struct Options {
     std::string userDataDir;
     std::string script;
     std::string screenshot;
+    std::string exportTo;
+    std::string importFrom;
     double fixedStep = 0;
 };
 
 void Usage() {
     std::cerr
         << "usage: sawdust [--data DIR] [--user-data DIR] [--script FILE] [--screenshot PNG]\n"
-           "               [--fixed-dt SECONDS]\n"
+           "               [--fixed-dt SECONDS] [--export FILE | --import FILE]\n"
            "  --script FILE     play the driver commands in FILE (plus click X Y, key back,\n"
            "                    scroll X Y UNITS, screenshot PATH) with a manual clock, then exit\n"
            "  --screenshot PNG  save the last frame as a PNG image\n"
-           "  --fixed-dt S      step every frame by S seconds (scripts: the default frame)\n";
+           "  --fixed-dt S      step every frame by S seconds (scripts: the default frame)\n"
+           "  --export FILE     copy the workshop's save file to FILE (for the browser game or\n"
+           "                    sawdust-save), then exit\n"
+           "  --import FILE     make FILE the workshop's save after checking it, then exit\n";
 }
 
 std::string DefaultUserData() {
@@ -65,6 +72,10 @@ std::optional<Options> Parse(int argc, char** argv) {
             options.script = argv[++i];
         } else if (flag == "--screenshot" && hasValue) {
             options.screenshot = argv[++i];
+        } else if (flag == "--export" && hasValue) {
+            options.exportTo = argv[++i];
+        } else if (flag == "--import" && hasValue) {
+            options.importFrom = argv[++i];
         } else if (flag == "--fixed-dt" && hasValue) {
             char* end = nullptr;
             options.fixedStep = std::strtod(argv[++i], &end);
@@ -79,6 +90,10 @@ std::optional<Options> Parse(int argc, char** argv) {
         }
     }
     if (options.userDataDir.empty()) options.userDataDir = DefaultUserData();
+    if (!options.exportTo.empty() && !options.importFrom.empty()) {
+        std::cerr << "sawdust: --export and --import go one at a time\n";
+        return std::nullopt;
+    }
     return options;
 }
 
@@ -101,7 +116,26 @@ int RunScript(const Options& options, DesktopPlatform& platform, Display& displa
     return status;
 }
 
+// Runs while the game is closed, so its next save cannot overwrite an import.
+int Transfer(const Options& options) {
+    const CampaignDataResult loaded =
+        LoadCampaignData(options.dataDir + "/" + PlayedGame::kCampaignFile);
+    if (!loaded.data) return Fail(loaded.error.message);
+    const SaveTransfer transfer(DataFolder(options.userDataDir), loaded.data->scene);
+    std::string error;
+    const bool exporting = !options.exportTo.empty();
+    const bool ok = exporting ? ExportSaveTo(transfer, options.exportTo, error)
+                              : ImportSaveFrom(transfer, options.importFrom, error);
+    if (!ok) return Fail(error);
+    std::cout << (exporting ? "exported the save to " + options.exportTo
+                            : "imported the save from " + options.importFrom)
+              << "\n";
+    return 0;
+}
+
 int Play(const Options& options, DesktopPlatform& platform, Display& display) {
+    platform.durablePreferences =
+        std::make_unique<SqlitePreferenceStore>(DataFolder(options.userDataDir));
     std::string error;
     const std::unique_ptr<PlayedGame> game =
         PlayedGame::Open(platform, options.dataDir, options.userDataDir, error);
@@ -123,6 +157,7 @@ int main(int argc, char** argv) {
     if (!std::filesystem::is_directory(options->userDataDir)) {
         return Fail("cannot create the user data folder " + options->userDataDir);
     }
+    if (!options->exportTo.empty() || !options->importFrom.empty()) return Transfer(*options);
 
     InstallQuitSignals();  // before SDL, which would install its own
     SdlContext sdl;

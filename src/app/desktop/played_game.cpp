@@ -1,23 +1,12 @@
 #include "app/desktop/played_game.h"
 
 #include "platform/data_folder.h"
-#include "platform/sqlite_preferences.h"
 
 namespace sawdust::desktop {
 
-namespace {
-
-// The preference store must be in place before the view that points at it is taken.
-Platform DurableView(DesktopPlatform& platform, const std::string& userDataDir) {
-    platform.durablePreferences = std::make_unique<SqlitePreferenceStore>(DataFolder(userDataDir));
-    return platform.View(false);
-}
-
-}  // namespace
-
 std::unique_ptr<PlayedGame> PlayedGame::Open(DesktopPlatform& platform, const std::string& dataDir,
                                              const std::string& userDataDir, std::string& error) {
-    CampaignDataResult loaded = LoadCampaignData(dataDir + "/woodworking.json");
+    CampaignDataResult loaded = LoadCampaignData(dataDir + "/" + kCampaignFile);
     if (!loaded.data) {
         error = loaded.error.message;
         return nullptr;
@@ -28,7 +17,7 @@ std::unique_ptr<PlayedGame> PlayedGame::Open(DesktopPlatform& platform, const st
 
 PlayedGame::PlayedGame(DesktopPlatform& platform, CampaignData data, const std::string& userDataDir)
     : data_(std::move(data)),
-      view_(DurableView(platform, userDataDir)),
+      view_(platform.View(false)),
       saveManager_(view_, DataFolder(userDataDir)) {
     scene_ = std::make_unique<CampaignScene>(data_, view_, &saveManager_);
     scene_->Start();

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "app/desktop/desktop_platform.h"
-#include "scene/campaign_scene.h"
 #include "persistence/manager/save_manager.h"
+#include "scene/campaign_scene.h"
 #include "ui/workshop_screen.h"
 
 namespace sawdust::desktop {
@@ -15,8 +15,11 @@ namespace sawdust::desktop {
 // while played and on quit.
 class PlayedGame {
   public:
-    // Null after writing the problem into `error`. The platform's durable preferences become
-    // the folder's; only one game is open on a platform at a time.
+    // The campaign a player plays, in the campaign data folder.
+    static constexpr const char* kCampaignFile = "woodworking.json";
+
+    // Null after writing the problem into `error`. The platform's durable preferences, which the
+    // front end opens in the folder first, hold the player's; one game is open at a time.
     static std::unique_ptr<PlayedGame> Open(DesktopPlatform& platform, const std::string& dataDir,
                                             const std::string& userDataDir, std::string& error);
     ~PlayedGame();

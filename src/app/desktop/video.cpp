@@ -17,6 +17,9 @@ namespace {
 // where the kernel shows a GPU, since without one OpenGL is Mesa's software rasteriser, which
 // draws this game slower than SDL's own software renderer and takes some 70 MB more memory.
 bool WantGpu() {
+#ifdef __EMSCRIPTEN__
+    return true;  // the browser's canvas: WebGL is the way to the screen there
+#endif
     if (const char* choice = std::getenv("SAWDUST_RENDERER"); choice && *choice) {
         return std::string_view(choice) != "software";
     }
@@ -53,7 +56,8 @@ std::unique_ptr<Video> Video::Open(const Options& options, std::string& error) {
     video->hidden_ = options.hidden;
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
-    const Uint32 flags = SDL_WINDOW_RESIZABLE | (options.hidden ? SDL_WINDOW_HIDDEN : 0);
+    const Uint32 flags = SDL_WINDOW_RESIZABLE | (options.hidden ? SDL_WINDOW_HIDDEN : 0) |
+                         (options.highDpi ? SDL_WINDOW_ALLOW_HIGHDPI : 0);
     video->window_ =
         SDL_CreateWindow("Sawdust & Sparks", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                          options.width > 0 ? options.width : kCanvasWidth / 2 + 90,

@@ -26,6 +26,7 @@ class Video {
         bool software = false;  // the same pixels on every machine
         int width = 0;          // the window's size; 0 for the default
         int height = 0;
+        bool highDpi = false;   // draw at the screen's own pixels (the browser's canvas)
     };
 
     // Null, with `error` set, when SDL cannot open a window.

@@ -9,6 +9,8 @@
 
 #include "app/desktop/layout.h"
 
+#include "platform/sqlite_preferences.h"
+
 namespace sawdust::desktop {
 namespace {
 
@@ -27,6 +29,7 @@ class PlayedGameRestart : public ::testing::Test {
     }
     void Start() {
         game.reset();
+        platform.durablePreferences = std::make_unique<SqlitePreferenceStore>(DataFolder(folder));
         std::string error;
         game = PlayedGame::Open(platform, SAWDUST_DATA_DIR, folder.string(), error);
         ASSERT_TRUE(game) << error;

@@ -1,0 +1,67 @@
+#include "app/desktop/save_transfer.h"
+
+#include <filesystem>
+
+#include "persistence/save_codec.h"
+#include "persistence/save_file.h"
+
+namespace sawdust::desktop {
+
+namespace {
+
+bool Loads(std::span<const uint8_t> bytes) {
+    return DeserializeSaveState(bytes).ok();
+}
+
+}  // namespace
+
+bool SaveTransfer::Export(std::vector<uint8_t>& bytes, std::string& error) const {
+    std::string why;
+    for (const std::string& name : {SaveFile::FileName(scene_), SaveFile::BackupName(scene_)}) {
+        const FileStatus status = folder_.ReadFile(name, bytes);
+        if (status.ok() && Loads(bytes)) return true;
+        if (why.empty()) why = status.ok() ? name + " does not load" : status.message;
+    }
+    bytes.clear();
+    error = "no " + scene_ + " save to export (" + why + ")";
+    return false;
+}
+
+bool SaveTransfer::Import(std::span<const uint8_t> bytes, std::string& error) const {
+    if (const SaveResult<SaveState> read = DeserializeSaveState(bytes); !read) {
+        error = "not a " + scene_ + " save, nothing changed: " + read.error().ToString();
+        return false;
+    }
+    const std::string name = SaveFile::FileName(scene_);
+    FileStatus status = folder_.KeepAsBackup(name, SaveFile::BackupName(scene_), Loads);
+    if (status.ok()) status = folder_.WriteFile(name, bytes);
+    if (!status.ok()) {
+        error = "cannot import the save: " + status.message;
+        return false;
+    }
+    return true;
+}
+
+bool ExportSaveTo(const SaveTransfer& transfer, const std::string& path, std::string& error) {
+    std::vector<uint8_t> bytes;
+    if (!transfer.Export(bytes, error)) return false;
+    const std::filesystem::path target = std::filesystem::absolute(path);
+    const FileStatus status =
+        DataFolder(target.parent_path()).WriteFile(target.filename().string(), bytes);
+    if (!status.ok()) error = status.message;
+    return status.ok();
+}
+
+bool ImportSaveFrom(const SaveTransfer& transfer, const std::string& path, std::string& error) {
+    const std::filesystem::path source = std::filesystem::absolute(path);
+    std::vector<uint8_t> bytes;
+    const FileStatus status =
+        DataFolder(source.parent_path()).ReadFile(source.filename().string(), bytes);
+    if (!status.ok()) {
+        error = status.message;
+        return false;
+    }
+    return transfer.Import(bytes, error);
+}
+
+}  // namespace sawdust::desktop

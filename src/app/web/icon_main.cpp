@@ -1,0 +1,56 @@
+// sawdust-icon: paints the game's icon (the workshop's first object on a wooden tile) as PNG
+// files of the given sizes, for the browser game's manifest. Runs at build time, on the host.
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstdlib>
+#include <iostream>
+#include <string>
+
+#include "app/desktop/art/campaign_art.h"
+#include "app/desktop/art/object_icons.h"
+
+using namespace sawdust;
+using namespace sawdust::desktop;
+
+namespace {
+
+bool Paint(const IconSubject& subject, int size, const std::string& path) {
+    Canvas canvas(size, size);
+    canvas.FillRoundedRect({0, 0}, {64, 64}, 12, Color::FromBytes(74, 50, 34));
+    canvas.FillRoundedRect({3, 3}, {61, 61}, 10, Color::FromBytes(156, 108, 64));
+    PaintObjectIcon(canvas, subject);
+    std::vector<uint8_t> pixels = canvas.ToRgba();
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), size, size, 32,
+                                                              size * 4, SDL_PIXELFORMAT_RGBA32);
+    const bool ok = surface && IMG_SavePNG(surface, path.c_str()) == 0;
+    if (!ok) std::cerr << "sawdust-icon: cannot write " << path << ": " << SDL_GetError() << "\n";
+    SDL_FreeSurface(surface);
+    return ok;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 4) {
+        std::cerr << "usage: sawdust-icon DATA_DIR OUT_DIR SIZE...\n"
+                     "  writes OUT_DIR/icon-SIZE.png for each size (16 to 1024 pixels)\n";
+        return 2;
+    }
+    const std::vector<CampaignArt> campaigns = LoadCampaignArt(argv[1]);
+    if (campaigns.empty() || campaigns.front().objects.empty()) {
+        std::cerr << "sawdust-icon: no campaign objects in " << argv[1] << "\n";
+        return 1;
+    }
+    for (int i = 3; i < argc; ++i) {
+        char* end = nullptr;
+        const long size = std::strtol(argv[i], &end, 10);
+        if (*end != '\0' || size < 16 || size > 1024) {
+            std::cerr << "sawdust-icon: a size is 16 to 1024 pixels, not " << argv[i] << "\n";
+            return 2;
+        }
+        const std::string path = std::string(argv[2]) + "/icon-" + argv[i] + ".png";
+        if (!Paint(campaigns.front().objects.front(), static_cast<int>(size), path)) return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,122 @@
+// The page around the game: starts it, reports the browser's back, visibility and page hide to
+// it, moves the save file in and out, and registers the service worker for offline play.
+'use strict';
+
+const notice = document.getElementById('notice');
+const menu = document.getElementById('menu');
+let running = false;
+let noticeTimer = 0;
+
+function showNotice(text, seconds) {
+  notice.textContent = text;
+  notice.hidden = false;
+  clearTimeout(noticeTimer);
+  if (seconds) noticeTimer = setTimeout(() => { notice.hidden = true; }, seconds * 1000);
+}
+
+// Read by the game's module (sawdust.js) when it loads.
+var Module = {
+  canvas: document.getElementById('canvas'),
+  print: (text) => console.log(text),
+  printErr: (text) => console.warn(text),
+  // Measured by the browser test: page start to the first frame on screen.
+  sawdustTimes: {},
+  sawdustStarted() {
+    running = true;
+    notice.hidden = true;
+  },
+  sawdustFirstFrame() {
+    Module.sawdustTimes.firstFrame = performance.now();
+  },
+  sawdustExited() {
+    running = false;
+    Module.sawdustFlush(() => showNotice('Saved. Reload the page to play again.'));
+  },
+  sawdustFailed(message) {
+    running = false;
+    showNotice('The game cannot start: ' + message);
+  },
+  sawdustStorageFailed(error) {
+    console.warn('saves:', error);
+    showNotice('This browser does not keep saves here (private mode?): progress will be lost ' +
+               'when the page closes.', 8);
+  },
+};
+showNotice('Loading…');
+window.addEventListener('error', (event) => showNotice('The game stopped: ' + event.message));
+
+// The browser's back gesture or button is the game's back key: one history entry of our own is
+// always there to take it.
+history.replaceState({sawdust: 'base'}, '');
+history.pushState({sawdust: 'game'}, '');
+window.addEventListener('popstate', () => {
+  history.pushState({sawdust: 'game'}, '');
+  if (!menu.hidden) {
+    menu.hidden = true;
+  } else if (running) {
+    Module._sawdust_back();
+  }
+});
+
+document.addEventListener('visibilitychange', () => {
+  if (running) Module._sawdust_pause(document.hidden ? 1 : 0);
+});
+// Leaving the page quits the game, which saves; a page brought back from the browser's cache
+// starts again from that save.
+window.addEventListener('pagehide', () => {
+  if (running) Module._sawdust_quit();
+});
+window.addEventListener('pageshow', (event) => {
+  if (event.persisted) location.reload();
+});
+
+// The save file out (a download) and in (a file picker).
+document.getElementById('menu-button').addEventListener('click', () => { menu.hidden = false; });
+document.getElementById('close').addEventListener('click', () => { menu.hidden = true; });
+document.getElementById('export').addEventListener('click', () => {
+  menu.hidden = true;
+  if (!running) return;
+  const error = Module.ccall('sawdust_export', 'string', [], []);
+  if (error) {
+    showNotice('Nothing exported: ' + error, 6);
+    return;
+  }
+  const bytes = Module.FS.readFile('/tmp/export.ss');
+  const link = document.createElement('a');
+  link.href = URL.createObjectURL(new Blob([bytes], {type: 'application/octet-stream'}));
+  link.download = 'Woodworking.ss';
+  document.body.appendChild(link);
+  link.click();
+  link.remove();
+  setTimeout(() => URL.revokeObjectURL(link.href), 10000);
+});
+const picker = document.getElementById('import-file');
+document.getElementById('import').addEventListener('click', () => {
+  menu.hidden = true;
+  picker.value = '';
+  picker.click();
+});
+picker.addEventListener('change', async () => {
+  const file = picker.files[0];
+  if (!file || !running) return;
+  if (file.size > 64 * 1024 * 1024) {
+    showNotice('That file is far too large to be a save; nothing changed.', 6);
+    return;
+  }
+  Module.FS.writeFile('/tmp/import.ss', new Uint8Array(await file.arrayBuffer()));
+  const error = Module.ccall('sawdust_import', 'string', ['string'], ['/tmp/import.ss']);
+  Module.FS.unlink('/tmp/import.ss');
+  if (error) {
+    showNotice('That file was refused: ' + error, 8);
+    return;
+  }
+  running = false;
+  showNotice('Save imported. Starting it…');
+  Module.sawdustFlush(() => location.reload());
+});
+
+if ('serviceWorker' in navigator) {
+  window.addEventListener('load', () => {
+    navigator.serviceWorker.register('sw.js').catch((error) => console.warn('offline:', error));
+  });
+}

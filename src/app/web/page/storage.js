@@ -1,0 +1,50 @@
+// Runs inside the game's module. The player's folder /save lives in IndexedDB: loaded before main
+// runs, and written back after every change to a file in it. The game replaces a file by renaming
+// a finished temporary one over it, so a rename or a removal in /save is the moment to write.
+Module.preRun = Module.preRun || [];
+Module.preRun.push(function () {
+  FS.mkdir('/save');
+  FS.mount(IDBFS, {}, '/save');
+  addRunDependency('sawdust-saves');
+  FS.syncfs(true, function (error) {
+    if (error) Module.sawdustStorageFailed(error);
+    removeRunDependency('sawdust-saves');
+  });
+
+  var writing = false;
+  var again = false;
+  var waiting = [];
+  // Writes /save to IndexedDB; `done` runs once everything changed so far is stored.
+  Module.sawdustFlush = function (done) {
+    if (done) waiting.push(done);
+    if (writing) {
+      again = true;
+      return;
+    }
+    writing = true;
+    var settled = waiting;
+    waiting = [];
+    FS.syncfs(false, function (error) {
+      writing = false;
+      if (error) Module.sawdustStorageFailed(error);
+      if (again) {
+        again = false;
+        waiting = settled.concat(waiting);
+        Module.sawdustFlush();
+        return;
+      }
+      settled.forEach(function (callback) { callback(); });
+    });
+  };
+  var inSaves = function (path) { return String(path).indexOf('/save/') === 0; };
+  var rename = FS.rename;
+  FS.rename = function (from, to) {
+    rename(from, to);
+    if (inSaves(to)) Module.sawdustFlush();
+  };
+  var unlink = FS.unlink;
+  FS.unlink = function (path) {
+    unlink(path);
+    if (inSaves(path)) Module.sawdustFlush();
+  };
+});

@@ -1,0 +1,139 @@
+// sawdust in a browser: the desktop front end's drawing and input on the page's canvas, the
+// player's folder in the browser's storage, one frame per animation frame of the page. The page
+// (shell.js) mounts and loads the storage before main runs and reports back, pause and quit.
+#include <emscripten.h>
+
+#include <memory>
+#include <string>
+
+#include "app/desktop/art/campaign_art.h"
+#include "app/desktop/desktop_app.h"
+#include "app/desktop/played_game.h"
+#include "app/desktop/save_transfer.h"
+#include "app/desktop/sdl_context.h"
+#include "app/web/file_preferences.h"
+
+namespace {
+
+using namespace sawdust;
+using namespace sawdust::desktop;
+
+// Packaged with the game, and the IndexedDB-backed player's folder.
+constexpr const char* kDataDir = "/data";
+constexpr const char* kFont = "/font.ttf";
+constexpr const char* kUserDir = "/save";
+constexpr const char* kExportFile = "/tmp/export.ss";
+
+// The page's one game, alive until the page goes.
+struct WebGame {
+    SdlContext sdl;
+    DesktopPlatform platform;
+    std::unique_ptr<Display> display;
+    std::unique_ptr<PlayedGame> game;
+    std::unique_ptr<DesktopApp> app;
+    // After an import the page reloads; until then nothing of the old game may be saved.
+    bool stopped = false;
+};
+WebGame* game = nullptr;
+
+void Report(const std::string& message) {
+    EM_ASM({ Module.sawdustFailed(UTF8ToString($0)); }, message.c_str());
+}
+
+void Frame() {
+    static bool first = true;
+    if (!game->app->Tick()) {
+        emscripten_cancel_main_loop();
+        EM_ASM({ Module.sawdustExited(); });
+    }
+    if (first) EM_ASM({ Module.sawdustFirstFrame(); });
+    first = false;
+}
+
+bool Running() {
+    return game && game->app && !game->stopped;
+}
+
+SaveTransfer Transfer() {
+    return {DataFolder(kUserDir), game->game->Scene().SceneName()};
+}
+
+// Text handed to the page stays valid until the next call.
+const char* Answer(std::string text) {
+    static std::string answer;
+    answer = std::move(text);
+    return answer.c_str();
+}
+
+}  // namespace
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE void sawdust_back() {
+    if (Running()) game->app->Back();
+}
+
+EMSCRIPTEN_KEEPALIVE void sawdust_pause(int paused) {
+    if (Running()) game->app->Pause(paused != 0);
+}
+
+EMSCRIPTEN_KEEPALIVE void sawdust_quit() {
+    if (Running()) game->app->Quit();
+}
+
+// Saves now and copies the save file to kExportFile for the page to download. Empty when it
+// worked, else why not.
+EMSCRIPTEN_KEEPALIVE const char* sawdust_export() {
+    if (!Running()) return Answer("the game is not running");
+    game->game->Scene().mainMenu.saveManager->SaveAll();
+    std::string error;
+    return Answer(ExportSaveTo(Transfer(), kExportFile, error) ? "" : error);
+}
+
+// Makes the file at `path` the save after checking it; the page then reloads to play it. Empty
+// when it worked, else why not, with the game going on as it was.
+EMSCRIPTEN_KEEPALIVE const char* sawdust_import(const char* path) {
+    if (!Running()) return Answer("the game is not running");
+    std::string error;
+    if (!ImportSaveFrom(Transfer(), path, error)) return Answer(error);
+    game->stopped = true;
+    emscripten_cancel_main_loop();
+    return Answer("");
+}
+
+}  // extern "C"
+
+int main() {
+    game = new WebGame;
+    if (!game->sdl.Ok()) {
+        Report(game->sdl.Error());
+        return 1;
+    }
+    const std::vector<CampaignArt> campaigns = LoadCampaignArt(kDataDir);
+    std::vector<std::string> tools;
+    for (const CampaignArt& campaign : campaigns) {
+        tools.insert(tools.end(), campaign.tools.begin(), campaign.tools.end());
+    }
+    DesktopPlatform& platform = game->platform;
+    platform.audio = std::make_unique<MixerAudio>(tools);
+    std::string error;
+    Video::Options video;
+    video.highDpi = true;
+    game->display = Display::Open({video, kFont, campaigns}, platform.widgets, error);
+    if (!game->display) {
+        Report(error);
+        return 1;
+    }
+    platform.durablePreferences = std::make_unique<web::FilePreferenceStore>(DataFolder(kUserDir));
+    game->game = PlayedGame::Open(platform, kDataDir, kUserDir, error);
+    if (!game->game) {
+        Report(error);
+        return 1;
+    }
+    game->app = std::make_unique<DesktopApp>(platform, *game->display, game->game->Scene(),
+                                             game->game->Screen(), 0);
+    game->app->Start();
+    emscripten_set_main_loop(Frame, 0, false);
+    EM_ASM({ Module.sawdustStarted(); });
+    return 0;
+}

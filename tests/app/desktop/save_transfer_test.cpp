@@ -1,0 +1,98 @@
+// A save moved between devices: exported as it is on disk, imported only when it loads.
+#include "app/desktop/save_transfer.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "persistence/save_codec.h"
+#include "persistence/save_file.h"
+#include "platform/temp_folder.h"
+
+namespace sawdust::desktop {
+namespace {
+
+using ::testing::HasSubstr;
+
+class SaveTransferTest : public ::testing::Test {
+  protected:
+    fixtures::TempFolder temp;
+    DataFolder folder{temp.path() / "player"};
+    SaveTransfer transfer{folder, "Woodworking"};
+    const std::string main = SaveFile::FileName("Woodworking");
+    const std::string backup = SaveFile::BackupName("Woodworking");
+
+    static std::vector<uint8_t> Record(int32_t level) {
+        SaveState state;
+        state.level = level;
+        return SerializeSaveState(state);
+    }
+    void Put(const std::string& name, const std::vector<uint8_t>& bytes) {
+        ASSERT_TRUE(folder.WriteFile(name, bytes).ok());
+    }
+    std::vector<uint8_t> Get(const std::string& name) {
+        std::vector<uint8_t> bytes;
+        EXPECT_TRUE(folder.ReadFile(name, bytes).ok()) << name;
+        return bytes;
+    }
+};
+
+TEST_F(SaveTransferTest, ImportReplacesTheSaveByteForByteAndKeepsTheOldOneAsBackup) {
+    Put(main, Record(3));
+    std::vector<uint8_t> imported = Record(40);
+    imported.push_back(0x7f);  // bytes after the end of the message are a reader's business
+    std::string error;
+    ASSERT_TRUE(transfer.Import(imported, error)) << error;
+    EXPECT_EQ(Get(main), imported);
+    EXPECT_EQ(Get(backup), Record(3));
+
+    std::vector<uint8_t> exported;
+    ASSERT_TRUE(transfer.Export(exported, error)) << error;
+    EXPECT_EQ(exported, imported);
+}
+
+TEST_F(SaveTransferTest, DamagedFilesAreRefusedAndNothingChanges) {
+    Put(main, Record(3));
+    Put(backup, Record(2));
+    std::vector<uint8_t> truncated = Record(40);
+    truncated.resize(truncated.size() / 2);
+    const std::vector<std::vector<uint8_t>> damaged = {
+        {}, {'h', 'e', 'l', 'l', 'o'}, truncated, std::vector<uint8_t>(4096, 0xff)};
+    for (const std::vector<uint8_t>& bytes : damaged) {
+        std::string error;
+        EXPECT_FALSE(transfer.Import(bytes, error));
+        EXPECT_THAT(error, HasSubstr("not a Woodworking save, nothing changed"));
+        EXPECT_EQ(Get(main), Record(3));
+        EXPECT_EQ(Get(backup), Record(2));
+    }
+}
+
+TEST_F(SaveTransferTest, ExportFallsBackToTheBackupAndSaysWhenThereIsNoSave) {
+    std::vector<uint8_t> bytes;
+    std::string error;
+    EXPECT_FALSE(transfer.Export(bytes, error));
+    EXPECT_THAT(error, HasSubstr("no Woodworking save to export"));
+
+    Put(main, {1, 2, 3});
+    Put(backup, Record(7));
+    ASSERT_TRUE(transfer.Export(bytes, error)) << error;
+    EXPECT_EQ(bytes, Record(7));
+}
+
+TEST_F(SaveTransferTest, FilesOnTheCommandLineGoThroughTheSameChecks) {
+    Put(main, Record(5));
+    const std::string out = (temp.path() / "moved.ss").string();
+    std::string error;
+    ASSERT_TRUE(ExportSaveTo(transfer, out, error)) << error;
+
+    SaveTransfer other(DataFolder(temp.path() / "other"), "Woodworking");
+    ASSERT_TRUE(ImportSaveFrom(other, out, error)) << error;
+    std::vector<uint8_t> bytes;
+    ASSERT_TRUE(other.Export(bytes, error));
+    EXPECT_EQ(bytes, Record(5));
+
+    EXPECT_FALSE(ImportSaveFrom(other, (temp.path() / "missing.ss").string(), error));
+    EXPECT_THAT(error, HasSubstr("missing.ss"));
+}
+
+}  // namespace
+}  // namespace sawdust::desktop
