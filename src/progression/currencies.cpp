@@ -19,8 +19,6 @@ namespace sawdust {
 
 namespace {
 
-constexpr const char* kCoinsKey = "Coins";
-
 const Platform* PlatformOf(const MainMenu* mainMenu) {
     return mainMenu ? mainMenu->platform : nullptr;
 }

@@ -17,6 +17,9 @@ struct ObjectsList;
 // refresh the labels and wake the shop and talent markers.
 class Currencies {
   public:
+    // The shared balance's preference; without it, a loaded record keeps its own coins.
+    static constexpr const char* kCoinsKey = "Coins";
+
     void AdjustCoins(int32_t amount);
     void AdjustDiamonds(int32_t amount);
     void SetCoinAmount(int32_t amount);

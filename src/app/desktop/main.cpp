@@ -121,7 +121,8 @@ int Transfer(const Options& options) {
     const CampaignDataResult loaded =
         LoadCampaignData(options.dataDir + "/" + PlayedGame::kCampaignFile);
     if (!loaded.data) return Fail(loaded.error.message);
-    const SaveTransfer transfer(DataFolder(options.userDataDir), loaded.data->scene);
+    SqlitePreferenceStore preferences{DataFolder(options.userDataDir)};
+    const SaveTransfer transfer(DataFolder(options.userDataDir), loaded.data->scene, &preferences);
     std::string error;
     const bool exporting = !options.exportTo.empty();
     const bool ok = exporting ? ExportSaveTo(transfer, options.exportTo, error)

@@ -4,6 +4,7 @@
 
 #include "persistence/save_codec.h"
 #include "persistence/save_file.h"
+#include "progression/currencies.h"
 
 namespace sawdust::desktop {
 
@@ -39,6 +40,7 @@ bool SaveTransfer::Import(std::span<const uint8_t> bytes, std::string& error) co
         error = "cannot import the save: " + status.message;
         return false;
     }
+    if (preferences_) preferences_->DeleteKey(Currencies::kCoinsKey);
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/data_folder.h"
+#include "platform/preferences.h"
 
 namespace sawdust::desktop {
 
@@ -15,19 +16,23 @@ namespace sawdust::desktop {
 // since the running game's next save would overwrite an import.
 class SaveTransfer {
   public:
-    SaveTransfer(DataFolder folder, std::string scene)
-        : folder_(std::move(folder)), scene_(std::move(scene)) {}
+    // `preferences`, when given, is the player's store in the same folder (see Import).
+    SaveTransfer(DataFolder folder, std::string scene, PreferenceStore* preferences = nullptr)
+        : folder_(std::move(folder)), scene_(std::move(scene)), preferences_(preferences) {}
 
     // The save file's bytes, or its backup's when the file itself does not load. False with
     // `error` set when neither is there or loads.
     bool Export(std::vector<uint8_t>& bytes, std::string& error) const;
     // Makes `bytes` the campaign's save file, keeping the one it replaces as the backup. Bytes
-    // that are not a save record are refused with `error` set, and nothing changes.
+    // that are not a save record are refused with `error` set, and nothing changes. The shared
+    // coin balance this device keeps beside the saves is dropped, so the imported record's coins
+    // count, as on a fresh installation.
     bool Import(std::span<const uint8_t> bytes, std::string& error) const;
 
   private:
     DataFolder folder_;
     std::string scene_;
+    PreferenceStore* preferences_;
 };
 
 // The same for files named on a command line.

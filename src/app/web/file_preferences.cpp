@@ -48,7 +48,8 @@ json ToJson(const MemoryPreferenceStore::Value& value) {
 // False when the entry is not one this store writes.
 bool Put(MemoryPreferenceStore& store, const std::string& key, const json& entry) {
     if (!entry.is_object() || entry.size() != 1) return false;
-    const auto& [type, value] = *entry.items().begin();
+    const std::string& type = entry.begin().key();
+    const json& value = entry.begin().value();
     if (type == "i" && value.is_number_integer()) {
         const auto number = value.get<int64_t>();
         if (number < INT32_MIN || number > INT32_MAX) return false;

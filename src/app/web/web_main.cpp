@@ -3,6 +3,7 @@
 // (shell.js) mounts and loads the storage before main runs and reports back, pause and quit.
 #include <emscripten.h>
 
+#include <exception>
 #include <memory>
 #include <string>
 
@@ -55,7 +56,8 @@ bool Running() {
 }
 
 SaveTransfer Transfer() {
-    return {DataFolder(kUserDir), game->game->Scene().SceneName()};
+    return {DataFolder(kUserDir), game->game->Scene().SceneName(),
+            game->platform.durablePreferences.get()};
 }
 
 // Text handed to the page stays valid until the next call.
@@ -103,7 +105,7 @@ EMSCRIPTEN_KEEPALIVE const char* sawdust_import(const char* path) {
 
 }  // extern "C"
 
-int main() {
+static int Start() {
     game = new WebGame;
     if (!game->sdl.Ok()) {
         Report(game->sdl.Error());
@@ -136,4 +138,17 @@ int main() {
     emscripten_set_main_loop(Frame, 0, false);
     EM_ASM({ Module.sawdustStarted(); });
     return 0;
+}
+
+// Nothing of the game is meant to throw out of it; if something does, the player sees why instead
+// of a frozen page.
+int main() {
+    try {
+        return Start();
+    } catch (const std::exception& error) {
+        Report(std::string("unexpected error: ") + error.what());
+    } catch (...) {
+        Report("unexpected error");
+    }
+    return 1;
 }

@@ -50,6 +50,20 @@ TEST_F(SaveTransferTest, ImportReplacesTheSaveByteForByteAndKeepsTheOldOneAsBack
     EXPECT_EQ(exported, imported);
 }
 
+// The device's shared coin balance would override the imported record's; it goes, other keys stay.
+TEST_F(SaveTransferTest, ImportDropsOnlyTheSharedCoinBalance) {
+    MemoryPreferenceStore preferences;
+    preferences.SetInt("Coins", 12);
+    preferences.SetInt("RatingCounter", 3);
+    SaveTransfer withPreferences(folder, "Woodworking", &preferences);
+    std::string error;
+    EXPECT_FALSE(withPreferences.Import(std::vector<uint8_t>{1, 2}, error));
+    EXPECT_TRUE(preferences.HasKey("Coins"));
+    ASSERT_TRUE(withPreferences.Import(Record(1), error)) << error;
+    EXPECT_FALSE(preferences.HasKey("Coins"));
+    EXPECT_EQ(preferences.GetInt("RatingCounter"), 3);
+}
+
 TEST_F(SaveTransferTest, DamagedFilesAreRefusedAndNothingChanges) {
     Put(main, Record(3));
     Put(backup, Record(2));

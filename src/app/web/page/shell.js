@@ -64,7 +64,9 @@ document.addEventListener('visibilitychange', () => {
 // Leaving the page quits the game, which saves; a page brought back from the browser's cache
 // starts again from that save.
 window.addEventListener('pagehide', () => {
-  if (running) Module._sawdust_quit();
+  if (!running) return;
+  running = false;
+  Module.sawdustLastSave(() => Module._sawdust_quit());
 });
 window.addEventListener('pageshow', (event) => {
   if (event.persisted) location.reload();

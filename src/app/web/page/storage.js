@@ -15,7 +15,9 @@ Module.preRun.push(function () {
   var again = false;
   var waiting = [];
   // Writes /save to IndexedDB; `done` runs once everything changed so far is stored.
+  var leaving = false;
   Module.sawdustFlush = function (done) {
+    if (leaving) return;
     if (done) waiting.push(done);
     if (writing) {
       again = true;
@@ -35,6 +37,28 @@ Module.preRun.push(function () {
       }
       settled.forEach(function (callback) { callback(); });
     });
+  };
+  // The page is going away: `save` runs, then every file of /save goes into one transaction
+  // issued at once (the database is open since the load). A sync's compare-then-write round trips
+  // would not finish, and one started now would hold the store until the page is gone.
+  Module.sawdustLastSave = function (save) {
+    leaving = true;
+    save();
+    var db = IDBFS.dbs['/save'];
+    if (!db) return;
+    try {
+      var transaction = db.transaction([IDBFS.DB_STORE_NAME], 'readwrite');
+      var store = transaction.objectStore(IDBFS.DB_STORE_NAME);
+      FS.readdir('/save').forEach(function (name) {
+        if (name === '.' || name === '..' || /\.tmp$/.test(name)) return;
+        IDBFS.loadLocalEntry('/save/' + name, function (error, entry) {
+          if (!error && entry.contents) store.put(entry, '/save/' + name);
+        });
+      });
+      if (transaction.commit) transaction.commit();
+    } catch (error) {
+      console.warn('saves:', error);
+    }
   };
   var inSaves = function (path) { return String(path).indexOf('/save/') === 0; };
   var rename = FS.rename;

@@ -1,0 +1,245 @@
+// The browser game in headless Chromium, phone-sized with touch: it loads, a tap unlocks the first
+// tile, the state survives a reload, a save moves to the desktop tools and back, a damaged import
+// is refused, and after its first load the game starts with the server gone. Prints what it
+// measured as one JSON line.
+//   node smoke.mjs SITE HOST_APP_DIR OUT_DIR
+import {execFileSync} from 'node:child_process';
+import {mkdirSync, readFileSync, readdirSync, writeFileSync, rmSync} from 'node:fs';
+import {join} from 'node:path';
+import {gzipSync, brotliCompressSync} from 'node:zlib';
+import {chromium} from 'playwright-core';
+import {decodePng} from './png.mjs';
+import {serve} from './serve.mjs';
+
+const [site, appDir, out] = process.argv.slice(2);
+if (!site || !appDir || !out) {
+  console.error('usage: node smoke.mjs SITE HOST_APP_DIR OUT_DIR');
+  process.exit(2);
+}
+mkdirSync(out, {recursive: true});
+const saveTool = join(appDir, 'save_tool', 'sawdust-save');
+const desktop = join(appDir, 'sawdust');
+const sim = join(appDir, 'sawdust-sim');
+const failures = [];
+const check = (ok, what) => {
+  console.log((ok ? 'ok   ' : 'FAIL ') + what);
+  if (!ok) failures.push(what);
+};
+const dump = (file) => JSON.parse(execFileSync(saveTool, ['dump', file], {encoding: 'utf8'}));
+
+function findChromium() {
+  if (process.env.SAWDUST_CHROMIUM) return process.env.SAWDUST_CHROMIUM;
+  for (const folder of (process.env.PATH || '').split(':')) {
+    for (const name of ['chromium', 'chromium-browser', 'google-chrome']) {
+      try {
+        execFileSync('test', ['-x', join(folder, name)]);
+        return join(folder, name);
+      } catch {}
+    }
+  }
+  throw new Error('no chromium on PATH (set SAWDUST_CHROMIUM)');
+}
+
+// The canvas point (720 × 1280 design units) in page coordinates, through the game's letterbox.
+async function pagePoint(page, x, y) {
+  const box = await page.locator('#canvas').boundingBox();
+  const scale = Math.min(box.width / 720, box.height / 1280);
+  return {x: box.x + (box.width - 720 * scale) / 2 + x * scale,
+          y: box.y + (box.height - 1280 * scale) / 2 + y * scale};
+}
+
+async function shot(page, name) {
+  const file = join(out, name + '.png');
+  const png = await page.screenshot({path: file});
+  return decodePng(png);
+}
+
+// Mean colour difference over a canvas rectangle of two screenshots.
+async function regionDifference(page, a, b, [x0, y0, x1, y1]) {
+  const from = await pagePoint(page, x0, y0);
+  const to = await pagePoint(page, x1, y1);
+  const ratio = a.width / page.viewportSize().width;
+  let total = 0, count = 0;
+  for (let y = Math.round(from.y * ratio); y < Math.round(to.y * ratio); y += 2) {
+    for (let x = Math.round(from.x * ratio); x < Math.round(to.x * ratio); x += 2) {
+      const p = a.pixel(x, y), q = b.pixel(x, y);
+      total += Math.abs(p[0] - q[0]) + Math.abs(p[1] - q[1]) + Math.abs(p[2] - q[2]);
+      ++count;
+    }
+  }
+  return total / count;
+}
+
+async function started(page) {
+  await page.waitForFunction(() => window.Module && Module.sawdustTimes.firstFrame, null,
+                             {timeout: 60000});
+  await page.waitForTimeout(300);
+}
+
+async function exportSave(page, name) {
+  await page.locator('#menu-button').tap();
+  const [download] = await Promise.all([page.waitForEvent('download'),
+                                        page.locator('#export').tap()]);
+  const file = join(out, name);
+  await download.saveAs(file);
+  return file;
+}
+
+async function importSave(page, bytes, expectReload) {
+  const input = {name: 'Woodworking.ss', mimeType: 'application/octet-stream', buffer: bytes};
+  if (!expectReload) return page.setInputFiles('#import-file', input);
+  await Promise.all([page.waitForEvent('load'), page.setInputFiles('#import-file', input)]);
+  await started(page);
+}
+
+const oakLog = [596, 246];
+const oakLogTile = [500, 170, 700, 300];
+
+const server = await serve(site);
+const url = `http://127.0.0.1:${server.address().port}/`;
+const browser = await chromium.launch({
+  executablePath: findChromium(),
+  // Chromium's sandbox cannot start as root; anyone else keeps it.
+  chromiumSandbox: process.getuid?.() !== 0,
+  args: ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+         '--disable-component-update', '--disable-sync'],
+});
+const metrics = {};
+try {
+  const context = await browser.newContext({
+    viewport: {width: 390, height: 844}, deviceScaleFactor: 2, isMobile: true, hasTouch: true,
+    acceptDownloads: true,
+  });
+  const page = await context.newPage();
+  const errors = [];
+  page.on('console', (message) => {
+    if (message.type() === 'error') errors.push(message.text());
+  });
+  page.on('pageerror', (error) => errors.push(error.message));
+
+  await page.goto(url);
+  await started(page);
+  metrics.firstFrameMs = Math.round(await page.evaluate(() => Module.sawdustTimes.firstFrame));
+  const locked = await shot(page, 'locked');
+
+  // Tap the first tile until it unlocks: its picture changes as its first craft starts.
+  const tap = await pagePoint(page, ...oakLog);
+  let taps = 0, unlocked = null;
+  for (; taps < 8; ++taps) {
+    await page.touchscreen.tap(tap.x, tap.y);
+    await page.waitForTimeout(400);
+    unlocked = await shot(page, 'unlocked');
+    if (await regionDifference(page, locked, unlocked, oakLogTile) > 6) break;
+  }
+  check(taps < 8, `the oak log unlocks after ${taps + 1} tap(s)`);
+
+  // Frame cost while the craft timer runs, from Chromium's own counters.
+  const cdp = await context.newCDPSession(page);
+  await cdp.send('Performance.enable');
+  const counters = async () => Object.fromEntries(
+    (await cdp.send('Performance.getMetrics')).metrics.map((m) => [m.name, m.value]));
+  const frames = () => page.evaluate(() => new Promise((done) => {
+    let count = 0;
+    const start = performance.now();
+    const step = () => (++count, performance.now() - start < 3000 ? requestAnimationFrame(step)
+                                                                  : done(count));
+    requestAnimationFrame(step);
+  }));
+  const before = await counters();
+  const frameCount = await frames();
+  const after = await counters();
+  metrics.framesPerSecond = Math.round(frameCount / 3);
+  metrics.taskMsPerFrame = +((after.TaskDuration - before.TaskDuration) * 1000 / frameCount).toFixed(2);
+  metrics.jsHeapMB = +(after.JSHeapUsedSize / 1048576).toFixed(1);
+  metrics.wasmMemoryMB = await page.evaluate(() => Module.HEAP8.length / 1048576);
+
+  // Reloading quits (saving) and starts again from the browser's storage.
+  await page.reload();
+  await started(page);
+  const reloaded = await shot(page, 'reloaded');
+  check(await regionDifference(page, locked, reloaded, oakLogTile) > 6,
+        'after a reload the oak log is still unlocked');
+  const fromBrowser = await exportSave(page, 'from-browser.ss');
+  let record = dump(fromBrowser);
+  check(record.objectIsActive?.[0] === true, 'the exported save holds the unlocked oak log');
+  execFileSync(saveTool, ['check', fromBrowser]);
+  check(true, 'sawdust-save check accepts the browser\'s save');
+
+  // Browser to desktop: the desktop game imports it and exports the very same bytes.
+  const desktopData = join(out, 'desktop-user-data');
+  rmSync(desktopData, {recursive: true, force: true});
+  mkdirSync(desktopData, {recursive: true});
+  execFileSync(desktop, ['--user-data', desktopData, '--import', fromBrowser]);
+  const backOut = join(out, 'from-desktop.ss');
+  execFileSync(desktop, ['--user-data', desktopData, '--export', backOut]);
+  check(readFileSync(backOut).equals(readFileSync(fromBrowser)),
+        'the desktop game takes the browser\'s save byte for byte');
+
+  // A damaged file is refused and the game goes on as it was.
+  await importSave(page, Buffer.from('not a save at all'), false);
+  await page.waitForFunction(() => /refused/.test(document.getElementById('notice').textContent));
+  check(true, 'a damaged import is refused: ' + await page.locator('#notice').textContent());
+  record = dump(await exportSave(page, 'after-refused.ss'));
+  check(record.objectIsActive?.[0] === true, 'the refused import changed nothing');
+
+  // Desktop to browser: a save the desktop game wrote (through the driver's save folder) and
+  // exported plays in the browser.
+  const simData = join(out, 'sim-save');
+  rmSync(simData, {recursive: true, force: true});
+  execFileSync(sim, ['--save-dir', simData], {input:
+    'campaign Woodworking\ntap OakLog\nadvance 2\nset Currencies coins 4321\nbackground 1\n'});
+  const fromDesktop = join(out, 'desktop-export.ss');
+  execFileSync(desktop, ['--user-data', join(simData, 'data'), '--export', fromDesktop]);
+  await importSave(page, readFileSync(fromDesktop), true);
+  record = dump(await exportSave(page, 'after-import.ss'));
+  check(record.coins === 4321, `the desktop's save plays in the browser (coins ${record.coins})`);
+
+  // Offline: with the server gone, the service worker's cache starts the game.
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  server.close();
+  server.closeAllConnections?.();
+  await context.setOffline(true);
+  await page.reload();
+  await started(page);
+  const offline = await shot(page, 'offline');
+  check(await regionDifference(page, locked, offline, oakLogTile) > 6,
+        'offline, the game starts from its cache with the save');
+  // The picture itself: many colours (tiles, icons, text) and the header's gold level ring.
+  const ratio = offline.width / 390;
+  const colours = new Set();
+  for (let y = 0; y < offline.height; y += 7) {
+    for (let x = 0; x < offline.width; x += 7) colours.add(offline.pixel(x, y).join());
+  }
+  check(colours.size > 200, `the screenshot is a drawn workshop (${colours.size} colours)`);
+  const [from, to] = [await pagePoint(page, 10, 10), await pagePoint(page, 150, 150)];
+  let gold = 0;
+  for (let y = Math.round(from.y * ratio); y < Math.round(to.y * ratio); ++y) {
+    for (let x = Math.round(from.x * ratio); x < Math.round(to.x * ratio); ++x) {
+      const [r, g, b] = offline.pixel(x, y);
+      if (r > 200 && g > 150 && b < 100) ++gold;
+    }
+  }
+  check(gold > 500, `the level ring is gold (${gold} gold pixels)`);
+  check(errors.length === 0, 'no errors in the console' + (errors.length ? ': ' + errors : ''));
+  await context.close();
+} catch (error) {
+  failures.push(String(error.stack || error));
+  console.log('FAIL ' + (error.stack || error));
+} finally {
+  await browser.close();
+  server.close();
+}
+
+// What a phone downloads on its first visit, compressed as a server would send it.
+let raw = 0, gzip = 0, brotli = 0;
+for (const name of readdirSync(site)) {
+  const bytes = readFileSync(join(site, name));
+  raw += bytes.length;
+  gzip += gzipSync(bytes, {level: 9}).length;
+  brotli += brotliCompressSync(bytes).length;
+}
+Object.assign(metrics, {downloadKB: Math.round(raw / 1024), gzipKB: Math.round(gzip / 1024),
+                        brotliKB: Math.round(brotli / 1024)});
+console.log('metrics ' + JSON.stringify(metrics));
+writeFileSync(join(out, 'metrics.json'), JSON.stringify(metrics, null, 2) + '\n');
+process.exit(failures.length ? 1 : 0);
