@@ -91,6 +91,7 @@ void FilePreferenceStore::Load() {
     if (!read.ok()) {
         // Unreadable just now is not damage: keep the file and live in memory for the session.
         log_("preferences: " + read.message);
+        unreadable_ = read.message;
         return;
     }
     const json document = json::parse(bytes.begin(), bytes.end(), nullptr, false);
@@ -126,6 +127,7 @@ void FilePreferenceStore::Write() {
         folder_.WriteFile(kFileName, {reinterpret_cast<const uint8_t*>(text.data()), text.size()});
     if (!status.ok() && written_) log_("preferences: " + status.message);
     written_ = status.ok();
+    lastWriteError_ = status.message;
 }
 
 template <typename T>

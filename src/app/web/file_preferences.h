@@ -35,6 +35,9 @@ class FilePreferenceStore final : public PreferenceStore {
 
     // False while a change is not on disk yet.
     bool Written() const { return written_; }
+    std::string SessionOnlyReason() const override {
+        return !unreadable_.empty() ? unreadable_ : written_ ? "" : lastWriteError_;
+    }
 
   private:
     void Load();
@@ -46,6 +49,8 @@ class FilePreferenceStore final : public PreferenceStore {
     Log log_;
     MemoryPreferenceStore cache_;
     bool written_ = true;
+    std::string unreadable_;  // the file is there but could not be read at open
+    std::string lastWriteError_;
 };
 
 }  // namespace sawdust::web

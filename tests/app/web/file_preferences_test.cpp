@@ -135,9 +135,11 @@ TEST_F(FilePreferenceStoreTest, OnlyChangesAreWrittenAndAFailedWriteIsRetried) {
     EXPECT_FALSE(store.Written());
     EXPECT_THAT(log, ElementsAre(StartsWith("preferences:")));
     EXPECT_EQ(store.GetInt("level"), 4);  // holds for the session
+    EXPECT_NE(store.SessionOnlyReason(), "");
     failWrites = false;
     store.SetInt("coins", 10);
     EXPECT_TRUE(store.Written());
+    EXPECT_EQ(store.SessionOnlyReason(), "");
     FilePreferenceStore reopened = Open();
     EXPECT_EQ(reopened.GetInt("level"), 4);
     EXPECT_EQ(reopened.GetInt("coins"), 10);
