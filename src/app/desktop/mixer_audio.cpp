@@ -24,7 +24,11 @@ MixerAudio::MixerAudio(const std::vector<std::string>& toolNames) {
     open_ = true;
     Mix_AllocateChannels(16);
     Mix_ReserveChannels(1);  // the music's own channel
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+    Synthesise(toolNames);  // a browser page without threads: before the first frame
+#else
     synthesis_ = std::thread(&MixerAudio::Synthesise, this, toolNames);
+#endif
 }
 
 void MixerAudio::Synthesise(std::vector<std::string> toolNames) {
@@ -49,7 +53,7 @@ void MixerAudio::Synthesise(std::vector<std::string> toolNames) {
 MixerAudio::~MixerAudio() {
     if (!open_) return;
     stop_ = true;
-    synthesis_.join();
+    if (synthesis_.joinable()) synthesis_.join();
     // Closed at once: no fade is waited for on the way out.
     Mix_HaltChannel(-1);
     for (auto& [name, chunk] : clips_) Mix_FreeChunk(chunk);
