@@ -20,7 +20,15 @@ char* Scientific(char* out, size_t size, float value) {
 char* Fixed(char* out, size_t size, float value) {
     return std::to_chars(out, out + size, value, std::chars_format::fixed).ptr;
 }
+char* Fixed(char* out, size_t size, double value, int decimals) {
+    return std::to_chars(out, out + size, value, std::chars_format::fixed, decimals).ptr;
+}
 #else
+// printf's "%.*f" gives the same digits; the browser build has no locale to mind.
+char* Fixed(char* out, size_t size, double value, int decimals) {
+    const int length = std::snprintf(out, size, "%.*f", decimals, value);
+    return out + std::min(static_cast<size_t>(std::max(length, 0)), size - 1);
+}
 // The browser build's libc++ has no floating-point to_chars. The same shortest round-trip digits
 // come from the first printf precision that reads back as the same float.
 char* Scientific(char* out, size_t size, float value) {
@@ -90,9 +98,7 @@ std::string FormatFixed(double value, int decimals) {
     if (std::fabs(scaled - whole) == 0.5) value = (whole + (scaled > 0 ? 1 : -1)) / scale;
     // The same digits as printf's "%.*f", without its locale and format parsing.
     char buffer[400];
-    const auto end =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals)
-            .ptr;
+    const char* end = Fixed(buffer, sizeof buffer, value, decimals);
     const char* begin = buffer;
     if (*begin == '-') {
         // "-0" and "-0.0" show as plain zero.
