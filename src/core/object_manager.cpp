@@ -1,5 +1,8 @@
 #include "core/object_manager.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/crafted_object.h"
 #include "core/main_menu.h"
 #include "core/objects_list.h"
@@ -9,6 +12,17 @@
 #include "services/gpgs_ids.h"
 
 namespace sawdust {
+
+namespace {
+
+// The record keeps the count as an int; a count beyond its range saturates instead of wrapping.
+int32_t SavedCount(float value) {
+    if (std::isnan(value)) return 0;
+    constexpr float kLargest = 2147483520.0f;  // the largest float below 2^31
+    return static_cast<int32_t>(std::clamp(value, -kLargest, kLargest));
+}
+
+}  // namespace
 
 void ObjectManager::UpdateObjects(float dt) {
     for (CraftedObject* object : objects->objects) {
@@ -81,7 +95,7 @@ void ObjectManager::SaveData() {
         for (size_t i = 0; i < objects->objects.size(); ++i) {
             const CraftedObject& object = *objects->objects[i];
             (*record.objectIsActive)[i] = object.isActive;
-            (*record.craftedObjects)[i] = static_cast<int32_t>(object.createdObject);
+            (*record.craftedObjects)[i] = SavedCount(object.createdObject);
             (*record.objectTimers)[i] = object.updateTimer;
         }
     }
