@@ -92,8 +92,9 @@ async function importSave(page, bytes, expectReload) {
   await started(page);
 }
 
-const oakLog = [596, 246];
-const oakLogTile = [500, 170, 700, 300];
+// The first tile, top left.
+const oakLog = [124, 246];
+const oakLogTile = [28, 170, 228, 300];
 
 const server = await serve(site);
 const url = `http://127.0.0.1:${server.address().port}/`;
