@@ -2,6 +2,8 @@
 
 #include <unordered_map>
 
+#include "ui/offline_window.h"
+
 namespace sawdust {
 
 namespace {
@@ -36,6 +38,8 @@ CampaignScene::CampaignScene(const CampaignData& data, const Platform& platform,
     // is ready.
     for (const auto& object : objects) object->CheckRequiredCost();
     BuildTiles();
+    // Before the load, which opens it after a long absence.
+    BuildOfflineWindow(platform_.widgets->Root(), exp, ads);
 }
 
 CampaignScene::~CampaignScene() {
@@ -50,6 +54,10 @@ CampaignScene::~CampaignScene() {
     if (workshop_) {
         CancelWorkshopCalls(*platform_.scheduler, *workshop_);
         platform_.widgets->Destroy(workshop_);
+    }
+    if (exp.expWindow) {
+        platform_.tweens->Cancel(exp.expWindow);
+        platform_.widgets->Destroy(exp.expWindow);
     }
 }
 

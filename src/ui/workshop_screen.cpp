@@ -2,6 +2,7 @@
 
 #include "core/main_menu.h"
 #include "platform/platform.h"
+#include "progression/exp.h"
 #include "ui/exit_window.h"
 #include "ui/widget_builders.h"
 
@@ -29,6 +30,12 @@ WorkshopScreen::WorkshopScreen(const ScreenScene& scene, WidgetTree& tree)
     windows_ = ui::AddPanel(tree.Root(), "Windows", {0, 0}, {720, 1280});
     scene.mainMenu.windows = windows_;
     scene.mainMenu.exitWindow = BuildExitWindow(*windows_, scene.mainMenu);
+    // The scene's offline window, open already when the load found a long absence, joins the
+    // windows so that closing them all closes it too.
+    if (Widget* offline = scene.exp.expWindow; offline && offline->Parent()) {
+        offlineHome_ = offline->Parent();
+        windows_->Adopt(offlineHome_->Detach(offline));
+    }
     // The menu goes first: the windows' first refresh lights its markers.
     sideMenu_ = std::make_unique<SideMenu>(tree.Root(), scene.mainMenu, scene.upgradeManager);
     upgradeWindows_ = std::make_unique<UpgradeWindows>(scene, tree, *windows_);
@@ -43,6 +50,9 @@ WorkshopScreen::~WorkshopScreen() {
     tiles_.reset();
     researchWindow_.reset();
     storehouseWindow_.reset();
+    if (Widget* offline = scene_.exp.expWindow; offline && offlineHome_) {
+        offlineHome_->Adopt(windows_->Detach(offline));
+    }
     upgradeWindows_.reset();
     Widget* sideMenu = sideMenu_->Root();
     sideMenu_.reset();

@@ -42,6 +42,7 @@ class WorkshopScreen {
     WidgetTree& tree_;
     std::unique_ptr<WorkshopHeader> header_;
     Widget* windows_ = nullptr;
+    Widget* offlineHome_ = nullptr;  // where the offline window goes back to
     std::unique_ptr<UpgradeWindows> upgradeWindows_;
     std::unique_ptr<StorehouseWindow> storehouseWindow_;
     std::unique_ptr<ResearchWindow> researchWindow_;

@@ -130,6 +130,45 @@ TEST_F(Frames, ARefusedTapChangesTheFrameAndALevelShowsItsCelebration) {
     EXPECT_GT(badge(), plain + plain / 10) << "the badge flashes";
 }
 
+TEST_F(Frames, TheOfflineWindowGreetsALongAbsenceOnly) {
+    const auto window = [this] { return platform.widgets.Root().Find("Windows/OfflineWindow"); };
+    // An oak log with a worker earns experience while the game is closed.
+    Run("click 124 246\nadvance 0.1\nset OakLog createdObject 40\nhire OakLog\nadvance 2\nrestart 60\n"
+        "advance 0.5\n");
+    ASSERT_TRUE(window());
+    EXPECT_EQ(window()->position.y, MainMenu::kHiddenWindowY) << "a minute away: no window";
+
+    // The stash emptied, so the long absence has room to earn in.
+    Run("set OakLog createdObject 0\nadvance 0.1\nrestart 600\nadvance 0.5\n");
+    ASSERT_TRUE(window());
+    EXPECT_EQ(window()->position.y, 0);
+    EXPECT_EQ(window()->Find("Content/Absence")->text.rfind("You were gone for 00:10:0", 0), 0u)
+        << window()->Find("Content/Absence")->text;
+    EXPECT_NE(window()->Find("Content/Earned")->text.find("while you were away."),
+              std::string::npos);
+    EXPECT_EQ(window()->Find("Content/WatchVideo/Label")->text, "Earn 2x Exp");
+    const Rgb dialog = Pixel(100, 900);
+    EXPECT_NEAR(dialog.r, 74, 6) << "the window is drawn";
+    Widget& close = *window()->Find("Content/Close");
+    EXPECT_FALSE(close.active) << "the close button waits";
+    Run("advance 2\n");
+    EXPECT_TRUE(close.active);
+    Run("click 616 374\nadvance 0.6\n");
+    EXPECT_NE(LastReply().find("\"ok\":true"), std::string::npos) << LastReply();
+    EXPECT_GT(window()->position.y, 1000) << "the close button closes it";
+}
+
+TEST_F(Frames, TheOfflineVideoMultipliesTheExperienceAndSaysSo) {
+    Run("click 124 246\nadvance 0.1\nset OakLog createdObject 40\nhire OakLog\nadvance 2\nrestart 600\n"
+        "advance 0.5\nclick 360 728\nadvance 0.1\n");
+    const Widget* window = platform.widgets.Root().Find("Windows/OfflineWindow");
+    ASSERT_TRUE(window);
+    EXPECT_NE(window->Find("Content/Earned")->text.find("Congrats!"), std::string::npos)
+        << window->Find("Content/Earned")->text;
+    EXPECT_TRUE(window->Find("Content/Great")->active);
+    EXPECT_FALSE(window->Find("Content/WatchVideo")->active);
+}
+
 TEST_F(Frames, PageButtonsSwapTheTilesAndComeBack) {
     Run("advance 0.1\n");
     const auto icon = [this] { return Pixel(kOakX + 40, kOakY + 40); };
