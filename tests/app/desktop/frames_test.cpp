@@ -147,7 +147,7 @@ TEST_F(Frames, TheOfflineWindowGreetsALongAbsenceOnly) {
     EXPECT_NE(window()->Find("Content/Earned")->text.find("while you were away."),
               std::string::npos);
     EXPECT_EQ(window()->Find("Content/WatchVideo/Label")->text, "Earn 2x Exp");
-    const Rgb dialog = Pixel(100, 900);
+    const Rgb dialog = Pixel(100, 800);
     EXPECT_NEAR(dialog.r, 74, 6) << "the window is drawn";
     Widget& close = *window()->Find("Content/Close");
     EXPECT_FALSE(close.active) << "the close button waits";
