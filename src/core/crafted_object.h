@@ -310,7 +310,13 @@ class CraftedObject : public ObjectConfig {
     void RefreshAfterUnlock();
     void SetSlotLabel(int slot, float value, bool truncate);
     float SavedProgress(bool hasSave) const;
-    void ReportOfflineCycles(float units, float experience, float cycles);
+    // How a stretch of offline production reports its experience.
+    enum class OfflineExp : uint8_t {
+        Always,        // "Exp" and "EarnExp", also when there is none
+        IfAny,         // "Exp" and "EarnExp" when there is some
+        CraftingOnly,  // "Exp" alone when there is some: a catch-up capped by the stash
+    };
+    void ReportOfflineCycles(float units, float experience, float cycles, OfflineExp report);
 };
 
 }  // namespace sawdust

@@ -26,13 +26,14 @@ float CraftedObject::SavedProgress(bool hasSave) const {
 }
 
 // Production made while away goes to the offline pools, never to the live counters.
-void CraftedObject::ReportOfflineCycles(float units, float experience, float cycles) {
-    if (experience > 0) {
+void CraftedObject::ReportOfflineCycles(float units, float experience, float cycles,
+                                        OfflineExp report) {
+    if (report == OfflineExp::Always || experience > 0) {
         exp->offlineExp += experience;
         IncreaseExpertise(Expertise::Exp, experience);
         ReportOfflineGoal(GoalSlot::Experience, "EarnExp", experience);
         ReportQuest("Exp", experience);
-        ReportQuest("EarnExp", experience);
+        if (report != OfflineExp::CraftingOnly) ReportQuest("EarnExp", experience);
     }
     ReportOfflineGoal(GoalSlot::Craft, "Power", units);
     ReportOfflineGoal(GoalSlot::Craft, "Speed", cycles);
@@ -55,7 +56,7 @@ void CraftedObject::CheckTimers(bool hasSave) {
     const float wholeCycles = cycle > 0 ? std::trunc(away / cycle) : 0;
     if (away >= cycle * capacity && workersHired >= 1) {
         const float room = capacity - createdObject;
-        ReportOfflineCycles(room, expPer * room, std::ceil(room / power));
+        ReportOfflineCycles(room, expPer * room, std::ceil(room / power), OfflineExp::Always);
         createdObject = capacity;
         updateTimer = 0;
     } else if (wholeCycles >= 1 && workersHired >= 1) {
@@ -63,11 +64,12 @@ void CraftedObject::CheckTimers(bool hasSave) {
         amount = output;
         if (createdObject + output >= capacity) {
             const float room = capacity - createdObject;
-            ReportOfflineCycles(room, room * expPer, std::ceil(room / power));
+            ReportOfflineCycles(room, room * expPer, std::ceil(room / power),
+                                OfflineExp::CraftingOnly);
             createdObject = capacity;
             updateTimer = 0;
         } else {
-            ReportOfflineCycles(output, expPer * output, wholeCycles);
+            ReportOfflineCycles(output, expPer * output, wholeCycles, OfflineExp::Always);
             createdObject += output;
             // The running cycle continues from the seconds left over.
             updateTimer = away - wholeCycles * cycle;
@@ -97,20 +99,20 @@ void CraftedObject::ActivateOvertime(int overtimeMinutes) {
     const float span = static_cast<float>(overtimeMinutes) * 60;
     const auto power = static_cast<float>(GetPower());
     const float wholeCycles = craftTimer > 0 ? std::trunc(span / craftTimer) : 0;
-    const auto fill = [&] {
+    const auto fill = [&](OfflineExp report) {
         const float room = maxStash - createdObject;
-        ReportOfflineCycles(room, expPer * room, std::ceil(room / power));
+        ReportOfflineCycles(room, expPer * room, std::ceil(room / power), report);
         createdObject = maxStash;
         updateTimer = craftTimer;  // the cycle waits, full
     };
     if (span > craftTimer * maxStash && workersHired > 0 && createdObject < maxStash) {
-        fill();
+        fill(OfflineExp::Always);
     } else if (workersHired > 0 && wholeCycles >= 1) {
         const float output = wholeCycles * power;
         if (createdObject + output > maxStash) {
-            fill();
+            fill(OfflineExp::IfAny);
         } else {
-            ReportOfflineCycles(output, expPer * output, wholeCycles);
+            ReportOfflineCycles(output, expPer * output, wholeCycles, OfflineExp::Always);
             createdObject += output;
             updateTimer = 0;
         }
@@ -120,7 +122,7 @@ void CraftedObject::ActivateOvertime(int overtimeMinutes) {
         updateTimer += span;
         if (updateTimer >= craftTimer) {
             const float produced = std::min(power, maxStash - createdObject);
-            ReportOfflineCycles(produced, expPer * produced, 1);
+            ReportOfflineCycles(produced, expPer * produced, 1, OfflineExp::Always);
             createdObject += produced;
             updateTimer = 0;
             // As after any completed cycle: the next one pays its inputs or waits for a tap.

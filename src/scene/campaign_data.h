@@ -8,6 +8,7 @@
 #include "ads/ads_config.h"
 #include "core/object_config.h"
 #include "progression/goal_config.h"
+#include "quests/quest_config.h"
 #include "research/research_config.h"
 #include "storehouse/storehouse_config.h"
 #include "talents/talent_config.h"
@@ -66,6 +67,7 @@ struct CampaignData {
     StorehouseConfig storehouse;
     AdsConfig ads;
     std::vector<CoinPurchaseConfig> shop;  // the coin shop's items in window order
+    QuestBoardConfig quests;
     std::vector<ObjectData> objects;       // registry order
     std::vector<std::string> page1;        // node names, index-aligned with page2
     std::vector<std::string> page2;

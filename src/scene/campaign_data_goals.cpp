@@ -68,6 +68,23 @@ void CheckCostTalent(const CampaignData& data, const Lookup& lookup, const std::
     }
 }
 
+// Each rank of the quest board's objective talent takes 5 % off every objective.
+constexpr int kMaxQuestTalentRank = 10;
+
+void CheckQuestTalent(const CampaignData& data, const Lookup& lookup, const std::string& file,
+                      const char* field, const std::string& id) {
+    const Where where{file, "quests"};
+    const auto found = lookup.talents.find(id);
+    if (found == lookup.talents.end()) Fail(where, field, "unknown talent " + Quoted(id));
+    const TalentData& talent = data.talents[found->second];
+    if (!talent.isDiamond) Fail(where, field, Quoted(id) + " is not a diamond talent");
+    if (talent.maxRank > kMaxQuestTalentRank) {
+        Fail(where, field,
+             Quoted(id) + " has maxRank " + std::to_string(talent.maxRank) +
+                 "; a quest talent may have at most " + std::to_string(kMaxQuestTalentRank));
+    }
+}
+
 // Goal nodes are preference keys: unique, and apart from the object and talent keys.
 class GoalNodes {
   public:
@@ -138,6 +155,8 @@ void CheckGoals(const CampaignData& data, const Lookup& lookup, const std::strin
     }
     CheckCostTalent(data, lookup, file, "workerCostTalent", data.workerCostTalent);
     CheckCostTalent(data, lookup, file, "trainingCostTalent", data.trainingCostTalent);
+    CheckQuestTalent(data, lookup, file, "objectiveTalent", data.quests.objectiveTalent);
+    CheckQuestTalent(data, lookup, file, "rewardTalent", data.quests.rewardTalent);
 }
 
 }  // namespace sawdust::campaign_detail

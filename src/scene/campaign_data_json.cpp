@@ -440,6 +440,9 @@ CampaignData ReadCampaign(const json& root, const std::string& file) {
     ReadConfig<AdsConfig>(ads, data.ads);
     ads.Finish();
     data.shop = ReadShop(top, file);
+    Fields quests(top.Object("quests"), top.where(), "quests");
+    ReadConfig<QuestBoardConfig>(quests, data.quests);
+    quests.Finish();
     const json& talents = top.List("talents", 1);
     for (size_t i = 0; i < talents.size(); ++i) {
         data.talents.push_back(ReadTalent(talents[i], file, i, data.maxPlayerLevel));

@@ -26,8 +26,11 @@ CampaignScene::CampaignScene(const CampaignData& data, const Platform& platform,
     maxPlayerLevel = data.maxPlayerLevel;
     static_cast<StorehouseConfig&>(storehouse) = data.storehouse;
     static_cast<AdsConfig&>(ads) = data.ads;
+    static_cast<QuestBoardConfig&>(questManager) = data.quests;
     BuildManagers();
     BuildTalents(data);
+    questManager.diamondTalents[0] = FindTalent(data.quests.objectiveTalent);
+    questManager.diamondTalents[1] = FindTalent(data.quests.rewardTalent);
     BuildCampaignGoals(data);
     BuildShop(data);
     BuildTools(data);

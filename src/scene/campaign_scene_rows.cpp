@@ -20,6 +20,11 @@ void CampaignScene::WireProgression() {
     ads.questManager = &questManager;
     ads.objects = &registry;
     questManager.platform = &platform_;
+    questManager.mainMenu = &mainMenu;
+    questManager.exp = &exp;
+    questManager.currencies = &currencies;
+    questManager.upgradeManager = &upgradeManager;
+    questManager.storehouse = &storehouse;
 
     currencies.mainMenu = &mainMenu;
     currencies.objects = &registry;
@@ -63,6 +68,7 @@ void CampaignScene::BuildCampaignGoals(const CampaignData& data) {
     Goals* completions = FindCampaignGoal("Goals");
     for (const auto& goal : goals) goal->goals = completions;
     exp.goals = FindCampaignGoal("Level");
+    questManager.goals = FindCampaignGoal("Quest");
 }
 
 void CampaignScene::WireRow(UpgradeRow& row) {

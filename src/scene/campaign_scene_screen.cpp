@@ -7,7 +7,7 @@ namespace sawdust {
 WorkshopScreen::WorkshopScreen(CampaignScene& scene, WidgetTree& tree)
     : WorkshopScreen(ScreenScene{scene.SceneName(), scene.registry, scene.mainMenu, scene.exp,
                                  scene.currencies, scene.upgradeManager, scene.storehouse,
-                                 scene.researchManager, scene.ads},
+                                 scene.researchManager, scene.ads, scene.questManager},
                      tree) {}
 
 }  // namespace sawdust

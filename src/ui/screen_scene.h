@@ -12,6 +12,7 @@ class UpgradeManager;
 class Storehouse;
 class ResearchManager;
 class Ads;
+class QuestManager;
 
 // The parts of a campaign scene its screen reads and drives. The composition root hands them
 // over, so the interface never depends on the scene that contains it.
@@ -25,6 +26,7 @@ struct ScreenScene {
     Storehouse& storehouse;
     ResearchManager& researchManager;
     Ads& ads;
+    QuestManager& questManager;
 };
 
 }  // namespace sawdust

@@ -40,7 +40,8 @@ WorkshopHeader::WorkshopHeader(Widget& parent, const Exp& exp, const Currencies&
     AddImage(*root_, "CoinIcon", {164, 88}, {52, 52}, Color::White(), sprites::kCoin);
     coinsText_ = AddText(*root_, "Coins", {222, 90}, {200, 48});
     AddImage(*root_, "DiamondIcon", {440, 88}, {52, 52}, Color::White(), sprites::kDiamond);
-    diamondsText_ = AddText(*root_, "Diamonds", {498, 90}, {200, 48});
+    // The quests button takes the strip's right end.
+    diamondsText_ = AddText(*root_, "Diamonds", {498, 90}, {96, 48});
     Refresh();
 }
 

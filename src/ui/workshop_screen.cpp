@@ -42,12 +42,14 @@ WorkshopScreen::WorkshopScreen(const ScreenScene& scene, WidgetTree& tree)
     storehouseWindow_ = std::make_unique<StorehouseWindow>(scene, *windows_);
     researchWindow_ = std::make_unique<ResearchWindow>(scene, tree, *windows_);
     tiles_ = std::make_unique<TileFeedback>(scene.registry, scene.mainMenu.platform);
+    questsWindow_ = std::make_unique<QuestsWindow>(scene, tree, *windows_, *header_->Root());
     AddClicks(*windows_, scene.mainMenu.platform);
     AddClicks(*sideMenu_->Root(), scene.mainMenu.platform);
 }
 
 WorkshopScreen::~WorkshopScreen() {
     tiles_.reset();
+    questsWindow_.reset();
     researchWindow_.reset();
     storehouseWindow_.reset();
     if (Widget* offline = scene_.exp.expWindow; offline && offlineHome_) {

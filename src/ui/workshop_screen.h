@@ -5,6 +5,7 @@
 #include "platform/widgets.h"
 #include "ui/research_window.h"
 #include "ui/screen_scene.h"
+#include "ui/quests_window.h"
 #include "ui/side_menu.h"
 #include "ui/storehouse_window.h"
 #include "ui/tile_feedback.h"
@@ -35,6 +36,7 @@ class WorkshopScreen {
         researchWindow_->Refresh();
         sideMenu_->Refresh();
         tiles_->Refresh();
+        questsWindow_->Refresh();
     }
 
   private:
@@ -48,6 +50,7 @@ class WorkshopScreen {
     std::unique_ptr<ResearchWindow> researchWindow_;
     std::unique_ptr<SideMenu> sideMenu_;
     std::unique_ptr<TileFeedback> tiles_;
+    std::unique_ptr<QuestsWindow> questsWindow_;
 };
 
 }  // namespace sawdust

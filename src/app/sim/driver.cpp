@@ -71,7 +71,8 @@ std::vector<Command> Driver::AllCommands() {
     std::vector<Command> all;
     for (auto part : {&Driver::CoreCommands, &Driver::ProgressionCommands,
                       &Driver::StorehouseCommands, &Driver::ResearchCommands,
-                      &Driver::SessionCommands, &Driver::ScreenCommands, &Driver::RewardCommands}) {
+                      &Driver::SessionCommands, &Driver::ScreenCommands, &Driver::RewardCommands,
+                      &Driver::QuestCommands}) {
         for (Command& command : part()) all.push_back(std::move(command));
     }
     return all;

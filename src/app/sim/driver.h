@@ -82,7 +82,8 @@ class Driver {
     // Each file adds its own commands: the campaign, clock and fields (core_commands.cpp),
     // purchases and goals (progression_commands.cpp), backgrounding, restarts and the files
     // (session_commands.cpp), the widget tree and what went to the platform (screen_commands.cpp),
-    // videos, the shop and the cooldown features (reward_commands.cpp).
+    // videos, the shop and the cooldown features (reward_commands.cpp), the quest board
+    // (quest_commands.cpp).
     static std::vector<Command> AllCommands();
     static std::vector<Command> CoreCommands();
     static std::vector<Command> ProgressionCommands();
@@ -94,6 +95,7 @@ class Driver {
     // Research and discovery (research_commands.cpp).
     static std::vector<Command> ResearchCommands();
     nlohmann::json ResearchState();
+    static std::vector<Command> QuestCommands();
     nlohmann::json ProgressionState();
     struct Persistence;
     nlohmann::json SessionState() const;

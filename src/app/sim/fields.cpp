@@ -112,7 +112,25 @@ const FieldTable<FloatingText>& FloatingTextFields() {
 }
 
 const FieldTable<QuestManager>& QuestManagerFields() {
-    static const FieldTable<QuestManager> table{};
+    static const FieldTable<QuestManager> table = DescribedTable<QuestManager>({
+        {"quests",
+         [](QuestManager& board) {
+             nlohmann::json slots = nlohmann::json::array();
+             for (const auto& slot : board.Slots()) {
+                 const QuestDisplay shown = slot->Display();
+                 slots.push_back({{"index", slot->index},
+                                  {"kind", slot->questType},
+                                  {"rarity", slot->questRarity},
+                                  {"progress", FloatJson(slot->questProgress)},
+                                  {"objective", slot->questObjective},
+                                  {"finished", shown.finished},
+                                  {"description", shown.description},
+                                  {"progressText", shown.progressText},
+                                  {"reward", slot->RewardText()}});
+             }
+             return slots;
+         }},
+    });
     return table;
 }
 

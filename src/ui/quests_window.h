@@ -1,0 +1,38 @@
+#pragma once
+
+#include <array>
+#include <memory>
+
+#include "platform/widgets.h"
+#include "ui/screen_scene.h"
+#include "ui/upgrade_window.h"
+
+namespace sawdust {
+
+class QuestManager;
+
+// The quests window: the board's three slots with their rarity, description, progress and the
+// reroll and collect controls, and the button that opens it, marked while a reward waits.
+class QuestsWindow {
+  public:
+    QuestsWindow(const ScreenScene& scene, WidgetTree& tree, Widget& windows, Widget& buttons);
+    ~QuestsWindow();
+    QuestsWindow(const QuestsWindow&) = delete;
+    QuestsWindow& operator=(const QuestsWindow&) = delete;
+
+    Widget* Root() const { return window_->Root(); }
+    // After every frame step: the button and its marker, and the slots while the window shows.
+    void Refresh();
+
+  private:
+    void RefreshSlot(size_t index);
+
+    ScreenScene scene_;
+    WidgetTree& tree_;
+    std::unique_ptr<UpgradeWindow> window_;
+    std::array<Widget*, 3> rows_{};
+    Widget* button_ = nullptr;
+    Widget* marker_ = nullptr;
+};
+
+}  // namespace sawdust

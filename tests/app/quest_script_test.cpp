@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "app/sim/driver.h"
+
+namespace sawdust::sim {
+namespace {
+
+// A driver fed one line at a time, each reply read back.
+struct Session {
+    std::ostringstream out;
+    Driver driver{SAWDUST_DATA_DIR, out};
+    int line = 0;
+
+    nlohmann::json Do(const std::string& command) {
+        const size_t from = out.str().size();
+        EXPECT_TRUE(driver.RunLine(command, ++line)) << command << "\n" << out.str().substr(from);
+        return nlohmann::json::parse(out.str().substr(from));
+    }
+    nlohmann::json Board() { return Do("state")["state"]["QuestManager"]; }
+};
+
+TEST(QuestScript, APlayerAtLevelTenCompletesAQuestByPlayingAndTheBoardSurvivesARestart) {
+    Session s;
+    s.Do("campaign Woodworking");
+    s.Do("seed 11");
+    s.Do("set Exp maxLevelAchieved 10");
+    s.Do("set Exp playerLevel 10");
+    EXPECT_TRUE(s.Board()["quests"].empty());
+    s.Do("tap OakLog");  // the first event at best level 10 opens the board
+    ASSERT_EQ(s.Board()["quests"].size(), 3u);
+
+    // Quests of purchases or craft cycles are what a player at this level finishes soonest.
+    const std::set<std::string> playable{"Purchase", "Hire", "Train", "Speed"};
+    const auto kind = [&s] { return s.Board()["quests"][0]["kind"].get<std::string>(); };
+    for (int i = 0; i < 100 && !playable.count(kind()); ++i) s.Do("quest-reroll 0");
+    ASSERT_TRUE(playable.count(kind())) << kind();
+
+    const auto finished = [&s] { return s.Board()["quests"][0]["finished"].get<bool>(); };
+    for (int i = 0; i < 300 && !finished(); ++i) {
+        s.Do("tap OakLog");  // starts a hand-run cycle until a worker runs them
+        s.Do("advance 3");
+        s.Do("hire OakLog");
+        s.Do("train OakLog");
+    }
+    ASSERT_TRUE(finished()) << s.Board().dump();
+    const nlohmann::json collected = s.Do("quest-collect 0");
+    EXPECT_TRUE(collected["collected"]);
+    EXPECT_GE(collected["completedQuests"], 1);
+
+    const nlohmann::json before = s.Board();
+    s.Do("restart 5");
+    const nlohmann::json after = s.Board();
+    EXPECT_EQ(after["completedQuests"], before["completedQuests"]);
+    ASSERT_EQ(after["quests"].size(), 3u);
+    for (size_t i = 0; i < 3; ++i) {
+        for (const char* key : {"kind", "rarity", "objective"}) {
+            EXPECT_EQ(after["quests"][i][key], before["quests"][i][key]) << i << " " << key;
+        }
+        // Time away may add to a quest, never take from it.
+        EXPECT_GE(after["quests"][i]["progress"], before["quests"][i]["progress"]) << i;
+    }
+}
+
+TEST(QuestScript, TheBoardCommandsRefuseWhatThePlayerCannotDo) {
+    Session s;
+    s.Do("campaign Woodworking");
+    EXPECT_FALSE(s.driver.RunLine("quest-collect 0", 99));
+}
+
+}  // namespace
+}  // namespace sawdust::sim

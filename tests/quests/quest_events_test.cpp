@@ -1,0 +1,157 @@
+#include <functional>
+
+#include <gtest/gtest.h>
+
+#include "quests/quest_scene.h"
+
+namespace sawdust::testing {
+namespace {
+
+// A player at level 10 whose first quest counts the kind under test.
+struct EventScene : QuestScene {
+    EventScene() {
+        Build();
+        SetLevels(10, 10, -1);
+        Queue({250, 1, 200, 1, 450, 1});
+        Board().InitiateQuests();
+    }
+    CraftedObject& Unlocked(const char* node) {
+        CraftedObject& object = (*this)[node];
+        if (!object.isActive) object.TapObject();
+        return object;
+    }
+    // One cycle of the Log to its end; `luckDraw` 1 makes it lucky, 1000 not.
+    void Craft(int luckDraw = 1000) {
+        CraftedObject& log = Unlocked("Log");
+        platform.random.QueueInt(luckDraw);
+        scene->Frame(log.craftTimer + 0.01f);
+    }
+    // A Plank ready to start a hand-run cycle from the Log's stock.
+    CraftedObject& IdlePlank() {
+        Unlocked("Log").createdObject = 20;
+        CraftedObject& plank = Unlocked("Plank");
+        plank.isReady = false;
+        return plank;
+    }
+    // Catch-up of `away` seconds for a worker-run Log holding `stock` of its `stash`.
+    void CatchUp(float away, float stock, float stash) {
+        CraftedObject& log = Unlocked("Log");
+        log.workersHired = 1;
+        log.maxStash = stash;
+        log.createdObject = stock;
+        log.checkedTimers = false;
+        scene->mainMenu.timeSinceLastOpenedGame = away;
+        log.CheckTimers(true);
+    }
+};
+
+struct Case {
+    QuestEvent kind;
+    const char* action;
+    std::function<void(EventScene&)> setup;
+    std::function<void(EventScene&)> act;
+    std::function<double(EventScene&)> added;  // read after setup
+};
+
+const auto kNothing = [](EventScene&) {};
+constexpr auto Fixed(double amount) {
+    return [amount](EventScene&) { return amount; };
+}
+
+TEST(QuestEvents, EveryBuiltKindReachesItsQuestsWithTheOwnersAmount) {
+    const Case cases[] = {
+        {QuestEvent::Speed, "a craft cycle", kNothing, [](EventScene& f) { f.Craft(); }, Fixed(1)},
+        {QuestEvent::Power, "a craft cycle", kNothing, [](EventScene& f) { f.Craft(); },
+         [](EventScene& f) { return f.Unlocked("Log").GetPower(); }},
+        {QuestEvent::Exp, "a craft cycle", [](EventScene& f) { f.Unlocked("Log"); },
+         [](EventScene& f) { f.Craft(); }, [](EventScene& f) { return f["Log"].expPer; }},
+        {QuestEvent::EarnExp, "a craft cycle", [](EventScene& f) { f.Unlocked("Log"); },
+         [](EventScene& f) { f.Craft(); }, [](EventScene& f) { return f["Log"].expPer; }},
+        {QuestEvent::GainExp, "a craft cycle", [](EventScene& f) { f.Unlocked("Log"); },
+         [](EventScene& f) { f.Craft(); }, Fixed(1)},
+        {QuestEvent::Expertise, "a craft cycle: exp, crafted, cycles",
+         [](EventScene& f) { f.Unlocked("Log"); }, [](EventScene& f) { f.Craft(); },
+         [](EventScene& f) { return f["Log"].expPer + 2.0; }},
+        {QuestEvent::GainExpertise, "a craft cycle", [](EventScene& f) { f.Unlocked("Log"); },
+         [](EventScene& f) { f.Craft(); }, Fixed(3)},
+        {QuestEvent::Luck, "a lucky craft", [](EventScene& f) { f.Unlocked("Log"); },
+         [](EventScene& f) { f.Craft(1); }, Fixed(1)},
+        {QuestEvent::Lucky, "a lucky craft", [](EventScene& f) { f.Unlocked("Log"); },
+         [](EventScene& f) { f.Craft(1); }, [](EventScene& f) { return f["Log"].GetLuckPower(); }},
+        {QuestEvent::Consume, "a craft start paying 2 logs", [](EventScene& f) { f.IdlePlank(); },
+         [](EventScene& f) { f["Plank"].TapObject(); }, Fixed(2)},
+        {QuestEvent::Request, "a craft start with one input", [](EventScene& f) { f.IdlePlank(); },
+         [](EventScene& f) { f["Plank"].TapObject(); }, Fixed(1)},
+        {QuestEvent::Tool, "a tool tap", [](EventScene& f) { f.Unlocked("Log"); },
+         [](EventScene& f) { f["Log"].TapObject(); }, Fixed(1)},
+        {QuestEvent::SkipTime, "a tool tap", [](EventScene& f) { f.Unlocked("Log"); },
+         [](EventScene& f) { f["Log"].TapObject(); },
+         [](EventScene& f) {
+             CraftedObject& log = f["Log"];
+             return log.craftTimer * log.GetToolPower() * 0.01f;
+         }},
+        {QuestEvent::Unlock, "unlocking the Log", kNothing,
+         [](EventScene& f) { f["Log"].TapObject(); }, Fixed(1)},
+        {QuestEvent::Level, "a level gained", kNothing,
+         [](EventScene& f) { f.scene->exp.AddExp(f.scene->exp.maxExp); }, Fixed(1)},
+        {QuestEvent::Spend, "paying 30 coins", kNothing,
+         [](EventScene& f) { f.scene->currencies.AdjustCoins(-30); }, Fixed(30)},
+        {QuestEvent::Coins, "rank 1 of an ordinary goal",
+         [](EventScene& f) { f["Log"].goals[0]->totalCounted = 1e6f; },
+         [](EventScene& f) { f["Log"].goals[0]->CompleteGoal(); }, Fixed(1)},
+        {QuestEvent::Goals, "rank 1 of an ordinary goal",
+         [](EventScene& f) { f["Log"].goals[0]->totalCounted = 1e6f; },
+         [](EventScene& f) { f["Log"].goals[0]->CompleteGoal(); }, Fixed(1)},
+        {QuestEvent::Diamonds, "rank 1 of a diamond goal",
+         [](EventScene& f) { f.CampaignGoal("Quest").totalCounted = 1e6f; },
+         [](EventScene& f) { f.CampaignGoal("Quest").CompleteGoal(); }, Fixed(1)},
+        {QuestEvent::Hire, "hiring a worker", [](EventScene& f) { f["Log"].createdObject = 1e5f; },
+         [](EventScene& f) { f["Log"].workerUpgrades->UpgradeWorker(); }, Fixed(1)},
+        {QuestEvent::Purchase, "hiring a worker",
+         [](EventScene& f) { f["Log"].createdObject = 1e5f; },
+         [](EventScene& f) { f["Log"].workerUpgrades->UpgradeWorker(); }, Fixed(1)},
+        {QuestEvent::Upgrade, "hiring a worker: the price paid",
+         [](EventScene& f) { f["Log"].createdObject = 1e5f; },
+         [](EventScene& f) { f["Log"].workerUpgrades->UpgradeWorker(); },
+         [](EventScene& f) { return f["Log"].workerUpgrades->activateQuantity; }},
+        {QuestEvent::Train, "a training rank",
+         [](EventScene& f) { f.Unlocked("Log").createdObject = 1e5f; },
+         [](EventScene& f) { f["Log"].trainingUpgrades->UpgradeTraining(); }, Fixed(1)},
+        {QuestEvent::UpTools, "a tool rank",
+         [](EventScene& f) { f.Unlocked("Log").createdObject = 1e5f; },
+         [](EventScene& f) { f.scene->registry.toolUpgrades[0]->UpgradeTool(); }, Fixed(1)},
+        {QuestEvent::Quest, "collecting a quest",
+         [](EventScene& f) { f.Slot(1).questProgress = 1e9f; },
+         [](EventScene& f) { f.Board().CollectQuest(1); }, Fixed(1)},
+        {QuestEvent::QuestExp, "collecting a common quest: 5 % of the threshold",
+         [](EventScene& f) { f.Slot(1).questProgress = 1e9f; },
+         [](EventScene& f) { f.Board().CollectQuest(1); },
+         [](EventScene& f) { return f.scene->exp.maxExp * 0.05; }},
+        // The catch-up: a full fill reports even an empty stretch; a stretch capped by the stash
+        // counts its experience as crafting experience only.
+        {QuestEvent::GainExpertise, "a full-fill catch-up with the stash already full", kNothing,
+         [](EventScene& f) { f.CatchUp(1e6f, 25, 25); }, Fixed(3)},
+        {QuestEvent::Speed, "a full-fill catch-up: ceil(room / power)", kNothing,
+         [](EventScene& f) { f.CatchUp(1e6f, 5, 25); },
+         [](EventScene& f) { return std::ceil(20.0 / f["Log"].GetPower()); }},
+        {QuestEvent::Exp, "a catch-up capped by the stash", kNothing,
+         [](EventScene& f) { f.CatchUp(30, 20, 25); },
+         [](EventScene& f) { return 5 * f["Log"].expPer; }},
+        {QuestEvent::EarnExp, "a catch-up capped by the stash", kNothing,
+         [](EventScene& f) { f.CatchUp(30, 20, 25); }, Fixed(0)},
+        {QuestEvent::EarnExp, "a catch-up of whole cycles", kNothing,
+         [](EventScene& f) { f.CatchUp(4.5f, 0, 25); },
+         [](EventScene& f) { return 2 * f["Log"].GetPower() * f["Log"].expPer; }},
+    };
+    for (const Case& c : cases) {
+        EventScene f;
+        c.setup(f);
+        const double added = c.added(f);
+        f.Give(0, c.kind);
+        c.act(f);
+        EXPECT_NEAR(f.Slot(0).questProgress, added, 1e-4) << Text(c.kind) << " after " << c.action;
+    }
+}
+
+}  // namespace
+}  // namespace sawdust::testing
