@@ -33,6 +33,12 @@ struct EventScene : QuestScene {
         plank.isReady = false;
         return plank;
     }
+    // The Table, which nothing consumes, unlocked with stock for the storehouse.
+    void StockedTable() {
+        CraftedObject& table = (*this)["Table"];
+        table.isActive = true;
+        table.createdObject = 40;
+    }
     // Catch-up of `away` seconds for a worker-run Log holding `stock` of its `stash`.
     void CatchUp(float away, float stock, float stash) {
         CraftedObject& log = Unlocked("Log");
@@ -127,6 +133,28 @@ TEST(QuestEvents, EveryBuiltKindReachesItsQuestsWithTheOwnersAmount) {
          [](EventScene& f) { f.Slot(1).questProgress = 1e9f; },
          [](EventScene& f) { f.Board().CollectQuest(1); },
          [](EventScene& f) { return f.scene->exp.maxExp * 0.05; }},
+        {QuestEvent::Stash, "contributing the Table's share",
+         [](EventScene& f) { f.StockedTable(); },
+         [](EventScene& f) { f.scene->storehouse.ContributeResources(&f["Table"]); },
+         [](EventScene& f) { return f.scene->storehouse.GetShare(f["Table"]); }},
+        {QuestEvent::EarnScrap, "contributing the Table's share: scrap value x items",
+         [](EventScene& f) { f.StockedTable(); },
+         [](EventScene& f) { f.scene->storehouse.ContributeResources(&f["Table"]); },
+         [](EventScene& f) {
+             return f.scene->storehouse.GetShare(f["Table"]) * f["Table"].scrapValue;
+         }},
+        {QuestEvent::StorehouseExp, "a tenth of the storehouse threshold", kNothing,
+         [](EventScene& f) { f.scene->storehouse.AddPercentMaxStorehouseExp(10); },
+         [](EventScene& f) { return 0.1 * f.scene->storehouse.storehouseMaxExp; }},
+        {QuestEvent::Storehouse, "a storehouse rank", kNothing,
+         [](EventScene& f) { f.scene->storehouse.AddPercentMaxStorehouseExp(100); }, Fixed(1)},
+        {QuestEvent::DecayScrap, "a decay tick",
+         [](EventScene& f) {
+             f.scene->exp.maxLevelAchieved = 125;
+             f.scene->storehouse.scrap = 50;
+         },
+         [](EventScene& f) { f.scene->storehouse.DecayScrap(); },
+         [](EventScene& f) { return f.scene->storehouse.GetDecayRate(); }},
         // The catch-up: a full fill reports even an empty stretch; a stretch capped by the stash
         // counts its experience as crafting experience only.
         {QuestEvent::GainExpertise, "a full-fill catch-up with the stash already full", kNothing,
