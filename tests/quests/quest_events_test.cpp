@@ -155,6 +155,12 @@ TEST(QuestEvents, EveryBuiltKindReachesItsQuestsWithTheOwnersAmount) {
          },
          [](EventScene& f) { f.scene->storehouse.DecayScrap(); },
          [](EventScene& f) { return f.scene->storehouse.GetDecayRate(); }},
+        {QuestEvent::Ads, "a rewarded video watched to its end", kNothing,
+         [](EventScene& f) {
+             f.scene->ads.placementId = "expBonusVideo";
+             f.scene->ads.HandleAdResult(AdResult::Finished);
+         },
+         Fixed(1)},
         // The catch-up: a full fill reports even an empty stretch; a stretch capped by the stash
         // counts its experience as crafting experience only.
         {QuestEvent::GainExpertise, "a full-fill catch-up with the stash already full", kNothing,
