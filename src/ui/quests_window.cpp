@@ -60,7 +60,7 @@ std::unique_ptr<Widget> SlotTemplate() {
 QuestsWindow::QuestsWindow(const ScreenScene& scene, WidgetTree& tree, Widget& windows,
                            Widget& buttons)
     : scene_(scene), tree_(tree) {
-    window_ = std::make_unique<UpgradeWindow>(windows, "QuestsWindow", "Quests");
+    window_ = std::make_unique<UpgradeWindow>(windows, "QuestsWindow", "Quests", scene.mainMenu);
     const std::unique_ptr<Widget> slotTemplate = SlotTemplate();
     QuestManager& board = scene.questManager;
     for (size_t i = 0; i < rows_.size(); ++i) {
