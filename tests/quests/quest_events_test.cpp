@@ -155,6 +155,13 @@ TEST(QuestEvents, EveryBuiltKindReachesItsQuestsWithTheOwnersAmount) {
          },
          [](EventScene& f) { f.scene->storehouse.DecayScrap(); },
          [](EventScene& f) { return f.scene->storehouse.GetDecayRate(); }},
+        {QuestEvent::Purchase, "a coin-shop purchase",
+         [](EventScene& f) { f.scene->currencies.coins = 1000; },
+         [](EventScene& f) { f.scene->registry.newCoinUpgrades[0]->BuyPremiumUpgrade(); },
+         Fixed(1)},
+        {QuestEvent::Purchase, "the tutorial's free unlock", kNothing,
+         [](EventScene& f) { f.scene->registry.newCoinUpgrades[1]->TutorialUnlockUpgrade(); },
+         Fixed(1)},
         {QuestEvent::Ads, "a rewarded video watched to its end", kNothing,
          [](EventScene& f) {
              f.scene->ads.placementId = "expBonusVideo";
