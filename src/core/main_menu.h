@@ -151,6 +151,7 @@ class MainMenu {
     Widget* trainingWindow = nullptr;
     Widget* toolsWindow = nullptr;
     Widget* storehouseWindow = nullptr;
+    Widget* shopWindow = nullptr;
     int openScrapyardWindow = 0;
     Widget* researchWindow = nullptr;
     // Each window's widget by id once it is built; the main windows are `windows`.

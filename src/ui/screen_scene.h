@@ -13,6 +13,7 @@ class Storehouse;
 class ResearchManager;
 class Ads;
 class QuestManager;
+class Boosts;
 
 // The parts of a campaign scene its screen reads and drives. The composition root hands them
 // over, so the interface never depends on the scene that contains it.
@@ -27,6 +28,7 @@ struct ScreenScene {
     ResearchManager& researchManager;
     Ads& ads;
     QuestManager& questManager;
+    Boosts& boosts;
 };
 
 }  // namespace sawdust

@@ -41,16 +41,21 @@ WorkshopScreen::WorkshopScreen(const ScreenScene& scene, WidgetTree& tree)
     upgradeWindows_ = std::make_unique<UpgradeWindows>(scene, tree, *windows_);
     storehouseWindow_ = std::make_unique<StorehouseWindow>(scene, *windows_);
     researchWindow_ = std::make_unique<ResearchWindow>(scene, tree, *windows_);
+    rewards_ = std::make_unique<RewardsScreen>(scene, tree.Root(), *windows_);
     tiles_ = std::make_unique<TileFeedback>(scene.registry, scene.mainMenu.platform);
     questsWindow_ = std::make_unique<QuestsWindow>(scene, tree, *windows_, *header_->Root());
     AddClicks(*windows_, scene.mainMenu.platform);
     AddClicks(*sideMenu_->Root(), scene.mainMenu.platform);
+    AddClicks(*rewards_->Strip(), scene.mainMenu.platform);
 }
 
 WorkshopScreen::~WorkshopScreen() {
     tiles_.reset();
     questsWindow_.reset();
     researchWindow_.reset();
+    Widget* strip = rewards_->Strip();
+    rewards_.reset();
+    tree_.Destroy(strip);
     storehouseWindow_.reset();
     if (Widget* offline = scene_.exp.expWindow; offline && offlineHome_) {
         offlineHome_->Adopt(windows_->Detach(offline));

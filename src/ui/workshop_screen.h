@@ -4,6 +4,7 @@
 
 #include "platform/widgets.h"
 #include "ui/research_window.h"
+#include "ui/rewards_screen.h"
 #include "ui/screen_scene.h"
 #include "ui/quests_window.h"
 #include "ui/side_menu.h"
@@ -48,6 +49,7 @@ class WorkshopScreen {
     std::unique_ptr<UpgradeWindows> upgradeWindows_;
     std::unique_ptr<StorehouseWindow> storehouseWindow_;
     std::unique_ptr<ResearchWindow> researchWindow_;
+    std::unique_ptr<RewardsScreen> rewards_;
     std::unique_ptr<SideMenu> sideMenu_;
     std::unique_ptr<TileFeedback> tiles_;
     std::unique_ptr<QuestsWindow> questsWindow_;

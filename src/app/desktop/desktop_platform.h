@@ -4,6 +4,7 @@
 
 #include "app/desktop/mixer_audio.h"
 #include "platform/platform.h"
+#include "platform/reward_break.h"
 
 namespace sawdust::desktop {
 
@@ -22,10 +23,11 @@ struct DesktopPlatform {
     Tweener tweens{&widgets};
     RecordingGameServices gameServices;
     std::unique_ptr<MixerAudio> audio;
-    // Scripts choose how each video ends; played, there is no video service yet.
+    // Scripts choose how each video ends; played, the reward-break card shows instead.
     ScriptedRewardedAds scriptedAds;
     // Kept, not yet delivered to the desktop.
     RecordingNotifications notifications;
+    RewardBreakAds rewardBreak{widgets, scheduler};
 
     Platform View(bool scripted) {
         return {scripted ? static_cast<Clock*>(&manualClock) : &systemClock,
@@ -36,7 +38,7 @@ struct DesktopPlatform {
                 &tweens,
                 &gameServices,
                 audio.get(),
-                scripted ? &scriptedAds : nullptr,
+                scripted ? static_cast<RewardedAds*>(&scriptedAds) : &rewardBreak,
                 &notifications};
     }
 };

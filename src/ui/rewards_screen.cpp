@@ -1,0 +1,164 @@
+#include "ui/rewards_screen.h"
+
+#include "ads/ads.h"
+#include "ads/boosts.h"
+#include "core/main_menu.h"
+#include "core/objects_list.h"
+#include "platform/sprite_ids.h"
+#include "progression/currencies.h"
+#include "ui/widget_builders.h"
+#include "upgrades/coin_purchases.h"
+#include "upgrades/upgrade_manager.h"
+
+namespace sawdust {
+
+namespace {
+
+constexpr Color kFrameColor = Color::FromBytes(74, 52, 36);
+constexpr Color kRowColor = Color::FromBytes(96, 68, 46);
+constexpr Color kCaption = Color::FromBytes(255, 226, 170);
+constexpr Color kBuyColor = Color::FromBytes(70, 130, 70);
+constexpr Color kVideoColor = Color::FromBytes(60, 110, 150);
+constexpr Color kTimerColor = Color::FromBytes(30, 22, 16);
+
+struct Section {
+    const char* key;
+    const char* title;
+};
+constexpr Section kSections[] = {{"stashes", "Stashes"},
+                                 {"trinkets", "Trinkets"},
+                                 {"charms", "Charms"},
+                                 {"equipment", "Equipment"}};
+
+// A round button with a label, as the rest of the screen draws them.
+Widget* AddLabelledButton(Widget& parent, const char* name, Vec2 position, Vec2 size, Color color,
+                          const char* label) {
+    Widget* button = ui::AddButton(parent, name, position, size);
+    ui::AddImage(*button, "Background", {0, 0}, size, color, sprites::kRoundedPanel);
+    ui::AddText(*button, "Label", {8, 6}, {size.x - 16, size.y - 12}, Color::White(), label);
+    return button;
+}
+
+// A cooldown's frame under its button: shown while the feature cools down.
+void AddTimerFrame(Widget& button, UpgradeManager::Feature& feature) {
+    feature.button = &button;
+    feature.timerFrame = ui::AddImage(button, "TimerFrame", {0, button.size.y - 30},
+                                      {button.size.x, 30}, kTimerColor, sprites::kRoundedPanel);
+    feature.timerFrame->active = false;
+    feature.timerText = ui::AddText(*feature.timerFrame, "Timer", {6, 2}, {button.size.x - 12, 26});
+}
+
+}  // namespace
+
+RewardsScreen::RewardsScreen(const ScreenScene& scene, Widget& root, Widget& windows)
+    : scene_(scene) {
+    BuildShop(windows);
+    BuildStrip(root);
+}
+
+void RewardsScreen::BuildShop(Widget& windows) {
+    shop_ = ui::AddPanel(windows, "ShopWindow", {0, MainMenu::kHiddenWindowY}, {720, 1280});
+    scene_.mainMenu.shopWindow = shop_;
+    Widget* content = ui::AddPanel(*shop_, "Content", {0, 0}, {720, 1280});
+    ui::AddButton(*content, "Blocker", {0, 0}, {720, 1280});
+    ui::AddImage(*content, "Frame", {10, 166}, {700, 1014}, kFrameColor, sprites::kRoundedPanel);
+    ui::AddText(*content, "Title", {30, 178}, {250, 56}, kCaption, "Shop");
+    Widget* list = ui::AddPanel(*content, "List", {20, 246}, {680, 924});
+    list->clipChildren = true;
+    float y = 0;
+    for (const Section& section : kSections) {
+        // Named apart from the rows: the equipment section holds an "Equipment" item.
+        ui::AddText(*list, (std::string(section.title) + "Title").c_str(), {10, y}, {400, 36},
+                    kCaption, section.title);
+        y += 40;
+        for (CoinPurchases* item : scene_.registry.coinPurchases) {
+            if (item->section != section.key) continue;
+            Widget* row = ui::AddPanel(*list, item->upgradeType.c_str(), {0, y}, {680, 100});
+            ui::AddImage(*row, "Background", {0, 0}, row->size, kRowColor, sprites::kRoundedPanel);
+            ui::AddText(*row, "Name", {12, 6}, {200, 30}, kCaption, item->upgradeType);
+            item->levelText = ui::AddText(*row, "Level", {220, 6}, {80, 30});
+            item->descText = ui::AddText(*row, "Description", {12, 38}, {480, 56});
+            item->progressBar =
+                ui::AddImage(*row, "Progress", {310, 14}, {180, 14}, kCaption, sprites::kTimerBar);
+            Widget* buy = AddLabelledButton(*row, "Buy", {510, 16}, {160, 68}, kBuyColor, "");
+            item->activateButton = buy;
+            item->costFrame =
+                ui::AddImage(*buy, "Coin", {8, 18}, {32, 32}, Color::White(), sprites::kCoin);
+            item->costText = ui::AddText(*buy, "Cost", {46, 16}, {106, 36});
+            buy->onClick = [item] {
+                if (item->CheckIfUpgradeAvailable()) item->BuyPremiumUpgrade();
+            };
+            item->OnStart();
+            items_.push_back(item);
+            y += 108;
+        }
+    }
+}
+
+void RewardsScreen::BuildStrip(Widget& root) {
+    strip_ = ui::AddPanel(root, "Rewards", {10, 1090}, {700, 90});
+    Ads& ads = scene_.ads;
+    Widget* video = AddLabelledButton(*strip_, "BonusVideo", {0, 0}, {170, 90}, kVideoColor,
+                                      ads.IsWood() ? "Exp video" : "Speed video");
+    const std::string placement = ads.BonusPlacement();
+    video->onClick = [&ads, placement] { ads.ShowAd(placement); };
+    video->active = false;  // until the periodic check finds a video ready
+    scene_.mainMenu.adButtons.push_back(video);
+    ads.inProgressFrame =
+        ui::AddImage(*video, "InProgress", {0, 60}, {170, 30}, kTimerColor, sprites::kRoundedPanel);
+    ads.timerText = ui::AddText(*ads.inProgressFrame, "Timer", {6, 2}, {158, 26});
+    ads.UpdateTimerText();
+
+    MainMenu& menu = scene_.mainMenu;
+    Widget* shop = AddLabelledButton(*strip_, "Shop", {180, 0}, {120, 90}, kBuyColor, "Shop");
+    // The shop's marker: something there is affordable and the player has not looked yet.
+    Widget* marker = ui::AddImage(*shop, "Marker", {92, -10}, {28, 28},
+                                  Color::FromBytes(200, 50, 40), sprites::kRoundedPanel);
+    marker->active = false;
+    for (CoinPurchases* item : items_) item->shopTabButton = marker;
+    Currencies& currencies = scene_.currencies;
+    shop->onClick = [&menu, &currencies, marker] {
+        currencies.checkedShopNotification = true;
+        marker->active = false;
+        menu.OpenUpgradeWindow(menu.shopWindow);
+    };
+    scene_.upgradeManager.CheckCoinUpgrade();
+
+    Boosts& boosts = scene_.boosts;
+    boosts.boostTimerFrame = ui::AddImage(*strip_, "BoostTimer", {310, 20}, {120, 50},
+                                          Color::FromBytes(200, 170, 40), sprites::kRoundedPanel);
+    ui::AddText(*boosts.boostTimerFrame, "Label", {6, 0}, {108, 24}, kTimerColor, "Boost");
+    boosts.boostTimerText =
+        ui::AddText(*boosts.boostTimerFrame, "Timer", {6, 24}, {108, 24}, kTimerColor);
+    boosts.boostTimerFrame->active = boosts.isActive;
+    boosts.UpdateTimerText();
+
+    UpgradeManager& upgrades = scene_.upgradeManager;
+    Widget* completer = AddLabelledButton(*strip_, "QuestCompleter", {440, 0}, {120, 90},
+                                          Color::FromBytes(255, 196, 64), "Quests");
+    completer->onClick = [&upgrades] { upgrades.UseQuestCompleter(); };
+    AddTimerFrame(*completer, upgrades.questCompleter);
+    completer->active = upgrades.isQuestCompleterActive;
+    Widget* mine = AddLabelledButton(*strip_, "DiamondMine", {570, 0}, {120, 90},
+                                     Color::FromBytes(80, 160, 200), "Mine");
+    mine->onClick = [&upgrades] { upgrades.ClaimDiamondMine(); };
+    AddTimerFrame(*mine, upgrades.diamondMine);
+    mine->active = upgrades.isDiamondMineActive;
+    upgrades.CheckQuestCompleterTimer();
+    upgrades.CheckDiamondMineTimer();
+}
+
+RewardsScreen::~RewardsScreen() {
+    for (CoinPurchases* item : items_) {
+        item->levelText = item->descText = item->progressBar = item->activateButton =
+            item->costFrame = item->costText = item->shopTabButton = nullptr;
+    }
+    scene_.mainMenu.shopWindow = nullptr;
+    scene_.mainMenu.adButtons.clear();
+    scene_.ads.inProgressFrame = scene_.ads.timerText = nullptr;
+    scene_.boosts.boostTimerFrame = scene_.boosts.boostTimerText = nullptr;
+    scene_.upgradeManager.questCompleter = {};
+    scene_.upgradeManager.diamondMine = {};
+}
+
+}  // namespace sawdust

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/widgets.h"
+#include "ui/screen_scene.h"
+
+namespace sawdust {
+
+class Ads;
+class Boosts;
+class CoinPurchases;
+
+// The coin shop's window (its four sections, one row per item) and the reward strip over the
+// workshop: the bonus video with its timer, the running boost, the quest completer and the
+// diamond mine with their cooldowns. Every widget the rewards write is bound here and let go
+// before the scene.
+class RewardsScreen {
+  public:
+    RewardsScreen(const ScreenScene& scene, Widget& root, Widget& windows);
+    ~RewardsScreen();
+    RewardsScreen(const RewardsScreen&) = delete;
+    RewardsScreen& operator=(const RewardsScreen&) = delete;
+
+    Widget* ShopWindow() const { return shop_; }
+    Widget* Strip() const { return strip_; }
+
+  private:
+    void BuildShop(Widget& windows);
+    void BuildStrip(Widget& root);
+
+    ScreenScene scene_;
+    Widget* shop_ = nullptr;
+    Widget* strip_ = nullptr;
+    std::vector<CoinPurchases*> items_;
+};
+
+}  // namespace sawdust
