@@ -23,6 +23,8 @@ class Statistics;
 class SaveManager;
 class Storehouse;
 class Tutorial;
+class TalentManager;
+class Prestige;
 class Widget;
 
 // The windows over the workshop in the back key's order (their records are in
@@ -118,6 +120,8 @@ class MainMenu {
     SaveManager* saveManager = nullptr;
     Storehouse* storehouse = nullptr;
     Tutorial* tutorial = nullptr;  // Woodworking only
+    TalentManager* talentManager = nullptr;
+    Prestige* prestige = nullptr;
 
     // Pages and side menu
     // The workshop's pages are the panel children of `pages`; the main windows are the children of
@@ -140,6 +144,17 @@ class MainMenu {
     // Where the small scrapyard window shows inside the storehouse window.
     static constexpr float kSmallWindowX = 60;
     static constexpr float kSmallWindowY = 300;
+    // The talents window and the prestige, talent reset and conversion windows over it
+    // (ui/main_menu_talents.cpp).
+    bool CanOpenTalents() const;
+    void OpenTalentsWindow();
+    void OpenPrestigeWindow();
+    void OpenTalentResetWindow();
+    void OpenConversionWindow();
+    void DisableTalentsWindow();
+    void DisablePrestigeWindow();
+    void DisableTalentResetWindow();
+    void DisableConversionWindow();
     bool CheckIfActive(const Widget* window) const;
     void UpdateObjectsQuantityText();
     void ExitGame() { exitRequested = true; }
@@ -161,10 +176,15 @@ class MainMenu {
     float moveDurationIn = 0.3f;
     float moveDurationOut = 0.25f;
     bool exitRequested = false;  // the front end closes the application when it sees this
+    // A prestige saved the reset campaign: the front end loads the scene again when it sees this.
+    bool reloadRequested = false;
 
   private:
     void SlideIn(Widget* window);
     void CloseOverlay(WindowId id);
+    void OpenOverlay(WindowId id);
+    // An overlay's widget slides out of sight (its flag is the caller's).
+    void HideOverlay(WindowId id);
 };
 
 }  // namespace sawdust

@@ -22,6 +22,7 @@
 #include "research/research_upgrades.h"
 #include "scene/campaign_data.h"
 #include "storehouse/storehouse.h"
+#include "talents/prestige.h"
 #include "talents/talent_manager.h"
 #include "talents/talents.h"
 #include "ui/character.h"
@@ -79,6 +80,7 @@ class CampaignScene {
     Notifications notifications;
     Enhancements enhancements;
     Ads ads;
+    Prestige prestige;
     Boosts boosts;
     Statistics statistics;
     Character character;
@@ -102,6 +104,7 @@ class CampaignScene {
   private:
     void BuildManagers();
     void BuildTalents(const CampaignData& data);
+    void WireTalents(const CampaignData& data);  // campaign_scene_talents.cpp
     void BuildTools(const CampaignData& data);
     // The coin shop's items, the persistent six first (campaign_scene_shop.cpp).
     void BuildShop(const CampaignData& data);

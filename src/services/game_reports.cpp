@@ -16,4 +16,9 @@ void ReportLeaderboardScore(const Platform* platform, const char* id, int64_t sc
     platform->gameServices->ReportScore(id, score);
 }
 
+void UnlockAchievement(const Platform* platform, const char* id) {
+    if (!platform || !platform->gameServices) return;
+    platform->gameServices->UnlockAchievement(id);
+}
+
 }  // namespace sawdust

@@ -11,5 +11,6 @@ struct Platform;
 // not sent, nor a score while the player is signed out.
 void IncrementAchievement(const Platform* platform, const char* id, int steps);
 void ReportLeaderboardScore(const Platform* platform, const char* id, int64_t score);
+void UnlockAchievement(const Platform* platform, const char* id);
 
 }  // namespace sawdust

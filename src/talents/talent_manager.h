@@ -1,23 +1,70 @@
 #pragma once
 
+#include <array>
 #include <vector>
+
+#include "platform/sprite_ids.h"
 
 namespace sawdust {
 
 class Talents;
 class Widget;
+class Exp;
+class Currencies;
+class MainMenu;
+class QuestManager;
+class Prestige;
+class UpgradeManager;
+struct ObjectsList;
 
 // Owns the campaign's talent lists and the talent points: spent, unused and earned by levels
-// but not yet claimed.
+// but not yet claimed. Points are claimed at a prestige; spent points can be refunded for coins
+// and spare ones converted into coins. The list's filters live in talent_manager_rows.cpp.
 class TalentManager {
   public:
+    // A talent's row shows as a preview this many levels before it unlocks.
+    static constexpr int kPreviewLevels = 5;
+    static constexpr float kRowHeight = 375;
+
+    void SubtractTalentPoint(int talentCost);
+    void RefundTalentPoint(int amount);
+    void PrestigeTalentPoints();
+    void ResetTalentPoints();
+    void ConvertTalentPoints();
+    int GetTalentResetCost() const;
     // The player's experience bonus in percent: 3 per ordinary rank, 5 per diamond rank.
     float GetTotalBonusExp() const;
+    int GetTotalRank() const;
+    int GetTotalDiamondRank() const;
+    void CountTalentPoints();
+    void CheckTalentActivation();
+    void UnlockTalents();
+
     void UpdateUnclaimedTalents();
     void UpdateUnusedTalentText();
-    void UnlockTalents();
-    void CheckTalentActivation();
+    void UpdateTalentResetButton();
+    void UpdateConversionText();
+    void UpdateTalentResetText();
+    void UpdateCoinText();
+    void UpdateUnclaimedTalentText();
+    void TutorialUpdate();
+
+    // The list's filters.
+    void HideMaxedTalents();
+    void ShowMaxedTalents();
+    void HideNormalTalents();
+    void ShowNormalTalents();
+    void HideDiamondTalents();
+    void ShowDiamondTalents();
+    void ShowIndividualTalents(Talents* talentToShow);
+    // Whether a talent's row is in the list, from its lock, its rank and the filters.
+    bool IsRowShown(const Talents& talent) const;
+    // Every row's widget follows IsRowShown; the list's height follows the rows shown.
+    void ShowRows();
+
+    void OnStart();
     void SaveData();
+    void SetDataLength();
     void LoadData();
     void LoadPrefs();
 
@@ -32,9 +79,39 @@ class TalentManager {
     bool isHidingMaxed = false;
     bool isHidingNormal = false;
     bool isHidingDiamond = false;
+    float contentHeight = 0;  // the list's rows, kRowHeight each
 
     Widget* unusedTalentsText = nullptr;
+    Widget* unusedTalentsText2 = nullptr;
+    Widget* unusedDiamondsText = nullptr;
+    Widget* goalsDiamondsText = nullptr;
+    Widget* discoveryDiamondsText = nullptr;
     Widget* unclaimedTalentsText = nullptr;
+    Widget* tutorialUnclaimedTalentsText = nullptr;
+    Widget* talentResetText = nullptr;
+    Widget* conversionText = nullptr;
+    Widget* conversionCoinText = nullptr;
+    Widget* prestigeActivateButton = nullptr;
+    Widget* talentResetButton = nullptr;
+    Widget* hideMaxedTalentsButton = nullptr;
+    Widget* hideNormalTalentsButton = nullptr;
+    Widget* hideDiamondTalentsButton = nullptr;
+    Widget* viewport = nullptr;
+    int thumbsUpIcon = sprites::kLevelBadge;
+    int d_thumbsUpIcon = sprites::kLevelBadge;
+    int defaultIcon = sprites::kInlineBase;
+    int diamondIcon = sprites::kDiamond;
+
+    Exp* exp = nullptr;
+    Currencies* currencies = nullptr;
+    MainMenu* mainMenu = nullptr;
+    QuestManager* questManager = nullptr;
+    Prestige* prestige = nullptr;
+    ObjectsList* objects = nullptr;
+    UpgradeManager* upgradeManager = nullptr;
+
+  private:
+    int BestLevel() const;
 };
 
 }  // namespace sawdust

@@ -148,6 +148,11 @@ void MainMenu::DisableWindows() {
         }
     }
     for (const WindowRecord& record : kWindowRecords) {
+        // The overlays built as widgets of their own go with their flags.
+        if (record.id != WindowId::Main && record.openState == WindowOpenState::Flag &&
+            this->*record.flag) {
+            HideOverlay(record.id);
+        }
         this->*record.flag = false;
         // A small window inside a main window closes with it, not at the next back key.
         Widget* widget = windowWidgets[static_cast<size_t>(record.id)];

@@ -28,22 +28,27 @@ void MainMenu::CloseOverlay(WindowId id) {
     const WindowRecord& record = Record(id);
     if (record.openState == WindowOpenState::Flag) this->*record.flag = false;
     if (platform && platform->audio) platform->audio->PlaySound("WindowClose");
-    if (Widget* widget = windowWidgets[static_cast<size_t>(id)]) {
-        if (record.openState == WindowOpenState::Scaled) {
-            widget->scale = {0, 0};
-        } else if (platform && platform->tweens) {
-            const float duration = isWindowAnimationsEnabled ? moveDurationOut : 0;
-            platform->tweens->Move(widget, {widget->position.x, kHiddenWindowY}, duration,
-                                   Ease::InQuad);
-            // The dimmed backdrop: the first child of its first child.
-            const auto& content = widget->Children();
-            if (!content.empty() && !content.front()->Children().empty()) {
-                platform->tweens->Recolor(content.front()->Children().front().get(), kFadeColorOut,
-                                          2 * duration);
-            }
+    HideOverlay(id);
+    UpdateObjectsQuantityText();
+}
+
+void MainMenu::HideOverlay(WindowId id) {
+    const WindowRecord& record = Record(id);
+    Widget* widget = windowWidgets[static_cast<size_t>(id)];
+    if (!widget) return;
+    if (record.openState == WindowOpenState::Scaled) {
+        widget->scale = {0, 0};
+    } else if (platform && platform->tweens) {
+        const float duration = isWindowAnimationsEnabled ? moveDurationOut : 0;
+        platform->tweens->Move(widget, {widget->position.x, kHiddenWindowY}, duration,
+                               Ease::InQuad);
+        // The dimmed backdrop: the first child of its first child.
+        const auto& content = widget->Children();
+        if (!content.empty() && !content.front()->Children().empty()) {
+            platform->tweens->Recolor(content.front()->Children().front().get(), kFadeColorOut,
+                                      2 * duration);
         }
     }
-    UpdateObjectsQuantityText();
 }
 
 void MainMenu::CloseAsBack(WindowId id) {

@@ -71,8 +71,8 @@ std::vector<Command> Driver::AllCommands() {
     std::vector<Command> all;
     for (auto part : {&Driver::CoreCommands, &Driver::ProgressionCommands,
                       &Driver::StorehouseCommands, &Driver::ResearchCommands,
-                      &Driver::SessionCommands, &Driver::ScreenCommands, &Driver::RewardCommands,
-                      &Driver::QuestCommands}) {
+                      &Driver::TalentCommands, &Driver::SessionCommands, &Driver::ScreenCommands,
+                      &Driver::RewardCommands, &Driver::QuestCommands}) {
         for (Command& command : part()) all.push_back(std::move(command));
     }
     return all;
@@ -152,11 +152,22 @@ void Driver::Execute(std::vector<std::string> words, nlohmann::json& reply) {
         if (words[0] != command.name) continue;
         const Call call = command.Accept(std::move(words));
         command.run(*this, call, reply);
+        ReloadIfAsked(reply);
         return;
     }
     if (!extra_ || !extra_(words, reply)) {
         throw CommandError{"unknown command '" + words[0] + "' (help lists them)"};
     }
+    ReloadIfAsked(reply);
+}
+
+void Driver::ReloadIfAsked(nlohmann::json& reply) {
+    if (!scene_ || !scene_->mainMenu.reloadRequested) return;
+    // The prestige has saved the reset campaign; the scene loads again from that file.
+    const std::string campaign = scene_->SceneName();
+    CloseScene();
+    LoadCampaign(campaign);
+    reply["reloaded"] = campaign;
 }
 
 void Driver::LoadCampaign(const std::string& name) {
@@ -236,6 +247,7 @@ nlohmann::json Driver::State() {
     for (const ManagerEntry& manager : Managers(scene)) state[manager.name] = manager.state();
     state.update(ProgressionState());
     state.update(ResearchState());
+    state.update(TalentState());
     state.update(SessionState());
     return state;
 }

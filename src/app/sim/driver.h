@@ -87,6 +87,11 @@ class Driver {
     static std::vector<Command> AllCommands();
     static std::vector<Command> CoreCommands();
     static std::vector<Command> ProgressionCommands();
+    // Talents, their window and the prestige (talent_commands.cpp).
+    static std::vector<Command> TalentCommands();
+    nlohmann::json TalentState();
+    // After a prestige the campaign loads again from the file it saved.
+    void ReloadIfAsked(nlohmann::json& reply);
     static std::vector<Command> SessionCommands();
     static std::vector<Command> ScreenCommands();
     // The storehouse window and the scrapyard (storehouse_commands.cpp).

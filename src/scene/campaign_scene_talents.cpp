@@ -1,0 +1,42 @@
+// The talents, the talent manager and the prestige, wired to the managers they read and change.
+#include "scene/campaign_scene.h"
+
+namespace sawdust {
+
+void CampaignScene::WireTalents(const CampaignData& data) {
+    for (size_t i = 0; i < talents.size() && i < data.talents.size(); ++i) {
+        Talents& talent = *talents[i];
+        talent.hasAdvancedDesc = data.talents[i].hasAdvancedDesc;
+        talent.hasAdvancedDescWithNumber = data.talents[i].hasAdvancedDescWithNumber;
+        talent.talentManager = &talentManager;
+        talent.exp = &exp;
+        talent.prestige = &prestige;
+        talent.mainMenu = &mainMenu;
+        talent.objects = &registry;
+        talent.currencies = &currencies;
+        talent.upgradeManager = &upgradeManager;
+    }
+    talentManager.exp = &exp;
+    talentManager.currencies = &currencies;
+    talentManager.mainMenu = &mainMenu;
+    talentManager.questManager = &questManager;
+    talentManager.prestige = &prestige;
+    talentManager.objects = &registry;
+    talentManager.upgradeManager = &upgradeManager;
+
+    prestige.mainMenu = &mainMenu;
+    prestige.storehouse = &storehouse;
+    prestige.talents = &talentManager;
+    prestige.objectManager = &objectManager;
+    prestige.objects = &registry;
+    prestige.upgradeManager = &upgradeManager;
+    prestige.ads = &ads;
+    prestige.exp = &exp;
+    // The decline control closes the offer.
+    prestige.pageCounter = 0;
+    mainMenu.talentManager = &talentManager;
+    mainMenu.prestige = &prestige;
+    ads.prestige = &prestige;
+}
+
+}  // namespace sawdust

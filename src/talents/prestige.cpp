@@ -1,0 +1,152 @@
+#include "talents/prestige.h"
+
+#include <cmath>
+#include <string>
+
+#include "ads/ads.h"
+#include "core/main_menu.h"
+#include "core/number_format.h"
+#include "core/object_manager.h"
+#include "core/objects_list.h"
+#include "persistence/manager/save_manager.h"
+#include "persistence/save_state.h"
+#include "platform/platform.h"
+#include "progression/exp.h"
+#include "progression/game_save.h"
+#include "progression/goals.h"
+#include "services/game_reports.h"
+#include "services/gpgs_ids.h"
+#include "storehouse/storehouse.h"
+#include "talents/talent_manager.h"
+#include "upgrades/upgrade_manager.h"
+
+namespace sawdust {
+
+namespace {
+
+constexpr int kLegacyQuestSlots = 3;
+constexpr const char* kQuestKeySuffixes[] = {"Active", "QuestType", "QuestRarity", "QuestProgress",
+                                             "QuestObjective"};
+constexpr const char* kOffer =
+    "You will need to reset your Level, Storehouse, Goals, Workers, Training and Tools to claim ";
+
+template <typename T>
+void Zero(SaveArray<T>& values) {
+    if (values) std::fill(values->begin(), values->end(), T{});
+}
+
+}  // namespace
+
+bool Prestige::CanPrestige() const {
+    return talents && talents->unclaimedTalents > 0 && !(mainMenu && mainMenu->prestigeOverride);
+}
+
+void Prestige::AskToPrestige() {
+    if (CanPrestige()) PrestigeGame();
+}
+
+void Prestige::NoButton() {
+    if (pageCounter == 1) {
+        AskToPrestige();
+    } else if (mainMenu) {
+        mainMenu->DisablePrestigeWindow();
+    }
+}
+
+void Prestige::WatchPrestigeVideo() {
+    if (CanPrestige() && ads) ads->ShowAd(kVideoPlacement);
+}
+
+void Prestige::AddVideoBonus() {
+    if (!talents || !exp) return;
+    talents->unclaimedTalents += exp->playerLevel;
+    if (talents->unclaimedDiamonds > 0) talents->unclaimedDiamonds += exp->playerLevel / 10;
+}
+
+void Prestige::PrestigeGame() {
+    // One prestige per scene: the reload that follows starts the next run.
+    if (!mainMenu || mainMenu->prestigeOverride) return;
+    // The contributions' experience may still raise the level, and with it the points claimed.
+    if (storehouse) storehouse->ContributeResourcesForPrestige();
+    mainMenu->prestigeOverride = true;
+    if (upgradeManager) upgradeManager->CompleteGoalsForPrestige();
+    if (objectManager) {
+        objectManager->SaveObjectExpertise();
+        objectManager->DeactivateObjects();
+    }
+    DeleteCampaignData();
+    if (exp) exp->SetDefault();
+    if (talents) talents->PrestigeTalentPoints();
+    if (SaveManager* saver = mainMenu->saveManager) {
+        saver->SaveAll();
+        saver->SetPrestigeLoad();
+    }
+    UnlockAchievement(mainMenu->platform, GPGSIds::achievement_prestigious_woodworker);
+    mainMenu->reloadRequested = true;
+}
+
+void Prestige::DeleteCampaignData() {
+    SaveState* record = SaveRecord(mainMenu);
+    const Platform* platform = mainMenu->platform;
+    PreferenceStore* prefs = platform ? platform->preferences : nullptr;
+    const std::string& scene = mainMenu->sceneName;
+    if (record) {
+        Zero(record->objectIsActive);
+        Zero(record->objectTimers);
+        Zero(record->craftedObjects);
+        Zero(record->workerUpgrades);
+        Zero(record->trainingUpgrades);
+        Zero(record->toolUpgrades);
+        record->storehouseExp = 0;
+        record->storehouseMaxExp = 0;
+        record->storehouseRank = 0;
+        record->storehouseLevel = 0;
+        record->maxStash = 0;
+    }
+    if (objects) {
+        for (Goals* goal : objects->goals) {
+            if (prefs) {
+                prefs->DeleteKey(goal->node);
+                prefs->DeleteKey(goal->node + "Total");
+            }
+            goal->SetToDefault();
+        }
+    }
+    if (!prefs) return;
+    for (int slot = 0; slot < kLegacyQuestSlots; ++slot) {
+        for (const char* suffix : kQuestKeySuffixes) {
+            prefs->DeleteKey(scene + "Quest" + std::to_string(slot) + suffix);
+        }
+    }
+    prefs->DeleteKey(scene + "RequiredQuests");
+    prefs->DeleteKey(scene + "CompletedQuests");
+}
+
+void Prestige::UpdatePrestigeText() {
+    if (!prestigeText || !talents) return;
+    const std::string points = std::to_string(talents->unclaimedTalents);
+    if (talents->unclaimedDiamonds <= 0) {
+        prestigeText->text = kOffer + points + " <sprite=1>.";
+    } else {
+        prestigeText->text = kOffer + points + " <sprite=1> and " +
+                             std::to_string(talents->unclaimedDiamonds) + " <sprite=4>.";
+    }
+}
+
+void Prestige::UpdateExpText() {
+    if (exp) {
+        exp->UpdateExpMultiplier();
+        const float bonus = exp->expMultiplier;
+        const bool tenths = std::fmod(bonus * 10, 2.0f) != 0;
+        if (expMultiplierText) expMultiplierText->text = FormatFixed(bonus, tenths ? 1 : 0) + "%";
+    }
+    UpdatePrestigeText();
+}
+
+void Prestige::IncreaseExpMulti(int amount) {
+    if (!exp) return;
+    exp->expMultiplier += static_cast<float>(amount);
+    if (expMultiplierText) expMultiplierText->text = FormatFixed(exp->expMultiplier, 2) + "%";
+}
+
+}  // namespace sawdust
