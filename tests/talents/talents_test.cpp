@@ -112,16 +112,12 @@ TEST(Talents, DescriptionsByUnitAndLayout) {
         const char* text;
     };
     const Case cases[] = {
-        {true, false, false, false, 0, "D 2.5%."},
-        {true, false, false, false, 2, "D 5%."},
+        {true, false, false, false, 0, "D 2.5%."},      {true, false, false, false, 2, "D 5%."},
         {true, false, true, false, 1, "D 2% A."},  // rounded, halves to even
         {true, false, true, false, 3, "D 8% A."},  // 7.5
-        {true, false, false, true, 2, "D 5% A 5."},
-        {false, true, true, false, 2, "D 5x A."},
-        {false, true, false, true, 2, "D 5x."},
-        {false, false, true, false, 0, "D 2.5 A."},
-        {false, false, false, true, 1, "D 2.5 A 2.5."},
-        {false, false, false, false, 4, "D 10."},
+        {true, false, false, true, 2, "D 5% A 5."},     {false, true, true, false, 2, "D 5x A."},
+        {false, true, false, true, 2, "D 5x."},         {false, false, true, false, 0, "D 2.5 A."},
+        {false, false, false, true, 1, "D 2.5 A 2.5."}, {false, false, false, false, 4, "D 10."},
     };
     for (const Case& c : cases) {
         Talents t;
