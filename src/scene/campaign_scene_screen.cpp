@@ -8,7 +8,8 @@ WorkshopScreen::WorkshopScreen(CampaignScene& scene, WidgetTree& tree)
     : WorkshopScreen(
           ScreenScene{scene.SceneName(), scene.registry, scene.mainMenu, scene.exp,
                       scene.currencies, scene.upgradeManager, scene.storehouse,
-                      scene.researchManager, scene.ads, scene.questManager, scene.boosts},
+                      scene.researchManager, scene.ads, scene.questManager, scene.boosts,
+                      scene.talentManager, scene.prestige},
           tree) {}
 
 }  // namespace sawdust

@@ -14,6 +14,8 @@ class ResearchManager;
 class Ads;
 class QuestManager;
 class Boosts;
+class TalentManager;
+class Prestige;
 
 // The parts of a campaign scene its screen reads and drives. The composition root hands them
 // over, so the interface never depends on the scene that contains it.
@@ -29,6 +31,8 @@ struct ScreenScene {
     Ads& ads;
     QuestManager& questManager;
     Boosts& boosts;
+    TalentManager& talentManager;
+    Prestige& prestige;
 };
 
 }  // namespace sawdust

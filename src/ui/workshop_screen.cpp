@@ -47,9 +47,15 @@ WorkshopScreen::WorkshopScreen(const ScreenScene& scene, WidgetTree& tree)
     AddClicks(*windows_, scene.mainMenu.platform);
     AddClicks(*sideMenu_->Root(), scene.mainMenu.platform);
     AddClicks(*rewards_->Strip(), scene.mainMenu.platform);
+    // The windows over the main windows and the menu.
+    overlays_ = ui::AddPanel(tree.Root(), "Overlays", {0, 0}, {720, 1280});
+    talentsWindow_ = std::make_unique<TalentsWindow>(scene, tree, *overlays_, *header_->Root());
+    AddClicks(*overlays_, scene.mainMenu.platform);
 }
 
 WorkshopScreen::~WorkshopScreen() {
+    talentsWindow_.reset();
+    tree_.Destroy(overlays_);
     tiles_.reset();
     questsWindow_.reset();
     researchWindow_.reset();

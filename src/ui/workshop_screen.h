@@ -10,6 +10,7 @@
 #include "ui/side_menu.h"
 #include "ui/storehouse_window.h"
 #include "ui/tile_feedback.h"
+#include "ui/talents_window.h"
 #include "ui/upgrade_windows.h"
 #include "ui/workshop_header.h"
 
@@ -38,6 +39,7 @@ class WorkshopScreen {
         sideMenu_->Refresh();
         tiles_->Refresh();
         questsWindow_->Refresh();
+        talentsWindow_->Refresh();
     }
 
   private:
@@ -53,6 +55,8 @@ class WorkshopScreen {
     std::unique_ptr<SideMenu> sideMenu_;
     std::unique_ptr<TileFeedback> tiles_;
     std::unique_ptr<QuestsWindow> questsWindow_;
+    Widget* overlays_ = nullptr;
+    std::unique_ptr<TalentsWindow> talentsWindow_;
 };
 
 }  // namespace sawdust

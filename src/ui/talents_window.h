@@ -1,0 +1,44 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/widgets.h"
+#include "ui/screen_scene.h"
+
+namespace sawdust {
+
+class Talents;
+
+// The talents window over the workshop, opened from the level badge: the points to spend and to
+// claim, the experience bonus, the prestige, reset and convert buttons, the list's filters (from
+// best level 25) and one row per talent; and the three question windows over it (prestige,
+// talent reset, conversion). Must go before the scene.
+class TalentsWindow {
+  public:
+    TalentsWindow(const ScreenScene& scene, WidgetTree& tree, Widget& parent, Widget& header);
+    ~TalentsWindow();
+    TalentsWindow(const TalentsWindow&) = delete;
+    TalentsWindow& operator=(const TalentsWindow&) = delete;
+
+    // Every frame: the shown rows are stacked into the list.
+    void Refresh();
+
+  private:
+    void BuildWindow(WidgetTree& tree);
+    void BuildButtons(Widget& content);
+    void BuildFilters(Widget& content);
+    void BuildQuestions(Widget& parent);
+    void BuildTalentsButton(Widget& header);
+    void Bind(Talents& talent, Widget& row);
+    void Unbind(Talents& talent);
+
+    ScreenScene scene_;
+    WidgetTree& tree_;
+    Widget* root_ = nullptr;
+    Widget* list_ = nullptr;
+    Widget* talentsButton_ = nullptr;
+    std::vector<Widget*> questions_;
+    std::vector<Widget*> rows_;
+};
+
+}  // namespace sawdust
