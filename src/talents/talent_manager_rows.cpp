@@ -6,9 +6,10 @@
 namespace sawdust {
 
 bool TalentManager::IsRowShown(const Talents& talent) const {
-    // A locked talent shows as a preview a few levels ahead, whatever the filters.
-    if (talent.isLocked) return talent.CheckIfUnlockedSoon();
+    // Hiding a kind hides its previews too: the player asked not to see that kind.
     if (talent.isDiamond ? isHidingDiamond : isHidingNormal) return false;
+    // A locked talent shows as a preview a few levels ahead.
+    if (talent.isLocked) return talent.CheckIfUnlockedSoon();
     return !(isHidingMaxed && talent.isMaxed);
 }
 

@@ -47,6 +47,7 @@ void MainMenu::OpenTalentsWindow() {
     if (currencies) currencies->UpdateCurrencies();
     if (talentManager) {
         talentManager->CountTalentPoints();
+        talentManager->UpdateUnclaimedTalents();
         talentManager->UpdateUnusedTalentText();
         talentManager->UpdateTalentResetButton();
         talentManager->CheckTalentActivation();

@@ -46,8 +46,8 @@ std::unique_ptr<Widget> TalentRowTemplate() {
     AddImage(*buy, "Background", {0, 0}, buy->size, kBuyGreen, sprites::kRoundedPanel);
     AddText(*buy, "Label", {10, 18}, {120, 44}, Color::White(), "Buy");
     buy->active = false;
-    Widget* maxed = AddImage(*open, "DiamondMaxed", {530, 60}, {140, 80}, kMaxedGold,
-                             sprites::kRoundedPanel);
+    Widget* maxed =
+        AddImage(*open, "DiamondMaxed", {530, 60}, {140, 80}, kMaxedGold, sprites::kRoundedPanel);
     AddText(*maxed, "Label", {10, 18}, {120, 44}, Color::White(), "Maxed");
     maxed->active = false;
 

@@ -107,8 +107,8 @@ TalentsWindow::~TalentsWindow() {
     scene_.currencies.talentResetCoinText = nullptr;
     scene_.exp.activateButton = nullptr;
     scene_.upgradeManager.talentButtons.clear();
-    for (WindowId id : {WindowId::Talents, WindowId::Prestige, WindowId::TalentReset,
-                        WindowId::Conversion}) {
+    for (WindowId id :
+         {WindowId::Talents, WindowId::Prestige, WindowId::TalentReset, WindowId::Conversion}) {
         scene_.mainMenu.windowWidgets[static_cast<size_t>(id)] = nullptr;
     }
     tree_.Destroy(talentsButton_);
@@ -142,10 +142,9 @@ void TalentsWindow::BuildButtons(Widget& content) {
     AddLabelButton(content, "Close", {636, 176}, {60, 56}, kShowColor, "X",
                    [&menu] { menu.DisableWindows(); });
 
-    m.prestigeActivateButton = AddLabelButton(content, "Prestige", {30, 244}, {240, 56},
-                                              kPrestigeColor, "", [&menu] {
-                                                  menu.OpenPrestigeWindow();
-                                              });
+    m.prestigeActivateButton =
+        AddLabelButton(content, "Prestige", {30, 244}, {240, 56}, kPrestigeColor, "",
+                       [&menu] { menu.OpenPrestigeWindow(); });
     m.unclaimedTalentsText = m.prestigeActivateButton->Find("Label");
     m.prestigeActivateButton->active = false;
     AddText(*m.prestigeActivateButton, "Caption", {8, -26}, {224, 26}, kCaption,
@@ -179,9 +178,8 @@ void TalentsWindow::BuildFilters(Widget& content) {
          &TalentManager::HideMaxedTalents, &TalentManager::ShowMaxedTalents, m.isHidingMaxed},
         {"HideNormal", "ShowNormal", "Hide ordinary", "Show ordinary", &m.hideNormalTalentsButton,
          &TalentManager::HideNormalTalents, &TalentManager::ShowNormalTalents, m.isHidingNormal},
-        {"HideDiamond", "ShowDiamond", "Hide diamond", "Show diamond",
-         &m.hideDiamondTalentsButton, &TalentManager::HideDiamondTalents,
-         &TalentManager::ShowDiamondTalents, m.isHidingDiamond},
+        {"HideDiamond", "ShowDiamond", "Hide diamond", "Show diamond", &m.hideDiamondTalentsButton,
+         &TalentManager::HideDiamondTalents, &TalentManager::ShowDiamondTalents, m.isHidingDiamond},
     };
     float x = 0;
     for (const Toggle& t : toggles) {
@@ -251,8 +249,8 @@ void TalentsWindow::BuildQuestions(Widget& parent) {
     prestige.prestigeText = AddText(*content, "Offer", {70, 470}, {580, 200});
     AddLabelButton(*content, "Yes", {70, 700}, {280, 80}, kPrestigeColor, "Prestige",
                    [&prestige] { prestige.AskToPrestige(); });
-    AddLabelButton(*content, "Video", {370, 700}, {280, 80}, kButtonColor,
-                   "Watch a video for more", [&prestige] { prestige.WatchPrestigeVideo(); });
+    AddLabelButton(*content, "Video", {370, 700}, {280, 80}, kButtonColor, "Watch a video for more",
+                   [&prestige] { prestige.WatchPrestigeVideo(); });
     AddLabelButton(*content, "No", {220, 800}, {280, 72}, kShowColor, "Not now",
                    [&prestige] { prestige.NoButton(); });
     menu.windowWidgets[static_cast<size_t>(WindowId::Prestige)] = offer;
@@ -270,8 +268,8 @@ void TalentsWindow::BuildQuestions(Widget& parent) {
 
     Widget* convert = AddOverlay(parent, "ConversionWindow", {40, 420}, {640, 440}, &content);
     AddText(*content, "Title", {70, 440}, {580, 56}, kCaption, "Convert talent points");
-    m.conversionText = AddText(*content, "Question", {70, 510}, {580, 140}, Color::White(),
-                               kConversionQuestion);
+    m.conversionText =
+        AddText(*content, "Question", {70, 510}, {580, 140}, Color::White(), kConversionQuestion);
     AddImage(*content, "CoinIcon", {250, 666}, {44, 44}, Color::White(), sprites::kCoin);
     m.conversionCoinText = AddText(*content, "Coins", {300, 662}, {200, 52});
     AddLabelButton(*content, "Yes", {70, 750}, {280, 80}, kPrestigeColor, "Convert",
@@ -286,8 +284,8 @@ void TalentsWindow::BuildTalentsButton(Widget& header) {
     MainMenu& menu = scene_.mainMenu;
     talentsButton_ = AddButton(header, "TalentsButton", {18, 16}, {128, 128});
     talentsButton_->onClick = [&menu] { menu.OpenTalentsWindow(); };
-    Widget* marker =
-        AddImage(*talentsButton_, "Marker", {100, -6}, {34, 34}, kMarkerColor, sprites::kRoundedPanel);
+    Widget* marker = AddImage(*talentsButton_, "Marker", {100, -6}, {34, 34}, kMarkerColor,
+                              sprites::kRoundedPanel);
     marker->active = false;
     scene_.exp.activateButton = marker;
 }

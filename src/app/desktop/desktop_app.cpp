@@ -26,8 +26,8 @@ DesktopApp::DesktopApp(DesktopPlatform& platform, Display& display, CampaignScen
                        WorkshopScreen& screen, double fixedStep)
     : platform_(platform),
       display_(display),
-      scene_(scene),
-      screen_(screen),
+      scene_(&scene),
+      screen_(&screen),
       fixedStep_(fixedStep) {
     platform.widgets.OnDestroy([pressed = pressed_, dragged = dragArea_](const Widget* node) {
         if (*pressed == node) *pressed = nullptr;
@@ -35,9 +35,15 @@ DesktopApp::DesktopApp(DesktopPlatform& platform, Display& display, CampaignScen
     });
 }
 
+DesktopApp::DesktopApp(DesktopPlatform& platform, Display& display, PlayedGame& game,
+                       double fixedStep)
+    : DesktopApp(platform, display, game.Scene(), game.Screen(), fixedStep) {
+    game_ = &game;
+}
+
 void DesktopApp::Start() {
     // The engine reports a resume as the scene starts; the controller takes it as "loaded".
-    scene_.mainMenu.OnApplicationPause(false);
+    scene_->mainMenu.OnApplicationPause(false);
     if (platform_.audio) platform_.audio->StartMusic();
     lastFrame_ = lastInput_ = SDL_GetPerformanceCounter();
 }
@@ -75,17 +81,24 @@ bool DesktopApp::Tick() {
     if (paused_) return true;
 
     const double step = fixedStep_ > 0 ? fixedStep_ : std::min(elapsed, kLongestStep);
-    scene_.Frame(static_cast<float>(step));
-    screen_.Refresh();
+    scene_->Frame(static_cast<float>(step));
+    screen_->Refresh();
     display_.Advance(static_cast<float>(step));
     display_.Frame(*pressed_);
-    if (scene_.mainMenu.exitRequested) Quit();
+    if (game_ && scene_->mainMenu.reloadRequested) {
+        // A prestige saved the reset campaign: it starts again from that file.
+        game_->Reload();
+        scene_ = &game_->Scene();
+        screen_ = &game_->Screen();
+        scene_->mainMenu.OnApplicationPause(false);
+    }
+    if (scene_->mainMenu.exitRequested) Quit();
     return running_;
 }
 
 void DesktopApp::Quit() {
     if (!running_) return;
-    scene_.OnApplicationQuit();
+    scene_->OnApplicationQuit();
     running_ = false;
 }
 
@@ -101,7 +114,7 @@ void DesktopApp::Handle(const SDL_Event& event) {
         case SDL_KEYDOWN:
             if (!event.key.repeat &&
                 (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK)) {
-                scene_.mainMenu.backKeyDown = true;
+                scene_->mainMenu.backKeyDown = true;
             }
             break;
         case SDL_MOUSEBUTTONDOWN:
@@ -145,7 +158,7 @@ void DesktopApp::Pause(bool paused) {
     paused_ = paused;
     *pressed_ = nullptr;
     if (platform_.audio) platform_.audio->Pause(paused);
-    scene_.mainMenu.OnApplicationPause(paused);
+    scene_->mainMenu.OnApplicationPause(paused);
 }
 
 void DesktopApp::Press(int x, int y) {

@@ -5,6 +5,7 @@
 
 #include "app/desktop/desktop_platform.h"
 #include "app/desktop/display.h"
+#include "app/desktop/played_game.h"
 #include "scene/campaign_scene.h"
 #include "ui/workshop_screen.h"
 
@@ -19,6 +20,8 @@ class DesktopApp {
     // `fixedStep` above 0 steps every frame by exactly that many seconds.
     DesktopApp(DesktopPlatform& platform, Display& display, CampaignScene& scene,
                WorkshopScreen& screen, double fixedStep);
+    // The played game, whose scene and screen are built anew after a prestige.
+    DesktopApp(DesktopPlatform& platform, Display& display, PlayedGame& game, double fixedStep);
     // Start, then frames until the player quits, paced to the display.
     void Run();
 
@@ -29,7 +32,7 @@ class DesktopApp {
     bool Tick();
     // What a host reports beside the window's own events: the back gesture, the page hidden or
     // shown, the page going away (the game saves).
-    void Back() { scene_.mainMenu.backKeyDown = true; }
+    void Back() { scene_->mainMenu.backKeyDown = true; }
     void Pause(bool paused);
     void Quit();
 
@@ -42,8 +45,9 @@ class DesktopApp {
 
     DesktopPlatform& platform_;
     Display& display_;
-    CampaignScene& scene_;
-    WorkshopScreen& screen_;
+    CampaignScene* scene_;
+    WorkshopScreen* screen_;
+    PlayedGame* game_ = nullptr;
     double fixedStep_;
     bool running_ = true;
     bool paused_ = false;

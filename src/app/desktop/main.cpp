@@ -141,7 +141,7 @@ int Play(const Options& options, DesktopPlatform& platform, Display& display) {
     const std::unique_ptr<PlayedGame> game =
         PlayedGame::Open(platform, options.dataDir, options.userDataDir, error);
     if (!game) return Fail(error);
-    DesktopApp(platform, display, game->Scene(), game->Screen(), options.fixedStep).Run();
+    DesktopApp(platform, display, *game, options.fixedStep).Run();
     if (!options.screenshot.empty() && !display.Screen().SavePng(options.screenshot, error)) {
         return Fail(error);
     }

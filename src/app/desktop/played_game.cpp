@@ -19,9 +19,15 @@ PlayedGame::PlayedGame(DesktopPlatform& platform, CampaignData data, const std::
     : data_(std::move(data)),
       view_(platform.View(false)),
       saveManager_(view_, DataFolder(userDataDir)) {
+    Reload();
+}
+
+void PlayedGame::Reload() {
+    screen_.reset();  // before the scene it draws
+    scene_.reset();
     scene_ = std::make_unique<CampaignScene>(data_, view_, &saveManager_);
     scene_->Start();
-    screen_ = std::make_unique<WorkshopScreen>(*scene_, platform.widgets);
+    screen_ = std::make_unique<WorkshopScreen>(*scene_, *view_.widgets);
 }
 
 PlayedGame::~PlayedGame() {

@@ -28,6 +28,8 @@ class PlayedGame {
 
     CampaignScene& Scene() { return *scene_; }
     WorkshopScreen& Screen() { return *screen_; }
+    // The campaign loads again from its save file (after a prestige), with a new screen.
+    void Reload();
 
   private:
     PlayedGame(DesktopPlatform& platform, CampaignData data, const std::string& userDataDir);

@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include "workshop_fixture.h"
+
+namespace sawdust {
+namespace {
+
+class TalentsWindow : public testing::WorkshopFixture {
+  protected:
+    void SetUp() override {
+        WorkshopFixture::SetUp();
+        scene->mainMenu.isWindowAnimationsEnabled = false;
+    }
+    void ReachBestLevel(int level) {
+        scene->exp.maxLevelAchieved = level;
+        scene->talentManager.UnlockTalents();
+        scene->upgradeManager.CheckButtonUnlock();
+    }
+    Talents& T(const std::string& id) { return *scene->FindTalent(id); }
+    Widget& Window() { return Node("Overlays/TalentsWindow"); }
+    bool Showing(const std::string& path) { return Node(path).position.y == 0; }
+};
+
+TEST_F(TalentsWindow, OpensFromTheLevelBadgeFromBestLevelFive) {
+    ReachBestLevel(4);
+    Click("Header/TalentsButton");
+    EXPECT_FALSE(scene->mainMenu.isTalentsOpen);
+    EXPECT_FALSE(Showing("Overlays/TalentsWindow"));
+    ReachBestLevel(5);
+    Click("Header/TalentsButton");
+    Frame(0.1f);
+    EXPECT_TRUE(scene->mainMenu.isTalentsOpen);
+    EXPECT_TRUE(Showing("Overlays/TalentsWindow"));
+    EXPECT_TRUE(scene->mainMenu.IsWorkshopCovered());
+    // Unlocked rows and those within five levels show; the rest wait.
+    Talents& allStash = T("WW_AllStash");  // level 5
+    EXPECT_TRUE(allStash.rowWidget->active);
+    EXPECT_TRUE(allStash.activateFrame->active);
+    EXPECT_FALSE(allStash.inactivateFrame->active);
+    for (Talents* talent : scene->talentManager.talents) {
+        EXPECT_EQ(talent->rowWidget->active, talent->requiredLevel <= 10) << talent->oldName;
+    }
+    scene->mainMenu.backKeyDown = true;
+    Frame(0.1f);
+    EXPECT_FALSE(scene->mainMenu.isTalentsOpen);
+    EXPECT_FALSE(Showing("Overlays/TalentsWindow"));
+}
+
+TEST_F(TalentsWindow, ARowBuysItsRankAndShowsTheMaximum) {
+    ReachBestLevel(6);
+    scene->talentManager.unusedTalents = 20;
+    Click("Header/TalentsButton");
+    Talents& allStash = T("WW_AllStash");
+    Widget& buy = *allStash.activateButton;
+    ASSERT_TRUE(buy.active);
+    EXPECT_EQ(allStash.talentCostText->text, "1");
+    EXPECT_EQ(allStash.descriptionText->text, "Increases the Stash of all objects by 20%.");
+    buy.onClick();
+    EXPECT_EQ(allStash.currentRank, 1);
+    EXPECT_EQ(allStash.talentCostText->text, "2");
+    EXPECT_EQ(allStash.bonusExpText->text, "+3%");
+    EXPECT_EQ(Node("Overlays/TalentsWindow/Content/Points").text, "19");
+    EXPECT_EQ(Node("Overlays/TalentsWindow/Content/Bonus").text, "3%");
+    EXPECT_TRUE(Node("Overlays/TalentsWindow/Content/Reset").active);
+    while (allStash.currentRank < allStash.maxRank) buy.onClick();
+    EXPECT_EQ(allStash.talentCostText->text, "MAXIMUM");
+    EXPECT_FALSE(buy.active);
+    EXPECT_FLOAT_EQ(allStash.rankStars->fillAmount, 1);
+}
+
+TEST_F(TalentsWindow, FiltersWaitForLevelTwentyFiveAndHideTheirRows) {
+    ReachBestLevel(24);
+    Click("Header/TalentsButton");
+    EXPECT_FALSE(Node("Overlays/TalentsWindow/Content/Filters").active);
+    ReachBestLevel(25);
+    EXPECT_TRUE(Node("Overlays/TalentsWindow/Content/Filters").active);
+    scene->talentManager.unusedTalents = 100;
+    Talents& allStash = T("WW_AllStash");
+    while (allStash.currentRank < allStash.maxRank) allStash.activateButton->onClick();
+
+    Click("Overlays/TalentsWindow/Content/Filters/HideMaxed");
+    EXPECT_FALSE(allStash.rowWidget->active);
+    EXPECT_FALSE(Node("Overlays/TalentsWindow/Content/Filters/HideMaxed").active);
+    Click("Overlays/TalentsWindow/Content/Filters/ShowMaxed");
+    EXPECT_TRUE(allStash.rowWidget->active);
+    Click("Overlays/TalentsWindow/Content/Filters/HideDiamond");
+    for (Talents* talent : scene->talentManager.diamondTalents) {
+        EXPECT_FALSE(talent->rowWidget->active) << talent->oldName;
+    }
+    Frame(0.1f);
+    // The rows that stay are stacked from the top of the list.
+    float y = 0;
+    for (Talents* talent : scene->talentManager.talents) {
+        if (!talent->rowWidget->active) continue;
+        EXPECT_FLOAT_EQ(talent->rowWidget->position.y, y);
+        y += 158;
+    }
+}
+
+TEST_F(TalentsWindow, TheResetAndConversionQuestionsAskBeforeTheyTakeAnything) {
+    ReachBestLevel(8);
+    scene->talentManager.unusedTalents = 4;
+    scene->currencies.AdjustCoins(20);
+    Click("Header/TalentsButton");
+    T("WW_AllStash").activateButton->onClick();
+    T("WW_AllStash").activateButton->onClick();  // 1 + 2 points
+    Click("Overlays/TalentsWindow/Content/Reset");
+    EXPECT_TRUE(scene->mainMenu.isTalentResetOpen);
+    EXPECT_EQ(Node("Overlays/TalentResetWindow/Content/Question").text,
+              "You will refund 3 Talent Points at the cost of 8 Coins.");
+    Click("Overlays/TalentResetWindow/Content/Yes");
+    EXPECT_FALSE(scene->mainMenu.isTalentResetOpen);
+    EXPECT_TRUE(scene->mainMenu.isTalentsOpen);
+    EXPECT_EQ(scene->currencies.coins, 12);
+    EXPECT_EQ(scene->talentManager.unusedTalents, 4);
+
+    Click("Overlays/TalentsWindow/Content/Convert");
+    EXPECT_TRUE(scene->mainMenu.isConversionOpen);
+    Click("Overlays/TalentResetWindow/Content/No");  // not showing: no effect on it
+    Click("Overlays/ConversionWindow/Content/Yes");
+    Click("Overlays/ConversionWindow/Content/Yes");
+    Click("Overlays/ConversionWindow/Content/Yes");
+    EXPECT_EQ(scene->currencies.coins, 15);
+    EXPECT_EQ(scene->talentManager.unusedTalents, 1);
+    EXPECT_EQ(Node("Overlays/ConversionWindow/Content/Question").text,
+              "Convert 3 Talent Points into 1 Coin?");
+    EXPECT_EQ(Node("Overlays/ConversionWindow/Content/Coins").text, "15");
+    scene->mainMenu.backKeyDown = true;  // the conversion question first
+    Frame(0.1f);
+    EXPECT_FALSE(scene->mainMenu.isConversionOpen);
+    EXPECT_TRUE(scene->mainMenu.isTalentsOpen);
+}
+
+TEST_F(TalentsWindow, ThePrestigeButtonShowsWithPointsToClaimAndOffersThem) {
+    ReachBestLevel(12);
+    Click("Header/TalentsButton");
+    EXPECT_FALSE(Node("Overlays/TalentsWindow/Content/Prestige").active);
+    Click("Header/TalentsButton");
+    scene->talentManager.unclaimedTalents = 9;
+    scene->talentManager.unclaimedDiamonds = 1;
+    Click("Header/TalentsButton");
+    ASSERT_TRUE(Node("Overlays/TalentsWindow/Content/Prestige").active);
+    EXPECT_EQ(Node("Overlays/TalentsWindow/Content/Prestige/Label").text, "<sprite=0>9");
+    Click("Overlays/TalentsWindow/Content/Prestige");
+    EXPECT_TRUE(Showing("Overlays/PrestigeWindow"));
+    EXPECT_EQ(Node("Overlays/PrestigeWindow/Content/Offer").text,
+              "You will need to reset your Level, Storehouse, Goals, Workers, Training and Tools "
+              "to claim 9 <sprite=1> and 1 <sprite=4>.");
+    Click("Overlays/PrestigeWindow/Content/No");
+    EXPECT_FALSE(scene->mainMenu.isPrestigeOpen);
+    Click("Overlays/TalentsWindow/Content/Prestige");
+    Click("Overlays/PrestigeWindow/Content/Yes");
+    EXPECT_TRUE(scene->mainMenu.reloadRequested);
+    EXPECT_EQ(scene->talentManager.unusedTalents, 9);
+}
+
+}  // namespace
+}  // namespace sawdust
