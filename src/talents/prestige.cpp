@@ -38,7 +38,11 @@ void Zero(SaveArray<T>& values) {
 }  // namespace
 
 bool Prestige::CanPrestige() const {
-    return talents && talents->unclaimedTalents > 0 && !(mainMenu && mainMenu->prestigeOverride);
+    if (!talents || !mainMenu || talents->unclaimedTalents <= 0 || mainMenu->prestigeOverride) {
+        return false;
+    }
+    // Until the campaign has loaded there is no run to reset: a reset now would be overwritten.
+    return !(mainMenu->saveManager && mainMenu->saveManager->isLoadingScene);
 }
 
 void Prestige::AskToPrestige() {
