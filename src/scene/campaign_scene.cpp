@@ -37,7 +37,7 @@ CampaignScene::CampaignScene(const CampaignData& data, const Platform& platform,
     BuildObjects(data);
     BuildRegistry(data);
     WireStorehouse();
-    WireTalents(data);
+    WireTalents();
     // Input quantities are known before any row restores its rank and asks whether the object
     // is ready.
     for (const auto& object : objects) object->CheckRequiredCost();

@@ -104,7 +104,7 @@ class CampaignScene {
   private:
     void BuildManagers();
     void BuildTalents(const CampaignData& data);
-    void WireTalents(const CampaignData& data);  // campaign_scene_talents.cpp
+    void WireTalents();  // campaign_scene_talents.cpp
     void BuildTools(const CampaignData& data);
     // The coin shop's items, the persistent six first (campaign_scene_shop.cpp).
     void BuildShop(const CampaignData& data);

@@ -3,11 +3,9 @@
 
 namespace sawdust {
 
-void CampaignScene::WireTalents(const CampaignData& data) {
-    for (size_t i = 0; i < talents.size() && i < data.talents.size(); ++i) {
-        Talents& talent = *talents[i];
-        talent.hasAdvancedDesc = data.talents[i].hasAdvancedDesc;
-        talent.hasAdvancedDescWithNumber = data.talents[i].hasAdvancedDescWithNumber;
+void CampaignScene::WireTalents() {
+    for (const auto& each : talents) {
+        Talents& talent = *each;
         talent.talentManager = &talentManager;
         talent.exp = &exp;
         talent.prestige = &prestige;

@@ -22,7 +22,7 @@ std::vector<nlohmann::json> RunScript(const std::string& script, int* exitCode =
 
 // A player at level 12 with points to claim and a cloud copy of an older run.
 constexpr const char* kReady =
-    "signin on\n"
+    "signin on\nadvance 1\n"
     "tap OakLog\n"
     "set Exp maxLevelAchieved 12\nset Exp playerLevel 12\n"
     "set TalentManager unclaimedTalents 14\nset TalentManager unclaimedDiamonds 1\n"
@@ -45,7 +45,7 @@ TEST(TalentCommands, APrestigeWhileSignedInReloadsTheLocalFileNotTheCloud) {
 
 TEST(TalentCommands, NoPrestigeWhileTheCampaignIsStillLoading) {
     const auto replies = RunScript(
-        "signin on\ntap OakLog\nrestart\nset TalentManager unclaimedTalents 3\nprestige\n");
+        "signin on\nadvance 1\ntap OakLog\nrestart\nset TalentManager unclaimedTalents 3\nprestige\n");
     EXPECT_EQ(replies.back()["offered"], false);
     EXPECT_EQ(replies.back()["prestiged"], false);
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "ui/window_records.h"
 #include "workshop_fixture.h"
 
 namespace sawdust {
