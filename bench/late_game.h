@@ -5,9 +5,13 @@
 namespace sawdust::bench {
 
 // Every object unlocked, worked and trained, with deep stocks so inputs never run short and
-// stashes never fill during a run; the boost, the advertisement bonus, the scrapyard and a research
+// stashes never fill during a run; every talent at half its ranks (the diamond ones fire their
+// category effects in the cycles); the boost, the advertisement bonus, the scrapyard and a research
 // are running.
 inline void MakeLateGame(CampaignScene& scene) {
+    scene.exp.maxLevelAchieved = 150;
+    for (const auto& talent : scene.talents) talent->LoadTalent(talent->maxRank / 2);
+    scene.prestige.UpdateExpText();
     for (CraftedObject* object : scene.registry.objects) {
         object->isActive = true;
         object->workersHired = 12;
