@@ -34,7 +34,8 @@ void CampaignScene::WireTalents() {
     prestige.pageCounter = 0;
     mainMenu.talentManager = &talentManager;
     mainMenu.prestige = &prestige;
-    ads.prestige = &prestige;
+    // The prestige video's outcome ends in the prestige, with or without its bonus.
+    ads.prestigeGame = [this] { prestige.PrestigeGame(); };
 }
 
 }  // namespace sawdust

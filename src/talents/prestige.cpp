@@ -61,15 +61,9 @@ void Prestige::WatchPrestigeVideo() {
     if (CanPrestige() && ads) ads->ShowAd(kVideoPlacement);
 }
 
-void Prestige::AddVideoBonus() {
-    if (!talents || !exp) return;
-    talents->unclaimedTalents += exp->playerLevel;
-    if (talents->unclaimedDiamonds > 0) talents->unclaimedDiamonds += exp->playerLevel / 10;
-}
-
 void Prestige::PrestigeGame() {
-    // One prestige per scene: the reload that follows starts the next run.
-    if (!mainMenu || mainMenu->prestigeOverride) return;
+    // One prestige per scene, with something to claim, once the campaign has loaded.
+    if (!CanPrestige()) return;
     // The contributions' experience may still raise the level, and with it the points claimed.
     if (storehouse) storehouse->ContributeResourcesForPrestige();
     mainMenu->prestigeOverride = true;

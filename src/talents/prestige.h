@@ -25,10 +25,9 @@ class Prestige {
     void AskToPrestige();
     // The window's decline control.
     void NoButton();
-    // The window's video control: the prestige follows the video, with its bonus when watched.
+    // The window's video control: the prestige follows the video, with its bonus (the `Ads`
+    // manager's) when watched to the end.
     void WatchPrestigeVideo();
-    // What a watched prestige video adds to the points and diamonds to claim.
-    void AddVideoBonus();
     void PrestigeGame();
     void UpdatePrestigeText();
     void UpdateExpText();

@@ -45,21 +45,22 @@ TEST(TalentCommands, APrestigeWhileSignedInReloadsTheLocalFileNotTheCloud) {
 
 TEST(TalentCommands, NoPrestigeWhileTheCampaignIsStillLoading) {
     const auto replies = RunScript(
-        "signin on\nadvance 1\ntap OakLog\nrestart\nset TalentManager unclaimedTalents 3\nprestige\n");
+        "signin on\nadvance 1\ntap OakLog\nrestart\nset TalentManager unclaimedTalents "
+        "3\nprestige\n");
     EXPECT_EQ(replies.back()["offered"], false);
     EXPECT_EQ(replies.back()["prestiged"], false);
 }
 
 TEST(TalentCommands, TheVideoOutcomeDecidesTheBonus) {
     const std::pair<const char*, int> cases[] = {
-        {"video finished\nprestige video\n", 14 + 12},
-        {"video skipped\nprestige video\n", 14},
-        {"video unready\nprestige video\n", 0},  // nothing happens; the points wait
+        {"prestige video\n", 14 + 12},  // the headless service's videos play to the end
+        {"video prestigeVideo skipped\n", 14},
+        {"video prestigeVideo notready\n", 0},  // nothing happens; the points wait
     };
     for (const auto& [lines, unused] : cases) {
         const auto replies = RunScript(std::string(kReady) + lines + "state\n");
         EXPECT_EQ(replies.back()["state"]["TalentManager"]["unusedTalents"], unused) << lines;
-        EXPECT_EQ(replies[replies.size() - 2]["prestiged"], unused > 0) << lines;
+        EXPECT_EQ(replies[replies.size() - 2].contains("reloaded"), unused > 0) << lines;
     }
 }
 
@@ -93,7 +94,6 @@ TEST(TalentCommands, UnknownTalentsAndFiltersAreBadLines) {
         {"talent-filter shiny hide", "maxed, normal or diamond"},
         {"talent-filter maxed maybe", "hide or show"},
         {"prestige now", "usage: prestige [video]"},
-        {"video later", "finished, skipped, failed, ready or unready"},
     };
     for (const auto& [line, message] : cases) {
         int code = 0;

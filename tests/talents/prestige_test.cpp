@@ -81,23 +81,23 @@ TEST(Prestige, TheVideoAddsTheLevelWhenWatchedAndStillPrestigesWhenNot) {
     struct Case {
         const char* name;
         bool ready;
-        std::optional<AdResult> result;
+        std::optional<ScriptedVideo> result;
         int unclaimedDiamonds;
         bool prestiged;
         int unused;  // after the claim: 2 + 40 + the bonus
         int diamonds;
     };
     const Case cases[] = {
-        {"watched", true, AdResult::Finished, 0, true, 2 + 40 + 23, 0},
-        {"watched with diamonds", true, AdResult::Finished, 1, true, 2 + 40 + 23, 1 + 2},
-        {"skipped", true, AdResult::Skipped, 1, true, 42, 1},
-        {"failed", true, AdResult::Failed, 0, true, 42, 0},
+        {"watched", true, ScriptedVideo::Finished, 0, true, 2 + 40 + 23, 0},
+        {"watched with diamonds", true, ScriptedVideo::Finished, 1, true, 2 + 40 + 23, 1 + 2},
+        {"skipped", true, ScriptedVideo::Skipped, 1, true, 42, 1},
+        {"failed", true, ScriptedVideo::Failed, 0, true, 42, 0},
         {"none ready", false, std::nullopt, 0, false, 2, 0},
     };
     for (const Case& c : cases) {
         PrestigeScene s;
         s.platform.rewardedAds.ready = c.ready;
-        if (c.result) s.platform.rewardedAds.results.push_back(*c.result);
+        if (c.result) s.platform.rewardedAds.outcomes.push_back(*c.result);
         s.Manager().unclaimedDiamonds = c.unclaimedDiamonds;
         s.scene->prestige.WatchPrestigeVideo();
         EXPECT_EQ(s.Prestiged(), c.prestiged) << c.name;

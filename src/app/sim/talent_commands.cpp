@@ -1,6 +1,5 @@
 // The driver's commands for talents and the prestige: the talents window and its filters, buying
-// a rank, the reset and conversion questions, the prestige with or without its video, and the
-// video service's next outcome.
+// a rank, the reset and conversion questions, and the prestige with or without its video.
 #include <string>
 
 #include "app/sim/driver.h"
@@ -26,16 +25,6 @@ constexpr Filter kFilters[] = {
     {"maxed", &TalentManager::HideMaxedTalents, &TalentManager::ShowMaxedTalents},
     {"normal", &TalentManager::HideNormalTalents, &TalentManager::ShowNormalTalents},
     {"diamond", &TalentManager::HideDiamondTalents, &TalentManager::ShowDiamondTalents},
-};
-
-struct VideoOutcome {
-    const char* word;
-    AdResult result;
-};
-constexpr VideoOutcome kOutcomes[] = {
-    {"finished", AdResult::Finished},
-    {"skipped", AdResult::Skipped},
-    {"failed", AdResult::Failed},
 };
 
 nlohmann::json Points(const CampaignScene& scene) {
@@ -138,8 +127,9 @@ std::vector<Command> Driver::TalentCommands() {
          }},
         {"prestige",
          {Word("video", true)},
-         "the prestige window's confirm, or its video button: the stock goes to the storehouse, "
-         "the run starts over and the campaign loads again with the points claimed",
+         "the prestige window's confirm, or its video button (the video plays to the service's "
+         "next outcome): the stock goes to the storehouse, the run starts over and the campaign "
+         "loads again with the points claimed",
          [](Driver& d, const Call& call, J& reply) {
              CampaignScene& scene = d.RequireScene();
              if (call.Has(0) && call.Text(0) != "video")
@@ -151,28 +141,6 @@ std::vector<Command> Driver::TalentCommands() {
                  scene.prestige.AskToPrestige();
              }
              reply["prestiged"] = scene.mainMenu.reloadRequested;
-         }},
-        {"video",
-         {Word("finished|skipped|failed|unready|ready")},
-         "the video service: the outcome of the next video shown, or whether one is ready",
-         [](Driver& d, const Call& call, J& reply) {
-             auto* ads = dynamic_cast<ScriptedRewardedAds*>(d.ScenePlatform().rewardedAds);
-             if (!ads) throw CommandError{"this platform's videos are not scripted"};
-             const std::string& word = call.Text(0);
-             if (word == "ready" || word == "unready") {
-                 ads->ready = word == "ready";
-             } else {
-                 bool known = false;
-                 for (const VideoOutcome& outcome : kOutcomes) {
-                     if (word != outcome.word) continue;
-                     ads->results.push_back(outcome.result);
-                     known = true;
-                 }
-                 if (!known)
-                     throw CommandError{"video takes finished, skipped, failed, ready or unready"};
-             }
-             reply["ready"] = ads->ready;
-             reply["queued"] = ads->results.size();
          }},
     };
 }
