@@ -227,5 +227,32 @@ TEST(PrestigeRecord, EveryMemberIsKeptOrStartedOverAsARestartAfterThePrestigeFin
     EXPECT_GT(after.lastSaveTime.ticks, 0);
 }
 
+TEST(PrestigeRecord, ALevelPaidByTheLastContributionsIsClaimedWithTheRest) {
+    const CampaignData data = Woodworking();
+    fixtures::TempFolder root;
+    HeadlessPlatform platform;
+    const Platform view = platform.View();
+    SaveManager saver(view, DataFolder(root.path()));
+    CampaignScene scene(data, view, &saver);
+    scene.Start();
+    // The scrapyard upgrade that pays experience for contributions, and a level almost reached.
+    scene.storehouse.upgradeRanks[3] = 5;
+    CraftedObject& item = *scene.registry.nonconsumables[0];
+    item.createdObject = 20;
+    scene.exp.playerLevel = 3;
+    scene.exp.maxLevelAchieved = 3;
+    scene.exp.currentExp = scene.exp.maxExp - 0.01f;
+    scene.talentManager.unclaimedTalents = 3;
+    scene.prestige.AskToPrestige();
+    ASSERT_TRUE(scene.mainMenu.reloadRequested);
+    // Each level below 10 earns one point; those the contributions paid came in before the claim.
+    const int levelsPaid = scene.exp.maxLevelAchieved - 3;
+    ASSERT_GE(levelsPaid, 1);
+    ASSERT_LE(scene.exp.maxLevelAchieved, 10);
+    EXPECT_EQ(scene.talentManager.unusedTalents, 3 + levelsPaid);
+    EXPECT_EQ(scene.talentManager.unclaimedTalents, 0);
+    EXPECT_EQ(item.createdObject, 0);
+}
+
 }  // namespace
 }  // namespace sawdust::testing
