@@ -69,10 +69,10 @@ std::string Lower(std::string text) {
 
 std::vector<Command> Driver::AllCommands() {
     std::vector<Command> all;
-    for (auto part : {&Driver::CoreCommands, &Driver::ProgressionCommands,
-                      &Driver::StorehouseCommands, &Driver::ResearchCommands,
-                      &Driver::TalentCommands, &Driver::SessionCommands, &Driver::ScreenCommands,
-                      &Driver::RewardCommands, &Driver::QuestCommands}) {
+    for (auto part :
+         {&Driver::CoreCommands, &Driver::ProgressionCommands, &Driver::StorehouseCommands,
+          &Driver::ResearchCommands, &Driver::TalentCommands, &Driver::SessionCommands,
+          &Driver::ScreenCommands, &Driver::RewardCommands, &Driver::QuestCommands}) {
         for (Command& command : part()) all.push_back(std::move(command));
     }
     return all;
