@@ -218,16 +218,16 @@ class ConfigReader {
     ConfigReader(Fields& fields, T& target) : f_(fields), target_(target) {}
 
     template <typename C, typename V>
-    void Config(const char* key, V C::*member, const sawdust::Config<V>& spec) {
+    void Config(const char* key, V C::*member, const sawdust::Config<V>& rule) {
         if (f_.WasRead(key)) return;
         V& out = target_.*member;
         if constexpr (std::is_same_v<V, bool>) {
             out = f_.Flag(key);
         } else if constexpr (std::is_same_v<V, std::string>) {
-            if (spec.text == TextRule::Identifier) {
+            if (rule.text == TextRule::Identifier) {
                 out = f_.Identifier(key);
-            } else if (spec.fallback) {
-                out = f_.Text(key, *spec.fallback);
+            } else if (rule.fallback) {
+                out = f_.Text(key, *rule.fallback);
             } else {
                 out = f_.Text(key);
             }
@@ -237,11 +237,11 @@ class ConfigReader {
             if (!parsed) Fail(f_.where(), key, Quoted(text) + " is not a category");
             out = *parsed;
         } else if constexpr (std::is_same_v<V, int>) {
-            out = spec.fallback ? f_.Int(key, *spec.fallback, spec.bound) : f_.Int(key, spec.bound);
+            out = rule.fallback ? f_.Int(key, *rule.fallback, rule.bound) : f_.Int(key, rule.bound);
         } else {
             static_assert(std::is_same_v<V, float>);
-            out = spec.fallback ? f_.Float(key, *spec.fallback, spec.bound)
-                                : f_.Float(key, spec.bound);
+            out = rule.fallback ? f_.Float(key, *rule.fallback, rule.bound)
+                                : f_.Float(key, rule.bound);
         }
     }
 

@@ -71,8 +71,8 @@ class TableBuilder {
     explicit TableBuilder(FieldTable<T>& table) : table_(table) {}
 
     template <typename M, typename V>
-    void Config(const char* key, M member, const sawdust::Config<V>& spec) {
-        Add(key, member, spec.bound, spec.formulaInput);
+    void Config(const char* key, M member, const sawdust::Config<V>& rule) {
+        Add(key, member, rule.bound, rule.formulaInput);
     }
     template <typename M>
     void State(const char* key, M member, FieldBound bound = {}) {
