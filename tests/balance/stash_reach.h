@@ -13,10 +13,10 @@ namespace sawdust::balance {
 // 20 % per rank of the object's stash expertise. Every price paid in an object's units has to
 // fit under that ceiling, or the row is a wall the player cannot climb.
 //
-// The horizon is the storehouse's first full level (its 20 ranks and the level step, some
-// 250,000 storehouse experience) and expertise rank 2 (10,000 units consumed or contributed):
-// what a player who contributes full stashes reaches within the first days.
-inline constexpr int kStorehouseLevels = 1;
+// The horizon is two full storehouse levels (their 40 ranks and two level steps) and expertise
+// rank 2 (10,000 units consumed or contributed): what a player who contributes full stashes
+// reaches in the first day of active play, or the first three days of short visits.
+inline constexpr int kStorehouseLevels = 2;
 inline constexpr int kExpertiseRank = 2;
 inline constexpr int kStorehouseRanksPerLevel = 20;
 

@@ -168,7 +168,10 @@ const BrokenCase kBroken[] = {
      [](json& d) { Object(d, 1)["inputs"][0]["defaultActivateQuantity"] = 0; },
      {"objects[1] (\"PineLog\")", "field \"inputs[0].defaultActivateQuantity\"", "above 0"}},
     {"ActivateAboveStash",
-     [](json& d) { Object(d, 1)["inputs"][0]["defaultActivateQuantity"] = 60; },
+     [](json& d) {
+         Object(d, 1)["inputs"][0]["defaultActivateQuantity"] =
+             Object(d, 0)["defaultMaxStash"].get<float>() + 10;
+     },
      {"objects[1] (\"PineLog\")", "field \"inputs[0].defaultActivateQuantity\"",
       "more than \"OakLog\" can hold"}},
     {"LevelAboveCap",
@@ -185,7 +188,7 @@ const BrokenCase kBroken[] = {
      [](json& d) { Object(d, 6)["inputs"][0]["object"] = "PineArrows"; },
      {"objects[6] (\"OakArrows\")", "field \"inputs[0].object\"", "objects[7]", "comes later"}},
     {"SameInputTwice",
-     [](json& d) { Object(d, 6)["inputs"][1]["object"] = "OakLog"; },
+     [](json& d) { Object(d, 6)["inputs"][1]["object"] = Object(d, 6)["inputs"][0]["object"]; },
      {"objects[6] (\"OakArrows\")", "field \"inputs[1].object\"", "same object as inputs[0]"}},
     {"FourInputs",
      [](json& d) { Object(d, 12)["inputs"].push_back(Object(d, 12)["inputs"][0]); },

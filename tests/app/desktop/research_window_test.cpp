@@ -70,7 +70,8 @@ TEST_F(ResearchWindowTest, StartingFromTheRowShowsTheRunningItemUntilItsRankRise
     for (int i = 0; i < 300; ++i) Frame(1);
     EXPECT_FALSE(running.active);
     EXPECT_EQ(oak->researchUpgrades->researchRank, 1);
-    EXPECT_FLOAT_EQ(OakRow().Find("Open/Rank")->fillAmount, 0.1f);
+    EXPECT_FLOAT_EQ(OakRow().Find("Open/Rank")->fillAmount,
+                    1.0f / static_cast<float>(oak->researchUpgrades->maxRank));
     EXPECT_EQ(OakRow().Find("Open/Description")->text,
               "<#ffffff>Increases Oak Log Exp by </color>100%<#ffffff>.");
 }
