@@ -30,5 +30,7 @@ inline constexpr int kSecondCampaignOffset = 50;
 // A rich-text "<sprite=N>" tag shows image sprite kInlineBase + N: 0 and 1 talent points, 3 coins,
 // 4 diamonds, 5 experience, 6 speed.
 inline constexpr int kInlineBase = 300;
+// A quest's icon: this base plus the icon number its slot shows (quest_tables.h).
+inline constexpr int kQuestIconBase = 400;
 
 }  // namespace sawdust::sprites

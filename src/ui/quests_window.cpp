@@ -17,6 +17,7 @@ constexpr Color kBarBack = Color::FromBytes(30, 22, 16);
 constexpr Color kBarFill = Color::FromBytes(90, 190, 90);
 constexpr Color kButtonColor = Color::FromBytes(60, 110, 150);
 constexpr Color kCollectColor = Color::FromBytes(70, 150, 60);
+constexpr Color kIconFace = Color::FromBytes(48, 34, 26);
 constexpr Color kMarkerColor = Color::FromBytes(200, 50, 40);
 
 Color FrameColor(QuestLook look) {
@@ -43,8 +44,11 @@ std::unique_ptr<Widget> SlotTemplate() {
     auto row = std::make_unique<Widget>(WidgetKind::Panel, "Quest");
     row->size = kRowSize;
     ui::AddImage(*row, "Frame", {0, 0}, kRowSize, kOrdinaryFrame, sprites::kRoundedPanel);
+    // The rarity's colour rims a dark face, so the icon reads on every rarity.
     ui::AddImage(*row, "IconBackground", {16, 16}, {110, 110}, Color::White(),
                  sprites::kRoundedPanel);
+    ui::AddImage(*row, "IconFace", {22, 22}, {98, 98}, kIconFace, sprites::kRoundedPanel);
+    ui::AddImage(*row, "Icon", {25, 25}, {92, 92}, Color::White(), sprites::kQuestIconBase);
     ui::AddText(*row, "Rarity", {16, 134}, {110, 36});
     ui::AddText(*row, "Description", {142, 16}, {522, 70});
     ui::AddImage(*row, "BarBack", {142, 96}, {522, 40}, kBarBack, sprites::kTimerBar);
@@ -102,6 +106,7 @@ void QuestsWindow::RefreshSlot(size_t index) {
     const QuestDisplay shown = slot.Display();
     row.Find("Frame")->color = FrameColor(shown.look);
     row.Find("IconBackground")->color = shown.color;
+    row.Find("Icon")->spriteId = sprites::kQuestIconBase + shown.icon;
     Widget* rarity = row.Find("Rarity");
     rarity->text = slot.questRarity;
     rarity->color = shown.color;

@@ -65,7 +65,7 @@ void UpgradeWindow::Layout() {
     for (Widget* row : rows_) {
         if (!row->active) continue;
         row->position = {0, y};
-        y += row_widgets::kRowSize.y + kRowGap;
+        y += row->size.y + kRowGap;  // each window's rows keep their own height
     }
     // A list that shrank must not stay scrolled past its end.
     const float end = std::max(0.0f, y - kRowGap - list_->size.y);

@@ -47,9 +47,17 @@ TEST(QuestScript, APlayerAtLevelTenCompletesAQuestByPlayingAndTheBoardSurvivesAR
         s.Do("train OakLog");
     }
     ASSERT_TRUE(finished()) << s.Board().dump();
+    const auto exp = [&s] { return s.Do("state")["state"]["Exp"]; };
+    const nlohmann::json paidFrom = exp();
     const nlohmann::json collected = s.Do("quest-collect 0");
     EXPECT_TRUE(collected["collected"]);
     EXPECT_GE(collected["completedQuests"], 1);
+    // A common quest pays 5 % of the threshold: more experience, or a level gained.
+    const nlohmann::json paid = exp();
+    EXPECT_TRUE(paid["playerLevel"] > paidFrom["playerLevel"] ||
+                paid["currentExp"].get<double>() >=
+                    paidFrom["currentExp"].get<double>() + 0.049 * paidFrom["maxExp"].get<double>())
+        << paidFrom.dump() << " -> " << paid.dump();
 
     const nlohmann::json before = s.Board();
     s.Do("restart 5");

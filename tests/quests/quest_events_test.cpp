@@ -1,4 +1,6 @@
+#include <cmath>
 #include <functional>
+#include <set>
 
 #include <gtest/gtest.h>
 
@@ -10,6 +12,9 @@ namespace {
 // A player at level 10 whose first quest counts the kind under test.
 struct EventScene : QuestScene {
     EventScene() {
+        TalentData ordinary = MakeTalent("Ordinary", false);
+        ordinary.talentCost = 2;
+        data.talents.push_back(ordinary);
         Build();
         SetLevels(10, 10, -1);
         Queue({250, 1, 200, 1, 450, 1});
@@ -39,6 +44,31 @@ struct EventScene : QuestScene {
         table.isActive = true;
         table.createdObject = 40;
     }
+    // Talent points to spend and the ordinary talent open to buy.
+    Talents& OpenTalent() {
+        scene->talentManager.unusedTalents = 50;
+        scene->talentManager.UnlockTalents();
+        return *scene->FindTalent("Ordinary");
+    }
+    // The Log with stock and diamonds to start its research, or (`discovery`) its discovery.
+    ResearchUpgrades& Research(bool discovery) {
+        CraftedObject& log = Unlocked("Log");
+        log.createdObject = 1e5f;
+        scene->currencies.diamonds = 1000;
+        log.researchUpgrades->researchRank = 3;
+        return *(discovery ? log.discoveryUpgrades : log.researchUpgrades);
+    }
+    // The scrapyard upgrade that turns contributions into player experience.
+    void ExpPayingTable() {
+        StockedTable();
+        scene->storehouse.upgradeRanks[3] = 1;
+    }
+    // A worker-run Log bought `minutes` of overtime.
+    void Overtime(int minutes) {
+        CraftedObject& log = Unlocked("Log");
+        log.workersHired = 1;
+        log.ActivateOvertime(minutes);
+    }
     // Catch-up of `away` seconds for a worker-run Log holding `stock` of its `stash`.
     void CatchUp(float away, float stock, float stash) {
         CraftedObject& log = Unlocked("Log");
@@ -64,7 +94,8 @@ constexpr auto Fixed(double amount) {
     return [amount](EventScene&) { return amount; };
 }
 
-TEST(QuestEvents, EveryBuiltKindReachesItsQuestsWithTheOwnersAmount) {
+// Every event kind of the board, each with the senders that reach it by other paths.
+TEST(QuestEvents, EveryKindReachesItsQuestsWithTheOwnersAmount) {
     const Case cases[] = {
         {QuestEvent::Speed, "a craft cycle", kNothing, [](EventScene& f) { f.Craft(); }, Fixed(1)},
         {QuestEvent::Power, "a craft cycle", kNothing, [](EventScene& f) { f.Craft(); },
@@ -168,6 +199,82 @@ TEST(QuestEvents, EveryBuiltKindReachesItsQuestsWithTheOwnersAmount) {
              f.scene->ads.HandleAdResult(AdResult::Finished);
          },
          Fixed(1)},
+        {QuestEvent::Talents, "an ordinary talent's first rank: rank x cost",
+         [](EventScene& f) { f.OpenTalent(); },
+         [](EventScene& f) { f.OpenTalent().UpgradeTalent(); }, Fixed(2)},
+        {QuestEvent::Talents, "converting points into a coin: the points spent",
+         [](EventScene& f) { f.OpenTalent(); },
+         [](EventScene& f) { f.scene->talentManager.ConvertTalentPoints(); },
+         [](EventScene& f) { return f.scene->talentManager.conversionCost; }},
+        // Other senders of kinds above.
+        {QuestEvent::Purchase, "a training rank",
+         [](EventScene& f) { f.Unlocked("Log").createdObject = 1e5f; },
+         [](EventScene& f) { f["Log"].trainingUpgrades->UpgradeTraining(); }, Fixed(1)},
+        {QuestEvent::Upgrade, "a training rank: the price paid",
+         [](EventScene& f) { f.Unlocked("Log").createdObject = 1e5f; },
+         [](EventScene& f) { f["Log"].trainingUpgrades->UpgradeTraining(); },
+         [](EventScene& f) { return f["Log"].trainingUpgrades->activateQuantity; }},
+        {QuestEvent::Purchase, "a tool rank",
+         [](EventScene& f) { f.Unlocked("Log").createdObject = 1e5f; },
+         [](EventScene& f) { f.scene->registry.toolUpgrades[0]->UpgradeTool(); }, Fixed(1)},
+        {QuestEvent::Upgrade, "a tool rank: the price paid",
+         [](EventScene& f) { f.Unlocked("Log").createdObject = 1e5f; },
+         [](EventScene& f) { f.scene->registry.toolUpgrades[0]->UpgradeTool(); },
+         [](EventScene& f) { return f.scene->registry.toolUpgrades[0]->activateQuantity; }},
+        {QuestEvent::Purchase, "starting a research", [](EventScene& f) { f.Research(false); },
+         [](EventScene& f) { f.Research(false).UpgradeResearch(); }, Fixed(1)},
+        {QuestEvent::Upgrade, "starting a research: the units paid",
+         [](EventScene& f) { f.Research(false); },
+         [](EventScene& f) { f.Research(false).UpgradeResearch(); },
+         [](EventScene& f) { return f.Research(false).researchCost; }},
+        {QuestEvent::Purchase, "starting a discovery", [](EventScene& f) { f.Research(true); },
+         [](EventScene& f) { f.Research(true).UpgradeResearch(); }, Fixed(1)},
+        // Diamonds are no materials: a discovery spends none.
+        {QuestEvent::Upgrade, "starting a discovery", [](EventScene& f) { f.Research(true); },
+         [](EventScene& f) { f.Research(true).UpgradeResearch(); }, Fixed(0)},
+        {QuestEvent::EarnExp, "collecting a common quest: 5 % of the threshold",
+         [](EventScene& f) { f.Slot(1).questProgress = 1e9f; },
+         [](EventScene& f) { f.Board().CollectQuest(1); },
+         [](EventScene& f) { return f.scene->exp.maxExp * 0.05; }},
+        {QuestEvent::GainExp, "collecting a common quest",
+         [](EventScene& f) { f.Slot(1).questProgress = 1e9f; },
+         [](EventScene& f) { f.Board().CollectQuest(1); }, Fixed(1)},
+        {QuestEvent::EarnExp, "a contribution paying experience",
+         [](EventScene& f) { f.ExpPayingTable(); },
+         [](EventScene& f) { f.scene->storehouse.ContributeResources(&f["Table"]); },
+         [](EventScene& f) {
+             return f["Table"].expPer * f.scene->storehouse.GetShare(f["Table"]) * 0.2f;
+         }},
+        // One from the experience paid, one from the storehouse for the contribution.
+        {QuestEvent::GainExp, "a contribution paying experience",
+         [](EventScene& f) { f.ExpPayingTable(); },
+         [](EventScene& f) { f.scene->storehouse.ContributeResources(&f["Table"]); }, Fixed(2)},
+        {QuestEvent::Exp, "a contribution paying experience: not crafting",
+         [](EventScene& f) { f.ExpPayingTable(); },
+         [](EventScene& f) { f.scene->storehouse.ContributeResources(&f["Table"]); }, Fixed(0)},
+        {QuestEvent::SkipTime, "an automatic tap: half a tap",
+         [](EventScene& f) { f.Unlocked("Log"); }, [](EventScene& f) { f["Log"].AutoTap(); },
+         [](EventScene& f) {
+             CraftedObject& log = f["Log"];
+             return log.craftTimer * log.GetToolPower() * 0.01f * 0.5f;
+         }},
+        {QuestEvent::DecayScrap, "ninety seconds away",
+         [](EventScene& f) {
+             f.scene->exp.maxLevelAchieved = 125;
+             f.scene->storehouse.scrap = 100000;
+             f.scene->storehouse.timeSinceLastOpenedGame = 90;
+         },
+         [](EventScene& f) { f.scene->storehouse.CheckTimers(); },
+         [](EventScene& f) { return 90.0 * f.scene->storehouse.GetDecayRate(); }},
+        {QuestEvent::Speed, "a minute of overtime: whole cycles", kNothing,
+         [](EventScene& f) { f.Overtime(1); },
+         [](EventScene& f) { return std::trunc(60 / f.Unlocked("Log").craftTimer); }},
+        {QuestEvent::Power, "a minute of overtime: items made", kNothing,
+         [](EventScene& f) { f.Overtime(1); },
+         [](EventScene& f) {
+             CraftedObject& log = f.Unlocked("Log");
+             return std::trunc(60 / log.craftTimer) * log.GetPower();
+         }},
         // The catch-up: a full fill reports even an empty stretch; a stretch capped by the stash
         // counts its experience as crafting experience only.
         {QuestEvent::GainExpertise, "a full-fill catch-up with the stash already full", kNothing,
@@ -184,6 +291,11 @@ TEST(QuestEvents, EveryBuiltKindReachesItsQuestsWithTheOwnersAmount) {
          [](EventScene& f) { f.CatchUp(4.5f, 0, 25); },
          [](EventScene& f) { return 2 * f["Log"].GetPower() * f["Log"].expPer; }},
     };
+    std::set<QuestEvent> covered;
+    for (const Case& c : cases) covered.insert(c.kind);
+    for (size_t i = 0; i < kQuestEventNames.size(); ++i) {
+        EXPECT_TRUE(covered.count(QuestEvent(i))) << kQuestEventNames[i] << " has no row";
+    }
     for (const Case& c : cases) {
         EventScene f;
         c.setup(f);

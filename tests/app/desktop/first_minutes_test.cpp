@@ -112,7 +112,8 @@ TEST_F(FirstMinutes, PurchasesAndPageTurnsHaveTheirOwnSounds) {
 TEST_F(FirstMinutes, LockedBulkButtonsShowTheirNameAndLevel) {
     Widget& lock = Node("Windows/WorkersWindow/Content/Hire All Locked");
     EXPECT_EQ(lock.Find("Name")->text, "Hire All");
-    EXPECT_EQ(lock.Find("Label")->text, "Level " + std::to_string(UpgradeManager::kUpgradeAllWorkersLevel));
+    EXPECT_EQ(lock.Find("Label")->text,
+              "Level " + std::to_string(UpgradeManager::kUpgradeAllWorkersLevel));
 }
 
 TEST_F(FirstMinutes, SeveralLevelsInOneFrameCelebrateOnceWithTheirTotal) {
@@ -124,8 +125,7 @@ TEST_F(FirstMinutes, SeveralLevelsInOneFrameCelebrateOnceWithTheirTotal) {
     platform.audio.played.clear();
     exp.playerLevel = 11;  // 9, 10 and 11: 1 + 1 + 2 points, a diamond at 10
     Frame(0.01f);
-    EXPECT_EQ(std::count(platform.audio.played.begin(), platform.audio.played.end(), "LevelUp"),
-              1);
+    EXPECT_EQ(std::count(platform.audio.played.begin(), platform.audio.played.end(), "LevelUp"), 1);
     const Widget* reward = header.Find("LevelReward");
     ASSERT_TRUE(reward);
     EXPECT_EQ(reward->text, "+4 <sprite=0>  +1 <sprite=4>");

@@ -133,7 +133,8 @@ TEST_F(Frames, ARefusedTapChangesTheFrameAndALevelShowsItsCelebration) {
 TEST_F(Frames, TheOfflineWindowGreetsALongAbsenceOnly) {
     const auto window = [this] { return platform.widgets.Root().Find("Windows/OfflineWindow"); };
     // An oak log with a worker earns experience while the game is closed.
-    Run("click 124 246\nadvance 0.1\nset OakLog createdObject 40\nhire OakLog\nadvance 2\nrestart 60\n"
+    Run("click 124 246\nadvance 0.1\nset OakLog createdObject 40\nhire OakLog\nadvance 2\nrestart "
+        "60\n"
         "advance 0.5\n");
     ASSERT_TRUE(window());
     EXPECT_EQ(window()->position.y, MainMenu::kHiddenWindowY) << "a minute away: no window";
@@ -159,7 +160,8 @@ TEST_F(Frames, TheOfflineWindowGreetsALongAbsenceOnly) {
 }
 
 TEST_F(Frames, TheOfflineVideoMultipliesTheExperienceAndSaysSo) {
-    Run("click 124 246\nadvance 0.1\nset OakLog createdObject 40\nhire OakLog\nadvance 2\nrestart 600\n"
+    Run("click 124 246\nadvance 0.1\nset OakLog createdObject 40\nhire OakLog\nadvance 2\nrestart "
+        "600\n"
         "advance 0.5\nclick 360 728\nadvance 0.1\n");
     const Widget* window = platform.widgets.Root().Find("Windows/OfflineWindow");
     ASSERT_TRUE(window);

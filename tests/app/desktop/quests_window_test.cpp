@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/sprite_ids.h"
 #include "workshop_fixture.h"
 
 namespace sawdust {
@@ -36,10 +37,14 @@ TEST_F(QuestsWindowTest, TheButtonAppearsWithTheBoardAndOpensItsSlots) {
         EXPECT_EQ(rows[i]->Find("Progress")->text, shown.progressText) << i;
         EXPECT_EQ(rows[i]->Find("Rarity")->text, slot.questRarity) << i;
         EXPECT_EQ(rows[i]->Find("IconBackground")->color, shown.color) << i;
+        EXPECT_EQ(rows[i]->Find("Icon")->spriteId, sprites::kQuestIconBase + shown.icon) << i;
         EXPECT_TRUE(rows[i]->Find("Reroll")->active);
         EXPECT_FALSE(rows[i]->Find("Collect")->active);
     }
-    EXPECT_LT(rows[0]->position.y, rows[1]->position.y) << "the slots stack";
+    for (size_t i = 1; i < 3; ++i) {
+        EXPECT_GE(rows[i]->position.y, rows[i - 1]->position.y + rows[i - 1]->size.y)
+            << "slot " << i << " clear of the one above";
+    }
 }
 
 TEST_F(QuestsWindowTest, AFinishedQuestMarksTheButtonAndIsCollectedFromItsSlot) {
@@ -54,6 +59,7 @@ TEST_F(QuestsWindowTest, AFinishedQuestMarksTheButtonAndIsCollectedFromItsSlot) 
     Widget& row = *Node("Windows/QuestsWindow/Content/List").Children()[0];
     EXPECT_EQ(row.Find("Progress")->text, "Quest Complete!");
     EXPECT_EQ(row.Find("Description")->text, first.RewardText());
+    EXPECT_EQ(row.Find("Icon")->spriteId, sprites::kQuestIconBase + kFinishedIcon);
     EXPECT_FALSE(row.Find("Reroll")->active);
     ASSERT_TRUE(row.Find("Collect")->active);
     row.Find("Collect")->onClick();

@@ -4,7 +4,9 @@
 
 #include <cmath>
 
+#include "app/desktop/art/quest_icons.h"
 #include "platform/sprite_ids.h"
+#include "quests/quest_tables.h"
 
 namespace sawdust::desktop {
 
@@ -142,6 +144,14 @@ std::map<int, SpritePainter> SpritePainters(const std::vector<CampaignArt>& camp
     art.emplace(sprites::kInlineBase + 4, [=] { return Diamond(); });
     art.emplace(sprites::kInlineBase + 5, [=] { return Orb(Color::FromBytes(80, 200, 110)); });
     art.emplace(sprites::kInlineBase + 6, [=] { return Bolt(); });
+
+    for (int i = 0; i < kQuestIconCount; ++i) {
+        art.emplace(sprites::kQuestIconBase + i, [i] {
+            SpriteArt icon = Icon();
+            PaintQuestIcon(icon.canvas, i);
+            return icon;
+        });
+    }
 
     for (const CampaignArt& campaign : campaigns) {
         for (const IconSubject& subject : campaign.objects) {
