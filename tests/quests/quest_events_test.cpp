@@ -252,6 +252,18 @@ TEST(QuestEvents, EveryKindReachesItsQuestsWithTheOwnersAmount) {
         {QuestEvent::Exp, "a contribution paying experience: not crafting",
          [](EventScene& f) { f.ExpPayingTable(); },
          [](EventScene& f) { f.scene->storehouse.ContributeResources(&f["Table"]); }, Fixed(0)},
+        {QuestEvent::StorehouseExp, "contributing the Table's share: value x items",
+         [](EventScene& f) { f.StockedTable(); },
+         [](EventScene& f) { f.scene->storehouse.ContributeResources(&f["Table"]); },
+         [](EventScene& f) {
+             return f["Table"].GetContributionValue() * f.scene->storehouse.GetShare(f["Table"]);
+         }},
+        {QuestEvent::EarnExp, "a minute of overtime", kNothing,
+         [](EventScene& f) { f.Overtime(1); },
+         [](EventScene& f) {
+             CraftedObject& log = f.Unlocked("Log");
+             return std::trunc(60 / log.craftTimer) * log.GetPower() * log.expPer;
+         }},
         {QuestEvent::SkipTime, "an automatic tap: half a tap",
          [](EventScene& f) { f.Unlocked("Log"); }, [](EventScene& f) { f["Log"].AutoTap(); },
          [](EventScene& f) {
