@@ -85,7 +85,7 @@ TEST_F(QuestsFrames, SlotsShowTheirIconsAndAFinishedQuestIsCollectedAndAnotherRe
 
     // The quest completer fills every quest: the marker lights on the workshop's button and each
     // slot shows the check.
-    Run("key back\nset Currencies coins 100000\nshop Quest\ncompleter\nadvance 0.8\n");
+    Run("key back\nset Currencies coins 10000000\nshop Quest\ncompleter\nadvance 0.8\n");
     EXPECT_TRUE(Near(PixelIn(*button.Find("Marker"), 0.5f, 0.5f), markerColor));
     Tap(button);
     const Color check = Color::FromBytes(80, 200, 110);
