@@ -1,6 +1,8 @@
 // The browser game in headless Chromium, phone-sized with touch: it loads, a tap unlocks the first
 // tile, the state survives a reload, a save moves to the desktop tools and back, a damaged import
-// is refused, and after its first load the game starts with the server gone. Prints what it
+// is refused, a prestige tapped through its windows starts the campaign again in a scene that
+// plays and keeps its progress over a reload, and after its first load the game starts with the
+// server gone. Prints what it
 // measured as one JSON line.
 //   node smoke.mjs SITE HOST_APP_DIR OUT_DIR
 import {execFileSync} from 'node:child_process';
@@ -92,6 +94,39 @@ async function importSave(page, bytes, expectReload) {
   await started(page);
 }
 
+// Taps a node of the game's widget tree ("PrestigeWindow/Yes") once it shows and has stopped
+// sliding in.
+async function tapNode(page, path) {
+  const locate = () => page.evaluate(
+    (name) => Module.ccall('sawdust_locate', 'string', ['string'], [name]), path);
+  let last = '';
+  for (let tries = 0; tries < 40; ++tries) {
+    const at = await locate();
+    const [x, y] = at.split(' ').map(Number);
+    if (at && at === last && x >= 0 && x < 720 && y >= 0 && y < 1280) {
+      const point = await pagePoint(page, x, y);
+      await page.touchscreen.tap(point.x, point.y);
+      return true;
+    }
+    last = at;
+    await page.waitForTimeout(150);
+  }
+  return false;
+}
+
+// Taps the first tile until its picture changes from `before`.
+async function unlockOakLog(page, before, name) {
+  const tap = await pagePoint(page, ...oakLog);
+  for (let taps = 0; taps < 8; ++taps) {
+    await page.touchscreen.tap(tap.x, tap.y);
+    await page.waitForTimeout(400);
+    if (await regionDifference(page, before, await shot(page, name), oakLogTile) > 6) {
+      return taps + 1;
+    }
+  }
+  return 0;
+}
+
 // The first tile, top left.
 const oakLog = [124, 246];
 const oakLogTile = [28, 170, 228, 300];
@@ -124,15 +159,8 @@ try {
   const locked = await shot(page, 'locked');
 
   // Tap the first tile until it unlocks: its picture changes as its first craft starts.
-  const tap = await pagePoint(page, ...oakLog);
-  let taps = 0, unlocked = null;
-  for (; taps < 8; ++taps) {
-    await page.touchscreen.tap(tap.x, tap.y);
-    await page.waitForTimeout(400);
-    unlocked = await shot(page, 'unlocked');
-    if (await regionDifference(page, locked, unlocked, oakLogTile) > 6) break;
-  }
-  check(taps < 8, `the oak log unlocks after ${taps + 1} tap(s)`);
+  const taps = await unlockOakLog(page, locked, 'unlocked');
+  check(taps > 0, `the oak log unlocks after ${taps} tap(s)`);
 
   // Frame cost while the craft timer runs, from Chromium's own counters.
   const cdp = await context.newCDPSession(page);
@@ -194,6 +222,36 @@ try {
   await importSave(page, readFileSync(fromDesktop), true);
   record = dump(await exportSave(page, 'after-import.ss'));
   check(record.coins === 4321, `the desktop's save plays in the browser (coins ${record.coins})`);
+
+  // A prestige through the talents and prestige windows: the scene starts again, the points
+  // claimed, and the new scene plays and keeps its progress over a reload.
+  const prestigeData = join(out, 'prestige-save');
+  rmSync(prestigeData, {recursive: true, force: true});
+  execFileSync(sim, ['--save-dir', prestigeData], {input:
+    'campaign Woodworking\nset Exp maxLevelAchieved 12\nset Exp playerLevel 12\n' +
+    'set TalentManager unclaimedTalents 9\ntap OakLog\nadvance 2\nbackground 1\n'});
+  const readyToPrestige = join(out, 'ready-to-prestige.ss');
+  execFileSync(desktop, ['--user-data', join(prestigeData, 'data'), '--export', readyToPrestige]);
+  await importSave(page, readFileSync(readyToPrestige), true);
+  const beforePrestige = await shot(page, 'before-prestige');
+  check(await tapNode(page, 'TalentsButton') && await tapNode(page, 'TalentsWindow/Prestige') &&
+        await tapNode(page, 'PrestigeWindow/Yes'), 'the prestige is tapped through its windows');
+  await page.waitForTimeout(800);
+  const afterPrestige = await shot(page, 'after-prestige');
+  check(await regionDifference(page, beforePrestige, afterPrestige, oakLogTile) > 6,
+        'after the prestige the workshop starts over (the oak log is locked again)');
+  record = dump(await exportSave(page, 'after-prestige.ss'));
+  check(record.level === 0 && record.maxLevel === 12 && record.unusedTalents === 9 &&
+        record.unclaimedTalents === 0 && record.objectIsActive?.[0] === false,
+        `the prestige claimed the points and reset the run (level ${record.level}, ` +
+        `points ${record.unusedTalents})`);
+  const replayTaps = await unlockOakLog(page, afterPrestige, 'after-prestige-unlocked');
+  check(replayTaps > 0, `the new scene answers taps: the oak log unlocks again`);
+  await page.reload();
+  await started(page);
+  record = dump(await exportSave(page, 'after-prestige-reload.ss'));
+  check(record.objectIsActive?.[0] === true && record.unusedTalents === 9 && record.level === 0,
+        'after a reload the new run is still there');
 
   // Offline: with the server gone, the service worker's cache starts the game.
   await page.evaluate(() => navigator.serviceWorker.ready);

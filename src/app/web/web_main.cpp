@@ -9,6 +9,7 @@
 
 #include "app/desktop/art/campaign_art.h"
 #include "app/desktop/desktop_app.h"
+#include "app/desktop/layout.h"
 #include "app/desktop/played_game.h"
 #include "app/desktop/save_transfer.h"
 #include "app/desktop/sdl_context.h"
@@ -67,6 +68,21 @@ const char* Answer(std::string text) {
     return answer.c_str();
 }
 
+// The first shown node named `name` at or under `node`, with its placement on the canvas.
+const Widget* Find(const Widget& node, const Placement& at, const std::string& name,
+                   Placement& found) {
+    if (!node.active) return nullptr;
+    if (node.Name() == name) {
+        found = at;
+        return &node;
+    }
+    const Placement inner = at.Inner(node);
+    for (const auto& child : node.Children()) {
+        if (const Widget* hit = Find(*child, inner.Child(*child), name, found)) return hit;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 extern "C" {
@@ -81,6 +97,26 @@ EMSCRIPTEN_KEEPALIVE void sawdust_pause(int paused) {
 
 EMSCRIPTEN_KEEPALIVE void sawdust_quit() {
     if (Running()) game->app->Quit();
+}
+
+// The centre of a shown node as "x y" in canvas units, empty when it does not show. `path` names
+// it and, before it, ancestors it lies under ("PrestigeWindow/Yes"). The page's browser test taps
+// the game's buttons through it.
+EMSCRIPTEN_KEEPALIVE const char* sawdust_locate(const char* path) {
+    if (!Running()) return Answer("");
+    const Widget* node = &game->platform.widgets.Root();
+    Placement at = Placement{}.Child(*node);
+    std::string rest = path;
+    while (node && !rest.empty()) {
+        const size_t slash = rest.find('/');
+        Placement found;
+        node = Find(*node, at, rest.substr(0, slash), found);
+        at = found;
+        rest = slash == std::string::npos ? "" : rest.substr(slash + 1);
+    }
+    if (!node) return Answer("");
+    return Answer(std::to_string(at.origin.x + node->size.x * at.scale.x / 2) + " " +
+                  std::to_string(at.origin.y + node->size.y * at.scale.y / 2));
 }
 
 // Saves now and copies the save file to kExportFile for the page to download. Empty when it
@@ -132,8 +168,8 @@ static int Start() {
         Report(error);
         return 1;
     }
-    game->app = std::make_unique<DesktopApp>(platform, *game->display, game->game->Scene(),
-                                             game->game->Screen(), 0);
+    // Given the played game, not its scene: a prestige builds scene and screen anew.
+    game->app = std::make_unique<DesktopApp>(platform, *game->display, *game->game, 0);
     game->app->Start();
     emscripten_set_main_loop(Frame, 0, false);
     EM_ASM({ Module.sawdustStarted(); });
