@@ -13,6 +13,8 @@
 #include "storehouse/storehouse_config.h"
 #include "talents/talent_config.h"
 #include "upgrades/coin_purchase_config.h"
+#include "upgrades/object_rows_config.h"
+#include "upgrades/tool_config.h"
 
 namespace sawdust {
 
@@ -30,34 +32,34 @@ struct GoalData : GoalConfig {
     std::string kind;  // the activity it counts ("Speed", "Level", ...)
 };
 
-// One object: its own configured values and what the scene resolves into references.
-struct ObjectData : ObjectConfig {
+// One object: its own configured values, those of its worker and training rows, and what the
+// scene resolves into references.
+struct ObjectData : ObjectConfig, ObjectRowsConfig {
     std::string tool;                     // toolName of the tool row that serves the object
     std::vector<InputSlotData> inputs;    // 0 to 3 slots, in slot order
     std::array<std::string, 20> talents;  // ordinary talent ids, 5 x tier + stat
     std::string toolTalent;               // ordinary talent id
     std::vector<std::string> diamondObjectTalents;  // diamond talent ids, at least 14
-    std::string workerName;                         // noun of the worker in the hire row
-    int workerMaxUpgrade = 20;
-    int trainingMaxUpgrade = 15;
-    ResearchConfig research;  // caps of its research and discovery rows
+    ResearchConfig research;                        // caps of its research and discovery rows
     // The goals of the six slots; a slot whose activity the object never reports has none.
     std::array<std::optional<GoalData>, 6> goals;
 };
 
 struct TalentData : TalentConfig {};
 
-struct ToolData {
-    std::string toolName;
-    std::string objectType;  // plural noun of the objects it serves
-    int defaultLuckChance = 0;
-    int diamondUnlockCost = 0;
+// One tool row: the configuration the row holds, its cap, and the talents the scene resolves.
+struct ToolData : ToolConfig {
+    // No campaign lists costs for more ranks than this.
+    static constexpr int kMaxRank = 1000;
+
     int maxUpgrade = 20;
-    std::vector<float> defaultActivateQuantity;  // cost by rank, one per rank below the cap
-    std::vector<std::string> affectedObjectNames;
     std::array<std::string, 5> toolCostTalent;  // talent ids, one per paying material
-    std::string toolEnhancementDescription;
-    std::vector<std::string> enhancementDescriptions;  // one per enhancement slot, up to 9
+
+    template <typename V>
+    static void Describe(V& v) {
+        ToolConfig::Describe(v);
+        v.Config("maxUpgrade", &ToolData::maxUpgrade, Optional(20, Between(1, kMaxRank)));
+    }
 };
 
 struct CampaignData {
@@ -68,8 +70,8 @@ struct CampaignData {
     AdsConfig ads;
     std::vector<CoinPurchaseConfig> shop;  // the coin shop's items in window order
     QuestBoardConfig quests;
-    std::vector<ObjectData> objects;       // registry order
-    std::vector<std::string> page1;        // node names, index-aligned with page2
+    std::vector<ObjectData> objects;  // registry order
+    std::vector<std::string> page1;   // node names, index-aligned with page2
     std::vector<std::string> page2;
     std::vector<ToolData> tools;      // registry order of the tool rows
     std::vector<TalentData> talents;  // ordinary and diamond talents, in window order

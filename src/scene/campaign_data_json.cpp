@@ -25,7 +25,6 @@ constexpr size_t kMaxInputs = 3;
 constexpr size_t kMinDiamondTalents = 14;
 constexpr size_t kEnhancementSlots = 9;
 constexpr size_t kGoalSlots = 6;
-constexpr int kMaxRowRank = 20;  // the worker and training cost tables end here
 
 using Bound = FieldBound;
 
@@ -368,9 +367,7 @@ ObjectData ReadObject(const json& value, const std::string& file, size_t index) 
     o.toolTalent = f.Text("toolTalent");
     o.diamondObjectTalents =
         f.Texts(f.List("diamondObjectTalents", kMinDiamondTalents), "diamondObjectTalents");
-    o.workerName = f.Text("workerName");
-    o.workerMaxUpgrade = f.Int("workerMaxUpgrade", 20, Between(1, kMaxRowRank));
-    o.trainingMaxUpgrade = f.Int("trainingMaxUpgrade", 15, Between(1, kMaxRowRank));
+    ReadConfig<ObjectRowsConfig>(f, o);
     ReadConfig<ResearchConfig>(f, o.research);
     const json& goals = f.List("goals", kGoalSlots, kGoalSlots);
     for (size_t slot = 0; slot < kGoalSlots; ++slot) {
@@ -388,10 +385,7 @@ ToolData ReadTool(const json& value, const std::string& file, size_t index) {
     ToolData t;
     t.toolName = f.Text("toolName");
     f.Rename(Label("tools", index, t.toolName));
-    t.objectType = f.Text("objectType");
-    t.defaultLuckChance = f.Int("defaultLuckChance", AtLeast(0));
-    t.diamondUnlockCost = f.Int("diamondUnlockCost", AtLeast(0));
-    t.maxUpgrade = f.Int("maxUpgrade", 20, AtLeast(1));
+    ReadConfig<ToolData>(f, t);
     const auto ranks = static_cast<size_t>(t.maxUpgrade);
     const json& costs = f.List("defaultActivateQuantity", ranks, ranks);
     for (size_t i = 0; i < costs.size(); ++i) {
@@ -400,7 +394,6 @@ ToolData ReadTool(const json& value, const std::string& file, size_t index) {
     }
     t.affectedObjectNames = f.Texts(f.List("affectedObjectNames", 1, ranks), "affectedObjectNames");
     t.toolCostTalent = f.FixedTexts<5>("toolCostTalent");
-    t.toolEnhancementDescription = f.Text("toolEnhancementDescription", "");
     t.enhancementDescriptions =
         f.Texts(f.OptionalList("enhancementDescriptions", kEnhancementSlots),
                 "enhancementDescriptions", true);

@@ -103,12 +103,7 @@ void CampaignScene::BuildTalents(const CampaignData& data) {
 void CampaignScene::BuildTools(const CampaignData& data) {
     for (const ToolData& t : data.tools) {
         auto row = std::make_unique<ToolUpgrades>();
-        row->toolName = t.toolName;
-        row->objectType = t.objectType;
-        row->defaultLuckChance = t.defaultLuckChance;
-        row->diamondUnlockCost = t.diamondUnlockCost;
-        row->defaultActivateQuantity = t.defaultActivateQuantity;
-        row->affectedObjectNames = t.affectedObjectNames;
+        static_cast<ToolConfig&>(*row) = t;
         row->maxUpgrade = t.maxUpgrade;
         for (size_t i = 0; i < t.toolCostTalent.size(); ++i) {
             row->toolCostTalent[i] = FindTalent(t.toolCostTalent[i]);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "upgrades/tool_config.h"
 #include "upgrades/upgrade_row.h"
 
 namespace sawdust {
@@ -13,8 +14,9 @@ struct ObjectsList;
 
 // One tool of the campaign; several objects may share it. Its rank unlocks tapping and raises the
 // Tool Power and Luck of the objects it serves. Ranks are paid in the five basic materials in
-// turn. The row also holds the tool's enhancement slots (tool_upgrades_enhancements.cpp).
-class ToolUpgrades final : public UpgradeRow {
+// turn. The row also holds the tool's enhancement slots (tool_upgrades_enhancements.cpp). Its
+// configuration is the `ToolConfig` base.
+class ToolUpgrades final : public UpgradeRow, public ToolConfig {
   public:
     static constexpr int kDefaultMaxUpgrade = 20;
     static constexpr size_t kEnhancementSlots = 9;
@@ -61,15 +63,9 @@ class ToolUpgrades final : public UpgradeRow {
     std::array<Talents*, 5> toolCostTalent{};  // one per basic material
     CraftedObject* requiredObject = nullptr;   // pays for the next rank
     ObjectsList* objects = nullptr;
-    std::string toolName;
-    std::string objectType;  // plural noun of the objects served
-    std::vector<std::string> affectedObjectNames;
     Widget* upgradeAllToolsActivateButton = nullptr;
-    std::vector<float> defaultActivateQuantity;  // base cost by rank
     std::array<int, 5> toolCostTalentRank{};
     int luckChance = 0;
-    int defaultLuckChance = 0;
-    int diamondUnlockCost = 0;
     std::array<int, kEnhancementSlots> enhancementLoadout{};
 
     Widget* enhancementActiveFrame = nullptr;
@@ -82,9 +78,18 @@ class ToolUpgrades final : public UpgradeRow {
     Widget* toolEnhancementText = nullptr;
     Widget* toolEnhancementTitleText = nullptr;
     std::array<Widget*, kEnhancementSlots> enhancementDescText{};
-    std::string toolEnhancementDescription;
-    std::vector<std::string> enhancementDescriptions;
     bool enhancementActive = false;
+
+    template <typename V>
+    static void Describe(V& v) {
+        using T = ToolUpgrades;
+        ToolConfig::Describe(v);
+        DescribeRow(v);
+        v.State("luckChance", &T::luckChance, AtLeast(0));
+        v.State("enhancementActive", &T::enhancementActive);
+        v.Reference("objects", &T::objects);
+        v.Reference("toolCostTalent", &T::toolCostTalent);
+    }
 
   private:
     void UpdateDescription();

@@ -31,6 +31,16 @@ class TrainingUpgrades final : public ObjectUpgradeRow {
     void LoadPrefs();
 
     float d_TrainingCostTalent = 0;
+
+    template <typename V>
+    static void Describe(V& v) {
+        using T = TrainingUpgrades;
+        DescribeRow(v);
+        v.State("defaultActivateQuantity", &T::defaultActivateQuantity, AtLeast(0));
+        v.State("d_TrainingCostTalent", &T::d_TrainingCostTalent, AtLeast(0));
+        v.Reference("objectManager", &T::objectManager);
+        v.Reference("diamondTalents", &T::diamondTalents);
+    }
 };
 
 }  // namespace sawdust

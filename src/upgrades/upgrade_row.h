@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/field_description.h"
 #include "core/kinds.h"
 
 namespace sawdust {
@@ -62,6 +63,23 @@ class UpgradeRow {
     bool isMaxed = false;
     bool isLocked = true;
     bool isDescOpen = false;
+
+    // Walks what every row has: rank, cap and price, and the references the scene wires. Each
+    // row's own Describe starts with it.
+    template <typename V>
+    static void DescribeRow(V& v) {
+        using R = UpgradeRow;
+        v.State("upgradeCounter", &R::upgradeCounter, AtLeast(0));
+        v.State("maxUpgrade", &R::maxUpgrade, AtLeast(1));
+        v.State("activateQuantity", &R::activateQuantity, AtLeast(0));
+        v.State("isLocked", &R::isLocked);
+        v.State("isMaxed", &R::isMaxed);
+        v.Reference("mainMenu", &R::mainMenu);
+        v.Reference("upgradeManager", &R::upgradeManager);
+        v.Reference("questManager", &R::questManager);
+        v.Reference("goals", &R::goals);
+        v.Reference("affectedObject", &R::affectedObject);
+    }
 
   protected:
     UpgradeRow(int cap, bool locked, float firstCost)

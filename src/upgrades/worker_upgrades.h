@@ -33,6 +33,17 @@ class WorkerUpgrades final : public ObjectUpgradeRow {
 
     std::string workerName;
     float d_WorkerCostTalent = 0;
+
+    template <typename V>
+    static void Describe(V& v) {
+        using W = WorkerUpgrades;
+        DescribeRow(v);
+        v.State("workerName", &W::workerName);
+        v.State("defaultActivateQuantity", &W::defaultActivateQuantity, AtLeast(0));
+        v.State("d_WorkerCostTalent", &W::d_WorkerCostTalent, AtLeast(0));
+        v.Reference("objectManager", &W::objectManager);
+        v.Reference("diamondTalents", &W::diamondTalents);
+    }
 };
 
 }  // namespace sawdust

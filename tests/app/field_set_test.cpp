@@ -34,6 +34,8 @@ TEST(FieldSet, ValuesOutsideAFieldsRangeAreRefused) {
         {"set OakLog craftTimer 1e300", "craftTimer must be from"},
         {"set OakLog craftTimer -4e38", "craftTimer must be from"},
         {"set Exp maxExp 1e39", "maxExp must be from"},
+        {"set LumberAxe upgradeCounter -1", "upgradeCounter must be from"},
+        {"set LumberAxe defaultLuckChance 101", "defaultLuckChance must be from"},
     };
     for (const auto& [line, message] : refused) {
         const Reply reply = RunLines(std::string("tap OakLog\n") + line + "\n");

@@ -35,7 +35,15 @@ struct MissingReferences {
     void Input(const char*, M, FieldBound = {}) {}
     template <typename M>
     void Reference(const char* key, M member) {
-        if (object.*member == nullptr) missing.push_back(key);
+        const auto& value = object.*member;
+        if constexpr (std::is_pointer_v<std::remove_cvref_t<decltype(value)>>) {
+            if (value == nullptr) missing.push_back(key);
+        } else {
+            // A list of references: every entry wired, and at least one.
+            bool wired = !value.empty();
+            for (const auto* entry : value) wired = wired && entry != nullptr;
+            if (!wired) missing.push_back(key);
+        }
     }
 };
 
@@ -83,6 +91,31 @@ TEST(FieldDescriptions, EveryReferenceIsWiredAfterEachCampaignIsBuilt) {
             }
         }
         EXPECT_EQ(Joined(Unwired(scene.researchManager)), "") << file;
+        for (const WorkerUpgrades* row : scene.registry.workerUpgrades) {
+            EXPECT_EQ(Joined(Unwired(*row)), "") << file << ": " << row->affectedObject->node;
+        }
+        for (const TrainingUpgrades* row : scene.registry.trainingUpgrades) {
+            EXPECT_EQ(Joined(Unwired(*row)), "") << file << ": " << row->affectedObject->node;
+        }
+        for (const ToolUpgrades* row : scene.registry.toolUpgrades) {
+            EXPECT_EQ(Joined(Unwired(*row)), "") << file << ": " << row->toolName;
+        }
+    }
+}
+
+// A tool row's enhancement texts were once read from the files and never reached the row.
+TEST(FieldDescriptions, EachToolRowHoldsItsConfigurationWhole) {
+    for (const char* file : kCampaignFiles) {
+        const CampaignData data = Load(file);
+        HeadlessPlatform platform;
+        CampaignScene scene(data, platform.View());
+        ASSERT_EQ(scene.registry.toolUpgrades.size(), data.tools.size()) << file;
+        for (size_t i = 0; i < data.tools.size(); ++i) {
+            const ToolUpgrades& row = *scene.registry.toolUpgrades[i];
+            EXPECT_TRUE(static_cast<const ToolConfig&>(row) == data.tools[i])
+                << file << ": " << data.tools[i].toolName;
+            EXPECT_EQ(row.maxUpgrade, data.tools[i].maxUpgrade) << file;
+        }
     }
 }
 
@@ -120,6 +153,8 @@ TEST(FieldDescriptions, EveryKeyTheLoaderReadsIsDocumented) {
     AdsConfig::Describe(described);
     CoinPurchaseConfig::Describe(described);
     ResearchConfig::Describe(described);
+    ObjectRowsConfig::Describe(described);
+    ToolData::Describe(described);
     std::set<std::string> keys = described.keys;
     for (const char* file : kCampaignFiles) {
         std::ifstream in(std::string(SAWDUST_DATA_DIR) + "/" + file);

@@ -77,61 +77,24 @@ const FieldTable<Goals>& GoalFields() {
     return table;
 }
 
-// Rank, cap and price, which every row has.
-template <typename R>
-std::vector<Field<R>> RowFields() {
-    return {
-        {"upgradeCounter", &R::upgradeCounter},
-        {"maxUpgrade", &R::maxUpgrade},
-        {"activateQuantity", &R::activateQuantity},
-        {"isLocked", &R::isLocked},
-        {"isMaxed", &R::isMaxed},
-    };
-}
-
-template <typename R>
-std::vector<Field<R>> With(std::vector<Field<R>> fields, std::initializer_list<Field<R>> more) {
-    fields.insert(fields.end(), more);
-    return fields;
-}
-
 const FieldTable<WorkerUpgrades>& WorkerFields() {
-    using W = WorkerUpgrades;
-    static const FieldTable<W> table{
-        With(RowFields<W>(), {
-                                 {"workerName", &W::workerName},
-                                 {"defaultActivateQuantity", &W::defaultActivateQuantity},
-                                 {"d_WorkerCostTalent", &W::d_WorkerCostTalent},
-                             })};
+    static const FieldTable<WorkerUpgrades> table = DescribedTable<WorkerUpgrades>();
     return table;
 }
 
 const FieldTable<TrainingUpgrades>& TrainingFields() {
-    using T = TrainingUpgrades;
-    static const FieldTable<T> table{
-        With(RowFields<T>(), {
-                                 {"defaultActivateQuantity", &T::defaultActivateQuantity},
-                                 {"d_TrainingCostTalent", &T::d_TrainingCostTalent},
-                             })};
+    static const FieldTable<TrainingUpgrades> table = DescribedTable<TrainingUpgrades>();
     return table;
 }
 
 const FieldTable<ToolUpgrades>& ToolFields() {
     using T = ToolUpgrades;
-    static const FieldTable<T> table{
-        With(RowFields<T>(),
-             {
-                 {"toolName", &T::toolName},
-                 {"luckChance", &T::luckChance},
-                 {"defaultLuckChance", &T::defaultLuckChance},
-                 {"enhancementActive", &T::enhancementActive},
-             }),
-        {
-            {"requiredObject",
-             [](T& t) {
-                 return nlohmann::json(t.requiredObject ? t.requiredObject->node : std::string());
-             }},
-        }};
+    static const FieldTable<T> table = DescribedTable<T>({
+        {"requiredObject",
+         [](T& t) {
+             return nlohmann::json(t.requiredObject ? t.requiredObject->node : std::string());
+         }},
+    });
     return table;
 }
 
