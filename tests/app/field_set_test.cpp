@@ -36,6 +36,9 @@ TEST(FieldSet, ValuesOutsideAFieldsRangeAreRefused) {
         {"set Exp maxExp 1e39", "maxExp must be from"},
         {"set LumberAxe upgradeCounter -1", "upgradeCounter must be from"},
         {"set LumberAxe defaultLuckChance 101", "defaultLuckChance must be from"},
+        {"set WorkerUpgrades.OakLog upgradeCounter -1", "upgradeCounter must be from"},
+        {"set TrainingUpgrades.OakLog d_TrainingCostTalent -0.5", "d_TrainingCostTalent must be"},
+        {"set WorkerUpgrades.NoSuchLog upgradeCounter 1", "unknown object"},
     };
     for (const auto& [line, message] : refused) {
         const Reply reply = RunLines(std::string("tap OakLog\n") + line + "\n");
@@ -49,10 +52,14 @@ TEST(FieldSet, ValuesOutsideAFieldsRangeAreRefused) {
 TEST(FieldSet, TheLargestValuesAFieldHoldsAreAccepted) {
     const Reply reply = RunLines(
         "set OakLog workersHired 2147483647\nset Currencies coins 2147483647\n"
-        "set OakLog craftTimer 3.4e38\nstate\n");
+        "set OakLog craftTimer 3.4e38\nset TrainingUpgrades.PineLog upgradeCounter 2147483647\n"
+        "state\n");
     ASSERT_EQ(reply.exitCode, 0) << reply.last;
     const nlohmann::json& state = reply.last["state"];
     EXPECT_EQ(state["Currencies"]["coins"], 2147483647);
+    for (const auto& row : state["TrainingUpgrades"]) {
+        EXPECT_EQ(row["upgradeCounter"], row["name"] == "PineLog" ? 2147483647 : 0) << row;
+    }
     for (const auto& object : state["objects"]) {
         if (object["name"] != "OakLog") continue;
         EXPECT_EQ(object["workersHired"], 2147483647);

@@ -30,6 +30,19 @@ ManagerEntry Entry(const char* name, T& manager, const FieldTable<T>& table) {
             }};
 }
 
+// "WorkerUpgrades.OakLog": an object's worker or training row, named as `state` lists them.
+template <typename R>
+R* FindRow(const std::vector<R*>& rows, const std::string& list, const std::string& target) {
+    if (target.size() <= list.size() || target.compare(0, list.size() + 1, list + ".") != 0) {
+        return nullptr;
+    }
+    const std::string node = target.substr(list.size() + 1);
+    for (R* row : rows) {
+        if (row->affectedObject && row->affectedObject->node == node) return row;
+    }
+    return nullptr;
+}
+
 std::vector<ManagerEntry> Managers(CampaignScene& s) {
     return {
         Entry("MainMenu", s.mainMenu, MainMenuFields()),
@@ -276,6 +289,12 @@ void Driver::Set(const std::string& target, const std::string& field, const std:
                    return nullptr;
                }()) {
         problem = ToolFields().Set(*tool, field, value);
+    } else if (WorkerUpgrades* worker =
+                   FindRow(scene.registry.workerUpgrades, "WorkerUpgrades", target)) {
+        problem = WorkerFields().Set(*worker, field, value);
+    } else if (TrainingUpgrades* training =
+                   FindRow(scene.registry.trainingUpgrades, "TrainingUpgrades", target)) {
+        problem = TrainingFields().Set(*training, field, value);
     } else if (Goals* goal = [&]() -> Goals* {
                    for (Goals* each : scene.registry.goals) {
                        if (each->node == target) return each;
@@ -289,7 +308,7 @@ void Driver::Set(const std::string& target, const std::string& field, const std:
             for (CraftedObject* each : scene.registry.objects) each->CheckForUpgrades();
         }
     } else {
-        throw CommandError{"unknown object, manager, tool, goal or talent '" + target + "'"};
+        throw CommandError{"unknown object, manager, tool, row, goal or talent '" + target + "'"};
     }
     if (!problem.empty()) throw CommandError{target + ": " + problem};
 }
