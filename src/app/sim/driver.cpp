@@ -153,6 +153,14 @@ bool Driver::RunLine(const std::string& line, int lineNumber) {
     return keepGoing;
 }
 
+nlohmann::json Driver::Perform(const std::string& line) {
+    std::vector<std::string> words = Words(line);
+    if (words.empty()) throw CommandError{"empty command"};
+    nlohmann::json reply = nlohmann::json::object();
+    Execute(std::move(words), reply);
+    return reply;
+}
+
 Call Driver::Accept(std::vector<std::string> words) const {
     for (const Command& command : commands_) {
         if (words[0] == command.name) return command.Accept(std::move(words));

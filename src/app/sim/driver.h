@@ -59,6 +59,9 @@ class Driver {
     // Runs one line. Returns false when the script ends here (quit or an error).
     bool RunLine(const std::string& line, int lineNumber);
     bool Failed() const { return failed_; }
+    // Runs one command line for a caller that plays on its own (the scripted player): its reply,
+    // nothing written out. Throws CommandError on a bad line.
+    nlohmann::json Perform(const std::string& line);
 
     // Every command the driver knows, in `help` order.
     const std::vector<Command>& Commands() const { return commands_; }

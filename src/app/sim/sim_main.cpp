@@ -1,10 +1,14 @@
 // sawdust-sim: the game without a screen. Reads commands (a file or standard input) and answers
 // each with one JSON line.
+#include <unistd.h>
+
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 
 #include "app/sim/driver.h"
+#include "app/sim/player.h"
 
 namespace {
 
@@ -14,7 +18,59 @@ void Usage() {
            "  Reads one command per line from SCRIPT (or standard input); the command help lists\n"
            "  them: echo help | sawdust-sim\n"
            "  --save-dir DIR keeps saves, preferences and cloud copies in DIR (data/, cloud/);\n"
-           "  without it they live in a temporary folder for the run.\n";
+           "  without it they live in a temporary folder for the run.\n"
+           "usage: sawdust-sim --player active|idle [--hours H] [--campaign Woodworking|\n"
+           "                   Blacksmithing] [--seed N] [--turn SECONDS] [--no-prestige] [--json]\n"
+           "  A scripted player plays H simulated hours (1 by default, up to 2160) with player\n"
+           "  actions only, at the screen all along (active) or two minutes every two hours\n"
+           "  (idle), looking at the screen every SECONDS (5 by default, 0.5 to 600), and prints\n"
+           "  its milestones and stalls (--json: one JSON object).\n";
+}
+
+// The scripted player's run, its saves in a folder of its own (in memory where the machine has
+// one, since every purchase writes the file).
+int PlayScripted(const std::string& dataDir, const std::vector<std::string>& args) {
+    bool json = false;
+    sawdust::sim::PlayerOptions options;
+    try {
+        options = sawdust::sim::ParsePlayerOptions(args, json);
+    } catch (const sawdust::sim::Driver::CommandError& error) {
+        std::cerr << "sawdust-sim: " << error.message << "\n";
+        Usage();
+        return 2;
+    }
+    const std::filesystem::path shm = "/dev/shm";
+    std::string pattern =
+        ((std::filesystem::is_directory(shm) ? shm : std::filesystem::temp_directory_path()) /
+         "sawdust-player-XXXXXX")
+            .string();
+    if (::mkdtemp(pattern.data()) == nullptr) {
+        std::cerr << "sawdust-sim: cannot make a save folder for the player\n";
+        return 1;
+    }
+    struct Cleanup {
+        std::filesystem::path path;
+        ~Cleanup() {
+            std::error_code ignored;
+            std::filesystem::remove_all(path, ignored);
+        }
+    } cleanup{pattern};
+    std::ostream discard(nullptr);
+    sawdust::sim::Driver driver(dataDir, discard);
+    driver.SetSaveFolder(pattern);
+    sawdust::sim::ScriptedPlayer player(driver, options);
+    try {
+        player.Play();
+    } catch (const sawdust::sim::Driver::CommandError& error) {
+        std::cerr << "sawdust-sim: " << error.message << "\n";
+        return 1;
+    }
+    if (json) {
+        std::cout << player.Report().dump() << "\n";
+    } else {
+        std::cout << player.ReportText();
+    }
+    return 0;
 }
 
 }  // namespace
@@ -28,6 +84,8 @@ int main(int argc, char** argv) {
             dataDir = argv[++i];
         } else if (std::strcmp(argv[i], "--save-dir") == 0 && i + 1 < argc) {
             saveDir = argv[++i];
+        } else if (std::strcmp(argv[i], "--player") == 0) {
+            return PlayScripted(dataDir, std::vector<std::string>(argv + i + 1, argv + argc));
         } else if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
             Usage();
             return 0;
