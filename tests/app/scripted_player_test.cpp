@@ -1,9 +1,14 @@
+// The scripted player of `sawdust-sim --player`: what it reports, its options, and how far it
+// gets in a working day of Woodworking.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <ostream>
 #include <string>
 
-#include "app/sim/driver.h"
+#include "app/sim/player.h"
 
 namespace sawdust::sim {
 namespace {
@@ -13,87 +18,107 @@ std::ostream& Discard() {
     return sink;
 }
 
-// A player who only presses what the screen offers: taps every tile (unlocking, starting a hand
-// cycle, or skipping time with the tool), buys every worker, training and tool rank as soon as
-// it is affordable, completes the goals, and takes a full stash of a finished item to the
-// storehouse. Reading the scene stands for looking at the screen.
-class ScriptedPlayer {
-  public:
-    explicit ScriptedPlayer(Driver& driver) : driver_(driver) {}
-
-    void Play(double seconds, double turn) {
-        Do("campaign Woodworking");
-        Do("seed 11");
-        for (double t = 0; t < seconds; t += turn) {
-            Turn();
-            Do("advance " + std::to_string(turn) + " 10");
-        }
+// A save folder of the test's own, memory-backed where the machine has it: the idle player's
+// returns and a prestige load the campaign from its file.
+struct SaveFolder {
+    std::filesystem::path path;
+    explicit SaveFolder(const std::string& name) {
+        const std::filesystem::path shm = "/dev/shm";
+        path = (std::filesystem::is_directory(shm) ? shm : std::filesystem::temp_directory_path()) /
+               (name + "-" + std::to_string(::getpid()));
     }
-
-    int Level() { return driver_.RequireScene().exp.playerLevel; }
-
-  private:
-    void Do(const std::string& line) { ASSERT_TRUE(driver_.RunLine(line, ++line_)) << line; }
-
-    void Turn() {
-        CampaignScene& scene = driver_.RequireScene();
-        for (CraftedObject* object : scene.registry.objects) Do("tap " + object->node);
-        for (CraftedObject* object : scene.registry.objects) {
-            if (object->workerUpgrades && object->workerUpgrades->CheckIfUpgradeAvailable()) {
-                Do("hire " + object->node);
-            }
-            if (object->trainingUpgrades && object->trainingUpgrades->CheckIfUpgradeAvailable()) {
-                Do("train " + object->node);
-            }
-        }
-        for (ToolUpgrades* tool : scene.registry.toolUpgrades) {
-            if (tool->CheckIfUpgradeAvailable()) Do("tool " + WithoutSpaces(tool->toolName));
-        }
-        if (scene.exp.maxLevelAchieved >= UpgradeManager::kCompleteAllGoalsLevel) {
-            Do("bulk goals");
-        } else {
-            for (Goals* goal : scene.registry.goals) {
-                if (goal->CheckIfGoalActivated() && !goal->isDiamond) CompleteGoal(scene, *goal);
-            }
-        }
-        Contribute(scene);
+    ~SaveFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
     }
-
-    void CompleteGoal(CampaignScene& scene, const Goals& goal) {
-        for (CraftedObject* object : scene.registry.objects) {
-            for (size_t slot = 0; slot < object->goals.size(); ++slot) {
-                if (object->goals[slot] == &goal) {
-                    Do("goal " + object->node + " " + std::to_string(slot));
-                    return;
-                }
-            }
-        }
-        Do("goal " + std::string(Text(goal.objectType)));
-    }
-
-    void Contribute(CampaignScene& scene) {
-        for (CraftedObject* object : scene.storehouse.PageObjects(0)) {
-            if (object->isActive && object->createdObject >= object->maxStash) {
-                Do("contribute " + object->node);
-            }
-        }
-    }
-
-    static std::string WithoutSpaces(std::string text) {
-        std::erase(text, ' ');
-        return text;
-    }
-
-    Driver& driver_;
-    int line_ = 0;
 };
 
 TEST(ScriptedPlayer, EightHoursOfWoodworkingPassLevelSeventeen) {
     Driver driver(SAWDUST_DATA_DIR, Discard());
     driver.KeepInMemory();
-    ScriptedPlayer player(driver);
-    player.Play(8 * 3600, 5);
-    EXPECT_GT(player.Level(), 17);
+    ScriptedPlayer player(driver, {.hours = 8, .prestige = false});
+    player.Play();
+    EXPECT_GT(player.Scene().exp.playerLevel, 17);
+}
+
+TEST(ScriptedPlayer, ReportsItsMilestonesInTheOrderReached) {
+    for (const char* campaign : {"Woodworking", "Blacksmithing"}) {
+        SCOPED_TRACE(campaign);
+        Driver driver(SAWDUST_DATA_DIR, Discard());
+        driver.KeepInMemory();
+        ScriptedPlayer player(driver, {.hours = 0.5, .campaign = campaign});
+        player.Play();
+        const auto& milestones = player.Milestones();
+        ASSERT_GE(milestones.size(), 3u);
+        EXPECT_EQ(milestones[0].event, "first unlock");
+        EXPECT_EQ(milestones[1].event, "unlock");
+        int unlocks = 0;
+        int lastLevelMark = 0;
+        for (size_t i = 1; i < milestones.size(); ++i) {
+            EXPECT_LE(milestones[i - 1].seconds, milestones[i].seconds) << milestones[i].event;
+            if (milestones[i].event == "unlock") ++unlocks;
+            if (milestones[i].event == "level") {
+                const int mark = std::stoi(milestones[i].detail);
+                EXPECT_GT(mark, lastLevelMark);
+                EXPECT_GE(milestones[i].level, mark);
+                lastLevelMark = mark;
+            }
+        }
+        const nlohmann::json report = player.Report();
+        EXPECT_EQ(report["unlocked"], unlocks);
+        EXPECT_EQ(report["seconds"], 1800);
+        EXPECT_EQ(report["milestones"].size(), milestones.size());
+        EXPECT_GE(report["levelCurve"].size(), 2u);
+        EXPECT_NE(player.ReportText().find("unlock"), std::string::npos);
+    }
+}
+
+TEST(ScriptedPlayer, AnIdlePlayerReturnsEveryTwoHours) {
+    SaveFolder folder("sawdust-idle-player");
+    Driver driver(SAWDUST_DATA_DIR, Discard());
+    driver.SetSaveFolder(folder.path);
+    ScriptedPlayer idle(driver, {.style = PlayStyle::Idle, .hours = 4});
+    idle.Play();
+    const nlohmann::json report = idle.Report();
+    EXPECT_EQ(report["returns"], 2);
+    EXPECT_EQ(report["seconds"], 4 * 3600);
+
+    EXPECT_LE(report["emptyReturns"], report["returns"]);
+}
+
+TEST(ScriptedPlayer, OptionsAreCheckedWithAClearReason) {
+    bool json = false;
+    const PlayerOptions options = ParsePlayerOptions(
+        {"idle", "--hours", "720", "--campaign", "Blacksmithing", "--seed", "7", "--json"}, json);
+    EXPECT_EQ(options.style, PlayStyle::Idle);
+    EXPECT_EQ(options.hours, 720);
+    EXPECT_EQ(options.campaign, "Blacksmithing");
+    EXPECT_EQ(options.seed, 7u);
+    EXPECT_TRUE(json);
+    const struct {
+        std::vector<std::string> args;
+        const char* reason;
+    } bad[] = {
+        {{}, "active or idle"},
+        {{"lazy"}, "active or idle"},
+        {{"active", "--hours", "0"}, "--hours takes a number from"},
+        {{"active", "--hours", "1e9"}, "--hours takes a number from"},
+        {{"active", "--hours", "nan"}, "--hours takes a number from"},
+        {{"active", "--hours", "2h"}, "--hours takes a number from"},
+        {{"active", "--hours"}, "unknown player option --hours"},
+        {{"active", "--campaign", "woodworking"}, "Woodworking or Blacksmithing"},
+        {{"active", "--seed", "1.5"}, "whole number"},
+        {{"active", "--turn", "0.1"}, "--turn takes a number from"},
+        {{"active", "--fast", "1"}, "unknown player option --fast"},
+    };
+    for (const auto& c : bad) {
+        try {
+            ParsePlayerOptions(c.args, json);
+            ADD_FAILURE() << "accepted: " << testing::PrintToString(c.args);
+        } catch (const Driver::CommandError& error) {
+            EXPECT_NE(error.message.find(c.reason), std::string::npos) << error.message;
+        }
+    }
 }
 
 }  // namespace

@@ -46,7 +46,8 @@ std::string Number(double value) {
 }
 
 bool EndsWith(const std::string& text, const std::string& end) {
-    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+    return text.size() >= end.size() &&
+           text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
 
 bool CanPay(const CraftedObject* payer, float price) {
@@ -82,49 +83,52 @@ void ScriptedPlayer::Play() {
     if (options_.style == PlayStyle::Active) {
         PlayActive(total);
     } else {
-        while (seconds_ < total) {
+        while (total - seconds_ > 1e-6) {
             sessionPaid_ = false;
             PlayActive(std::min(kSession, total - seconds_));
-            if (seconds_ >= total) break;
+            if (total - seconds_ <= 1e-6) break;
             if (!sessionPaid_) ++emptyReturns_;
             Return(std::min(kAway, total - seconds_));
         }
     }
     for (Stall& stall : stalls_) {
-        if (stall.open) stall.to = seconds_;
+        if (stall.open) Close(stall);
+        stall.open = stall.to >= seconds_;
     }
-    wallSeconds_ =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+    wallSeconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
 }
 
 double ScriptedPlayer::PlayActive(double seconds, const std::function<bool()>& done) {
     const double end = seconds_ + seconds;
     const double start = seconds_;
-    while (seconds_ < end - 1e-9 && !(done && done())) {
+    while (end - seconds_ > 1e-6 && !(done && done())) {
         Turn();
         const double before = seconds_;
         Frames(std::min(options_.turn, end - seconds_));
         activeSeconds_ += seconds_ - before;
-        if (activeSeconds_ - lastProgress_ > kStallSeconds &&
-            (stalls_.empty() || !stalls_.back().open || stalls_.back().kind != "idle")) {
-            stalls_.push_back({"idle", "nothing affordable for ten minutes of play",
-                               seconds_ - (activeSeconds_ - lastProgress_), seconds_, true});
+        if (activeSeconds_ - lastProgress_ > kStallSeconds && idleStall_ == kNone) {
+            idleStall_ = stalls_.size();
+            const double from = seconds_ - (activeSeconds_ - lastProgress_);
+            stalls_.push_back(
+                {"idle", "nothing affordable for ten minutes of play", "", from, seconds_, from});
         }
     }
     return seconds_ - start;
 }
 
 void ScriptedPlayer::Frames(double seconds) {
-    for (double left = seconds; left > 1e-9;) {
+    const double end = seconds_ + seconds;
+    while (end - seconds_ > 1e-6) {
         const bool settling = settle_;
+        const double left = end - seconds_;
         const double dt = NextFrame(left);
         settle_ = !settling && dt < left;
         driver_.Advance(dt, 1 / dt);
-        seconds_ += dt;
-        left -= dt;
+        seconds_ = dt < left ? seconds_ + dt : end;
         ++frames_;
         Watch();
     }
+    seconds_ = end;
 }
 
 // The longest frame that changes nothing a 60 fps game would do: up to the first frame boundary
@@ -238,8 +242,9 @@ bool ScriptedPlayer::ClaimGoals() {
     };
     bool claimed = false;
     const auto any = [&](bool diamond) {
-        return std::any_of(scene.registry.goals.begin(), scene.registry.goals.end(),
-                           [&](const Goals* goal) { return goal->isDiamond == diamond && ready(goal); });
+        return std::any_of(
+            scene.registry.goals.begin(), scene.registry.goals.end(),
+            [&](const Goals* goal) { return goal->isDiamond == diamond && ready(goal); });
     };
     const int best = scene.exp.maxLevelAchieved;
     if (best >= UpgradeManager::kCompleteAllDiamondGoalsLevel && any(true)) {
@@ -299,8 +304,9 @@ bool ScriptedPlayer::StartResearch() {
     const auto cheapest = [&](const std::vector<ResearchUpgrades*>& rows) {
         ResearchUpgrades* pick = nullptr;
         for (ResearchUpgrades* row : rows) {
-            if (!row->CanStart() || (!row->isDiscovery && Saved(row->affectedObject,
-                                                               static_cast<float>(row->researchCost))))
+            if (!row->CanStart() ||
+                (!row->isDiscovery &&
+                 Saved(row->affectedObject, static_cast<float>(row->researchCost))))
                 continue;
             if (!pick || row->researchCost < pick->researchCost) pick = row;
         }
@@ -369,9 +375,9 @@ bool ScriptedPlayer::MaybePrestige() {
 void ScriptedPlayer::Progressed() {
     lastProgress_ = activeSeconds_;
     sessionPaid_ = true;
-    if (!stalls_.empty() && stalls_.back().open && stalls_.back().kind == "idle") {
-        stalls_.back().open = false;
-        stalls_.back().to = seconds_;
+    if (idleStall_ != kNone) {
+        Close(stalls_[idleStall_]);
+        idleStall_ = kNone;
     }
 }
 

@@ -35,11 +35,17 @@ struct Milestone {
 
 // A stretch where the player could not move: nothing affordable for too long ("idle"), or a row
 // whose price is more than its payer can hold ("price").
+// A row that stalls more than once (after each prestige, say) is one entry with its count and
+// the time it held in all.
 struct Stall {
     std::string kind;
     std::string detail;
-    double from = 0;
-    double to = 0;  // the end of the run while it lasts
+    std::string row;
+    double from = 0;  // first seen
+    double to = 0;    // last ended, or the end of the run while it lasts
+    double openedAt = 0;
+    double seconds = 0;  // in all, once ended
+    int times = 1;
     bool open = true;
 };
 
@@ -86,6 +92,7 @@ class ScriptedPlayer {
     bool Saved(const CraftedObject* payer, float price) const;
     void Watch();
     void WatchPrices();
+    void Close(Stall& stall);
     void Reach(const std::string& event, const std::string& detail);
     void Progressed();
 
@@ -110,7 +117,9 @@ class ScriptedPlayer {
     std::vector<bool> seen_;
     std::vector<Milestone> milestones_;
     std::vector<Stall> stalls_;
-    std::map<std::string, size_t> openPriceStalls_;
+    std::map<std::string, size_t> priceStalls_;
+    static constexpr size_t kNone = static_cast<size_t>(-1);
+    size_t idleStall_ = kNone;
     std::vector<std::pair<double, int>> curve_;
 };
 

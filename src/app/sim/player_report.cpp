@@ -1,5 +1,6 @@
 // What the scripted player reports: rows priced beyond their payer's stash, the milestones and
 // stalls as JSON and as text, and its command-line options.
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <sstream>
@@ -38,8 +39,8 @@ double NumberArgument(const std::string& option, const std::string& text, double
     if (text.empty() || end != text.c_str() + text.size() || !std::isfinite(value) ||
         value < least || value > most) {
         std::ostringstream message;
-        message << option << " takes a number from " << least << " to " << most << ", not '"
-                << text << "'";
+        message << option << " takes a number from " << least << " to " << most << ", not '" << text
+                << "'";
         throw Driver::CommandError{message.str()};
     }
     return value;
@@ -49,43 +50,59 @@ double NumberArgument(const std::string& option, const std::string& text, double
 
 void ScriptedPlayer::WatchPrices() {
     CampaignScene& scene = Scene();
-    std::map<std::string, std::string> stalled;
-    const auto check = [&](const std::string& row, const UpgradeRow& upgrade,
+    // Only a row found stalled costs a text; the check itself runs every turn.
+    std::vector<std::pair<std::string, std::string>> stalled;
+    const auto check = [&](const char* what, const std::string& name, const UpgradeRow& row,
                            const CraftedObject* payer, bool shown) {
-        if (!shown || !payer || !payer->isActive || upgrade.upgradeCounter >= upgrade.maxUpgrade ||
-            upgrade.activateQuantity <= payer->maxStash) {
+        if (!shown || !payer || !payer->isActive || row.upgradeCounter >= row.maxUpgrade ||
+            row.activateQuantity <= payer->maxStash) {
             return;
         }
-        stalled[row] = row + " rank " + std::to_string(upgrade.upgradeCounter + 1) + " costs " +
-                       Whole(upgrade.activateQuantity) + " " + payer->objectName +
-                       ", whose stash holds " + Whole(payer->maxStash);
+        std::string key = what + name;
+        stalled.emplace_back(key, key + " rank " + std::to_string(row.upgradeCounter + 1) +
+                                      " costs " + Whole(row.activateQuantity) + " " +
+                                      payer->objectName + ", whose stash holds " +
+                                      Whole(payer->maxStash));
     };
     for (const CraftedObject* object : scene.registry.objects) {
         if (!object->isActive) continue;
         if (object->workerUpgrades) {
-            check("worker of " + object->objectName, *object->workerUpgrades, object, true);
+            check("worker of ", object->objectName, *object->workerUpgrades, object, true);
         }
         if (object->trainingUpgrades) {
-            check("training of " + object->objectName, *object->trainingUpgrades, object, true);
+            check("training of ", object->objectName, *object->trainingUpgrades, object, true);
         }
     }
     for (const ToolUpgrades* tool : scene.registry.toolUpgrades) {
-        check(tool->toolName, *tool, tool->requiredObject, !tool->isLocked);
+        check("tool ", tool->toolName, *tool, tool->requiredObject, !tool->isLocked);
     }
-    for (auto it = openPriceStalls_.begin(); it != openPriceStalls_.end();) {
-        if (stalled.count(it->first)) {
-            ++it;
+    for (Stall& stall : stalls_) {
+        if (stall.kind != "price" || !stall.open) continue;
+        const bool still = std::any_of(stalled.begin(), stalled.end(),
+                                       [&](const auto& row) { return row.first == stall.row; });
+        if (!still) Close(stall);
+    }
+    for (auto& [row, detail] : stalled) {
+        auto found = priceStalls_.find(row);
+        if (found == priceStalls_.end()) {
+            priceStalls_[row] = stalls_.size();
+            stalls_.push_back({"price", std::move(detail), row, seconds_, seconds_});
             continue;
         }
-        stalls_[it->second].open = false;
-        stalls_[it->second].to = seconds_;
-        it = openPriceStalls_.erase(it);
+        Stall& stall = stalls_[found->second];
+        if (stall.open) continue;
+        // The same row again (after a prestige, say): one entry with its count and time.
+        stall.open = true;
+        stall.openedAt = seconds_;
+        stall.times += 1;
+        stall.detail = std::move(detail);
     }
-    for (const auto& [row, detail] : stalled) {
-        if (openPriceStalls_.count(row)) continue;
-        openPriceStalls_[row] = stalls_.size();
-        stalls_.push_back({"price", detail, seconds_, seconds_, true});
-    }
+}
+
+void ScriptedPlayer::Close(Stall& stall) {
+    stall.open = false;
+    stall.to = seconds_;
+    stall.seconds += seconds_ - stall.openedAt;
 }
 
 nlohmann::json ScriptedPlayer::Report() const {
@@ -100,6 +117,8 @@ nlohmann::json ScriptedPlayer::Report() const {
                           {"detail", s.detail},
                           {"from", s.from},
                           {"to", s.to},
+                          {"seconds", s.seconds},
+                          {"times", s.times},
                           {"lasts", s.open}});
     }
     nlohmann::json curve = nlohmann::json::array();
@@ -141,7 +160,9 @@ std::string ScriptedPlayer::ReportText() const {
     out << "stalls: " << stalls_.size() << "\n";
     for (const Stall& s : stalls_) {
         out << Clock(s.from) << " to " << Clock(s.to) << (s.open ? " (lasts)" : "") << "  "
-            << s.kind << ": " << s.detail << "\n";
+            << s.kind << ": " << s.detail;
+        if (s.times > 1) out << " (" << s.times << " times, " << Clock(s.seconds) << " in all)";
+        out << "\n";
     }
     if (options_.style == PlayStyle::Idle) {
         out << "returns: " << returns_ << ", of which paid nothing: " << emptyReturns_ << "\n";
