@@ -50,12 +50,17 @@ TEST(ScriptedPlayer, ReportsItsMilestonesInTheOrderReached) {
         player.Play();
         const auto& milestones = player.Milestones();
         ASSERT_GE(milestones.size(), 3u);
-        EXPECT_EQ(milestones[0].event, "first unlock");
-        EXPECT_EQ(milestones[1].event, "unlock");
+        // The free first object, then the first paid one.
+        EXPECT_EQ(milestones[0].event, "unlock");
+        EXPECT_EQ(milestones[1].event, "first unlock");
+        EXPECT_EQ(milestones[2].event, "unlock");
+        EXPECT_EQ(milestones[1].detail + " (2/34)", milestones[2].detail);
         int unlocks = 0;
         int lastLevelMark = 0;
-        for (size_t i = 1; i < milestones.size(); ++i) {
-            EXPECT_LE(milestones[i - 1].seconds, milestones[i].seconds) << milestones[i].event;
+        for (size_t i = 0; i < milestones.size(); ++i) {
+            if (i > 0) {
+                EXPECT_LE(milestones[i - 1].seconds, milestones[i].seconds);
+            }
             if (milestones[i].event == "unlock") ++unlocks;
             if (milestones[i].event == "level") {
                 const int mark = std::stoi(milestones[i].detail);

@@ -31,6 +31,7 @@ constexpr BestLevelMilestone kBestLevelMilestones[] = {
 // The talents that speed every object up come first; then the cheapest of the others.
 constexpr const char* kPreferredTalents[] = {"_AllExp", "_AllSpeed", "_AllPower", "_AllStash"};
 constexpr int kMostPasses = 16;
+constexpr double kLogEvery = 600;
 constexpr int kResearchLevel = 25;
 constexpr int kDiscoveryLevel = 100;
 
@@ -106,6 +107,11 @@ double ScriptedPlayer::PlayActive(double seconds, const std::function<bool()>& d
         const double before = seconds_;
         Frames(std::min(options_.turn, end - seconds_));
         activeSeconds_ += seconds_ - before;
+        // The driver's platform keeps every sound and report until `log` reads them.
+        if (seconds_ - lastLog_ >= kLogEvery) {
+            Do("log");
+            lastLog_ = seconds_;
+        }
         if (activeSeconds_ - lastProgress_ > kStallSeconds && idleStall_ == kNone) {
             idleStall_ = stalls_.size();
             const double from = seconds_ - (activeSeconds_ - lastProgress_);
@@ -410,7 +416,11 @@ void ScriptedPlayer::Watch() {
         if (!objects[i]->isActive || seen_[i]) continue;
         seen_[i] = true;
         ++unlocked_;
-        if (unlocked_ == 1) Reach("first unlock", objects[i]->objectName);
+        // The objects a campaign starts with cost nothing; the first unlock is the first paid.
+        if (!paidUnlock_ && objects[i]->inputs[0].defaultActivateQuantity > 0) {
+            paidUnlock_ = true;
+            Reach("first unlock", objects[i]->objectName);
+        }
         Reach("unlock", objects[i]->objectName + " (" + std::to_string(unlocked_) + "/" +
                             std::to_string(objects.size()) + ")");
         if (unlocked_ == static_cast<int>(objects.size())) Reach("all objects", "");

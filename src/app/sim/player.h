@@ -103,11 +103,13 @@ class ScriptedPlayer {
     double activeSeconds_ = 0;
     double lastProgress_ = 0;  // active seconds at the last purchase, unlock or claim
     double lastLevelUp_ = 0;
+    double lastLog_ = 0;
     bool sessionPaid_ = false;
     int level_ = 0;
     int bestLevel_ = 0;
     int bestSeen_ = 0;
     bool settle_ = false;
+    bool paidUnlock_ = false;
     int unlocked_ = 0;
     int prestiges_ = 0;
     int returns_ = 0;

@@ -86,7 +86,7 @@ void ScriptedPlayer::WatchPrices() {
         auto found = priceStalls_.find(row);
         if (found == priceStalls_.end()) {
             priceStalls_[row] = stalls_.size();
-            stalls_.push_back({"price", std::move(detail), row, seconds_, seconds_});
+            stalls_.push_back({"price", std::move(detail), row, seconds_, seconds_, seconds_});
             continue;
         }
         Stall& stall = stalls_[found->second];

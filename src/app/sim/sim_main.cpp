@@ -6,7 +6,9 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <sstream>
 
+#include "app/sim/balance_doc.h"
 #include "app/sim/driver.h"
 #include "app/sim/player.h"
 
@@ -25,7 +27,56 @@ void Usage() {
            "  A scripted player plays H simulated hours (1 by default, up to 2160) with player\n"
            "  actions only, at the screen all along (active) or two minutes every two hours\n"
            "  (idle), looking at the screen every SECONDS (5 by default, 0.5 to 600), and prints\n"
-           "  its milestones and stalls (--json: one JSON object).\n";
+           "  its milestones and stalls (--json: one JSON object).\n"
+           "usage: sawdust-sim --balance-doc DIR REPORT.json...\n"
+           "  Writes DIR/balance.md and DIR/balance.svg from the players' --json reports\n"
+           "  (tools/balance runs the players and this).\n";
+}
+
+// Writes `path` through a temporary file beside it, so a failed run leaves the old one.
+bool WriteWhole(const std::filesystem::path& path, const std::string& text) {
+    const std::filesystem::path temporary = path.string() + ".tmp";
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        out << text;
+        if (!out.flush()) return false;
+    }
+    std::error_code error;
+    std::filesystem::rename(temporary, path, error);
+    return !error;
+}
+
+int WriteBalance(const std::vector<std::string>& args) {
+    if (args.size() < 2) {
+        Usage();
+        return 2;
+    }
+    std::vector<nlohmann::json> reports;
+    for (size_t i = 1; i < args.size(); ++i) {
+        std::ifstream in(args[i]);
+        nlohmann::json report = nlohmann::json::parse(in, nullptr, false);
+        if (!in.is_open() || report.is_discarded() || !report.contains("levelCurve")) {
+            std::cerr << "sawdust-sim: " << args[i] << " is not a player's --json report\n";
+            return 1;
+        }
+        reports.push_back(std::move(report));
+    }
+    std::ostringstream markdown;
+    std::ostringstream svg;
+    try {
+        sawdust::sim::WriteBalanceDoc(reports, markdown);
+        sawdust::sim::WriteLevelCurves(reports, svg);
+    } catch (const nlohmann::json::exception& error) {
+        std::cerr << "sawdust-sim: a report lacks a field: " << error.what() << "\n";
+        return 1;
+    }
+    const std::filesystem::path dir = args[0];
+    if (!WriteWhole(dir / "balance.md", markdown.str()) ||
+        !WriteWhole(dir / "balance.svg", svg.str())) {
+        std::cerr << "sawdust-sim: cannot write " << (dir / "balance.md") << "\n";
+        return 1;
+    }
+    return 0;
 }
 
 // The scripted player's run, its saves in a folder of its own (in memory where the machine has
@@ -85,6 +136,8 @@ int main(int argc, char** argv) {
             dataDir = argv[++i];
         } else if (std::strcmp(argv[i], "--save-dir") == 0 && i + 1 < argc) {
             saveDir = argv[++i];
+        } else if (std::strcmp(argv[i], "--balance-doc") == 0) {
+            return WriteBalance(std::vector<std::string>(argv + i + 1, argv + argc));
         } else if (std::strcmp(argv[i], "--player") == 0) {
             return PlayScripted(dataDir, std::vector<std::string>(argv + i + 1, argv + argc));
         } else if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
