@@ -185,6 +185,7 @@ bool ScriptedPlayer::TryPurchases() {
     any = ClaimGoals() || any;
     any = StartResearch() || any;
     any = Contribute() || any;
+    any = BuyScrapyard() || any;
     const int unused = Scene().talentManager.unusedTalents;
     SpendTalentPoints();
     return any || Scene().talentManager.unusedTalents != unused;
@@ -301,6 +302,28 @@ bool ScriptedPlayer::Contribute() {
     }
     if (given) Progressed();
     return given;
+}
+
+bool ScriptedPlayer::BuyScrapyard() {
+    CampaignScene& scene = Scene();
+    Storehouse& storehouse = scene.storehouse;
+    if (scene.exp.maxLevelAchieved < Storehouse::kScrapLevel) return false;
+    // The cheapest rank first; a purchase that raised no rank ends the look.
+    constexpr auto kUpgrades = static_cast<size_t>(Storehouse::kScrapyardUpgrades);
+    for (bool bought = false;;) {
+        size_t pick = kUpgrades;
+        for (size_t i = 0; i < kUpgrades; ++i) {
+            if (pick == kUpgrades || storehouse.upgradeRanks[i] < storehouse.upgradeRanks[pick]) {
+                pick = i;
+            }
+        }
+        const int rank = storehouse.upgradeRanks[pick];
+        if (storehouse.GetScrap() < Storehouse::GetUpgradePrice(rank)) return bought;
+        Do("scrapyard-buy " + std::to_string(pick));
+        if (Scene().storehouse.upgradeRanks[pick] == rank) return bought;
+        bought = true;
+        Progressed();
+    }
 }
 
 bool ScriptedPlayer::StartResearch() {

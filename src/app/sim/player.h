@@ -88,6 +88,7 @@ class ScriptedPlayer {
     bool ClaimGoals();
     bool Contribute();
     bool StartResearch();
+    bool BuyScrapyard();
     bool MaybePrestige();
     bool Saved(const CraftedObject* payer, float price) const;
     void Watch();
