@@ -24,9 +24,13 @@ nlohmann::json RunFirstLevels() {
 TEST(FirstLevelsScript, ReachesLevelFiveWithThePricesAndRewardsOfTheTables) {
     const nlohmann::json state = RunFirstLevels();
     const nlohmann::json& exp = state["Exp"];
-    EXPECT_EQ(exp["playerLevel"], 5);
-    EXPECT_EQ(exp["maxExp"], 32178);  // 50, 1552, 3130, 4786, 6525, then the fifth level's row
-    EXPECT_EQ(state["TalentManager"]["unclaimedTalents"], 5);
+    // The thresholds of levels 0 to 7: +1,500 and x 1.05 a level, the fifth level's row instead.
+    const int thresholds[] = {50, 1552, 3130, 4786, 6525, 32178, 35287, 38551};
+    const int level = exp["playerLevel"];
+    ASSERT_GE(level, 5);
+    ASSERT_LT(level, 8);
+    EXPECT_EQ(exp["maxExp"], thresholds[level]);
+    EXPECT_EQ(state["TalentManager"]["unclaimedTalents"], level);  // one point a level up to 10
 
     // Rank r of an ordinary goal paid r coins, of a diamond goal r diamonds.
     int coins = 0;

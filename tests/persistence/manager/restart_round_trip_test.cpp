@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "scene/campaign_scene.h"
 #include "persistence/manager/save_manager.h"
 #include "platform/temp_folder.h"
+#include "scene/campaign_scene.h"
 
 namespace sawdust::testing {
 namespace {
@@ -41,6 +41,9 @@ TEST(RestartRoundTrip, EveryMemberSurvivesASaveAndAStartOnTheSameFolder) {
         scene.workerRows[0]->SetRank(2);
         scene.currencies.coins = 77;
         scene.currencies.diamonds = 5;
+        // A record whose achievement count is 0 takes the best level at the next start; the
+        // play above may already have gained a level, so give the record its count.
+        manager.state.woodworkingAchievement = scene.exp.maxLevelAchieved;
         // Members no built manager writes yet must be carried as they are.
         manager.state.scrap = 5'000'000'000;
         manager.state.tutorialProgress = 7;
