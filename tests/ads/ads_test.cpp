@@ -5,11 +5,13 @@
 #include "core/scene_fixture.h"
 #include "persistence/manager/save_manager.h"
 #include "platform/temp_folder.h"
+#include "support/stand_ins.h"
 
 namespace sawdust {
 namespace {
 
 using testing::SceneFixture;
+using testing::StandIns;
 
 TEST(AdRanks, RanksGrowByTheUnitTimesTheTriangleNumbers) {
     struct Case {
@@ -41,25 +43,18 @@ TEST(AdTexts, DurationsReadAsTheirFramesShowThem) {
     EXPECT_EQ(SkipAmountText(1800), "-30m");
 }
 
-struct AdScene : SceneFixture {
-    AdScene() {
-        Build();
-        ads().promptText = &prompt;
-        ads().timerText = &timer;
-        ads().maxTimerFrame = &maxFrame;
-        ads().researchTimerSkipCooldownButton = &cooldownButton;
-        ads().researchAdRankFrame = &rankFrame;
-        ads().counterTexts[0] = &counter;
-    }
+struct AdScene : SceneFixture, StandIns {
     Ads& ads() { return scene->ads; }
     ScriptedRewardedAds& videos() { return platform.rewardedAds; }
 
-    Widget prompt{WidgetKind::Text, "prompt"};
-    Widget timer{WidgetKind::Text, "timer"};
-    Widget maxFrame{WidgetKind::Panel, "max"};
-    Widget cooldownButton{WidgetKind::Button, "cooldown"};
-    Widget rankFrame{WidgetKind::Panel, "rank"};
-    Widget counter{WidgetKind::Text, "counter"};
+    CampaignScene& started = Build();  // the widgets below are bound into the started scene
+    Widget& prompt = Bind(ads().promptText, WidgetKind::Text, "prompt");
+    Widget& timer = Bind(ads().timerText, WidgetKind::Text, "timer");
+    Widget& maxFrame = Bind(ads().maxTimerFrame, WidgetKind::Panel, "max");
+    Widget& cooldownButton =
+        Bind(ads().researchTimerSkipCooldownButton, WidgetKind::Button, "cooldown");
+    Widget& rankFrame = Bind(ads().researchAdRankFrame, WidgetKind::Panel, "rank");
+    Widget& counter = Bind(ads().counterTexts[0], WidgetKind::Text, "counter");
 };
 
 TEST(Ads, BonusVideosAddHalfAnHourUpToThreeAndAreRefusedNearTheCap) {

@@ -8,6 +8,12 @@ namespace {
 constexpr int kUnlucky = 1000;
 constexpr int kLucky = 1;
 
+// One cycle whose draw misses every luck chance.
+void CraftUnlucky(SceneFixture& f, CraftedObject& object) {
+    f.platform.random.QueueInt(kUnlucky);
+    object.CreateObject();
+}
+
 size_t FloatingTexts(const CraftedObject& object) {
     size_t count = 0;
     for (const auto& child : object.floatingTextParent->Children()) {
@@ -51,9 +57,7 @@ TEST(CraftCycle, FirstTapUnlocksAndRunsOneCyclePerTap) {
 TEST(CraftCycle, OverflowFillsExactlyToCapacityButShowsTheWholeAmount) {
     SceneFixture f;
     f.Object("Log").basePower = 5;
-    f.Build();
-    CraftedObject& log = f["Log"];
-    log.TapObject();
+    CraftedObject& log = f.BuildAndTap("Log");
     log.createdObject = 23;
     f.platform.random.QueueInt(kUnlucky);
     log.UpdateObjectTimer(log.craftTimer);
@@ -65,9 +69,7 @@ TEST(CraftCycle, OverflowFillsExactlyToCapacityButShowsTheWholeAmount) {
 
 TEST(CraftCycle, FullStashFreezesTheTimerWithProgressKept) {
     SceneFixture f;
-    f.Build();
-    CraftedObject& log = f["Log"];
-    log.TapObject();
+    CraftedObject& log = f.BuildAndTap("Log");
     log.updateTimer = 1.5f;
     log.createdObject = log.maxStash;
     log.UpdateObjectTimer(10);
@@ -172,9 +174,7 @@ TEST(CraftCycle, LuckDecidesAgainstADrawOfOneToAThousand) {
     };
     for (const Case& c : cases) {
         SceneFixture f;
-        f.Build();
-        CraftedObject& log = f["Log"];
-        log.TapObject();
+        CraftedObject& log = f.BuildAndTap("Log");
         log.toolUpgrades->luckChance = c.luckChance;
         log.diamondLuck = c.diamondLuck;
         f.platform.random.QueueInt(c.draw);
@@ -187,13 +187,10 @@ TEST(CraftCycle, LuckDecidesAgainstADrawOfOneToAThousand) {
 
 TEST(CraftCycle, UnluckyCyclesStackCharmLuckUntilALuckyOne) {
     SceneFixture f;
-    f.Build();
-    CraftedObject& log = f["Log"];
-    log.TapObject();
+    CraftedObject& log = f.BuildAndTap("Log");
     log.coinUpgrades[1]->level = 1;  // two stacks
     for (int i = 0; i < 3; ++i) {
-        f.platform.random.QueueInt(kUnlucky);
-        log.CreateObject();
+        CraftUnlucky(f, log);
     }
     EXPECT_EQ(log.charmStacks, 2);
     EXPECT_FLOAT_EQ(log.charmLuck, 6);
@@ -206,9 +203,7 @@ TEST(CraftCycle, UnluckyCyclesStackCharmLuckUntilALuckyOne) {
 TEST(CraftCycle, ShortCyclesShowNoFloatingText) {
     SceneFixture f;
     f.Object("Log").maxTimer = 0.8f;
-    f.Build();
-    CraftedObject& log = f["Log"];
-    log.TapObject();
+    CraftedObject& log = f.BuildAndTap("Log");
     f.platform.random.QueueInt(kUnlucky);
     log.UpdateObjectTimer(1);
     EXPECT_EQ(log.createdObject, 1);
@@ -217,22 +212,17 @@ TEST(CraftCycle, ShortCyclesShowNoFloatingText) {
 
 TEST(CraftCycle, FloatingTextsVanishAfterTwoSecondsAndNeverUnderAWindow) {
     SceneFixture f;
-    f.Build();
-    CraftedObject& log = f["Log"];
-    log.TapObject();
-    f.platform.random.QueueInt(kUnlucky);
-    log.CreateObject();
+    CraftedObject& log = f.BuildAndTap("Log");
+    CraftUnlucky(f, log);
     EXPECT_EQ(FloatingTexts(log), 1u);
     f.platform.scheduler.Advance(2.01);
     EXPECT_EQ(FloatingTexts(log), 0u);
 
     f.scene->mainMenu.isWindowOpen = true;
-    f.platform.random.QueueInt(kUnlucky);
-    log.CreateObject();
+    CraftUnlucky(f, log);
     f.scene->mainMenu.isWindowOpen = false;
     f.scene->floatingText.ToggleFloatingText(false);
-    f.platform.random.QueueInt(kUnlucky);
-    log.CreateObject();
+    CraftUnlucky(f, log);
     EXPECT_EQ(FloatingTexts(log), 0u);
 }
 
@@ -253,9 +243,7 @@ TEST(CraftCycle, BoostDividesTheCycleDuration) {
 TEST(CraftCycle, SpeedMultiplierMidCycleKeepsTheShareDone) {
     SceneFixture f;
     f.Object("Log").maxTimer = 10;
-    f.Build();
-    CraftedObject& log = f["Log"];
-    log.TapObject();
+    CraftedObject& log = f.BuildAndTap("Log");
     log.updateTimer = 4;
     f.scene->boosts.isActive = true;
     f.scene->boosts.boostAmount = 2;

@@ -27,9 +27,7 @@ struct TimerCase {
 
 TEST(TileDisplay, CountdownShowsMinutesSecondsAndTenths) {
     SceneFixture f;
-    f.Build();
-    CraftedObject& log = f["Log"];
-    log.TapObject();
+    CraftedObject& log = f.BuildAndTap("Log");
     for (const TimerCase c : {TimerCase{100, 24.54f, "1m 15.4s"}, TimerCase{10, 0.95f, "9.0s"},
                               TimerCase{60, 0, "1m 0.0s"}}) {
         log.craftTimer = c.craftTimer;
@@ -42,9 +40,7 @@ TEST(TileDisplay, CountdownShowsMinutesSecondsAndTenths) {
 
 TEST(TileDisplay, FullStashShowsTheDurationInYellow) {
     SceneFixture f;
-    f.Build();
-    CraftedObject& log = f["Log"];
-    log.TapObject();
+    CraftedObject& log = f.BuildAndTap("Log");
     log.craftTimer = 12.5f;
     log.createdObject = log.maxStash;
     log.UpdateQuantityText();
@@ -79,9 +75,7 @@ TEST(TileDisplay, FastWorkerCyclesShowARateOnce) {
         SceneFixture f;
         f.Object("Log").basePower = c.power;
         f.Object("Log").maxTimer = c.cycle;
-        f.Build();
-        CraftedObject& log = f["Log"];
-        log.TapObject();
+        CraftedObject& log = f.BuildAndTap("Log");
         log.workersHired = 1;
         log.SetTimer();
         log.UpdateTimerText();
@@ -96,9 +90,7 @@ TEST(TileDisplay, FastWorkerCyclesShowARateOnce) {
 
 TEST(TileDisplay, BoostColourWinsOverTheAdvertisementColour) {
     SceneFixture f;
-    f.Build();
-    CraftedObject& log = f["Log"];
-    log.TapObject();
+    CraftedObject& log = f.BuildAndTap("Log");
     f.scene->ads.isActive = true;
     log.UpdateTimerText();
     EXPECT_EQ(log.timerBar->color, log.blueTimer);
@@ -109,9 +101,7 @@ TEST(TileDisplay, BoostColourWinsOverTheAdvertisementColour) {
 
 TEST(TileDisplay, HiddenAndCoveredTilesAreNotRewritten) {
     SceneFixture f;
-    f.Build();
-    CraftedObject& log = f["Log"];
-    log.TapObject();
+    CraftedObject& log = f.BuildAndTap("Log");
     log.UpdateTimerText();
     const std::string shown = log.timerText->text;
     f.scene->mainMenu.isWindowOpen = true;

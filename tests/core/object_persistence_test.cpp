@@ -9,9 +9,7 @@ namespace {
 
 TEST(ObjectPersistence, SaveThenLoadRestoresStateAndTotals) {
     SceneFixture f;
-    f.Build();
-    CraftedObject& log = f["Log"];
-    log.TapObject();
+    CraftedObject& log = f.BuildAndTap("Log");
     log.createdObject = 12.7f;
     log.updateTimer = 1.25f;
     log.totalCrafted = 1500;

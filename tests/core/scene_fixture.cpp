@@ -72,4 +72,11 @@ CampaignScene& SceneFixture::Build(SaveManager* saveManager) {
     return *scene;
 }
 
+CraftedObject& SceneFixture::BuildAndTap(const std::string& node) {
+    Build();
+    CraftedObject& object = (*this)[node];
+    object.TapObject();
+    return object;
+}
+
 }  // namespace sawdust::testing

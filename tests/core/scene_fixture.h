@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
+#include "platform/platform.h"
 #include "scene/campaign_data.h"
 #include "scene/campaign_scene.h"
-#include "platform/platform.h"
 
 namespace sawdust::testing {
 
@@ -17,6 +17,8 @@ struct SceneFixture {
     ObjectData& Object(const std::string& node);
     // Builds and starts the scene; `saveManager` (kept by the caller) loads it when given.
     CampaignScene& Build(SaveManager* saveManager = nullptr);
+    // Builds the scene and taps `node` once, as a player starting its first cycle by hand.
+    CraftedObject& BuildAndTap(const std::string& node);
     CraftedObject& operator[](const std::string& node) { return *scene->FindObject(node); }
 
     HeadlessPlatform platform;

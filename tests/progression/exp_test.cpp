@@ -2,6 +2,7 @@
 
 #include "progression/progression_scene.h"
 #include "services/gpgs_ids.h"
+#include "support/stand_ins.h"
 
 namespace sawdust::testing {
 namespace {
@@ -184,23 +185,16 @@ TEST(ExpTalentMarker, ShowsForAnAffordableTalentOnlyFromBestLevelFive) {
     EXPECT_TRUE(marker.active);
 }
 
-struct OfflineWindow {
-    Widget window{WidgetKind::Panel, "ExpWindow"};
-    Widget gone{WidgetKind::Text, "gone"};
-    Widget earned{WidgetKind::Text, "earned"};
-    Widget offer{WidgetKind::Text, "offer"};
-    Widget close{WidgetKind::Button, "close"};
-    Widget great{WidgetKind::Button, "great"};
+struct OfflineWindow : StandIns {
+    explicit OfflineWindow(Exp& bound) : exp(bound) { close.active = great.active = false; }
 
-    explicit OfflineWindow(Exp& exp) {
-        exp.expWindow = &window;
-        exp.offlineExpText = &gone;
-        exp.doubleExpText = &earned;
-        exp.watchAdButtonText = &offer;
-        exp.closeWindowButton = &close;
-        exp.greatButton = &great;
-        close.active = great.active = false;
-    }
+    Exp& exp;
+    Widget& window = Bind(exp.expWindow, WidgetKind::Panel, "ExpWindow");
+    Widget& gone = Bind(exp.offlineExpText, WidgetKind::Text, "gone");
+    Widget& earned = Bind(exp.doubleExpText, WidgetKind::Text, "earned");
+    Widget& offer = Bind(exp.watchAdButtonText, WidgetKind::Text, "offer");
+    Widget& close = Bind(exp.closeWindowButton, WidgetKind::Button, "close");
+    Widget& great = Bind(exp.greatButton, WidgetKind::Button, "great");
 };
 
 TEST(ExpOffline, HalfIsPaidSilentlyAfterAShortAbsence) {

@@ -2,32 +2,24 @@
 
 #include "progression/progression_scene.h"
 #include "services/gpgs_ids.h"
+#include "support/stand_ins.h"
 
 namespace sawdust::testing {
 namespace {
 
 // A goal's row in an open goals window.
-struct GoalRow {
-    Widget window{WidgetKind::Panel, "GoalsWindow"};
-    Widget counter{WidgetKind::Text, "counter"};
-    Widget complete{WidgetKind::Button, "complete"};
-    Widget counterFrame{WidgetKind::Panel, "counterFrame"};
-    Widget rewardFrame{WidgetKind::Panel, "rewardFrame"};
-    Widget reward{WidgetKind::Text, "reward"};
-    Widget description{WidgetKind::Text, "description"};
-    Widget stars{WidgetKind::Image, "stars"};
+struct GoalRow : StandIns {
+    explicit GoalRow(Goals& bound) : goal(bound) { complete.active = false; }
 
-    explicit GoalRow(Goals& goal) {
-        goal.window = &window;
-        goal.requiredQuantityText = &counter;
-        goal.activateButton = &complete;
-        goal.requiredQuantityFrame = &counterFrame;
-        goal.coinRewardFrame = &rewardFrame;
-        goal.coinRewardText = &reward;
-        goal.descriptionText = &description;
-        goal.rankStars = &stars;
-        complete.active = false;
-    }
+    Goals& goal;
+    Widget& window = Bind(goal.window, WidgetKind::Panel, "GoalsWindow");
+    Widget& counter = Bind(goal.requiredQuantityText, WidgetKind::Text, "counter");
+    Widget& complete = Bind(goal.activateButton, WidgetKind::Button, "complete");
+    Widget& counterFrame = Bind(goal.requiredQuantityFrame, WidgetKind::Panel, "counterFrame");
+    Widget& rewardFrame = Bind(goal.coinRewardFrame, WidgetKind::Panel, "rewardFrame");
+    Widget& reward = Bind(goal.coinRewardText, WidgetKind::Text, "reward");
+    Widget& description = Bind(goal.descriptionText, WidgetKind::Text, "description");
+    Widget& stars = Bind(goal.rankStars, WidgetKind::Image, "stars");
 };
 
 TEST(GoalTargets, EachRankMultipliesByAShrinkingFactor) {

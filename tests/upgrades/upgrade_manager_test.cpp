@@ -2,22 +2,21 @@
 
 #include "progression/progression_scene.h"
 #include "services/gpgs_ids.h"
+#include "support/stand_ins.h"
 
 namespace sawdust::testing {
 namespace {
 
 // The workers tab with its marker and badge.
-struct WorkersTab {
-    Widget marker{WidgetKind::Image, "marker"};
-    Widget badge{WidgetKind::Panel, "badge"};
-    Widget count{WidgetKind::Text, "count"};
-
-    explicit WorkersTab(UpgradeManager& manager) {
-        manager.workerTabActivated = &marker;
-        manager.workerUpgradesAvailableFrame = &badge;
-        manager.workerUpgradesAvailableText = &count;
+struct WorkersTab : StandIns {
+    explicit WorkersTab(UpgradeManager& bound) : manager(bound) {
         marker.active = badge.active = false;
     }
+
+    UpgradeManager& manager;
+    Widget& marker = Bind(manager.workerTabActivated, WidgetKind::Image, "marker");
+    Widget& badge = Bind(manager.workerUpgradesAvailableFrame, WidgetKind::Panel, "badge");
+    Widget& count = Bind(manager.workerUpgradesAvailableText, WidgetKind::Text, "count");
 };
 
 TEST(UpgradeMarkers, TheBadgeCountsExactlyTheAffordableRows) {

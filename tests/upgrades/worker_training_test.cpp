@@ -1,42 +1,47 @@
 #include <gtest/gtest.h>
 
 #include "progression/progression_scene.h"
+#include "support/stand_ins.h"
 
 namespace sawdust::testing {
 namespace {
 
 // A row's texts, in its open window.
-struct RowTexts {
-    Widget window{WidgetKind::Panel, "window"};
-    Widget cost{WidgetKind::Text, "cost"};
-    Widget description{WidgetKind::Text, "description"};
-    Widget buy{WidgetKind::Button, "buy"};
+struct RowTexts : StandIns {
+    explicit RowTexts(UpgradeRow& bound) : row(bound) {}
 
-    explicit RowTexts(UpgradeRow& row) {
-        row.window = &window;
-        row.requiredQuantityText = &cost;
-        row.upgradeDescription = &description;
-        row.activateButton = &buy;
-    }
+    UpgradeRow& row;
+    Widget& window = Bind(row.window, WidgetKind::Panel, "window");
+    Widget& cost = Bind(row.requiredQuantityText, WidgetKind::Text, "cost");
+    Widget& description = Bind(row.upgradeDescription, WidgetKind::Text, "description");
+    Widget& buy = Bind(row.activateButton, WidgetKind::Button, "buy");
 };
 
+struct PriceCase {
+    int owned;
+    int talentRank;
+    float cost;
+};
+
+// Each case sets the row to `owned` ranks with its cost talent at `talentRank`; the row asks
+// `cost` and the object counts `owned`.
+template <class Row>
+void ExpectPrices(ProgressionScene& f, Row& row, const char* costTalent, const int& counted,
+                  const char* owning, std::initializer_list<PriceCase> cases) {
+    for (const PriceCase& c : cases) {
+        f.scene->FindTalent(costTalent)->currentRank = c.talentRank;
+        row.SetRank(c.owned);
+        EXPECT_EQ(row.activateQuantity, c.cost)
+            << c.owned << " " << owning << ", talent " << c.talentRank;
+        EXPECT_EQ(counted, c.owned);
+    }
+}
+
 TEST(WorkerCost, TheTablePricesEachHireAndTheTalentTakesAFifthPerRank) {
-    struct Case {
-        int hired;
-        int talentRank;
-        float cost;
-    };
-    const Case cases[] = {{0, 0, 5}, {5, 0, 1000}, {19, 0, 1000000},
-                          {0, 1, 4}, {0, 2, 3},    {1, 3, 10}};
     ProgressionScene f;
     f.Build();
-    WorkerUpgrades& row = *f["Log"].workerUpgrades;
-    for (const Case& c : cases) {
-        f.scene->FindTalent("WorkerCost")->currentRank = c.talentRank;
-        row.SetRank(c.hired);
-        EXPECT_EQ(row.activateQuantity, c.cost) << c.hired << " hired, talent " << c.talentRank;
-        EXPECT_EQ(f["Log"].workersHired, c.hired);
-    }
+    ExpectPrices(f, *f["Log"].workerUpgrades, "WorkerCost", f["Log"].workersHired, "hired",
+                 {{0, 0, 5}, {5, 0, 1000}, {19, 0, 1000000}, {0, 1, 4}, {0, 2, 3}, {1, 3, 10}});
 }
 
 TEST(WorkerHire, PaysInTheObjectAndMakesItsInputsDearer) {
@@ -102,21 +107,10 @@ TEST(WorkerTexts, TheCostLineShowsWhatIsOwnedUntilItIsAffordable) {
 }
 
 TEST(TrainingCost, TheTablePricesEachRankAndTheTalentTakesAFifthPerRank) {
-    struct Case {
-        int bought;
-        int talentRank;
-        float cost;
-    };
-    const Case cases[] = {{0, 0, 15}, {4, 0, 750}, {14, 0, 125000}, {0, 1, 12}};
     ProgressionScene f;
     f.Build();
-    TrainingUpgrades& row = *f["Log"].trainingUpgrades;
-    for (const Case& c : cases) {
-        f.scene->FindTalent("TrainingCost")->currentRank = c.talentRank;
-        row.SetRank(c.bought);
-        EXPECT_EQ(row.activateQuantity, c.cost) << c.bought << " bought, talent " << c.talentRank;
-        EXPECT_EQ(f["Log"].trainingReceived, c.bought);
-    }
+    ExpectPrices(f, *f["Log"].trainingUpgrades, "TrainingCost", f["Log"].trainingReceived, "bought",
+                 {{0, 0, 15}, {4, 0, 750}, {14, 0, 125000}, {0, 1, 12}});
 }
 
 TEST(TrainingBuy, EachRankSpeedsTheObjectUpToTheCap) {
