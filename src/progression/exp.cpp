@@ -9,6 +9,7 @@
 #include "persistence/save_state.h"
 #include "platform/diagnostics.h"
 #include "platform/platform.h"
+#include "platform/widget_setters.h"
 #include "progression/game_save.h"
 #include "progression/goals.h"
 #include "quests/quest_manager.h"
@@ -38,18 +39,6 @@ constexpr ThresholdStep kOtherLevels{1, 1.05f, 1'500};
 constexpr int kLastButtonUnlockLevel = 125;
 constexpr int kTalentMarkerLevel = 5;
 constexpr int kWoodworkingBigStepLevel = 200;
-
-void SetText(Widget* widget, const std::string& text) {
-    if (widget) widget->text = text;
-}
-
-void SetFill(Widget* widget, float fill) {
-    if (widget) widget->fillAmount = fill;
-}
-
-void Show(Widget* widget, bool shown) {
-    if (widget) widget->active = shown;
-}
 
 }  // namespace
 

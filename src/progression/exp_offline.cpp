@@ -8,6 +8,7 @@
 #include "ads/ads.h"
 #include "core/main_menu.h"
 #include "platform/platform.h"
+#include "platform/widget_setters.h"
 #include "progression/exp.h"
 #include "progression/game_save.h"
 
@@ -42,14 +43,6 @@ std::string Multiplier(float value) {
     char text[32];
     std::snprintf(text, sizeof text, "%.7g", static_cast<double>(value));
     return text;
-}
-
-void SetText(Widget* widget, const std::string& text) {
-    if (widget) widget->text = text;
-}
-
-void Show(Widget* widget, bool shown) {
-    if (widget) widget->active = shown;
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "core/objects_list.h"
 #include "persistence/save_state.h"
 #include "platform/platform.h"
+#include "platform/widget_setters.h"
 #include "progression/currencies.h"
 #include "progression/game_save.h"
 #include "research/research_time.h"
@@ -20,10 +21,6 @@
 namespace sawdust {
 
 namespace {
-
-void Show(Widget* widget, bool shown) {
-    if (widget) widget->active = shown;
-}
 
 // Row i of each list is told its reference value i + 1.
 template <typename Operation>

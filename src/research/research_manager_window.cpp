@@ -4,6 +4,7 @@
 
 #include "core/main_menu.h"
 #include "core/objects_list.h"
+#include "platform/widget_setters.h"
 #include "platform/widgets.h"
 #include "progression/currencies.h"
 #include "progression/exp.h"
@@ -20,10 +21,6 @@ constexpr const char* kResearchDescription =
     "Research how to permanently increase the Exp of your objects.";
 constexpr const char* kDiscoveryDescription =
     "Discover how to permanently increase the Power of your objects.";
-
-void Show(Widget* widget, bool shown) {
-    if (widget) widget->active = shown;
-}
 
 // Until the texts are localised, the title keys read in English.
 std::string TitleOf(const std::string& key) {

@@ -4,6 +4,7 @@
 #include "core/crafted_object.h"
 #include "core/main_menu.h"
 #include "core/number_format.h"
+#include "platform/widget_setters.h"
 #include "progression/currencies.h"
 #include "research/research_manager.h"
 #include "research/research_upgrades.h"
@@ -14,10 +15,6 @@ namespace {
 
 bool Shows(const Widget* widget) {
     return widget && widget->active;
-}
-
-void Show(Widget* widget, bool shown) {
-    if (widget) widget->active = shown;
 }
 
 std::string Percent(int ranks) {

@@ -8,6 +8,7 @@
 #include "core/main_menu.h"
 #include "core/object_manager.h"
 #include "platform/platform.h"
+#include "platform/widget_setters.h"
 #include "progression/exp.h"
 #include "quests/quest_manager.h"
 #include "storehouse/storehouse.h"
@@ -44,14 +45,6 @@ int64_t AddSaturated(int64_t a, int64_t b) {
     if (b < 0 && a < std::numeric_limits<int64_t>::min() - b)
         return std::numeric_limits<int64_t>::min();
     return a + b;
-}
-
-void SetText(Widget* widget, const std::string& text) {
-    if (widget) widget->text = text;
-}
-
-void Show(Widget* widget, bool shown) {
-    if (widget) widget->active = shown;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "core/main_menu.h"
 #include "core/number_format.h"
 #include "core/objects_list.h"
+#include "platform/widget_setters.h"
 #include "platform/widgets.h"
 #include "storehouse/storehouse.h"
 
@@ -18,18 +19,6 @@ constexpr size_t kRowControl = 0;
 constexpr size_t kRowLock = 3;
 constexpr size_t kRowLabel = 4;
 constexpr size_t kRowIcon = 5;
-
-void SetText(Widget* widget, const std::string& text) {
-    if (widget) widget->text = text;
-}
-
-void SetFill(Widget* widget, float fill) {
-    if (widget) widget->fillAmount = fill;
-}
-
-void Show(Widget* widget, bool shown) {
-    if (widget) widget->active = shown;
-}
 
 Widget* Child(const Widget* row, size_t index) {
     if (!row || index >= row->Children().size()) return nullptr;

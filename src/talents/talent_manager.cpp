@@ -8,6 +8,7 @@
 #include "core/objects_list.h"
 #include "persistence/save_state.h"
 #include "platform/platform.h"
+#include "platform/widget_setters.h"
 #include "progression/currencies.h"
 #include "progression/exp.h"
 #include "progression/game_save.h"
@@ -18,14 +19,6 @@
 namespace sawdust {
 
 namespace {
-
-void SetText(Widget* widget, const std::string& text) {
-    if (widget) widget->text = text;
-}
-
-void Show(Widget* widget, bool shown) {
-    if (widget) widget->active = shown;
-}
 
 int SumRanks(const std::vector<Talents*>& list) {
     int sum = 0;

@@ -7,6 +7,7 @@
 #include "core/objects_list.h"
 #include "persistence/save_state.h"
 #include "platform/platform.h"
+#include "platform/widget_setters.h"
 #include "progression/currencies.h"
 #include "progression/exp.h"
 #include "progression/game_save.h"
@@ -18,10 +19,6 @@
 namespace sawdust {
 
 namespace {
-
-void Show(Widget* widget, bool shown) {
-    if (widget) widget->active = shown;
-}
 
 PreferenceStore* Preferences(const MainMenu* mainMenu) {
     if (!mainMenu || !mainMenu->platform) return nullptr;

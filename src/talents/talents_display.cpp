@@ -2,19 +2,12 @@
 #include <string>
 
 #include "core/number_format.h"
+#include "platform/widget_setters.h"
 #include "platform/widgets.h"
 #include "talents/talent_manager.h"
 #include "talents/talents.h"
 
 namespace sawdust {
-
-namespace {
-
-void SetText(Widget* widget, const std::string& text) {
-    if (widget) widget->text = text;
-}
-
-}  // namespace
 
 void Talents::UpdateStars() {
     if (rankStars) {

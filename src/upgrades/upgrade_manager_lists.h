@@ -8,13 +8,10 @@
 #include <vector>
 
 #include "core/crafted_object.h"
+#include "platform/widget_setters.h"
 #include "platform/widgets.h"
 
 namespace sawdust::upgrade_lists {
-
-inline void Show(Widget* widget, bool shown) {
-    if (widget) widget->active = shown;
-}
 
 inline bool IsHidden(const Widget* widget) {
     return widget && !widget->active;
