@@ -1,6 +1,5 @@
 #include "ui/research_window.h"
 
-#include <algorithm>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -290,15 +289,7 @@ void ResearchWindow::BuildPage(WidgetTree& tree, size_t page,
 
 void ResearchWindow::Refresh() {
     for (size_t page = 0; page < lists_.size(); ++page) {
-        float y = 0;
-        for (Widget* row : rows_[page]) {
-            if (!row->active) continue;
-            row->position = {0, y};
-            y += kRowSize.y + kRowGap;
-        }
-        // A list that shrank must not stay scrolled past its end.
-        const float end = std::max(0.0f, y - kRowGap - lists_[page]->size.y);
-        lists_[page]->scrollOffset = std::clamp(lists_[page]->scrollOffset, 0.0f, end);
+        ui::StackRows(rows_[page], *lists_[page], kRowGap);
     }
     const ResearchManager& manager = scene_.researchManager;
     showMaxedButton_->active =

@@ -1,6 +1,5 @@
 #include "ui/talents_window.h"
 
-#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -117,15 +116,7 @@ TalentsWindow::~TalentsWindow() {
 }
 
 void TalentsWindow::Refresh() {
-    float y = 0;
-    for (Widget* row : rows_) {
-        if (!row->active) continue;
-        row->position = {0, y};
-        y += talent_rows::kRowSize.y + kRowGap;
-    }
-    // A list that shrank must not stay scrolled past its end.
-    const float end = std::max(0.0f, y - kRowGap - list_->size.y);
-    list_->scrollOffset = std::clamp(list_->scrollOffset, 0.0f, end);
+    ui::StackRows(rows_, *list_, kRowGap);
 }
 
 void TalentsWindow::BuildButtons(Widget& content) {

@@ -1,6 +1,5 @@
 #include "ui/upgrade_window.h"
 
-#include <algorithm>
 #include <string>
 
 #include "core/main_menu.h"
@@ -61,15 +60,7 @@ Widget* UpgradeWindow::AddBulkButton(const char* label, float x, int level, int 
 }
 
 void UpgradeWindow::Layout() {
-    float y = 0;
-    for (Widget* row : rows_) {
-        if (!row->active) continue;
-        row->position = {0, y};
-        y += row->size.y + kRowGap;  // each window's rows keep their own height
-    }
-    // A list that shrank must not stay scrolled past its end.
-    const float end = std::max(0.0f, y - kRowGap - list_->size.y);
-    list_->scrollOffset = std::clamp(list_->scrollOffset, 0.0f, end);
+    ui::StackRows(rows_, *list_, kRowGap);  // each window's rows keep their own height
 }
 
 }  // namespace sawdust

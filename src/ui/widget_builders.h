@@ -1,7 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/sprite_ids.h"
 #include "platform/widgets.h"
@@ -53,6 +55,19 @@ inline Widget* AddCloseButton(Widget& parent, Vec2 position, std::function<void(
              sprites::kRoundedPanel);
     AddText(*button, "Label", {8, 6}, {48, 52}, Color::White(), "X");
     return button;
+}
+
+// Stacks a scrolling list's shown rows from its top, each at its own height and `gap` apart.
+inline void StackRows(const std::vector<Widget*>& rows, Widget& list, float gap) {
+    float y = 0;
+    for (Widget* row : rows) {
+        if (!row->active) continue;
+        row->position = {0, y};
+        y += row->size.y + gap;
+    }
+    // A list that shrank must not stay scrolled past its end.
+    const float end = std::max(0.0f, y - gap - list.size.y);
+    list.scrollOffset = std::clamp(list.scrollOffset, 0.0f, end);
 }
 
 }  // namespace sawdust::ui
