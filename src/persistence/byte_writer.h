@@ -11,6 +11,18 @@
 
 namespace sawdust::nrbf {
 
+// A string's length as the stream prefixes it: 7-bit groups, low groups first, the top bit set on
+// every group but the last. `put` takes each byte.
+template <class PutByte>
+void PutStringLength(uint32_t length, PutByte put) {
+    do {
+        uint8_t group = length & 0x7F;
+        length >>= 7;
+        if (length != 0) group |= 0x80;
+        put(group);
+    } while (length != 0);
+}
+
 // Appends little-endian values and MS-NRBF length-prefixed strings to a growing buffer.
 class ByteWriter {
   public:
@@ -31,15 +43,10 @@ class ByteWriter {
     void Put(BinaryType type) { Put(static_cast<uint8_t>(type)); }
     void Put(PrimitiveType type) { Put(static_cast<uint8_t>(type)); }
 
-    // Length as a 7-bit varint (low groups first), then the UTF-8 bytes.
+    // The length, then the UTF-8 bytes.
     void PutString(std::string_view text) {
-        auto length = static_cast<uint32_t>(text.size());
-        do {
-            uint8_t group = length & 0x7F;
-            length >>= 7;
-            if (length != 0) group |= 0x80;
-            bytes_.push_back(group);
-        } while (length != 0);
+        PutStringLength(static_cast<uint32_t>(text.size()),
+                        [this](uint8_t group) { bytes_.push_back(group); });
         bytes_.insert(bytes_.end(), text.begin(), text.end());
     }
 

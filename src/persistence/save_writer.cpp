@@ -120,13 +120,8 @@ class Cursor {
     }
 
     void PutString(std::string_view text) {
-        auto length = static_cast<uint32_t>(text.size());
-        do {
-            uint8_t group = length & 0x7F;
-            length >>= 7;
-            if (length != 0) group |= 0x80;
-            *at_++ = group;
-        } while (length != 0);
+        nrbf::PutStringLength(static_cast<uint32_t>(text.size()),
+                              [this](uint8_t group) { *at_++ = group; });
         PutBytes(text.data(), text.size());
     }
 
