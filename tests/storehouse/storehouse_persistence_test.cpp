@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <optional>
 
 #include "platform/temp_folder.h"
 #include "storehouse/storehouse_scene.h"
@@ -8,25 +9,40 @@
 namespace sawdust::testing {
 namespace {
 
-TEST(StorehousePersistence, ProgressScrapAndRanksSurviveARestart) {
+// Plays `before` on a storehouse with its scrapyard open and a save folder of its own, saves all
+// and quits; `away` seconds later the storehouse starts again on the same folder.
+struct Restarted {
+    template <class Play>
+    explicit Restarted(Play before, std::optional<double> away = std::nullopt) {
+        {
+            SaveManager first(view, DataFolder(root.path()));
+            f.BuildStorehouse(&first);
+            f.ReachScrapLevel();
+            before(f);
+            first.SaveAll();
+            f.scene.reset();
+        }
+        if (away) f.platform.clock.Advance(*away);
+        manager.emplace(view, DataFolder(root.path()));
+        f.BuildStorehouse(&*manager);
+    }
+
     fixtures::TempFolder root;
     StorehouseScene f;
     const Platform view = f.platform.View();
-    {
-        SaveManager manager(view, DataFolder(root.path()));
-        f.BuildStorehouse(&manager);
-        f.ReachScrapLevel();
+    std::optional<SaveManager> manager;
+};
+
+TEST(StorehousePersistence, ProgressScrapAndRanksSurviveARestart) {
+    Restarted r([](StorehouseScene& f) {
         Storehouse& house = f.House();
         f.Stock("Table", 2500);
         house.ContributeResources(&f["Table"]);
         house.upgradeRanks[4] = 2;
         house.scrap = 6'000'000'000;  // beyond 32 bits
-        manager.SaveAll();
-        f.scene.reset();
-    }
-    SaveManager manager(view, DataFolder(root.path()));
-    f.BuildStorehouse(&manager);
-    ASSERT_EQ(manager.LastSource(), SaveManager::Source::File);
+    });
+    StorehouseScene& f = r.f;
+    ASSERT_EQ(r.manager->LastSource(), SaveManager::Source::File);
     const Storehouse& house = f.House();
     EXPECT_EQ(house.GetRank(), 1);
     EXPECT_EQ(house.GetExp(), 1500);
@@ -51,23 +67,14 @@ TEST(StorehousePersistence, ScrapDecaysForTheTimeAway) {
         {1e6, 0},
     };
     for (const Case& c : cases) {
-        fixtures::TempFolder root;
-        StorehouseScene f;
-        const Platform view = f.platform.View();
-        {
-            SaveManager manager(view, DataFolder(root.path()));
-            f.BuildStorehouse(&manager);
-            f.ReachScrapLevel();
-            f.House().storehouseLevel = 3;
-            f.House().upgradeRanks[6] = 4;
-            f.House().scrap = 10'000;
-            manager.SaveAll();
-            f.scene.reset();
-        }
-        f.platform.clock.Advance(c.secondsAway);
-        SaveManager manager(view, DataFolder(root.path()));
-        f.BuildStorehouse(&manager);
-        EXPECT_EQ(f.House().GetScrap(), c.scrapAfter) << c.secondsAway << " s away";
+        Restarted r(
+            [](StorehouseScene& f) {
+                f.House().storehouseLevel = 3;
+                f.House().upgradeRanks[6] = 4;
+                f.House().scrap = 10'000;
+            },
+            c.secondsAway);
+        EXPECT_EQ(r.f.House().GetScrap(), c.scrapAfter) << c.secondsAway << " s away";
     }
 }
 

@@ -123,16 +123,24 @@ CampaignData Woodworking() {
     return std::move(*loaded.data);
 }
 
-// A new campaign's record as its first save writes it.
-SaveState FreshRecord(const CampaignData& data) {
+// The campaign started on a save folder of its own, as on a first install.
+struct StartedCampaign {
+    explicit StartedCampaign(const CampaignData& data) : scene(data, view, &saver) {
+        scene.Start();
+    }
+
     fixtures::TempFolder root;
     HeadlessPlatform platform;
     const Platform view = platform.View();
-    SaveManager saver(view, DataFolder(root.path()));
-    CampaignScene scene(data, view, &saver);
-    scene.Start();
-    saver.Save();
-    return saver.state;
+    SaveManager saver{view, DataFolder(root.path())};
+    CampaignScene scene;
+};
+
+// A new campaign's record as its first save writes it.
+SaveState FreshRecord(const CampaignData& data) {
+    StartedCampaign fresh(data);
+    fresh.saver.Save();
+    return fresh.saver.state;
 }
 
 // A run with progress in everything a prestige touches, saved.
@@ -229,12 +237,8 @@ TEST(PrestigeRecord, EveryMemberIsKeptOrStartedOverAsARestartAfterThePrestigeFin
 
 TEST(PrestigeRecord, ALevelPaidByTheLastContributionsIsClaimedWithTheRest) {
     const CampaignData data = Woodworking();
-    fixtures::TempFolder root;
-    HeadlessPlatform platform;
-    const Platform view = platform.View();
-    SaveManager saver(view, DataFolder(root.path()));
-    CampaignScene scene(data, view, &saver);
-    scene.Start();
+    StartedCampaign started(data);
+    CampaignScene& scene = started.scene;
     // The scrapyard upgrade that pays experience for contributions, and a level almost reached.
     scene.storehouse.upgradeRanks[3] = 5;
     CraftedObject& item = *scene.registry.nonconsumables[0];
