@@ -84,10 +84,8 @@ TEST(CraftCycle, FullStashFreezesTheTimerWithProgressKept) {
 
 TEST(CraftCycle, WorkersStartTheNextCycleOnTheFirstFrameInputsAreInStock) {
     SceneFixture f;
-    f.Build();
-    CraftedObject& log = f["Log"];
+    CraftedObject& log = f.BuildAndTap("Log");
     CraftedObject& plank = f["Plank"];
-    log.TapObject();
     plank.isActive = true;
     plank.workersHired = 1;
     plank.CheckRequiredCost();
