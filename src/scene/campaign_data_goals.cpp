@@ -15,6 +15,8 @@ namespace sawdust::campaign_detail {
 namespace {
 
 constexpr int kMaxCostTalentRank = 5;  // each rank takes 20 % off
+// Each rank of the quest board's objective talent takes 5 % off every objective.
+constexpr int kMaxQuestTalentRank = 10;
 
 std::string Field(const std::string& self, const std::string& key) {
     return self.empty() ? key : self + "." + key;
@@ -54,34 +56,17 @@ void CheckTargets(const GoalData& g, const Where& where, const std::string& self
     }
 }
 
-void CheckCostTalent(const CampaignData& data, const Lookup& lookup, const std::string& file,
-                     const char* field, const std::string& id) {
-    const Where where{file, ""};
+// A talent that takes a share off per rank: a diamond one, with no more ranks than its rule allows.
+void CheckDiamondTalent(const CampaignData& data, const Lookup& lookup, const Where& where,
+                        const char* field, const std::string& id, int maxRank, const char* role) {
     const auto found = lookup.talents.find(id);
     if (found == lookup.talents.end()) Fail(where, field, "unknown talent " + Quoted(id));
     const TalentData& talent = data.talents[found->second];
     if (!talent.isDiamond) Fail(where, field, Quoted(id) + " is not a diamond talent");
-    if (talent.maxRank > kMaxCostTalentRank) {
+    if (talent.maxRank > maxRank) {
         Fail(where, field,
-             Quoted(id) + " has maxRank " + std::to_string(talent.maxRank) +
-                 "; a cost talent may have at most 5");
-    }
-}
-
-// Each rank of the quest board's objective talent takes 5 % off every objective.
-constexpr int kMaxQuestTalentRank = 10;
-
-void CheckQuestTalent(const CampaignData& data, const Lookup& lookup, const std::string& file,
-                      const char* field, const std::string& id) {
-    const Where where{file, "quests"};
-    const auto found = lookup.talents.find(id);
-    if (found == lookup.talents.end()) Fail(where, field, "unknown talent " + Quoted(id));
-    const TalentData& talent = data.talents[found->second];
-    if (!talent.isDiamond) Fail(where, field, Quoted(id) + " is not a diamond talent");
-    if (talent.maxRank > kMaxQuestTalentRank) {
-        Fail(where, field,
-             Quoted(id) + " has maxRank " + std::to_string(talent.maxRank) +
-                 "; a quest talent may have at most " + std::to_string(kMaxQuestTalentRank));
+             Quoted(id) + " has maxRank " + std::to_string(talent.maxRank) + "; a " + role +
+                 " talent may have at most " + std::to_string(maxRank));
     }
 }
 
@@ -153,10 +138,16 @@ void CheckGoals(const CampaignData& data, const Lookup& lookup, const std::strin
             Fail({file, ""}, "goals", std::string("no goal of kind ") + Quoted(kind));
         }
     }
-    CheckCostTalent(data, lookup, file, "workerCostTalent", data.workerCostTalent);
-    CheckCostTalent(data, lookup, file, "trainingCostTalent", data.trainingCostTalent);
-    CheckQuestTalent(data, lookup, file, "objectiveTalent", data.quests.objectiveTalent);
-    CheckQuestTalent(data, lookup, file, "rewardTalent", data.quests.rewardTalent);
+    const Where campaign{file, ""};
+    CheckDiamondTalent(data, lookup, campaign, "workerCostTalent", data.workerCostTalent,
+                       kMaxCostTalentRank, "cost");
+    CheckDiamondTalent(data, lookup, campaign, "trainingCostTalent", data.trainingCostTalent,
+                       kMaxCostTalentRank, "cost");
+    const Where quests{file, "quests"};
+    CheckDiamondTalent(data, lookup, quests, "objectiveTalent", data.quests.objectiveTalent,
+                       kMaxQuestTalentRank, "quest");
+    CheckDiamondTalent(data, lookup, quests, "rewardTalent", data.quests.rewardTalent,
+                       kMaxQuestTalentRank, "quest");
 }
 
 }  // namespace sawdust::campaign_detail

@@ -380,6 +380,17 @@ const BrokenCase kBroken[] = {
     {"OrdinaryRowCostTalent",
      [](json& d) { d["trainingCostTalent"] = "WW_AllStash"; },
      {"field \"trainingCostTalent\"", "not a diamond talent"}},
+    {"RowCostTalentTooDeep",
+     [](json& d) { TalentById(d, "WW_D_WorkerCost")["maxRank"] = 6; },
+     {"field \"workerCostTalent\"",
+      "\"WW_D_WorkerCost\" has maxRank 6; a cost talent may have at most 5"}},
+    // The quest board's talents.
+    {"OrdinaryQuestTalent",
+     [](json& d) { d["quests"]["rewardTalent"] = "WW_AllStash"; },
+     {"quests", "field \"rewardTalent\"", "not a diamond talent"}},
+    {"QuestTalentTooDeep",
+     [](json& d) { TalentById(d, "WW_D_QuestObjective")["maxRank"] = 11; },
+     {"quests", "field \"objectiveTalent\"", "has maxRank 11; a quest talent may have at most 10"}},
 };
 
 class CampaignDataBroken : public testing::TestWithParam<BrokenCase> {};
