@@ -44,7 +44,8 @@ nlohmann::json Report(const char* campaign, const char* style) {
                {"seconds", 700},
                {"times", 1},
                {"lasts", false}}}},
-            {"levelCurve", {{0, 0}, {600, 5}, {3600, 12}, {90000, 0}, {100000, 3}}}};
+            {"levelCurve", {{0, 0}, {600, 5}, {3600, 12}, {90000, 0}, {100000, 3}}},
+            {"bestLevelCurve", {{600, 5}, {3600, 12}}}};
 }
 
 TEST(BalanceDoc, TheMeasuredTableHasAColumnPerRunAndSaysWhatWasNotReached) {
@@ -63,7 +64,7 @@ TEST(BalanceDoc, TheMeasuredTableHasAColumnPerRunAndSaysWhatWasNotReached) {
     EXPECT_NE(page.find("whose stash holds 50: 2.0 h from 60 s"), std::string::npos);
 }
 
-TEST(BalanceDoc, ThePictureDrawsEveryRunsLevelAsSteps) {
+TEST(BalanceDoc, ThePictureDrawsEveryRunsLevelAndBestLevelAsSteps) {
     std::ostringstream svg;
     WriteLevelCurves({Report("Woodworking", "active"), Report("Woodworking", "idle")}, svg);
     const std::string picture = svg.str();
@@ -74,7 +75,8 @@ TEST(BalanceDoc, ThePictureDrawsEveryRunsLevelAsSteps) {
          at = picture.find("<polyline", at + 1)) {
         ++lines;
     }
-    EXPECT_EQ(lines, 2u);
+    EXPECT_EQ(lines, 4u);  // the level and, dashed, the best level of each run
+    EXPECT_NE(picture.find("stroke-dasharray"), std::string::npos);
     EXPECT_NE(picture.find(">Woodworking idle</text>"), std::string::npos);
     EXPECT_NE(picture.find(">1 d</text>"), std::string::npos);
     EXPECT_EQ(picture.find(">7 d</text>"), std::string::npos);  // beyond the runs' two days

@@ -168,7 +168,7 @@ void WriteLevelCurves(const std::vector<J>& reports, std::ostream& svg) {
         << kHeight << "\" font-family=\"sans-serif\" font-size=\"12\">\n"
         << "<rect width=\"100%\" height=\"100%\" fill=\"white\"/>\n"
         << "<text x=\"" << kLeft << "\" y=\"18\" font-size=\"14\">Level over simulated time "
-        << "(the run's level; it drops at a prestige)</text>\n";
+        << "(solid: the run's level, which drops at a prestige; dashed: the best level)</text>\n";
     const struct {
         double seconds;
         const char* label;
@@ -191,15 +191,21 @@ void WriteLevelCurves(const std::vector<J>& reports, std::ostream& svg) {
     for (size_t i = 0; i < reports.size(); ++i) {
         const J& r = reports[i];
         const char* colour = kColours[i % 4];
-        svg << "<polyline fill=\"none\" stroke=\"" << colour << "\" stroke-width=\"1.5\" points=\"";
-        int level = 0;
-        for (const J& point : r["levelCurve"]) {
-            const double at = point[0].get<double>();
-            svg << x(at) << "," << y(level) << " ";
-            level = point[1].get<int>();
-            svg << x(at) << "," << y(level) << " ";
+        const auto steps = [&](const J& curve, const char* look) {
+            svg << "<polyline fill=\"none\" stroke=\"" << colour << "\" " << look << " points=\"";
+            int level = 0;
+            for (const J& point : curve) {
+                const double at = point[0].get<double>();
+                svg << x(at) << "," << y(level) << " ";
+                level = point[1].get<int>();
+                svg << x(at) << "," << y(level) << " ";
+            }
+            svg << x(r["seconds"].get<double>()) << "," << y(level) << "\"/>\n";
+        };
+        steps(r["levelCurve"], "stroke-width=\"1.5\"");
+        if (r.contains("bestLevelCurve")) {
+            steps(r["bestLevelCurve"], "stroke-width=\"1\" stroke-dasharray=\"5,3\"");
         }
-        svg << x(r["seconds"].get<double>()) << "," << y(level) << "\"/>\n";
         svg << "<text x=\"" << kLeft + 10 << "\" y=\"" << kTop + 16 + 16 * static_cast<double>(i)
             << "\" fill=\"" << colour << "\">" << Title(r) << "</text>\n";
     }

@@ -387,7 +387,10 @@ void ScriptedPlayer::SpendTalentPoints() {
 bool ScriptedPlayer::MaybePrestige() {
     const double wait =
         options_.style == PlayStyle::Active ? kActivePrestigeWait : kIdlePrestigeWait;
-    if (!options_.prestige || !Scene().prestige.CanPrestige() || seconds_ - lastLevelUp_ < wait) {
+    const Exp& exp = Scene().exp;
+    const bool capped = exp.maxPlayerLevel > 0 && exp.playerLevel >= exp.maxPlayerLevel;
+    if (!options_.prestige || !Scene().prestige.CanPrestige() ||
+        (!capped && seconds_ - lastLevelUp_ < wait)) {
         return false;
     }
     Do("prestige");
@@ -429,6 +432,7 @@ void ScriptedPlayer::Watch() {
         curve_.emplace_back(seconds_, level);
     }
     const int best = scene.exp.maxLevelAchieved;
+    if (best > bestSeen_) bestCurve_.emplace_back(seconds_, best);
     for (const BestLevelMilestone& mark : kBestLevelMilestones) {
         const bool applies = !mark.woodworkingOnly || scene.SceneName() == "Woodworking";
         if (applies && best >= mark.level && bestSeen_ < mark.level) Reach(mark.event, "");

@@ -124,6 +124,7 @@ class ScriptedPlayer {
     static constexpr size_t kNone = static_cast<size_t>(-1);
     size_t idleStall_ = kNone;
     std::vector<std::pair<double, int>> curve_;
+    std::vector<std::pair<double, int>> bestCurve_;
 };
 
 // The `--player` arguments of sawdust-sim, checked; throws Driver::CommandError with the reason.

@@ -123,6 +123,8 @@ nlohmann::json ScriptedPlayer::Report() const {
     }
     nlohmann::json curve = nlohmann::json::array();
     for (const auto& [seconds, level] : curve_) curve.push_back({seconds, level});
+    nlohmann::json bestCurve = nlohmann::json::array();
+    for (const auto& [seconds, level] : bestCurve_) bestCurve.push_back({seconds, level});
     const CampaignScene* scene = driver_.Scene();
     return {{"campaign", options_.campaign},
             {"style", options_.style == PlayStyle::Active ? "active" : "idle"},
@@ -140,6 +142,7 @@ nlohmann::json ScriptedPlayer::Report() const {
             {"milestones", milestones},
             {"stalls", stalls},
             {"levelCurve", curve},
+            {"bestLevelCurve", bestCurve},
             {"frames", frames_},
             {"commands", line_},
             {"wallSeconds", wallSeconds_}};
