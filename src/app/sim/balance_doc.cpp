@@ -151,7 +151,10 @@ void WriteLevelCurves(const std::vector<J>& reports, std::ostream& svg) {
     int top = 10;
     for (const J& r : reports) {
         hours = std::max(hours, r["seconds"].get<double>() / 3600);
-        for (const J& point : r["levelCurve"]) top = std::max(top, point[1].get<int>());
+        for (const char* curve : {"levelCurve", "bestLevelCurve"}) {
+            if (!r.contains(curve)) continue;
+            for (const J& point : r[curve]) top = std::max(top, point[1].get<int>());
+        }
     }
     top = (top + 24) / 25 * 25;
     // Time on a logarithmic scale from one minute, so the first hour is as readable as the month.
@@ -167,8 +170,8 @@ void WriteLevelCurves(const std::vector<J>& reports, std::ostream& svg) {
     svg << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << kWidth << "\" height=\""
         << kHeight << "\" font-family=\"sans-serif\" font-size=\"12\">\n"
         << "<rect width=\"100%\" height=\"100%\" fill=\"white\"/>\n"
-        << "<text x=\"" << kLeft << "\" y=\"18\" font-size=\"14\">Level over simulated time "
-        << "(solid: the run's level, which drops at a prestige; dashed: the best level)</text>\n";
+        << "<text x=\"" << kLeft << "\" y=\"18\" font-size=\"13\">Level over simulated time: "
+        << "the run's level (solid, down at each prestige) and the best level (dashed)</text>\n";
     const struct {
         double seconds;
         const char* label;
@@ -202,7 +205,7 @@ void WriteLevelCurves(const std::vector<J>& reports, std::ostream& svg) {
             }
             svg << x(r["seconds"].get<double>()) << "," << y(level) << "\"/>\n";
         };
-        steps(r["levelCurve"], "stroke-width=\"1.5\"");
+        steps(r["levelCurve"], "stroke-width=\"1.2\"");
         if (r.contains("bestLevelCurve")) {
             steps(r["bestLevelCurve"], "stroke-width=\"1\" stroke-dasharray=\"5,3\"");
         }
