@@ -19,6 +19,8 @@ constexpr double kStallSeconds = 600;
 // Without a level for this long (simulated), the run is worth trading for its talent points.
 constexpr double kActivePrestigeWait = 3600;
 constexpr double kIdlePrestigeWait = 12 * 3600;
+// Below this a run's points are too few to be worth its reset, however slow its levels come.
+constexpr int kLeastPrestigeLevel = 20;
 constexpr int kLevelMilestones[] = {2, 5, 10, 25, 50, 100};
 // The best levels that open a campaign and two features.
 struct BestLevelMilestone {
@@ -390,7 +392,7 @@ bool ScriptedPlayer::MaybePrestige() {
     const Exp& exp = Scene().exp;
     const bool capped = exp.maxPlayerLevel > 0 && exp.playerLevel >= exp.maxPlayerLevel;
     if (!options_.prestige || !Scene().prestige.CanPrestige() ||
-        (!capped && seconds_ - lastLevelUp_ < wait)) {
+        exp.playerLevel < kLeastPrestigeLevel || (!capped && seconds_ - lastLevelUp_ < wait)) {
         return false;
     }
     Do("prestige");
