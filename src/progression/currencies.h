@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "core/field_description.h"
+
 namespace sawdust {
 
 class MainMenu;
@@ -51,6 +53,20 @@ class Currencies {
     TalentManager* talentManager = nullptr;
     Exp* exp = nullptr;
     UpgradeManager* upgradeManager = nullptr;
+
+    template <typename V>
+    static void Describe(V& v) {
+        using C = Currencies;
+        v.State("coins", &C::coins, AtLeast(0));
+        v.State("diamonds", &C::diamonds, AtLeast(0));
+        v.State("checkedShopNotification", &C::checkedShopNotification);
+        v.Reference("mainMenu", &C::mainMenu);
+        v.Reference("objects", &C::objects);
+        v.Reference("questManager", &C::questManager);
+        v.Reference("talentManager", &C::talentManager);
+        v.Reference("exp", &C::exp);
+        v.Reference("upgradeManager", &C::upgradeManager);
+    }
 
   private:
     void RefreshTalents();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/abbreviate_number.h"
+#include "core/field_description.h"
 #include "core/kinds.h"
 
 namespace sawdust {
@@ -84,6 +85,33 @@ class Exp {
     AbbreviateNumber abb;
     QuestManager* questManager = nullptr;
     Goals* goals = nullptr;  // the campaign's "Level" goal
+
+    // Walks the player's experience and levels and the references the scene wires.
+    template <typename V>
+    static void Describe(V& v) {
+        using E = Exp;
+        const FieldBound count = AtLeast(0);
+        v.State("currentExp", &E::currentExp, count);
+        v.State("offlineExp", &E::offlineExp, count);
+        v.State("newOfflineExp", &E::newOfflineExp, count);
+        v.State("maxExp", &E::maxExp, AtLeast(1));
+        v.State("defaultMaxExp", &E::defaultMaxExp, Above(0));
+        v.State("expMultiplier", &E::expMultiplier, count);
+        v.State("offlineAdExpMultiplier", &E::offlineAdExpMultiplier, count);
+        v.State("playerLevel", &E::playerLevel, count);
+        v.State("maxPlayerLevel", &E::maxPlayerLevel, AtLeast(1));
+        v.State("maxLevelAchieved", &E::maxLevelAchieved, count);
+        v.State("previousMaxLevelAchieved", &E::previousMaxLevelAchieved, count);
+        v.State("woodworkingAchievement", &E::woodworkingAchievement, count);
+        // Negative when the device clock went back.
+        v.State("timeSinceLastOpenedGame", &E::timeSinceLastOpenedGame);
+        v.Reference("mainMenu", &E::mainMenu);
+        v.Reference("ads", &E::ads);
+        v.Reference("talents", &E::talents);
+        v.Reference("upgrades", &E::upgrades);
+        v.Reference("questManager", &E::questManager);
+        v.Reference("goals", &E::goals);
+    }
 
   private:
     const Platform* GetPlatform() const;

@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "core/field_description.h"
 #include "platform/sprite_ids.h"
 
 namespace sawdust {
@@ -109,6 +110,27 @@ class TalentManager {
     Prestige* prestige = nullptr;
     ObjectsList* objects = nullptr;
     UpgradeManager* upgradeManager = nullptr;
+
+    // The points and their prices (the window's filters are shown with the window), and the
+    // references the scene wires.
+    template <typename V>
+    static void Describe(V& v) {
+        using T = TalentManager;
+        const FieldBound count = AtLeast(0);
+        v.State("totalTalents", &T::totalTalents, count);
+        v.State("unusedTalents", &T::unusedTalents, count);
+        v.State("unclaimedTalents", &T::unclaimedTalents, count);
+        v.State("unclaimedDiamonds", &T::unclaimedDiamonds, count);
+        v.State("conversionCost", &T::conversionCost, count);
+        v.State("resetAmount", &T::resetAmount, count);
+        v.Reference("exp", &T::exp);
+        v.Reference("currencies", &T::currencies);
+        v.Reference("mainMenu", &T::mainMenu);
+        v.Reference("questManager", &T::questManager);
+        v.Reference("prestige", &T::prestige);
+        v.Reference("objects", &T::objects);
+        v.Reference("upgradeManager", &T::upgradeManager);
+    }
 
   private:
     int BestLevel() const;

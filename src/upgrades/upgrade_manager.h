@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "core/field_description.h"
+
 namespace sawdust {
 
 class Storehouse;
@@ -216,6 +218,38 @@ class UpgradeManager {
     int discoveryUpgradesAvailable = 0;
     float timeHoldingButton = 0;
     std::string upgradeType;  // the held bulk button: "Goals", "Workers", "Training" or "Tools"
+
+    // The markers' counts, the hold-to-buy and cooldown state, and the references the scene wires.
+    template <typename V>
+    static void Describe(V& v) {
+        using U = UpgradeManager;
+        const FieldBound count = AtLeast(0);
+        v.State("holdingButton", &U::holdingButton);
+        v.State("upgradeReady", &U::upgradeReady);
+        v.State("upgradeCounter", &U::upgradeCounter, count);
+        v.State("goalsAvailable", &U::goalsAvailable, count);
+        v.State("workerUpgradesAvailable", &U::workerUpgradesAvailable, count);
+        v.State("trainingUpgradesAvailable", &U::trainingUpgradesAvailable, count);
+        v.State("toolUpgradesAvailable", &U::toolUpgradesAvailable, count);
+        v.State("researchUpgradesAvailable", &U::researchUpgradesAvailable, count);
+        v.State("discoveryUpgradesAvailable", &U::discoveryUpgradesAvailable, count);
+        v.State("timeHoldingButton", &U::timeHoldingButton, count);
+        v.State("questCompleterTimer", &U::questCompleterTimer,
+                Between(0, kQuestCompleterCooldown));
+        v.State("diamondMineTimer", &U::diamondMineTimer, Between(0, kDiamondMineCooldown));
+        v.State("isQuestCompleterActive", &U::isQuestCompleterActive);
+        v.State("isDiamondMineActive", &U::isDiamondMineActive);
+        v.State("upgradeType", &U::upgradeType);
+        v.Reference("storehouse", &U::storehouse);
+        v.Reference("exp", &U::exp);
+        v.Reference("objects", &U::objects);
+        v.Reference("currencies", &U::currencies);
+        v.Reference("questManager", &U::questManager);
+        v.Reference("talentManager", &U::talentManager);
+        v.Reference("researchManager", &U::researchManager);
+        v.Reference("enhancements", &U::enhancements);
+        v.Reference("mainMenu", &U::mainMenu);
+    }
 
   private:
     int BestLevel() const;

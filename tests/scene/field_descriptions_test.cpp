@@ -91,6 +91,10 @@ TEST(FieldDescriptions, EveryReferenceIsWiredAfterEachCampaignIsBuilt) {
             }
         }
         EXPECT_EQ(Joined(Unwired(scene.researchManager)), "") << file;
+        EXPECT_EQ(Joined(Unwired(scene.exp)), "") << file;
+        EXPECT_EQ(Joined(Unwired(scene.currencies)), "") << file;
+        EXPECT_EQ(Joined(Unwired(scene.talentManager)), "") << file;
+        EXPECT_EQ(Joined(Unwired(scene.upgradeManager)), "") << file;
         for (const WorkerUpgrades* row : scene.registry.workerUpgrades) {
             EXPECT_EQ(Joined(Unwired(*row)), "") << file << ": " << row->affectedObject->node;
         }

@@ -5,67 +5,22 @@
 namespace sawdust::sim {
 
 const FieldTable<Exp>& ExpFields() {
-    using E = Exp;
-    static const FieldTable<E> table{{
-        {"currentExp", &E::currentExp},
-        {"offlineExp", &E::offlineExp},
-        {"newOfflineExp", &E::newOfflineExp},
-        {"maxExp", &E::maxExp},
-        {"defaultMaxExp", &E::defaultMaxExp},
-        {"expMultiplier", &E::expMultiplier},
-        {"offlineAdExpMultiplier", &E::offlineAdExpMultiplier},
-        {"playerLevel", &E::playerLevel},
-        {"maxPlayerLevel", &E::maxPlayerLevel},
-        {"maxLevelAchieved", &E::maxLevelAchieved},
-        {"previousMaxLevelAchieved", &E::previousMaxLevelAchieved},
-        {"woodworkingAchievement", &E::woodworkingAchievement},
-        {"timeSinceLastOpenedGame", &E::timeSinceLastOpenedGame},
-    }};
+    static const FieldTable<Exp> table = DescribedTable<Exp>();
     return table;
 }
 
 const FieldTable<Currencies>& CurrenciesFields() {
-    using C = Currencies;
-    static const FieldTable<C> table{{
-        {"coins", &C::coins},
-        {"diamonds", &C::diamonds},
-        {"checkedShopNotification", &C::checkedShopNotification},
-    }};
+    static const FieldTable<Currencies> table = DescribedTable<Currencies>();
     return table;
 }
 
 const FieldTable<TalentManager>& TalentManagerFields() {
-    using T = TalentManager;
-    static const FieldTable<T> table{{
-        {"totalTalents", &T::totalTalents},
-        {"unusedTalents", &T::unusedTalents},
-        {"unclaimedTalents", &T::unclaimedTalents},
-        {"unclaimedDiamonds", &T::unclaimedDiamonds},
-        {"conversionCost", &T::conversionCost},
-        {"resetAmount", &T::resetAmount},
-    }};
+    static const FieldTable<TalentManager> table = DescribedTable<TalentManager>();
     return table;
 }
 
 const FieldTable<UpgradeManager>& UpgradeManagerFields() {
-    using U = UpgradeManager;
-    static const FieldTable<U> table{{
-        {"holdingButton", &U::holdingButton},
-        {"upgradeReady", &U::upgradeReady},
-        {"upgradeCounter", &U::upgradeCounter},
-        {"goalsAvailable", &U::goalsAvailable},
-        {"workerUpgradesAvailable", &U::workerUpgradesAvailable},
-        {"trainingUpgradesAvailable", &U::trainingUpgradesAvailable},
-        {"toolUpgradesAvailable", &U::toolUpgradesAvailable},
-        {"researchUpgradesAvailable", &U::researchUpgradesAvailable},
-        {"discoveryUpgradesAvailable", &U::discoveryUpgradesAvailable},
-        {"timeHoldingButton", &U::timeHoldingButton},
-        {"questCompleterTimer", &U::questCompleterTimer, Between(0, U::kQuestCompleterCooldown)},
-        {"diamondMineTimer", &U::diamondMineTimer, Between(0, U::kDiamondMineCooldown)},
-        {"isQuestCompleterActive", &U::isQuestCompleterActive},
-        {"isDiamondMineActive", &U::isDiamondMineActive},
-        {"upgradeType", &U::upgradeType},
-    }};
+    static const FieldTable<UpgradeManager> table = DescribedTable<UpgradeManager>();
     return table;
 }
 
