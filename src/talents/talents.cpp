@@ -111,11 +111,7 @@ void Talents::DeleteTalent() {
     if (PreferenceStore* prefs = Preferences(mainMenu)) prefs->DeleteKey(oldName);
     currentRank = 0;
     isMaxed = false;
-    UpdateStars();
-    UpdateDescription();
-    UpdateCostText();
-    UpdateUnlockText();
-    UpdateBonusText();
+    UpdateTexts();
     CheckActivation();
     SaveData();
     if (talentManager) talentManager->ShowRows();
@@ -124,12 +120,8 @@ void Talents::DeleteTalent() {
 void Talents::LoadTalent(int value) {
     currentRank = std::clamp(value, 0, maxRank);
     isMaxed = currentRank >= maxRank;
-    UpdateStars();
-    UpdateDescription();
-    UpdateCostText();
-    UpdateUnlockText();
+    UpdateTexts();
     CheckActivation();
-    UpdateBonusText();
 }
 
 void Talents::SaveData() {
@@ -151,11 +143,7 @@ void Talents::LoadPrefs() {
         }
     }
     isMaxed = currentRank >= maxRank;
-    UpdateStars();
-    UpdateDescription();
-    UpdateCostText();
-    UpdateUnlockText();
-    UpdateBonusText();
+    UpdateTexts();
 }
 
 }  // namespace sawdust

@@ -40,6 +40,8 @@ class Talents : public TalentConfig {
     void LoadPrefs();
 
     // Texts of the row.
+    // Every text of the row: stars, description, cost, unlock level and bonus.
+    void UpdateTexts();
     void UpdateStars();
     void UpdateDescription();
     void UpdateCostText();

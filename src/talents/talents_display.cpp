@@ -9,6 +9,14 @@
 
 namespace sawdust {
 
+void Talents::UpdateTexts() {
+    UpdateStars();
+    UpdateDescription();
+    UpdateCostText();
+    UpdateUnlockText();
+    UpdateBonusText();
+}
+
 void Talents::UpdateStars() {
     if (rankStars) {
         rankStars->fillAmount =

@@ -76,11 +76,7 @@ TalentsWindow::TalentsWindow(const ScreenScene& scene, WidgetTree& tree, Widget&
     m.OnStart();
     for (auto* list : {&m.talents, &m.diamondTalents}) {
         for (Talents* talent : *list) {
-            talent->UpdateStars();
-            talent->UpdateDescription();
-            talent->UpdateCostText();
-            talent->UpdateUnlockText();
-            talent->UpdateBonusText();
+            talent->UpdateTexts();
             talent->CheckActivation();
         }
     }
