@@ -12,6 +12,7 @@
 #include "quests/quest_manager.h"
 #include "research/research_manager.h"
 #include "talents/talent_manager.h"
+#include "ui/notifications.h"
 
 namespace sawdust {
 
@@ -52,7 +53,11 @@ const char* Ads::BonusPlacement() const {
 }
 
 void Ads::OnStart() {
-    if (platform && platform->notifications) platform->notifications->Cancel(0);
+    if (notifications) {
+        notifications->CancelNotification(Notifications::kAdBonusId);
+    } else if (platform && platform->notifications) {
+        platform->notifications->Cancel(Notifications::kAdBonusId);
+    }
     if (!service && platform) service = platform->rewardedAds;
     if (service) service->Initialize(gameId);
     SetValues();
@@ -264,6 +269,23 @@ void Ads::LoadPrefs() {
     }
     CheckAdBonus();
     OnStart();
+}
+
+void Ads::SavePrefs() {
+    if (!mainMenu || mainMenu->devOverride || !mainMenu->platform) return;
+    PreferenceStore& prefs = *mainMenu->platform->preferences;
+    const std::string& scene = mainMenu->sceneName;
+    prefs.SetFloat(scene + "AdTimer", updateTimer);
+    prefs.SetFloat(scene + "UpgradedAdTimer", upgradedAdTimer);
+    prefs.SetInt(scene + "UpgradedAdExpMultiplier", adExpMultiplierCounter);
+    prefs.SetInt(scene + "UpgradedOfflineAdExpMultiplier", offlineExpMultiplierCounter);
+    prefs.SetInt(scene + "ResearchSkipCounter", researchSkipCounter);
+    prefs.SetInt(scene + "AdCooldown", researchTimerCooldownCounter);
+    prefs.SetFloat(scene + "AdCooldownTimer", researchTimerCooldown);
+    if (updateTimer > 0 && isActive && notifications) {
+        notifications->CancelNotification(Notifications::kAdBonusId);
+        notifications->AdBonusNotification(scene, updateTimer);
+    }
 }
 
 void Ads::IncreaseAdBonus() {

@@ -15,6 +15,7 @@ class Exp;
 class ResearchManager;
 class TalentManager;
 class QuestManager;
+class Notifications;
 struct ObjectsList;
 class Widget;
 
@@ -56,6 +57,9 @@ class Ads : public AdsConfig {
     void SaveData();
     void LoadData();
     void LoadPrefs();
+    // The older per-key store, written only by the developer option that shortens the bonus;
+    // a running bonus also schedules the notification of its end.
+    void SavePrefs();
 
     // Shows a video for a reward button's placement, when the service has one ready.
     void ShowAd(const std::string& adPlacementId);
@@ -84,6 +88,7 @@ class Ads : public AdsConfig {
     TalentManager* talentManager = nullptr;
     QuestManager* questManager = nullptr;
     ObjectsList* objects = nullptr;
+    Notifications* notifications = nullptr;
     // The prestige itself (its own manager); the video only adds to what it gives.
     std::function<void()> prestigeGame;
 
@@ -139,6 +144,7 @@ class Ads : public AdsConfig {
         v.Reference("talentManager", &Ads::talentManager);
         v.Reference("questManager", &Ads::questManager);
         v.Reference("objects", &Ads::objects);
+        v.Reference("notifications", &Ads::notifications);
     }
 
   private:

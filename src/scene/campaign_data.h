@@ -69,6 +69,8 @@ struct CampaignData {
     StorehouseConfig storehouse;
     AdsConfig ads;
     std::vector<CoinPurchaseConfig> shop;  // the coin shop's items in window order
+    // Per-tier items of an older shop, kept to read and refund their ranks from the older store.
+    std::vector<CoinPurchaseConfig> retiredShop;
     QuestBoardConfig quests;
     std::vector<ObjectData> objects;  // registry order
     std::vector<std::string> page1;   // node names, index-aligned with page2

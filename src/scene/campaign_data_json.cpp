@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <map>
 #include <set>
 #include <sstream>
 
@@ -325,6 +326,32 @@ std::vector<CoinPurchaseConfig> ReadShop(Fields& top, const std::string& file) {
     return shop;
 }
 
+// The older shop's per-tier items: up to five of each of the four types the refund knows.
+std::vector<CoinPurchaseConfig> ReadRetiredShop(Fields& top, const std::string& file) {
+    static const char* const kTypes[] = {"Stash", "Trinket", "Charm", "Equipment"};
+    const json& items = top.OptionalList("retiredShop", 20);
+    std::vector<CoinPurchaseConfig> retired;
+    std::map<std::string, int> perType;
+    for (size_t i = 0; i < items.size(); ++i) {
+        Fields f(items[i], {file, Label("retiredShop", i)});
+        CoinPurchaseConfig item;
+        ReadConfig<CoinPurchaseConfig>(f, item);
+        if (std::find(std::begin(kTypes), std::end(kTypes), item.upgradeType) == std::end(kTypes)) {
+            Fail(f.where(), "upgradeType",
+                 "expected \"Stash\", \"Trinket\", \"Charm\" or \"Equipment\", found " +
+                     Quoted(item.upgradeType));
+        }
+        if (++perType[item.upgradeType] > 5) {
+            Fail(f.where(), "upgradeType",
+                 "at most five retired " + Quoted(item.upgradeType) + " items");
+        }
+        if (item.tierType.empty()) Fail(f.where(), "tierType", "a retired item needs its tier");
+        f.Finish();
+        retired.push_back(item);
+    }
+    return retired;
+}
+
 StorehouseConfig ReadStorehouse(Fields& top) {
     using S = StorehouseConfig;
     Fields f(top.Object("storehouse"), top.where(), "storehouse");
@@ -433,6 +460,7 @@ CampaignData ReadCampaign(const json& root, const std::string& file) {
     ReadConfig<AdsConfig>(ads, data.ads);
     ads.Finish();
     data.shop = ReadShop(top, file);
+    data.retiredShop = ReadRetiredShop(top, file);
     Fields quests(top.Object("quests"), top.where(), "quests");
     ReadConfig<QuestBoardConfig>(quests, data.quests);
     quests.Finish();

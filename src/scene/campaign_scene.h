@@ -97,6 +97,7 @@ class CampaignScene {
     std::vector<std::unique_ptr<ResearchUpgrades>> researchRows;
     std::vector<std::unique_ptr<ResearchUpgrades>> discoveryRows;
     std::vector<std::unique_ptr<CoinPurchases>> coinShopItems;
+    std::vector<std::unique_ptr<CoinPurchases>> retiredShopItems;  // registry.coinUpgrades
 
     float defaultMaxExp = 0;
     int maxPlayerLevel = 0;
@@ -108,6 +109,8 @@ class CampaignScene {
     void BuildTools(const CampaignData& data);
     // The coin shop's items, the persistent six first (campaign_scene_shop.cpp).
     void BuildShop(const CampaignData& data);
+    template <typename Make>
+    void BuildRetiredShop(const CampaignData& data, const Make& make);
     // Goals and rows, and the progression and upgrade managers' references
     // (campaign_scene_rows.cpp).
     void WireProgression();

@@ -19,6 +19,7 @@ void CampaignScene::WireProgression() {
     ads.talentManager = &talentManager;
     ads.questManager = &questManager;
     ads.objects = &registry;
+    ads.notifications = &notifications;
     questManager.platform = &platform_;
     questManager.mainMenu = &mainMenu;
     questManager.exp = &exp;

@@ -1,5 +1,7 @@
 // The coin shop's items built from the configuration, and their references.
 #include <algorithm>
+#include <array>
+#include <string_view>
 
 #include "scene/campaign_scene.h"
 
@@ -10,11 +12,16 @@ namespace {
 // The coin-shop items whose levels persist, in their record order.
 constexpr const char* kNewCoinUpgrades[6] = {"Stash",     "Trinket", "Charm",
                                              "Equipment", "Quest",   "Mine"};
+// The retired items' types, in the order of the record's retired arrays.
+constexpr std::array<std::string_view, 4> kRetiredTypes = {"Stash", "Trinket", "Charm",
+                                                           "Equipment"};
+constexpr size_t kRetiredPerType = 5;
+constexpr int kRetiredMaxRank = 20;
 
 }  // namespace
 
 void CampaignScene::BuildShop(const CampaignData& data) {
-    const auto add = [this](const CoinPurchaseConfig& config) {
+    const auto make = [this](const CoinPurchaseConfig& config) {
         auto item = std::make_unique<CoinPurchases>();
         static_cast<CoinPurchaseConfig&>(*item) = config;
         item->upgradeName = config.upgradeType;
@@ -27,6 +34,10 @@ void CampaignScene::BuildShop(const CampaignData& data) {
         item->goals = FindCampaignGoal("Upgrade");
         item->currencies = &currencies;
         item->objects = &registry;
+        return item;
+    };
+    const auto add = [this, &make](const CoinPurchaseConfig& config) {
+        std::unique_ptr<CoinPurchases> item = make(config);
         registry.coinPurchases.push_back(item.get());
         coinShopItems.push_back(std::move(item));
         return coinShopItems.back().get();
@@ -49,6 +60,25 @@ void CampaignScene::BuildShop(const CampaignData& data) {
         if (kind == CoinPurchases::Kind::Boost || kind == CoinPurchases::Kind::Overtime) {
             add(config);
         }
+    }
+    BuildRetiredShop(data, make);
+}
+
+// The refund reads the retired items by position: five per type, in the order of its arrays.
+template <typename Make>
+void CampaignScene::BuildRetiredShop(const CampaignData& data, const Make& make) {
+    if (data.retiredShop.empty()) return;
+    registry.coinUpgrades.assign(kRetiredTypes.size() * kRetiredPerType, nullptr);
+    std::array<size_t, kRetiredTypes.size()> used{};
+    for (const CoinPurchaseConfig& config : data.retiredShop) {
+        const size_t type = static_cast<size_t>(
+            std::find(kRetiredTypes.begin(), kRetiredTypes.end(), config.upgradeType) -
+            kRetiredTypes.begin());
+        std::unique_ptr<CoinPurchases> item = make(config);
+        // Ranks beyond the refund's twenty steps were never sold.
+        item->maxUpgrade = kRetiredMaxRank;
+        registry.coinUpgrades[type * kRetiredPerType + used[type]++] = item.get();
+        retiredShopItems.push_back(std::move(item));
     }
 }
 

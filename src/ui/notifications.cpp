@@ -9,6 +9,17 @@ void Notifications::OnStart(const PreferenceStore& preferences) {
     disableNotifications = preferences.GetInt("DisableNotifications") != 0;
 }
 
+void Notifications::AdBonusNotification(const std::string& scene, float timer) {
+    if (disableNotifications || !service) return;
+    if (scene == "Woodworking") {
+        service->Schedule(kAdBonusId, "Woodworking Exp Bonus Expired",
+                          "Start another Ad campaign to increase Exp earned.", timer);
+    } else if (scene == "Blacksmithing") {
+        service->Schedule(kAdBonusId, "Blacksmithing Speed Bonus Expired",
+                          "Start another Ad campaign to increase crafting Speed.", timer);
+    }
+}
+
 void Notifications::ResearchNotification(float timer) {
     if (disableNotifications || !service) return;
     service->Schedule(kResearchId, "Research Complete!",

@@ -7,6 +7,7 @@
 #include "platform/sprite_ids.h"
 #include "progression/currencies.h"
 #include "ui/widget_builders.h"
+#include "ui/window_records.h"
 #include "upgrades/coin_purchases.h"
 #include "upgrades/upgrade_manager.h"
 
@@ -63,6 +64,8 @@ void RewardsScreen::BuildShop(Widget& windows) {
     ui::AddButton(*content, "Blocker", {0, 0}, {720, 1280});
     ui::AddImage(*content, "Frame", {10, 166}, {700, 1014}, kFrameColor, sprites::kRoundedPanel);
     ui::AddText(*content, "Title", {30, 178}, {250, 56}, kCaption, "Shop");
+    MainMenu& menu = scene_.mainMenu;
+    ui::AddCloseButton(*content, {636, 174}, [&menu] { menu.CloseAsBack(WindowId::Main); });
     Widget* list = ui::AddPanel(*content, "List", {20, 246}, {680, 924});
     list->clipChildren = true;
     float y = 0;
@@ -75,9 +78,16 @@ void RewardsScreen::BuildShop(Widget& windows) {
             if (item->section != section.key) continue;
             Widget* row = ui::AddPanel(*list, item->upgradeType.c_str(), {0, y}, {680, 100});
             ui::AddImage(*row, "Background", {0, 0}, row->size, kRowColor, sprites::kRoundedPanel);
-            ui::AddText(*row, "Name", {12, 6}, {200, 30}, kCaption, item->upgradeType);
-            item->levelText = ui::AddText(*row, "Level", {220, 6}, {80, 30});
+            ui::AddText(*row, "Name", {12, 6}, {180, 30}, kCaption, item->upgradeType);
+            if (item->kind() == CoinPurchases::Kind::Ranked) {
+                ui::AddText(*row, "LevelCaption", {190, 6}, {70, 30}, kCaption, "Level");
+            }
+            item->levelText = ui::AddText(*row, "Level", {260, 6}, {40, 30});
             item->descText = ui::AddText(*row, "Description", {12, 38}, {480, 56});
+            if (item->kind() == CoinPurchases::Kind::Ranked) {
+                ui::AddImage(*row, "ProgressTrack", {310, 14}, {180, 14}, kTimerColor,
+                             sprites::kTimerBar);
+            }
             item->progressBar =
                 ui::AddImage(*row, "Progress", {310, 14}, {180, 14}, kCaption, sprites::kTimerBar);
             Widget* buy = AddLabelledButton(*row, "Buy", {510, 16}, {160, 68}, kBuyColor, "");
@@ -104,6 +114,8 @@ void RewardsScreen::BuildStrip(Widget& root) {
     video->onClick = [&ads, placement] { ads.ShowAd(placement); };
     video->active = false;  // until the periodic check finds a video ready
     scene_.mainMenu.adButtons.push_back(video);
+    // The label keeps clear of the running bonus's timer below it.
+    video->Find("Label")->size.y = 50;
     ads.inProgressFrame =
         ui::AddImage(*video, "InProgress", {0, 60}, {170, 30}, kTimerColor, sprites::kRoundedPanel);
     ads.timerText = ui::AddText(*ads.inProgressFrame, "Timer", {6, 2}, {158, 26});
@@ -146,6 +158,11 @@ void RewardsScreen::BuildStrip(Widget& root) {
     mine->active = upgrades.isDiamondMineActive;
     upgrades.CheckQuestCompleterTimer();
     upgrades.CheckDiamondMineTimer();
+}
+
+void RewardsScreen::Refresh() {
+    // A window over the workshop hides the strip: its buttons would sit on the window's rows.
+    strip_->active = !scene_.mainMenu.IsWorkshopCovered();
 }
 
 RewardsScreen::~RewardsScreen() {

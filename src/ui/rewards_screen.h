@@ -22,6 +22,7 @@ class RewardsScreen {
     RewardsScreen(const RewardsScreen&) = delete;
     RewardsScreen& operator=(const RewardsScreen&) = delete;
 
+    void Refresh();
     Widget* ShopWindow() const { return shop_; }
     Widget* Strip() const { return strip_; }
 

@@ -40,6 +40,7 @@ class WorkshopScreen {
         tiles_->Refresh();
         questsWindow_->Refresh();
         talentsWindow_->Refresh();
+        rewards_->Refresh();
     }
 
   private:

@@ -1,13 +1,16 @@
 #include "upgrades/coin_purchases.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "ads/boosts.h"
 #include "core/crafted_object.h"
+#include "core/main_menu.h"
 #include "core/number_format.h"
 #include "core/object_manager.h"
 #include "core/objects_list.h"
+#include "platform/diagnostics.h"
+#include "platform/platform.h"
+#include "platform/preferences.h"
 #include "platform/widgets.h"
 #include "progression/currencies.h"
 #include "progression/game_save.h"
@@ -78,17 +81,25 @@ void CoinPurchases::SetRank(int value) {
     upgradeCounter = std::clamp(value, 0, maxUpgrade);
     level = upgradeCounter / kPurchasesPerLevel;
     rank = upgradeCounter % kPurchasesPerLevel;
-    Write(levelText, std::to_string(level));
-    if (progressBar) {
-        progressBar->fillAmount =
-            IsAtCap() ? 1 : static_cast<float>(rank) / static_cast<float>(maxRank);
-    }
+    SetCounters();
     SetCost();
     UpdateQuantityTextAndActivationButtons();
     UpdateDescription();
 }
 
+void CoinPurchases::SetCounters() {
+    // Only the ranked items have levels and a bar; the others are bought whole.
+    const bool ranked = kind() == Kind::Ranked;
+    Write(levelText, ranked ? std::to_string(level) : "");
+    if (progressBar) {
+        progressBar->active = ranked;
+        progressBar->fillAmount =
+            IsAtCap() ? 1 : static_cast<float>(rank) / static_cast<float>(maxRank);
+    }
+}
+
 void CoinPurchases::OnStart() {
+    SetCounters();
     SetCost();
     UpdateQuantityTextAndActivationButtons();
     UpdateDescription();
@@ -162,13 +173,8 @@ void CoinPurchases::BuyPremiumUpgrade() {
     if (objectManager) objectManager->SetCoinUpgrades();
 }
 
-bool CoinPurchases::BuyResearchSkip(float remainingSeconds) {
-    if (remainingSeconds <= 0 || !currencies) return false;
-    const int price = static_cast<int>(std::ceil(remainingSeconds / 60));
-    if (Coins(currencies) < price) return false;
-    currencies->AdjustCoins(-price);
-    if (researchManager) researchManager->AdjustTimer(-remainingSeconds);
-    return true;
+void CoinPurchases::BuyResearchSkip() {
+    if (researchManager) researchManager->BuyResearchSkip();
 }
 
 void CoinPurchases::TutorialUnlockUpgrade() {
@@ -247,6 +253,27 @@ void CoinPurchases::ToggleUpgradeTabButton(bool toggleStatus) {
     shopTabButton->active = toggleStatus && !dismissed;
 }
 
-void CoinPurchases::LoadPrefs() {}
+void CoinPurchases::LoadPrefs() {
+    const Kind k = kind();
+    const bool keyed = k == Kind::Ranked || upgradeType == "Equipment";
+    const Platform* platform = mainMenu ? mainMenu->platform : nullptr;
+    if (!keyed || !platform || !platform->preferences) return;
+    PreferenceStore& prefs = *platform->preferences;
+    const std::string key = tierType + mainMenu->sceneName + upgradeType;
+    if (!prefs.HasKey(key)) {
+        const std::string older = categoryType + upgradeType;
+        prefs.SetInt(key, prefs.HasKey(older) ? prefs.GetInt(older) : 0);
+        prefs.DeleteKey(older);
+    }
+    tempUpgrade = prefs.GetInt(key);
+    prefs.DeleteKey(key);
+    const int within = std::clamp(tempUpgrade, 0, maxUpgrade);
+    if (within != tempUpgrade) {
+        LogDiagnostic("preferences: " + key + " = " + std::to_string(tempUpgrade) +
+                      " is outside 0.." + std::to_string(maxUpgrade) + ", read as " +
+                      std::to_string(within));
+    }
+    SetRank(within);
+}
 
 }  // namespace sawdust

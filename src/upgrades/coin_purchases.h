@@ -31,10 +31,12 @@ class CoinPurchases : public CoinPurchaseConfig {
     static const TypeRule* RuleOf(const std::string& type);
 
     void BuyPremiumUpgrade();
-    // Completes the running research for a coin a minute left; false when the coins fall short.
-    bool BuyResearchSkip(float remainingSeconds);
+    // The research window's skip (a coin a started minute left): one path, the research manager's.
+    void BuyResearchSkip();
     void TutorialUnlockUpgrade();
     void SetRank(int value);
+    // The level text and the progress bar of the rank within its level.
+    void SetCounters();
     void SetUnlockStatus(bool unlocked) { isUnlocked = unlocked; }
     void UnlockUpgrade() { isUnlocked = true; }
     void OnStart();

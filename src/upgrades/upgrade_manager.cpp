@@ -307,6 +307,7 @@ void UpgradeManager::LoadPrefs() {
         ForEachRow(objects->researchUpgrades, &ResearchUpgrades::LoadPrefs);
         ForEachRow(objects->discoveryUpgrades, &ResearchUpgrades::LoadPrefs);
         ForEachRow(objects->coinUpgrades, &CoinPurchases::LoadPrefs);
+        KeepRetiredRanksForRefund();
     }
     if (researchManager) researchManager->LoadPrefs();
     if (objects) ForEachRow(objects->newCoinUpgrades, &CoinPurchases::OnStart);

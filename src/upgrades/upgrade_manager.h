@@ -128,6 +128,7 @@ class UpgradeManager {
     static constexpr int kQuestCompleterLevel = 10;
     void RefundCoinUpgrades();
     void PayRefundOnce(int64_t refund);
+    void KeepRetiredRanksForRefund();
     // The upgrade state's part of the save record (upgrade_manager_persistence.cpp).
     void SetDataLength();
     void SaveData();

@@ -232,6 +232,23 @@ void UpgradeManager::RefundCoinUpgrades() {
     if (refund > 0) SaveGameWhenLoaded(mainMenu);
 }
 
+// Ranks the retired items read from the older store are refunded like those of a record: they go
+// into the record's retired arrays, which the refund at the start pays out and clears.
+void UpgradeManager::KeepRetiredRanksForRefund() {
+    SaveState* record = SaveRecord(mainMenu);
+    if (!record || !objects) return;
+    SaveArray<int32_t>* groups[] = {&record->coinStashUpgrades, &record->coinTrinketUpgrades,
+                                    &record->coinCharmUpgrades, &record->coinEquipmentUpgrades};
+    const std::vector<CoinPurchases*>& retired = objects->coinUpgrades;
+    for (size_t k = 0; k < retired.size() && k < 20; ++k) {
+        if (!retired[k] || retired[k]->upgradeCounter <= 0) continue;
+        SaveArray<int32_t>& array = *groups[k / kRetiredEntries];
+        if (!array) Fill(array, kRetiredEntries);
+        if (array->size() < kRetiredEntries) array->resize(kRetiredEntries, 0);
+        (*array)[k % kRetiredEntries] = retired[k]->upgradeCounter;
+    }
+}
+
 // The coins are paid through the durable "Coins" key, the cleared ranks reach the file with the
 // next save: a kill in between would pay again. So the coin count the refund leads to is noted
 // first; a start that finds the key already at that count has been paid.

@@ -183,6 +183,50 @@ TEST(Ads, TheBonusAndItsRanksSurviveARestartAndTimeAwayButNotAClockSetBack) {
     EXPECT_FLOAT_EQ(f.scene->boosts.boostTimer, 0) << "the boost had ended";
 }
 
+// The developer option that shortens the bonus writes the older keys; the bonus still running,
+// the player is told when it ends, in the words of the campaign.
+TEST(Ads, ThePreferenceSaveSchedulesTheBonusEndAndLoadsBack) {
+    AdScene f;
+    RecordingNotifications& sent = f.platform.notifications;
+    f.ads().SavePrefs();
+    EXPECT_FALSE(sent.pending.count(0)) << "no bonus runs";
+    f.ads().ShowAd("expBonusVideo");
+    f.ads().updateTimer = 5;
+    f.ads().SavePrefs();
+    ASSERT_TRUE(sent.pending.count(0));
+    EXPECT_EQ(sent.pending[0].title, "Woodworking Exp Bonus Expired");
+    EXPECT_EQ(sent.pending[0].text, "Start another Ad campaign to increase Exp earned.");
+    EXPECT_DOUBLE_EQ(sent.pending[0].delaySeconds, 5);
+    EXPECT_FLOAT_EQ(f.platform.preferences.GetFloat("WoodworkingAdTimer"), 5);
+    EXPECT_EQ(f.platform.preferences.GetInt("WoodworkingUpgradedAdExpMultiplier"), 1);
+
+    f.scene->notifications.ToggleNotifications(false);
+    f.ads().SavePrefs();
+    EXPECT_FALSE(sent.pending.count(0)) << "notifications switched off";
+    f.scene->notifications.ToggleNotifications(true);
+    f.scene->mainMenu.devOverride = true;
+    f.ads().updateTimer = 3;
+    f.ads().SavePrefs();
+    EXPECT_FLOAT_EQ(f.platform.preferences.GetFloat("WoodworkingAdTimer"), 5)
+        << "the developer override writes nothing";
+    f.scene->mainMenu.devOverride = false;
+
+    // A campaign without a file reads them back; its start cancels the pending notification.
+    f.ads().SavePrefs();
+    ASSERT_TRUE(sent.pending.count(0));
+    fixtures::TempFolder folder;
+    const Platform view = f.platform.View();
+    SaveManager manager(view, DataFolder(folder.path()));
+    f.Build(&manager);
+    EXPECT_FLOAT_EQ(f.ads().updateTimer, 3);
+    EXPECT_EQ(f.ads().adExpMultiplierCounter, 1);
+    EXPECT_FALSE(sent.pending.count(0));
+
+    f.scene->notifications.AdBonusNotification("Blacksmithing", 60);
+    EXPECT_EQ(sent.pending[0].title, "Blacksmithing Speed Bonus Expired");
+    EXPECT_EQ(sent.pending[0].text, "Start another Ad campaign to increase crafting Speed.");
+}
+
 TEST(Boosts, ABoostRunsDownOverTimeAwayAndEndsOnTheNextFrame) {
     fixtures::TempFolder folder;
     SceneFixture f;

@@ -260,6 +260,23 @@ const BrokenCase kBroken[] = {
          Object(d, 0)["isPage2"] = true;
      },
      {"objects[0] (\"OakLog\")", "field \"isPage1\"", "listed in page1[2]"}},
+    {"ShopItemWithoutSection",
+     [](json& d) { d["shop"][0].erase("section"); },
+     {"shop[0]", "field \"section\"", "expected \"stashes\""}},
+    {"RetiredItemOfAShopOnlyType",
+     [](json& d) { d["retiredShop"] = json::array({{{"upgradeType", "Mine"}, {"tierType", "T"}}}); },
+     {"retiredShop[0]", "field \"upgradeType\"", "\"Mine\""}},
+    {"RetiredItemWithoutTier",
+     [](json& d) { d["retiredShop"] = json::array({{{"upgradeType", "Stash"}}}); },
+     {"retiredShop[0]", "field \"tierType\"", "needs its tier"}},
+    {"SixRetiredItemsOfAType",
+     [](json& d) {
+         d["retiredShop"] = json::array();
+         for (int i = 0; i < 6; ++i) {
+             d["retiredShop"].push_back({{"upgradeType", "Charm"}, {"tierType", "T" + std::to_string(i)}});
+         }
+     },
+     {"retiredShop[5]", "field \"upgradeType\"", "at most five"}},
     {"ObjectOnTwoPages",
      [](json& d) { d["page2"][0] = d["page1"][0]; },
      {"field \"page2[0]\"", "already in page1[0]"}},

@@ -101,6 +101,49 @@ TEST(CoinShop, ACoinGainBringsTheShopMarkerBackOnceSomethingIsAffordable) {
     EXPECT_FALSE(f.scene->currencies.checkedShopNotification) << "the boost costs 10";
 }
 
+// An older install kept the per-tier items' ranks under tier keys; a campaign without a save file
+// reads them once, deletes them and refunds them as the record's retired ranks are refunded.
+TEST(CoinShop, TheOlderStoresTierRanksAreReadOnceRangeCheckedAndRefunded) {
+    fixtures::TempFolder folder;
+    ShopScene f;
+    auto retired = [](const char* type, const char* tier, const char* category) {
+        CoinPurchaseConfig c;
+        c.upgradeType = type;
+        c.tierType = tier;
+        c.categoryType = category;
+        return c;
+    };
+    f.data.retiredShop = {retired("Stash", "Tier1", "Pine"), retired("Stash", "Tier2", "Oak"),
+                          retired("Trinket", "Tier1", "Pine"), retired("Charm", "Tier1", "Pine"),
+                          retired("Equipment", "Tier1", "Pine")};
+    MemoryPreferenceStore& prefs = f.platform.preferences;
+    prefs.SetInt("Tier1WoodworkingStash", 2);   // 5 x 3 + 5 x 2 = 25 coins
+    prefs.SetInt("OakStash", 1);                // the still older key: 5 + 5 = 10 coins
+    prefs.SetInt("Tier1WoodworkingTrinket", -4);  // damaged: nothing
+    prefs.SetInt("Tier1WoodworkingEquipment", 900);  // beyond the 20 ranks ever sold
+    const Platform view = f.platform.View();
+    SaveManager manager(view, DataFolder(folder.path()));
+    f.Build(&manager);
+    ASSERT_EQ(manager.LastSource(), SaveManager::Source::Preferences);
+
+    // Equipment rank 20: 5 x 20 x 21 / 2 + 20 x 20 = 1450 coins.
+    EXPECT_EQ(f.coins(), 25 + 10 + 1450);
+    for (const char* key : {"Tier1WoodworkingStash", "Tier2WoodworkingStash", "OakStash",
+                            "Tier1WoodworkingTrinket", "Tier1WoodworkingCharm",
+                            "Tier1WoodworkingEquipment"}) {
+        EXPECT_FALSE(prefs.HasKey(key)) << key;
+    }
+    for (CoinPurchases* item : f.scene->registry.coinUpgrades) {
+        if (!item) continue;
+        EXPECT_EQ(item->upgradeCounter, 0) << item->tierType << item->upgradeType;
+    }
+    EXPECT_EQ(f.Item("Stash").upgradeCounter, 0) << "the shop's own item reads no tier key";
+    manager.SaveAll();
+
+    f.Build(&manager);
+    EXPECT_EQ(f.coins(), 25 + 10 + 1450) << "paid once";
+}
+
 TEST(QuestCompleterAndMine, UnlockedFeaturesCoolDownAndSurviveARestart) {
     fixtures::TempFolder folder;
     ShopScene f;

@@ -59,6 +59,7 @@ ScriptRunner::ScriptRunner(const std::string& dataDir, DesktopPlatform& platform
     driver_.SetSceneObserver([this](CampaignScene* scene) {
         screen_.reset();
         if (scene) screen_ = std::make_unique<WorkshopScreen>(*scene, platform_.widgets);
+        UseVideos();
     });
 }
 
@@ -154,6 +155,15 @@ bool ScriptRunner::Extra(const std::vector<std::string>& words, nlohmann::json& 
         reply["offset"] = area ? nlohmann::json(area->scrollOffset) : nlohmann::json(nullptr);
         return true;
     }
+    if (command == "videos") {
+        if (words.size() != 2 || (words[1] != "break" && words[1] != "scripted")) {
+            throw sim::Driver::CommandError{"usage: videos break|scripted"};
+        }
+        rewardBreak_ = words[1] == "break";
+        UseVideos();
+        reply["videos"] = words[1];
+        return true;
+    }
     if (command == "screenshot") {
         if (words.size() != 2) throw sim::Driver::CommandError{"usage: screenshot PATH"};
         std::string error;
@@ -162,6 +172,15 @@ bool ScriptRunner::Extra(const std::vector<std::string>& words, nlohmann::json& 
         return true;
     }
     return false;
+}
+
+void ScriptRunner::UseVideos() {
+    CampaignScene* scene = driver_.Scene();
+    if (!scene) return;
+    RewardedAds& videos = rewardBreak_ ? static_cast<RewardedAds&>(platform_.rewardBreak)
+                                       : static_cast<RewardedAds&>(platform_.scriptedAds);
+    scene->ads.service = &videos;
+    videos.Initialize(scene->ads.gameId);
 }
 
 bool ScriptRunner::Screenshot(const std::string& path, std::string& error) {

@@ -14,7 +14,8 @@ namespace sawdust::desktop {
 
 // Runs a script of the headless driver's commands on the real screen, one JSON reply per line.
 // Each frame of an "advance" is drawn. Extra commands: "click X Y" (canvas coordinates),
-// "scroll X Y UNITS" (the list under the point), "screenshot PATH".
+// "scroll X Y UNITS" (the list under the point), "screenshot PATH", "videos break|scripted"
+// (the played game's reward-break card, or the driver's scripted outcomes).
 class ScriptRunner {
   public:
     ScriptRunner(const std::string& dataDir, DesktopPlatform& platform, Display& display,
@@ -37,7 +38,10 @@ class ScriptRunner {
     std::ostream& out_;
     sim::Driver driver_;
     std::unique_ptr<WorkshopScreen> screen_;
+    void UseVideos();
+
     bool failed_ = false;
+    bool rewardBreak_ = false;
 };
 
 }  // namespace sawdust::desktop

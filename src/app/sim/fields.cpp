@@ -78,6 +78,13 @@ const FieldTable<Boosts>& BoostsFields() {
     return table;
 }
 
+const FieldTable<CoinPurchases>& CoinPurchasesFields() {
+    static const FieldTable<CoinPurchases> table = DescribedTable<CoinPurchases>({
+        {"available", [](CoinPurchases& c) { return nlohmann::json(c.CheckIfUpgradeAvailable()); }},
+    });
+    return table;
+}
+
 const FieldTable<Storehouse>& StorehouseFields() {
     using S = Storehouse;
     const auto names = [](const std::vector<CraftedObject*>& objects) {

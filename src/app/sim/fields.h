@@ -13,6 +13,7 @@ const FieldTable<Exp>& ExpFields();
 const FieldTable<Currencies>& CurrenciesFields();
 const FieldTable<Ads>& AdsFields();
 const FieldTable<Boosts>& BoostsFields();
+const FieldTable<CoinPurchases>& CoinPurchasesFields();
 const FieldTable<Storehouse>& StorehouseFields();
 const FieldTable<TalentManager>& TalentManagerFields();
 const FieldTable<FloatingText>& FloatingTextFields();

@@ -195,6 +195,8 @@ nlohmann::json Driver::ProgressionState() {
     state["TrainingUpgrades"] = list(scene.registry.trainingUpgrades, TrainingFields(), objectName);
     state["ToolUpgrades"] = list(scene.registry.toolUpgrades, ToolFields(),
                                  [](const ToolUpgrades& t) { return WithoutSpaces(t.toolName); });
+    state["CoinPurchases"] = list(scene.registry.coinPurchases, CoinPurchasesFields(),
+                                  [](const CoinPurchases& c) { return c.upgradeType; });
     return state;
 }
 

@@ -1,0 +1,190 @@
+// Real frames of the rewards: the reward-break card, the coin shop, the boost and the two
+// cooldown features, tapped where the tree puts their buttons, as a player would.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <sstream>
+
+#include "app/desktop/art/campaign_art.h"
+#include "app/desktop/layout.h"
+#include "app/desktop/script_runner.h"
+#include "app/desktop/sdl_context.h"
+
+namespace sawdust::desktop {
+namespace {
+
+struct Rgb {
+    int r, g, b;
+};
+
+bool Near(Rgb c, Color want) {
+    const auto close = [](int got, float channel) {
+        return std::abs(got - static_cast<int>(channel * 255 + 0.5f)) < 10;
+    };
+    return close(c.r, want.r) && close(c.g, want.g) && close(c.b, want.b);
+}
+
+class RewardsFrames : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(sdl.Ok()) << sdl.Error();
+        std::string error;
+        display = Display::Open({{true, true},
+                                 "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
+                                 LoadCampaignArt(SAWDUST_DATA_DIR)},
+                                platform.widgets, error);
+        ASSERT_TRUE(display) << error;
+        runner =
+            std::make_unique<ScriptRunner>(SAWDUST_DATA_DIR, platform, *display, 1.0 / 30, replies);
+        Run("campaign Woodworking\nseed 7\n");
+    }
+    void Run(const std::string& script) {
+        std::istringstream in(script);
+        ASSERT_EQ(runner->Run(in), 0) << replies.str();
+    }
+    Widget& Node(const std::string& path) {
+        Widget* node = platform.widgets.Root().Find(path);
+        if (!node) throw std::runtime_error("no widget " + path);
+        return *node;
+    }
+    // Where a node sits on the canvas, through its ancestors' positions and scrolling.
+    Placement PlaceOf(const Widget& node) {
+        std::vector<const Widget*> chain;
+        for (const Widget* w = &node; w; w = w->Parent()) chain.push_back(w);
+        Placement place = Placement{}.Child(*chain.back());
+        for (size_t i = chain.size() - 1; i-- > 0;) {
+            place = place.Inner(*chain[i + 1]).Child(*chain[i]);
+        }
+        return place;
+    }
+    Vec2 Centre(const std::string& path) {
+        const Widget& node = Node(path);
+        const Placement place = PlaceOf(node);
+        return {place.origin.x + node.size.x * place.scale.x / 2,
+                place.origin.y + node.size.y * place.scale.y / 2};
+    }
+    // A click on the middle of the node, answered by whatever button is drawn there.
+    void Tap(const std::string& path) {
+        const Vec2 at = Centre(path);
+        Run("click " + std::to_string(at.x) + " " + std::to_string(at.y) + "\nadvance 0.1\n");
+    }
+    Rgb PixelAt(Vec2 at) {
+        const std::vector<uint8_t> canvas = display->Screen().ReadCanvas();
+        const size_t i = static_cast<size_t>(
+            (static_cast<int>(at.y) * kCanvasWidth + static_cast<int>(at.x)) * 4);
+        return {canvas.at(i), canvas.at(i + 1), canvas.at(i + 2)};
+    }
+    nlohmann::json Last() {
+        const std::string all = replies.str();
+        const size_t end = all.find_last_of('\n', all.size() - 2);
+        return nlohmann::json::parse(all.substr(end == std::string::npos ? 0 : end + 1));
+    }
+    nlohmann::json State(const std::string& name) {
+        Run("state\n");
+        return Last()["state"][name];
+    }
+    nlohmann::json ObjectState(const std::string& node) {
+        for (const nlohmann::json& object : State("objects")) {
+            if (object["node"] == node) return object;
+        }
+        return {};
+    }
+    std::string Text(const std::string& path) { return Node(path).text; }
+
+    SdlContext sdl;
+    DesktopPlatform platform;
+    std::unique_ptr<Display> display;
+    std::ostringstream replies;
+    std::unique_ptr<ScriptRunner> runner;
+};
+
+constexpr const char* kShop = "Windows/ShopWindow/Content/List/";
+
+// The whole path of a player: a reward break watched to its end, every kind of shop item bought,
+// a boost that shortens the cycles, the completer and the mine used, their cooldowns across a
+// restart.
+TEST_F(RewardsFrames, APlayerWatchesABreakBuysEveryItemAndKeepsTheCooldownsOverARestart) {
+    Run("videos break\nset Exp playerLevel 10\nset Exp maxLevelAchieved 10\n"
+        "set Currencies coins 5000\ntap OakLog\nadvance 1\n");
+    ASSERT_TRUE(Node("Rewards/BonusVideo").active) << "a break is always ready";
+
+    Tap("Rewards/BonusVideo");
+    Widget& card = Node("RewardBreak");
+    EXPECT_EQ(Text("RewardBreak/Card/Countdown"), "Your reward in 15s");
+    EXPECT_TRUE(Near(PixelAt({100, 600}), Color::FromBytes(74, 52, 36))) << "the card is drawn";
+    Run("advance 5\n");
+    EXPECT_EQ(Text("RewardBreak/Card/Countdown"), "Your reward in 10s");
+    EXPECT_FALSE(State("Ads")["isActive"]) << "no bonus before the break ends";
+    Run("advance 10.5\n");
+    EXPECT_EQ(platform.widgets.Root().Find("RewardBreak"), nullptr);
+    (void)card;
+    const nlohmann::json ads = State("Ads");
+    EXPECT_TRUE(ads["isActive"]);
+    EXPECT_GT(ads["updateTimer"].get<double>(), 0);
+    EXPECT_EQ(ads["adExpMultiplierCounter"], 1);
+    EXPECT_TRUE(Node("Rewards/BonusVideo/InProgress").active);
+
+    Tap("Rewards/Shop");
+    Run("advance 0.5\n");  // the window slides in
+    EXPECT_FALSE(Node("Rewards").active) << "the strip keeps off the window";
+    for (const char* title : {"StashesTitle", "TrinketsTitle", "CharmsTitle", "EquipmentTitle"}) {
+        EXPECT_TRUE(Node(std::string(kShop) + title).active) << title;
+    }
+    EXPECT_TRUE(Near(PixelAt({15, 700}), Color::FromBytes(74, 52, 36))) << "the shop's frame";
+    const double before = ObjectState("OakLog")["craftTimer"].get<double>();
+    for (const char* item : {"Stash", "Trinket", "Charm", "Equipment", "Quest", "Mine", "Boost",
+                             "Overtime"}) {
+        const std::string buy = std::string(kShop) + item + "/Buy";
+        if (PlaceOf(Node(buy)).origin.y > 1100) {
+            const Vec2 list = Centre("Windows/ShopWindow/Content/List");
+            Run("scroll " + std::to_string(list.x) + " " + std::to_string(list.y) + " 300\n");
+        }
+        const int coins = State("Currencies")["coins"];
+        Tap(buy);
+        EXPECT_LT(State("Currencies")["coins"].get<int>(), coins) << item << " was bought";
+    }
+    EXPECT_EQ(Text(std::string(kShop) + "Quest/Buy/Cost"), "") << "an unlock is done";
+    EXPECT_FLOAT_EQ(ObjectState("OakLog")["craftTimer"].get<float>(), static_cast<float>(before / 2))
+        << "the boost halves the cycle";
+    Run("key back\nadvance 0.6\n");
+
+    Run("advance 1\n");
+    EXPECT_TRUE(Node("Rewards/BoostTimer").active);
+    EXPECT_EQ(Text("Rewards/BoostTimer/Timer"), "4m 58s");
+    EXPECT_TRUE(Near(PixelAt(Centre("Rewards/BoostTimer")), Color::FromBytes(200, 170, 40)));
+
+    Tap("Rewards/QuestCompleter");
+    Tap("Rewards/DiamondMine");
+    EXPECT_EQ(State("Currencies")["diamonds"], 5);
+    EXPECT_TRUE(Node("Rewards/QuestCompleter/TimerFrame").active);
+    EXPECT_EQ(Text("Rewards/QuestCompleter/TimerFrame/Timer"), "3h 59m");
+    EXPECT_EQ(Text("Rewards/DiamondMine/TimerFrame/Timer"), "19h 59m");
+    EXPECT_TRUE(Near(PixelAt(Centre("Rewards/DiamondMine/TimerFrame")), Color::FromBytes(30, 22, 16)));
+
+    Run("restart 3600\nadvance 0.5\n");
+    EXPECT_EQ(Text("Rewards/QuestCompleter/TimerFrame/Timer"), "2h 59m");
+    EXPECT_EQ(Text("Rewards/DiamondMine/TimerFrame/Timer"), "18h 59m");
+    EXPECT_TRUE(Node("Rewards/DiamondMine/TimerFrame").active);
+    EXPECT_FALSE(Node("Rewards/BoostTimer").active) << "five minutes are long gone";
+    const int diamonds = State("Currencies")["diamonds"];
+    Tap("Rewards/DiamondMine");
+    EXPECT_EQ(State("Currencies")["diamonds"], diamonds) << "still cooling down";
+}
+
+// A player who closes the break early gets nothing, and can watch another at once.
+TEST_F(RewardsFrames, ClosingTheBreakEarlyIsASkip) {
+    Run("videos break\nadvance 1\n");
+    Tap("Rewards/BonusVideo");
+    Run("advance 3\n");
+    Tap("RewardBreak/Card/Close");
+    Run("advance 0.5\n");
+    EXPECT_EQ(platform.widgets.Root().Find("RewardBreak"), nullptr);
+    EXPECT_FALSE(State("Ads")["isActive"]);
+    EXPECT_EQ(State("Ads")["adExpMultiplierCounter"], 0);
+    Run("advance 1\n");
+    EXPECT_TRUE(Node("Rewards/BonusVideo").active);
+}
+
+}  // namespace
+}  // namespace sawdust::desktop
