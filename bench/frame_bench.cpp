@@ -29,6 +29,26 @@ void BM_LateGameFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_LateGameFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
+// The same frame drawn into the screen's widgets, without and with the reward strip's four timers
+// running (second argument).
+void BM_LateGameFrameOnScreen(benchmark::State& state) {
+    Driver driver(SAWDUST_DATA_DIR, Discard());
+    driver.KeepInMemory();
+    driver.ShowScreen();
+    driver.RunLine(state.range(0) == 0 ? "campaign Woodworking" : "campaign Blacksmithing", 1);
+    CampaignScene& scene = driver.RequireScene();
+    MakeLateGame(scene);
+    if (state.range(1) != 0) sawdust::bench::MakeRewardsRunning(scene);
+    for (auto _ : state) scene.Frame(1.0f / 60);
+    state.SetLabel(scene.SceneName() + (state.range(1) == 0 ? "" : " rewards"));
+}
+BENCHMARK(BM_LateGameFrameOnScreen)
+    ->Args({0, 0})
+    ->Args({0, 1})
+    ->Args({1, 0})
+    ->Args({1, 1})
+    ->Unit(benchmark::kMicrosecond);
+
 void BM_SimulateOneHourAt60Fps(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();

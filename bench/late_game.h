@@ -42,4 +42,21 @@ inline void MakeLateGame(CampaignScene& scene) {
     scene.researchManager.SetResearchTimer(1e7f);
 }
 
+// The rewards a late player keeps running, each with its timer text written every frame: a boost,
+// the timed campaign bonus near its cap, the quest completer and the diamond mine cooling down.
+inline void MakeRewardsRunning(CampaignScene& scene) {
+    scene.boosts.SetBoostTimer(2);
+    scene.boosts.boostTimer = 86000;  // under a day, so its text keeps changing
+    scene.ads.updateTimer = scene.ads.maxTimer;
+    scene.ads.isActive = true;
+    scene.ads.adExpMultiplier = 2;
+    UpgradeManager& upgrades = scene.upgradeManager;
+    upgrades.UnlockQuestCompleter();
+    upgrades.UnlockDiamondMine();
+    upgrades.questCompleterTimer = UpgradeManager::kQuestCompleterCooldown;
+    upgrades.diamondMineTimer = UpgradeManager::kDiamondMineCooldown;
+    upgrades.CheckQuestCompleterTimer();
+    upgrades.CheckDiamondMineTimer();
+}
+
 }  // namespace sawdust::bench

@@ -264,16 +264,21 @@ const BrokenCase kBroken[] = {
      [](json& d) { d["shop"][0].erase("section"); },
      {"shop[0]", "field \"section\"", "expected \"stashes\""}},
     {"RetiredItemOfAShopOnlyType",
-     [](json& d) { d["retiredShop"] = json::array({{{"upgradeType", "Mine"}, {"tierType", "T"}}}); },
+     [](json& d) {
+         d["retiredShop"] = json::array({{{"upgradeType", "Mine"}, {"tierType", "T"}}});
+     },
      {"retiredShop[0]", "field \"upgradeType\"", "\"Mine\""}},
     {"RetiredItemWithoutTier",
-     [](json& d) { d["retiredShop"] = json::array({{{"upgradeType", "Stash"}}}); },
+     [](json& d) {
+         d["retiredShop"] = json::array({{{"upgradeType", "Stash"}}});
+     },
      {"retiredShop[0]", "field \"tierType\"", "needs its tier"}},
     {"SixRetiredItemsOfAType",
      [](json& d) {
          d["retiredShop"] = json::array();
          for (int i = 0; i < 6; ++i) {
-             d["retiredShop"].push_back({{"upgradeType", "Charm"}, {"tierType", "T" + std::to_string(i)}});
+             d["retiredShop"].push_back(
+                 {{"upgradeType", "Charm"}, {"tierType", "T" + std::to_string(i)}});
          }
      },
      {"retiredShop[5]", "field \"upgradeType\"", "at most five"}},

@@ -117,9 +117,9 @@ TEST(CoinShop, TheOlderStoresTierRanksAreReadOnceRangeCheckedAndRefunded) {
                           retired("Trinket", "Tier1", "Pine"), retired("Charm", "Tier1", "Pine"),
                           retired("Equipment", "Tier1", "Pine")};
     MemoryPreferenceStore& prefs = f.platform.preferences;
-    prefs.SetInt("Tier1WoodworkingStash", 2);   // 5 x 3 + 5 x 2 = 25 coins
-    prefs.SetInt("OakStash", 1);                // the still older key: 5 + 5 = 10 coins
-    prefs.SetInt("Tier1WoodworkingTrinket", -4);  // damaged: nothing
+    prefs.SetInt("Tier1WoodworkingStash", 2);        // 5 x 3 + 5 x 2 = 25 coins
+    prefs.SetInt("OakStash", 1);                     // the still older key: 5 + 5 = 10 coins
+    prefs.SetInt("Tier1WoodworkingTrinket", -4);     // damaged: nothing
     prefs.SetInt("Tier1WoodworkingEquipment", 900);  // beyond the 20 ranks ever sold
     const Platform view = f.platform.View();
     SaveManager manager(view, DataFolder(folder.path()));
@@ -128,9 +128,9 @@ TEST(CoinShop, TheOlderStoresTierRanksAreReadOnceRangeCheckedAndRefunded) {
 
     // Equipment rank 20: 5 x 20 x 21 / 2 + 20 x 20 = 1450 coins.
     EXPECT_EQ(f.coins(), 25 + 10 + 1450);
-    for (const char* key : {"Tier1WoodworkingStash", "Tier2WoodworkingStash", "OakStash",
-                            "Tier1WoodworkingTrinket", "Tier1WoodworkingCharm",
-                            "Tier1WoodworkingEquipment"}) {
+    for (const char* key :
+         {"Tier1WoodworkingStash", "Tier2WoodworkingStash", "OakStash", "Tier1WoodworkingTrinket",
+          "Tier1WoodworkingCharm", "Tier1WoodworkingEquipment"}) {
         EXPECT_FALSE(prefs.HasKey(key)) << key;
     }
     for (CoinPurchases* item : f.scene->registry.coinUpgrades) {

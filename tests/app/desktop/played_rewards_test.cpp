@@ -72,9 +72,9 @@ TEST_F(PlayedRewards, ThePrestigeVideoIsABreakThatEndsInTheLargerPrestige) {
     before.exp.playerLevel = 30;
     before.talentManager.unclaimedTalents = 7;
     Play(0.2);
-    Tap(82, 80);     // the level badge: the talents window
-    Tap(150, 272);   // its prestige button
-    Tap(510, 740);   // "Watch a video for more"
+    Tap(82, 80);    // the level badge: the talents window
+    Tap(150, 272);  // its prestige button
+    Tap(510, 740);  // "Watch a video for more"
     ASSERT_NE(Find("RewardBreak"), nullptr) << "the break shows over the prestige window";
     Play(RewardBreakAds::kBreakSeconds + 1);
     EXPECT_EQ(Find("RewardBreak"), nullptr);

@@ -133,8 +133,8 @@ TEST_F(RewardsFrames, APlayerWatchesABreakBuysEveryItemAndKeepsTheCooldownsOverA
     }
     EXPECT_TRUE(Near(PixelAt({15, 700}), Color::FromBytes(74, 52, 36))) << "the shop's frame";
     const double before = ObjectState("OakLog")["craftTimer"].get<double>();
-    for (const char* item : {"Stash", "Trinket", "Charm", "Equipment", "Quest", "Mine", "Boost",
-                             "Overtime"}) {
+    for (const char* item :
+         {"Stash", "Trinket", "Charm", "Equipment", "Quest", "Mine", "Boost", "Overtime"}) {
         const std::string buy = std::string(kShop) + item + "/Buy";
         if (PlaceOf(Node(buy)).origin.y > 1100) {
             const Vec2 list = Centre("Windows/ShopWindow/Content/List");
@@ -145,7 +145,8 @@ TEST_F(RewardsFrames, APlayerWatchesABreakBuysEveryItemAndKeepsTheCooldownsOverA
         EXPECT_LT(State("Currencies")["coins"].get<int>(), coins) << item << " was bought";
     }
     EXPECT_EQ(Text(std::string(kShop) + "Quest/Buy/Cost"), "") << "an unlock is done";
-    EXPECT_FLOAT_EQ(ObjectState("OakLog")["craftTimer"].get<float>(), static_cast<float>(before / 2))
+    EXPECT_FLOAT_EQ(ObjectState("OakLog")["craftTimer"].get<float>(),
+                    static_cast<float>(before / 2))
         << "the boost halves the cycle";
     Run("key back\nadvance 0.6\n");
 
@@ -160,7 +161,8 @@ TEST_F(RewardsFrames, APlayerWatchesABreakBuysEveryItemAndKeepsTheCooldownsOverA
     EXPECT_TRUE(Node("Rewards/QuestCompleter/TimerFrame").active);
     EXPECT_EQ(Text("Rewards/QuestCompleter/TimerFrame/Timer"), "3h 59m");
     EXPECT_EQ(Text("Rewards/DiamondMine/TimerFrame/Timer"), "19h 59m");
-    EXPECT_TRUE(Near(PixelAt(Centre("Rewards/DiamondMine/TimerFrame")), Color::FromBytes(30, 22, 16)));
+    EXPECT_TRUE(
+        Near(PixelAt(Centre("Rewards/DiamondMine/TimerFrame")), Color::FromBytes(30, 22, 16)));
 
     Run("restart 3600\nadvance 0.5\n");
     EXPECT_EQ(Text("Rewards/QuestCompleter/TimerFrame/Timer"), "2h 59m");
