@@ -4,19 +4,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include <sstream>
-
-#include "app/desktop/art/campaign_art.h"
 #include "app/desktop/layout.h"
-#include "app/desktop/script_runner.h"
-#include "app/desktop/sdl_context.h"
+#include "app/desktop/script_frames.h"
 
 namespace sawdust::desktop {
 namespace {
-
-struct Rgb {
-    int r, g, b;
-};
 
 bool Near(Rgb c, Color want) {
     const auto close = [](int got, float channel) {
@@ -25,24 +17,8 @@ bool Near(Rgb c, Color want) {
     return close(c.r, want.r) && close(c.g, want.g) && close(c.b, want.b);
 }
 
-class RewardsFrames : public ::testing::Test {
+class RewardsFrames : public ScriptFrames {
   protected:
-    void SetUp() override {
-        ASSERT_TRUE(sdl.Ok()) << sdl.Error();
-        std::string error;
-        display = Display::Open({{true, true},
-                                 "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
-                                 LoadCampaignArt(SAWDUST_DATA_DIR)},
-                                platform.widgets, error);
-        ASSERT_TRUE(display) << error;
-        runner =
-            std::make_unique<ScriptRunner>(SAWDUST_DATA_DIR, platform, *display, 1.0 / 30, replies);
-        Run("campaign Woodworking\nseed 7\n");
-    }
-    void Run(const std::string& script) {
-        std::istringstream in(script);
-        ASSERT_EQ(runner->Run(in), 0) << replies.str();
-    }
     Widget& Node(const std::string& path) {
         Widget* node = platform.widgets.Root().Find(path);
         if (!node) throw std::runtime_error("no widget " + path);
@@ -69,20 +45,10 @@ class RewardsFrames : public ::testing::Test {
         const Vec2 at = Centre(path);
         Run("click " + std::to_string(at.x) + " " + std::to_string(at.y) + "\nadvance 0.1\n");
     }
-    Rgb PixelAt(Vec2 at) {
-        const std::vector<uint8_t> canvas = display->Screen().ReadCanvas();
-        const size_t i = static_cast<size_t>(
-            (static_cast<int>(at.y) * kCanvasWidth + static_cast<int>(at.x)) * 4);
-        return {canvas.at(i), canvas.at(i + 1), canvas.at(i + 2)};
-    }
-    nlohmann::json Last() {
-        const std::string all = replies.str();
-        const size_t end = all.find_last_of('\n', all.size() - 2);
-        return nlohmann::json::parse(all.substr(end == std::string::npos ? 0 : end + 1));
-    }
+    Rgb PixelAt(Vec2 at) { return Pixel(static_cast<int>(at.x), static_cast<int>(at.y)); }
     nlohmann::json State(const std::string& name) {
         Run("state\n");
-        return Last()["state"][name];
+        return nlohmann::json::parse(LastReply())["state"][name];
     }
     nlohmann::json ObjectState(const std::string& node) {
         for (const nlohmann::json& object : State("objects")) {
@@ -91,12 +57,6 @@ class RewardsFrames : public ::testing::Test {
         return {};
     }
     std::string Text(const std::string& path) { return Node(path).text; }
-
-    SdlContext sdl;
-    DesktopPlatform platform;
-    std::unique_ptr<Display> display;
-    std::ostringstream replies;
-    std::unique_ptr<ScriptRunner> runner;
 };
 
 constexpr const char* kShop = "Windows/ShopWindow/Content/List/";
@@ -110,7 +70,7 @@ TEST_F(RewardsFrames, APlayerWatchesABreakBuysEveryItemAndKeepsTheCooldownsOverA
     ASSERT_TRUE(Node("Rewards/BonusVideo").active) << "a break is always ready";
 
     Tap("Rewards/BonusVideo");
-    Widget& card = Node("RewardBreak");
+    ASSERT_NE(platform.widgets.Root().Find("RewardBreak"), nullptr);
     EXPECT_EQ(Text("RewardBreak/Card/Countdown"), "Your reward in 15s");
     EXPECT_TRUE(Near(PixelAt({100, 600}), Color::FromBytes(74, 52, 36))) << "the card is drawn";
     Run("advance 5\n");
@@ -118,7 +78,6 @@ TEST_F(RewardsFrames, APlayerWatchesABreakBuysEveryItemAndKeepsTheCooldownsOverA
     EXPECT_FALSE(State("Ads")["isActive"]) << "no bonus before the break ends";
     Run("advance 10.5\n");
     EXPECT_EQ(platform.widgets.Root().Find("RewardBreak"), nullptr);
-    (void)card;
     const nlohmann::json ads = State("Ads");
     EXPECT_TRUE(ads["isActive"]);
     EXPECT_GT(ads["updateTimer"].get<double>(), 0);
