@@ -1,5 +1,7 @@
 #include "ads/boosts.h"
 
+#include <algorithm>
+
 #include "ads/duration_text.h"
 #include "core/main_menu.h"
 #include "persistence/save_state.h"
@@ -59,7 +61,9 @@ void Boosts::CheckTimers() {
     if (!record || !mainMenu) return;
     // The record holds the time left at the last save; a clock set back adds nothing to it.
     const float away = std::max(0.0f, mainMenu->GetTimeSinceLastOpenedGame());
-    boostTimer = record->boostTimer - away;
+    // An ended boost has no time to lose: 0 - away would be saved and loaded as a damaged record.
+    boostTimer = std::max(0.0f, record->boostTimer - away);
+    // One that ran out while away ends on the next frame, as if it had run down there.
 }
 
 void Boosts::SaveData() {
@@ -72,7 +76,7 @@ void Boosts::SaveData() {
 void Boosts::LoadData() {
     const SaveState* record = SaveRecord(mainMenu);
     if (!record) return;
-    boostTimer = record->boostTimer;
+    boostTimer = std::max(0.0f, record->boostTimer);
     // A factor below 1 would lengthen or break every cycle; such a record has no boost running.
     boostAmount = record->boostAmount >= 1 ? record->boostAmount : 1;
     if (record->boostAmount < 1) boostTimer = 0;

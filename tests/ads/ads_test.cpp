@@ -252,6 +252,18 @@ TEST(Boosts, ABoostRunsDownOverTimeAwayAndEndsOnTheNextFrame) {
     EXPECT_FALSE(f.scene->boosts.isActive);
     EXPECT_EQ(f.scene->boosts.boostAmount, 1);
     EXPECT_FLOAT_EQ(f.scene->boosts.boostTimer, 0);
+
+    // With no boost running, time away, on a start or on a return, takes nothing from the timer.
+    manager.SaveAll();
+    f.platform.clock.Advance(600);
+    f.Build(&manager);
+    EXPECT_FLOAT_EQ(f.scene->boosts.boostTimer, 0);
+    f.scene->mainMenu.OnApplicationPause(true);
+    f.platform.clock.Advance(600);
+    f.scene->mainMenu.OnApplicationPause(false);
+    EXPECT_FLOAT_EQ(f.scene->boosts.boostTimer, 0);
+    manager.SaveAll();
+    EXPECT_FLOAT_EQ(manager.state.boostTimer, 0) << "nothing negative reaches the record";
 }
 
 }  // namespace
