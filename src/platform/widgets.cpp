@@ -52,6 +52,8 @@ std::unique_ptr<Widget> Widget::Clone() const {
     copy->rotation = rotation;
     copy->color = color;
     copy->text = text;
+    copy->textStyle = textStyle;
+    copy->segments = segments;
     copy->spriteId = spriteId;
     copy->fillAmount = fillAmount;
     copy->interactable = interactable;

@@ -29,6 +29,32 @@ struct Color {
 
 enum class WidgetKind : uint8_t { Panel, Text, Image, Button };
 
+// The interface's one type scale. A label with a style is set at the style's size, broken into
+// two lines before it shrinks and never shrunk below the minimum; a `Fit` label takes the largest
+// step its box holds. Sizes are in canvas units (the screen is 720 units wide), so they keep
+// their proportions at every window size.
+enum class TextStyle : uint8_t { Fit, Title, Number, Body, Small };
+namespace type_scale {
+inline constexpr float kTitle = 40;
+inline constexpr float kNumber = 32;
+inline constexpr float kBody = 26;
+inline constexpr float kSmall = 22;
+inline constexpr float kMinimum = 20;
+// Largest first: the order a `Fit` label takes its step in.
+inline constexpr TextStyle kSteps[] = {TextStyle::Title, TextStyle::Number, TextStyle::Body,
+                                       TextStyle::Small};
+constexpr float SizeOf(TextStyle style) {
+    switch (style) {
+        case TextStyle::Title: return kTitle;
+        case TextStyle::Number: return kNumber;
+        case TextStyle::Body: return kBody;
+        case TextStyle::Small:
+        case TextStyle::Fit: break;
+    }
+    return kSmall;
+}
+}  // namespace type_scale
+
 // One node of the retained widget tree. The game writes texts, fills, colours and positions here;
 // a front end only draws the tree and feeds taps back through `onClick`.
 class Widget {
@@ -60,8 +86,12 @@ class Widget {
     float rotation = 0;
     Color color;
     std::string text;          // Text: rich-text string with the game's tags
+    TextStyle textStyle = TextStyle::Fit;  // Text
     int spriteId = -1;         // Image
     float fillAmount = 1;      // Image: 0..1, horizontal fill
+    // Image: above 0, drawn as that many pips side by side (a rank meter), the first
+    // round(fillAmount × segments) lit in the colour, the rest dark.
+    int segments = 0;
     bool interactable = true;  // Button
     // Panel: children outside its rectangle are neither drawn nor tapped, and they are shown
     // `scrollOffset` units higher (a scrolling list).

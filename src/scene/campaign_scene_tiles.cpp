@@ -13,16 +13,17 @@ using ui::AddText;
 
 namespace {
 
-// Three columns of six rows between the header (above kTop) and the page buttons.
+// Three columns of six rows between the header (above kTop) and the reward strip, which sits
+// above the page buttons and the side menu (from y 1102).
 constexpr float kTileWidth = 228;
-constexpr float kTileHeight = 160;
-constexpr float kGap = 8;
+constexpr float kTileHeight = 150;
+constexpr float kGap = 6;
 constexpr float kLeft = 10;
 constexpr float kTop = 166;
 constexpr int kColumns = 3;
 constexpr float kPageButtonsY = 1190;
 // The page buttons keep to the corners: the side menu sits between them.
-constexpr float kPageButtonWidth = 104;
+constexpr float kPageButtonWidth = 64;
 constexpr Color kSlotTextColor{0.95f, 0.9f, 0.8f, 1};
 constexpr Color kNameColor{0.85f, 0.78f, 0.66f, 1};
 
@@ -34,7 +35,7 @@ Widget* AddPageButton(Widget& parent, const char* name, float x, int arrow,
     button->onClick = std::move(onClick);
     AddImage(*button, "Background", {0, 0}, button->size, Color::FromBytes(92, 60, 38),
              sprites::kRoundedPanel);
-    AddImage(*button, "Arrow", {22, 10}, {60, 60}, Color::FromBytes(255, 226, 170), arrow);
+    AddImage(*button, "Arrow", {8, 16}, {48, 48}, Color::FromBytes(255, 226, 170), arrow);
     return button;
 }
 
@@ -57,31 +58,36 @@ void BuildTile(Widget& page, CraftedObject& o, int index, const TileLooks& looks
     o.defaultObjectFrame =
         AddImage(*tile, "Frame", {0, 0}, tile->size, Color::White(), looks.frameLocked);
     // Objects unlocked by paying inputs show a silhouette until then; the unlock whitens it.
-    o.icon = AddImage(*tile, "Icon", {10, 10}, {68, 68},
+    o.icon = AddImage(*tile, "Icon", {8, 4}, {40, 40},
                       o.inputs[0].defaultActivateQuantity > 0 ? Color::Black() : Color::White(),
                       looks.iconBase + o.childPosition);
-    o.quantityText = AddText(*tile, "Quantity", {84, 8}, {136, 40});
-    AddText(*tile, "Name", {84, 48}, {136, 26}, kNameColor, o.objectName);
-    AddImage(*tile, "TimerBack", {10, 84}, {208, 30}, Color::FromBytes(16, 11, 8, 200),
+    o.quantityText = AddText(*tile, "Quantity", {54, 3}, {166, 42});
+    o.quantityText->textStyle = TextStyle::Number;
+    // The whole width, so a long name goes on two lines rather than shrinking.
+    Widget* name = AddText(*tile, "Name", {8, 44}, {212, 48}, kNameColor, o.objectName);
+    name->textStyle = TextStyle::Small;
+    AddImage(*tile, "TimerBack", {8, 94}, {212, 24}, Color::FromBytes(16, 11, 8, 200),
              sprites::kTimerBar);
-    o.timerBar = AddImage(*tile, "TimerBar", {10, 84}, {208, 30}, Color::FromBytes(0, 255, 50),
+    o.timerBar = AddImage(*tile, "TimerBar", {8, 94}, {212, 24}, Color::FromBytes(0, 255, 50),
                           sprites::kTimerBar);
     o.timerBar->fillAmount = 0;
-    o.timerText = AddText(*tile, "TimerText", {10, 84}, {208, 30});
+    o.timerText = AddText(*tile, "TimerText", {8, 94}, {212, 24});
+    o.timerText->textStyle = TextStyle::Small;
     o.floatingTextParent = tile;
     o.floatingCraftText = looks.floatingText;
 
     for (size_t s = 0; s < o.inputs.size() && o.inputs[s].dependantObject; ++s) {
-        const std::string name = "Slot" + std::to_string(s + 1);
-        Widget* slot =
-            ui::AddPanel(*tile, name.c_str(), {10 + static_cast<float>(s) * 72, 120}, {68, 34});
+        const std::string slotName = "Slot" + std::to_string(s + 1);
+        Widget* slot = ui::AddPanel(*tile, slotName.c_str(),
+                                    {8 + static_cast<float>(s) * 72, 120}, {68, 27});
         o.requiredFramePanels[s] = slot;
         o.requiredFrames[s] =
             AddImage(*slot, "Frame", {0, 0}, slot->size, Color::White(), looks.requiredFrameLocked);
         o.requiredFrameIcons[s] =
-            AddImage(*slot, "Icon", {3, 3}, {28, 28}, Color::Black(),
+            AddImage(*slot, "Icon", {3, 3}, {21, 21}, Color::Black(),
                      looks.iconBase + o.inputs[s].dependantObject->childPosition);
-        o.requiredTexts[s] = AddText(*slot, "Text", {32, 3}, {34, 28}, kSlotTextColor);
+        o.requiredTexts[s] = AddText(*slot, "Text", {25, 1}, {42, 25}, kSlotTextColor);
+        o.requiredTexts[s]->textStyle = TextStyle::Small;
     }
 }
 
@@ -127,12 +133,15 @@ void CampaignScene::BuildTiles() {
             BuildTile(*pages[page], *order[i], static_cast<int>(i), looks);
             order[i]->SetHidden(page == 1);
         }
-        // The page indicator takes the grid's free cell, clear of the side menu's badges.
+        // The page indicator takes the top of the grid's free cell, clear of the side menu's
+        // badges; the research button, once there, the rest of it.
         const int cell = static_cast<int>(order.size());
-        AddText(*pages[page], "Title",
-                {kLeft + static_cast<float>(cell % kColumns) * (kTileWidth + kGap) + 24,
-                 kTop + static_cast<float>(cell / kColumns) * (kTileHeight + kGap) + 50},
-                {kTileWidth - 48, 60}, kNameColor, "Page " + std::to_string(page + 1) + " / 2");
+        Widget* title =
+            AddText(*pages[page], "Title",
+                    {kLeft + static_cast<float>(cell % kColumns) * (kTileWidth + kGap) + 8,
+                     kTop + static_cast<float>(cell / kColumns) * (kTileHeight + kGap) + 2},
+                    {kTileWidth - 16, 40}, kNameColor, "Page " + std::to_string(page + 1) + " / 2");
+        title->textStyle = TextStyle::Body;
     }
     mainMenu.pages = workshop_;
     // A page turn answers softly.

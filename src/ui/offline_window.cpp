@@ -33,7 +33,8 @@ Widget* BuildOfflineWindow(Widget& parent, Exp& exp, Ads& ads) {
     ui::AddImage(*content, "Background", {0, 0}, {720, 1280}, {0, 0, 0, 0});
     ui::AddButton(*content, "Blocker", {0, 0}, {720, 1280});
     ui::AddImage(*content, "Dialog", {60, 330}, {600, 540}, kDialog, sprites::kRoundedPanel);
-    ui::AddText(*content, "Title", {100, 360}, {460, 70}, kCaption, "Welcome back!");
+    ui::AddText(*content, "Title", {100, 360}, {460, 70}, kCaption, "Welcome back!")->textStyle =
+        TextStyle::Title;
     exp.offlineExpText = ui::AddText(*content, "Absence", {100, 450}, {520, 56});
     exp.doubleExpText = ui::AddText(*content, "Earned", {100, 520}, {520, 120});
 

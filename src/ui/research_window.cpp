@@ -13,6 +13,7 @@
 #include "progression/exp.h"
 #include "research/research_manager.h"
 #include "research/research_upgrades.h"
+#include "ui/row_widgets.h"
 #include "ui/widget_builders.h"
 #include "upgrades/upgrade_manager.h"
 
@@ -36,7 +37,6 @@ constexpr Color kFrameColor = Color::FromBytes(74, 52, 36);
 constexpr Color kCaption = Color::FromBytes(255, 226, 170);
 constexpr Color kRowColor = Color::FromBytes(96, 68, 46);
 constexpr Color kLockedColor = Color::FromBytes(52, 46, 42);
-constexpr Color kBarBack = Color::FromBytes(40, 28, 20);
 constexpr Color kRankGold = Color::FromBytes(240, 190, 60);
 constexpr Color kButtonBlue = Color::FromBytes(60, 110, 150);
 constexpr Color kBuyGreen = Color::FromBytes(60, 140, 70);
@@ -69,8 +69,8 @@ std::unique_ptr<Widget> RowTemplate(bool discovery) {
     AddImage(*open, "UpgradeIcon", {74, 96}, {36, 36}, kRankGold, sprites::kArrowRight);
     AddText(*open, "Title", {115, 6}, {400, 42}, kCaption);
     AddText(*open, "Description", {115, 50}, {400, 62});
-    AddImage(*open, "RankBack", {115, 120}, {400, 22}, kBarBack, sprites::kTimerBar);
-    AddImage(*open, "Rank", {115, 120}, {400, 22}, kRankGold, sprites::kTimerBar)->fillAmount = 0;
+    AddImage(*open, "Rank", {115, 124}, {400, 16}, kRankGold, sprites::kRoundedPanel)->fillAmount =
+        0;
     Widget* cost = AddPanel(*open, "CostFrame", {530, 10}, {145, 44});
     AddImage(*cost, "Icon", {0, 2}, {40, 40}, Color::White(),
              discovery ? sprites::kDiamond : sprites::kNone);
@@ -104,6 +104,7 @@ void Bind(ResearchUpgrades& row, Widget& widget, const Widget* window) {
     row.title = Child(widget, "Open/Title");
     row.researchDescription = Child(widget, "Open/Description");
     row.rankStars = Child(widget, "Open/Rank");
+    row.rankStars->segments = row_widgets::Pips(row.maxRank);
     row.requiredQuantityFrame = Child(widget, "Open/CostFrame");
     row.requiredObjectIcon = row.isDiscovery ? nullptr : Child(widget, "Open/CostFrame/Icon");
     row.costText = Child(widget, "Open/CostFrame/Cost");
@@ -185,6 +186,7 @@ void ResearchWindow::BuildHeader(int bestLevel) {
     ResearchManager& manager = scene_.researchManager;
     UpgradeManager& upgrades = scene_.upgradeManager;
     manager.titleText = AddText(*content_, "Title", {30, 178}, {250, 56}, kCaption, "Research");
+    manager.titleText->textStyle = TextStyle::Title;
     manager.descriptionText = AddText(*content_, "Description", {30, 240}, {660, 50});
 
     // One place for the page switch: "Discovery" on the research page, "Research" on the other.

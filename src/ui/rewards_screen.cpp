@@ -21,6 +21,9 @@ constexpr Color kCaption = Color::FromBytes(255, 226, 170);
 constexpr Color kBuyColor = Color::FromBytes(70, 130, 70);
 constexpr Color kVideoColor = Color::FromBytes(60, 110, 150);
 constexpr Color kTimerColor = Color::FromBytes(30, 22, 16);
+// The strip's row: between the workshop's last tiles and the side menu.
+constexpr Vec2 kStripAt{10, 1102};
+constexpr float kStripHeight = 72;
 
 struct Section {
     const char* key;
@@ -36,7 +39,8 @@ Widget* AddLabelledButton(Widget& parent, const char* name, Vec2 position, Vec2 
                           const char* label) {
     Widget* button = ui::AddButton(parent, name, position, size);
     ui::AddImage(*button, "Background", {0, 0}, size, color, sprites::kRoundedPanel);
-    ui::AddText(*button, "Label", {8, 6}, {size.x - 16, size.y - 12}, Color::White(), label);
+    ui::AddText(*button, "Label", {6, 6}, {size.x - 12, size.y - 12}, Color::White(), label)
+        ->textStyle = TextStyle::Body;
     return button;
 }
 
@@ -63,7 +67,8 @@ void RewardsScreen::BuildShop(Widget& windows) {
     Widget* content = ui::AddPanel(*shop_, "Content", {0, 0}, {720, 1280});
     ui::AddButton(*content, "Blocker", {0, 0}, {720, 1280});
     ui::AddImage(*content, "Frame", {10, 166}, {700, 1014}, kFrameColor, sprites::kRoundedPanel);
-    ui::AddText(*content, "Title", {30, 178}, {250, 56}, kCaption, "Shop");
+    ui::AddText(*content, "Title", {30, 178}, {250, 56}, kCaption, "Shop")->textStyle =
+        TextStyle::Title;
     MainMenu& menu = scene_.mainMenu;
     ui::AddCloseButton(*content, {636, 174}, [&menu] { menu.CloseAsBack(WindowId::Main); });
     Widget* list = ui::AddPanel(*content, "List", {20, 246}, {680, 924});
@@ -106,9 +111,9 @@ void RewardsScreen::BuildShop(Widget& windows) {
 }
 
 void RewardsScreen::BuildStrip(Widget& root) {
-    strip_ = ui::AddPanel(root, "Rewards", {10, 1090}, {700, 90});
+    strip_ = ui::AddPanel(root, "Rewards", kStripAt, {700, kStripHeight});
     Ads& ads = scene_.ads;
-    Widget* video = AddLabelledButton(*strip_, "BonusVideo", {0, 0}, {170, 90}, kVideoColor,
+    Widget* video = AddLabelledButton(*strip_, "BonusVideo", {0, 0}, {170, kStripHeight}, kVideoColor,
                                       ads.IsWood() ? "Exp video" : "Speed video");
     const std::string placement = ads.BonusPlacement();
     video->onClick = [&ads, placement] { ads.ShowAd(placement); };
@@ -117,14 +122,16 @@ void RewardsScreen::BuildStrip(Widget& root) {
     // The label keeps clear of the running bonus's timer below it.
     video->Find("Label")->size.y = 50;
     ads.inProgressFrame =
-        ui::AddImage(*video, "InProgress", {0, 60}, {170, 30}, kTimerColor, sprites::kRoundedPanel);
+        ui::AddImage(*video, "InProgress", {0, kStripHeight - 30}, {170, 30}, kTimerColor, sprites::kRoundedPanel);
     ads.timerText = ui::AddText(*ads.inProgressFrame, "Timer", {6, 2}, {158, 26});
     ads.UpdateTimerText();
 
     MainMenu& menu = scene_.mainMenu;
-    Widget* shop = AddLabelledButton(*strip_, "Shop", {180, 0}, {120, 90}, kBuyColor, "Shop");
-    // The shop's marker: something there is affordable and the player has not looked yet.
-    Widget* marker = ui::AddImage(*shop, "Marker", {92, -10}, {28, 28},
+    Widget* shop = AddLabelledButton(*strip_, "Shop", {180, 0}, {120, kStripHeight}, kBuyColor, "Shop");
+    // The shop's marker: something there is affordable and the player has not looked yet. In
+    // the button's corner beside its label, clear of the tiles above.
+    shop->Find("Label")->size.x = 84;
+    Widget* marker = ui::AddImage(*shop, "Marker", {94, 4}, {22, 22},
                                   Color::FromBytes(200, 50, 40), sprites::kRoundedPanel);
     marker->active = false;
     for (CoinPurchases* item : items_) item->shopTabButton = marker;
@@ -137,7 +144,7 @@ void RewardsScreen::BuildStrip(Widget& root) {
     scene_.upgradeManager.CheckCoinUpgrade();
 
     Boosts& boosts = scene_.boosts;
-    boosts.boostTimerFrame = ui::AddImage(*strip_, "BoostTimer", {310, 20}, {120, 50},
+    boosts.boostTimerFrame = ui::AddImage(*strip_, "BoostTimer", {310, 11}, {120, 50},
                                           Color::FromBytes(200, 170, 40), sprites::kRoundedPanel);
     ui::AddText(*boosts.boostTimerFrame, "Label", {6, 0}, {108, 24}, kTimerColor, "Boost");
     boosts.boostTimerText =
@@ -146,12 +153,12 @@ void RewardsScreen::BuildStrip(Widget& root) {
     boosts.UpdateTimerText();
 
     UpgradeManager& upgrades = scene_.upgradeManager;
-    Widget* completer = AddLabelledButton(*strip_, "QuestCompleter", {440, 0}, {120, 90},
+    Widget* completer = AddLabelledButton(*strip_, "QuestCompleter", {440, 0}, {120, kStripHeight},
                                           Color::FromBytes(255, 196, 64), "Quests");
     completer->onClick = [&upgrades] { upgrades.UseQuestCompleter(); };
     AddTimerFrame(*completer, upgrades.questCompleter);
     completer->active = upgrades.isQuestCompleterActive;
-    Widget* mine = AddLabelledButton(*strip_, "DiamondMine", {570, 0}, {120, 90},
+    Widget* mine = AddLabelledButton(*strip_, "DiamondMine", {570, 0}, {120, kStripHeight},
                                      Color::FromBytes(80, 160, 200), "Mine");
     mine->onClick = [&upgrades] { upgrades.ClaimDiamondMine(); };
     AddTimerFrame(*mine, upgrades.diamondMine);

@@ -1,5 +1,6 @@
 #include "ui/row_widgets.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "platform/sprite_ids.h"
@@ -18,7 +19,6 @@ using ui::AddText;
 
 constexpr Color kRowColor = Color::FromBytes(96, 68, 46);
 constexpr Color kLockedColor = Color::FromBytes(52, 46, 42);
-constexpr Color kBarBack = Color::FromBytes(40, 28, 20);
 constexpr Color kRankGold = Color::FromBytes(240, 190, 60);
 constexpr Color kBuyGreen = Color::FromBytes(60, 140, 70);
 constexpr Color kBuyDisabled = Color::FromBytes(80, 72, 66);
@@ -28,10 +28,12 @@ constexpr Color kMarker = Color::FromBytes(255, 210, 60);
 // The buy control: a dimmed plate always shows, the live button above it only while affordable.
 void AddBuyControl(Widget& row, const char* label) {
     AddImage(row, "BuyDisabled", {530, 60}, {140, 80}, kBuyDisabled, sprites::kRoundedPanel);
-    AddText(row, "BuyDisabledLabel", {540, 78}, {120, 44}, {1, 1, 1, 0.45f}, label);
+    AddText(row, "BuyDisabledLabel", {534, 78}, {132, 44}, {1, 1, 1, 0.45f}, label)->textStyle =
+        TextStyle::Body;
     Widget* buy = AddButton(row, "Buy", {530, 60}, {140, 80});
     AddImage(*buy, "Background", {0, 0}, buy->size, kBuyGreen, sprites::kRoundedPanel);
-    AddText(*buy, "Label", {10, 18}, {120, 44}, Color::White(), label);
+    AddText(*buy, "Label", {4, 18}, {132, 44}, Color::White(), label)->textStyle =
+        TextStyle::Body;
     buy->active = false;
 }
 
@@ -40,10 +42,10 @@ void AddBulkMarker(Widget& row) {
     AddImage(row, "BulkMarker", {6, 6}, {18, 18}, kMarker, sprites::kRoundedPanel)->active = false;
 }
 
-void AddRankBar(Widget& row, const char* name, Vec2 position, Vec2 size) {
-    AddImage(row, (std::string(name) + "Back").c_str(), position, size, kBarBack,
-             sprites::kTimerBar);
-    AddImage(row, name, position, size, kRankGold, sprites::kTimerBar)->fillAmount = 0;
+// The rank meter: one pip per rank (its count set when the row is bound), so it reads as
+// ranks, not as the progress towards the number beside it.
+void AddRankPips(Widget& row, const char* name, Vec2 position, Vec2 size) {
+    AddImage(row, name, position, size, kRankGold, sprites::kRoundedPanel)->fillAmount = 0;
 }
 
 // A row class writes through these pointers without checking them, so a template that lacks one
@@ -58,26 +60,33 @@ Widget* Child(Widget& row, const char* path) {
 
 }  // namespace
 
+int Pips(int maxRank) {
+    return std::clamp(maxRank, 1, kMostPips);
+}
+
 std::unique_ptr<Widget> UpgradeRowTemplate(const char* buyLabel) {
     auto row = std::make_unique<Widget>(WidgetKind::Panel, "Row");
     row->size = kRowSize;
     Widget* locked = AddPanel(*row, "Locked", {0, 0}, kRowSize);
     AddImage(*locked, "Background", {0, 0}, kRowSize, kLockedColor, sprites::kRoundedPanel);
     AddImage(*locked, "Icon", {12, 30}, {90, 90}, {0.3f, 0.3f, 0.3f, 1});
-    AddText(*locked, "Title", {115, 20}, {420, 44}, {1, 1, 1, 0.6f}, "Locked");
+    AddText(*locked, "Title", {115, 20}, {420, 44}, {1, 1, 1, 0.6f}, "Locked")->textStyle =
+        TextStyle::Body;
     AddText(*locked, "Message", {115, 76}, {420, 44}, {1, 1, 1, 0.45f},
-            "Unlock it in the workshop");
+            "Unlock it in the workshop")
+        ->textStyle = TextStyle::Small;
 
     Widget* open = AddPanel(*row, "Open", {0, 0}, kRowSize);
     open->active = false;
     AddImage(*open, "Background", {0, 0}, kRowSize, kRowColor, sprites::kRoundedPanel);
     AddImage(*open, "Icon", {12, 20}, {90, 90}, Color::White());
     AddImage(*open, "UpgradeIcon", {74, 96}, {36, 36}, kMarker, sprites::kArrowRight);
-    AddText(*open, "Title", {115, 6}, {400, 42}, kCaption);
-    AddText(*open, "Description", {115, 50}, {400, 56});
-    AddRankBar(*open, "Rank", {115, 114}, {400, 22});
+    AddText(*open, "Title", {115, 4}, {400, 36}, kCaption)->textStyle = TextStyle::Body;
+    // Three lines of the small size: a tool's description is long.
+    AddText(*open, "Description", {115, 40}, {400, 80})->textStyle = TextStyle::Small;
+    AddRankPips(*open, "Rank", {115, 124}, {400, 16});
     AddImage(*open, "CostIcon", {530, 12}, {40, 40}, Color::White());
-    AddText(*open, "Cost", {572, 10}, {102, 44});
+    AddText(*open, "Cost", {572, 10}, {102, 44})->textStyle = TextStyle::Body;
     AddBuyControl(*open, buyLabel);
     AddBulkMarker(*open);
     return row;
@@ -87,14 +96,15 @@ std::unique_ptr<Widget> GoalRowTemplate() {
     auto row = std::make_unique<Widget>(WidgetKind::Panel, "Row");
     row->size = kRowSize;
     AddImage(*row, "Background", {0, 0}, kRowSize, kRowColor, sprites::kRoundedPanel);
-    AddImage(*row, "Icon", {12, 30}, {90, 90}, Color::White(), sprites::kCoin);
-    AddText(*row, "Description", {115, 6}, {400, 62});
-    AddRankBar(*row, "Stars", {115, 76}, {400, 22});
-    Widget* counter = AddPanel(*row, "CounterFrame", {115, 104}, {400, 40});
-    AddText(*counter, "Counter", {0, 0}, {400, 40}, kCaption);
+    AddImage(*row, "Icon", {12, 18}, {90, 90}, Color::White(), sprites::kCoin);
+    // The goal's ranks under its icon; the counter under the description is the progress.
+    AddRankPips(*row, "Stars", {12, 118}, {90, 16});
+    AddText(*row, "Description", {115, 8}, {400, 76})->textStyle = TextStyle::Body;
+    Widget* counter = AddPanel(*row, "CounterFrame", {115, 90}, {400, 40});
+    AddText(*counter, "Counter", {0, 0}, {400, 40}, kCaption)->textStyle = TextStyle::Body;
     Widget* reward = AddPanel(*row, "RewardFrame", {530, 10}, {140, 44});
     AddImage(*reward, "Icon", {10, 2}, {40, 40}, Color::White(), sprites::kCoin);
-    AddText(*reward, "Reward", {54, 0}, {80, 44});
+    AddText(*reward, "Reward", {54, 0}, {80, 44})->textStyle = TextStyle::Body;
     AddBuyControl(*row, "Complete");
     AddBulkMarker(*row);
     return row;
@@ -111,6 +121,7 @@ void Bind(UpgradeRow& row, Widget& rowWidget, const Widget* window) {
     row.title = Child(rowWidget, "Open/Title");
     row.upgradeDescription = Child(rowWidget, "Open/Description");
     row.upgradeCounters = Child(rowWidget, "Open/Rank");
+    row.upgradeCounters->segments = Pips(row.maxUpgrade);
     row.requiredObjectIcon = Child(rowWidget, "Open/CostIcon");
     row.requiredQuantityText = Child(rowWidget, "Open/Cost");
     row.activateButton = Child(rowWidget, "Open/Buy");
@@ -127,6 +138,7 @@ void Bind(Goals& goal, Widget& rowWidget, const Widget* window) {
     goal.thumbsUpIcon = sprites::kLevelBadge;
     goal.descriptionText = Child(rowWidget, "Description");
     goal.rankStars = Child(rowWidget, "Stars");
+    goal.rankStars->segments = Pips(goal.maxRank);
     goal.requiredQuantityFrame = Child(rowWidget, "CounterFrame");
     goal.requiredQuantityText = Child(rowWidget, "CounterFrame/Counter");
     goal.coinRewardFrame = Child(rowWidget, "RewardFrame");

@@ -15,6 +15,11 @@ namespace row_widgets {
 
 inline constexpr Vec2 kRowSize{680, 150};
 
+// A rank meter's pips: one per rank, up to a count that still reads as pips in a row; above it
+// each pip stands for an equal share of the ranks.
+inline constexpr int kMostPips = 25;
+int Pips(int maxRank);
+
 // A worker, training or tool row; `buyLabel` names the purchase ("Hire", "Train", "Upgrade").
 std::unique_ptr<Widget> UpgradeRowTemplate(const char* buyLabel);
 std::unique_ptr<Widget> GoalRowTemplate();

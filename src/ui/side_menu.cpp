@@ -15,13 +15,14 @@ namespace sawdust {
 namespace {
 
 constexpr float kTop = 1190;
-constexpr float kLeft = 121;
-constexpr float kSpan = 486;  // between the page arrows
-constexpr float kGap = 8;
+constexpr float kLeft = 82;
+constexpr float kSpan = 562;  // between the page arrows
+constexpr float kGap = 6;
 constexpr float kHeight = 80;
 constexpr int kResearchButtonLevel = 25;
-constexpr Vec2 kResearchPosition{500, 1030};
-constexpr Vec2 kResearchSize{196, 112};
+// Under the page indicator in the grid's free cell.
+constexpr Vec2 kResearchPosition{490, 1004};
+constexpr Vec2 kResearchSize{212, 90};
 constexpr Color kButtonColor = Color::FromBytes(92, 60, 38);
 constexpr Color kLitColor = Color::FromBytes(170, 120, 60);
 constexpr Color kMarkerColor = Color::FromBytes(200, 50, 40);
@@ -35,6 +36,7 @@ SideMenu::SideMenu(Widget& parent, MainMenu& mainMenu, UpgradeManager& upgrades)
     // says how much.
     struct Tab {
         const char* name;
+        float room;  // what its label needs at the small size, so no label shrinks
         Widget* const* window;
         void (MainMenu::*open)(Widget*);
         Widget** marker;
@@ -43,32 +45,38 @@ SideMenu::SideMenu(Widget& parent, MainMenu& mainMenu, UpgradeManager& upgrades)
     };
     Storehouse* storehouse = mainMenu.storehouse;
     std::vector<Tab> tabs{
-        {"Goals", &mainMenu.goalsWindow, &MainMenu::OpenUpgradeWindow, &upgrades.goalTabActivated,
+        {"Goals", 70, &mainMenu.goalsWindow, &MainMenu::OpenUpgradeWindow, &upgrades.goalTabActivated,
          &upgrades.goalsAvailableFrame, &upgrades.goalsAvailableText},
-        {"Workers", &mainMenu.workersWindow, &MainMenu::OpenUpgradeWindow,
+        {"Workers", 105, &mainMenu.workersWindow, &MainMenu::OpenUpgradeWindow,
          &upgrades.workerTabActivated, &upgrades.workerUpgradesAvailableFrame,
          &upgrades.workerUpgradesAvailableText},
-        {"Training", &mainMenu.trainingWindow, &MainMenu::OpenUpgradeWindow,
+        {"Training", 106, &mainMenu.trainingWindow, &MainMenu::OpenUpgradeWindow,
          &upgrades.trainingTabActivated, &upgrades.trainingUpgradesAvailableFrame,
          &upgrades.trainingUpgradesAvailableText},
-        {"Tools", &mainMenu.toolsWindow, &MainMenu::OpenUpgradeWindow, &upgrades.toolTabActivated,
+        {"Tools", 68, &mainMenu.toolsWindow, &MainMenu::OpenUpgradeWindow, &upgrades.toolTabActivated,
          &upgrades.toolUpgradesAvailableFrame, &upgrades.toolUpgradesAvailableText},
     };
     if (storehouse) {
-        tabs.push_back({"Storehouse", &mainMenu.storehouseWindow, nullptr,
+        tabs.push_back({"Storehouse", 144, &mainMenu.storehouseWindow, nullptr,
                         &storehouse->activatedButton, nullptr, nullptr});
     }
-    // Whole pixels: a tab at a fractional position shows a seam.
-    const float step = std::floor(kSpan / static_cast<float>(tabs.size()));
-    const Vec2 size{step - kGap, kHeight};
+    // Each tab its label's room, and the span's rest shared out evenly; whole pixels, since a tab
+    // at a fractional position shows a seam.
+    float rooms = 0;
+    for (const Tab& tab : tabs) rooms += tab.room;
+    const auto count = static_cast<float>(tabs.size());
+    const float extra = (kSpan - kGap * (count - 1) - rooms) / count;
+    float x = kLeft;
     for (size_t i = 0; i < tabs.size(); ++i) {
         const Tab& tab = tabs[i];
-        Widget* button =
-            ui::AddButton(*root_, tab.name, {kLeft + step * static_cast<float>(i), kTop}, size);
+        const Vec2 size{std::floor(tab.room + extra), kHeight};
+        Widget* button = ui::AddButton(*root_, tab.name, {x, kTop}, size);
+        x += size.x + kGap;
         ui::AddImage(*button, "Background", {0, 0}, size, kButtonColor, sprites::kRoundedPanel);
         Widget* lit = ui::AddImage(*button, "Lit", {0, 0}, size, kLitColor, sprites::kRoundedPanel);
         lit->active = false;
-        ui::AddText(*button, "Label", {6, 20}, {size.x - 12, 40}, Color::White(), tab.name);
+        ui::AddText(*button, "Label", {2, 20}, {size.x - 4, 40}, Color::White(), tab.name)
+            ->textStyle = TextStyle::Small;
         // The count badge hangs from the marker, so it goes when nothing can be bought.
         Widget* marker = ui::AddPanel(*button, "Marker", {size.x - 36, -14}, {44, 36});
         marker->active = false;
@@ -103,8 +111,9 @@ void SideMenu::AddResearchButton() {
     Widget* lit =
         ui::AddImage(*research_, "Lit", {0, 0}, kResearchSize, kLitColor, sprites::kRoundedPanel);
     lit->active = false;
-    ui::AddText(*research_, "Label", {10, 30}, {kResearchSize.x - 20, 50}, Color::White(),
-                "Research");
+    ui::AddText(*research_, "Label", {10, 20}, {kResearchSize.x - 20, 50}, Color::White(),
+                "Research")
+        ->textStyle = TextStyle::Body;
     Widget* marker = ui::AddPanel(*research_, "Marker", {kResearchSize.x - 36, -14}, {44, 36});
     marker->active = false;
     Widget* badge =

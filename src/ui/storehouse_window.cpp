@@ -138,6 +138,7 @@ StorehouseWindow::~StorehouseWindow() {
 void StorehouseWindow::BuildHeader(Widget& content, int bestLevel) {
     Storehouse& s = storehouse_;
     s.titleText = AddText(content, "Title", {30, 178}, {300, 56}, kCaption, "Storehouse");
+    s.titleText->textStyle = TextStyle::Title;
     s.descriptionText = AddText(content, "Description", {30, 236}, {660, 48}, kFaint);
     // The view switch shows where it leads: the scrapyard from the storehouse and back.
     Widget* toggle = AddButton(content, "ViewButton", {456, 178}, {170, 56});
@@ -226,11 +227,14 @@ void StorehouseWindow::BuildRows(Widget& view) {
             AddImage(*control, "Background", {0, 0}, kCellSize, kReadyColor,
                      sprites::kRoundedPanel);
             control->onClick = [&s, object] { s.ContributeResources(object); };
-            AddImage(*row, "Frame", {8, 12}, {86, 86}, kBarBack, sprites::kRoundedPanel);
-            AddText(*row, "Name", {100, 8}, {114, 44}, kCaption, object->objectName);
+            AddImage(*row, "Frame", {8, 56}, {50, 50}, kBarBack, sprites::kRoundedPanel);
+            // The whole width, so a long name goes on two lines rather than shrinking.
+            AddText(*row, "Name", {6, 2}, {208, 52}, kCaption, object->objectName)->textStyle =
+                TextStyle::Small;
             AddImage(*row, "Lock", {0, 0}, kCellSize, kDim, sprites::kRoundedPanel);
-            AddText(*row, "Label", {100, 56}, {114, 44}, Color::White(), "Contribute 0");
-            AddImage(*row, "Icon", {14, 18}, {74, 74}, Color::White(),
+            AddText(*row, "Label", {62, 56}, {152, 52}, Color::White(), "Contribute 0")
+                ->textStyle = TextStyle::Small;
+            AddImage(*row, "Icon", {11, 59}, {44, 44}, Color::White(),
                      object->icon ? object->icon->spriteId : sprites::kNone);
             s.buttonList.push_back(row);
         }

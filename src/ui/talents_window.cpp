@@ -62,7 +62,8 @@ TalentsWindow::TalentsWindow(const ScreenScene& scene, WidgetTree& tree, Widget&
     root_ = nullptr;
     Widget* content = nullptr;
     root_ = AddOverlay(parent, "TalentsWindow", {10, 166}, {700, 1014}, &content);
-    AddText(*content, "Title", {30, 178}, {160, 50}, kCaption, "Talents");
+    AddText(*content, "Title", {30, 178}, {160, 50}, kCaption, "Talents")->textStyle =
+        TextStyle::Title;
     BuildButtons(*content);
     BuildFilters(*content);
     list_ = AddPanel(*content, "List", {20, 370}, {680, 800});
@@ -232,7 +233,8 @@ void TalentsWindow::BuildQuestions(Widget& parent) {
     Widget* content = nullptr;
 
     Widget* offer = AddOverlay(parent, "PrestigeWindow", {40, 380}, {640, 520}, &content);
-    AddText(*content, "Title", {70, 400}, {580, 56}, kCaption, "Prestige");
+    AddText(*content, "Title", {70, 400}, {580, 56}, kCaption, "Prestige")->textStyle =
+        TextStyle::Title;
     prestige.prestigeText = AddText(*content, "Offer", {70, 470}, {580, 200});
     AddLabelButton(*content, "Yes", {70, 700}, {280, 80}, kPrestigeColor, "Prestige",
                    [&prestige] { prestige.AskToPrestige(); });
@@ -243,7 +245,8 @@ void TalentsWindow::BuildQuestions(Widget& parent) {
     menu.windowWidgets[static_cast<size_t>(WindowId::Prestige)] = offer;
 
     Widget* reset = AddOverlay(parent, "TalentResetWindow", {40, 420}, {640, 440}, &content);
-    AddText(*content, "Title", {70, 440}, {580, 56}, kCaption, "Reset talents");
+    AddText(*content, "Title", {70, 440}, {580, 56}, kCaption, "Reset talents")->textStyle =
+        TextStyle::Title;
     m.talentResetText = AddText(*content, "Question", {70, 510}, {580, 140});
     AddImage(*content, "CoinIcon", {250, 666}, {44, 44}, Color::White(), sprites::kCoin);
     scene_.currencies.talentResetCoinText = AddText(*content, "Coins", {300, 662}, {200, 52});
@@ -254,7 +257,8 @@ void TalentsWindow::BuildQuestions(Widget& parent) {
     menu.windowWidgets[static_cast<size_t>(WindowId::TalentReset)] = reset;
 
     Widget* convert = AddOverlay(parent, "ConversionWindow", {40, 420}, {640, 440}, &content);
-    AddText(*content, "Title", {70, 440}, {580, 56}, kCaption, "Convert talent points");
+    AddText(*content, "Title", {70, 440}, {580, 56}, kCaption, "Convert talent points")->textStyle =
+        TextStyle::Title;
     m.conversionText =
         AddText(*content, "Question", {70, 510}, {580, 140}, Color::White(), kConversionQuestion);
     AddImage(*content, "CoinIcon", {250, 666}, {44, 44}, Color::White(), sprites::kCoin);

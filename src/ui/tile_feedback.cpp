@@ -36,7 +36,11 @@ TileFeedback::TileFeedback(ObjectsList& registry, const Platform* platform) : pl
         for (CraftedObject* o : *page) {
             if (!o || !o->defaultObjectFrame || !o->defaultObjectFrame->Parent()) continue;
             Widget* widget = o->defaultObjectFrame->Parent();
-            Widget* hint = ui::AddText(*widget, "Hint", {10, 84}, {208, 30}, kHintGold);
+            // In the timer's place, which is empty while the tile is locked.
+            const Widget* timer = o->timerText;
+            Widget* hint = ui::AddText(*widget, "Hint", timer ? timer->position : Vec2{10, 84},
+                                       timer ? timer->size : Vec2{208, 30}, kHintGold);
+            hint->textStyle = TextStyle::Small;
             tiles_.push_back({o, widget, widget->position, hint});
             // Over each slot, clear until a refused tap flashes the inputs it lacks.
             for (Widget* slot : o->requiredFramePanels) {

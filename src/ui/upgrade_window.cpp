@@ -15,7 +15,7 @@ constexpr float kRowGap = 8;
 constexpr Color kFrameColor = Color::FromBytes(74, 52, 36);
 constexpr Color kCaption = Color::FromBytes(255, 226, 170);
 constexpr Color kBulkColor = Color::FromBytes(60, 110, 150);
-constexpr float kBulkWidth = 172;
+constexpr float kBulkWidth = 184;
 constexpr Color kLockColor = Color::FromBytes(44, 40, 38);
 
 }  // namespace
@@ -28,7 +28,8 @@ UpgradeWindow::UpgradeWindow(Widget& windows, const char* name, const char* titl
     // Swallows taps so the workshop below cannot be played through the window.
     ui::AddButton(*content_, "Blocker", {0, 0}, {720, 1280});
     ui::AddImage(*content_, "Frame", {10, 166}, {700, 1014}, kFrameColor, sprites::kRoundedPanel);
-    ui::AddText(*content_, "Title", {30, 178}, {210, 56}, kCaption, title);
+    ui::AddText(*content_, "Title", {30, 178}, {210, 56}, kCaption, title)->textStyle =
+        TextStyle::Title;
     ui::AddCloseButton(*content_, {636, 174},
                        [&mainMenu] { mainMenu.CloseAsBack(WindowId::Main); });
     list_ = ui::AddPanel(*content_, "List", {20, 246}, {680, 924});
@@ -46,15 +47,18 @@ Widget* UpgradeWindow::AddBulkButton(const char* label, float x, int level, int 
     Widget* button = ui::AddButton(*content_, label, {x, 178}, {kBulkWidth, 56});
     button->onClick = std::move(action);
     ui::AddImage(*button, "Background", {0, 0}, button->size, kBulkColor, sprites::kRoundedPanel);
-    ui::AddText(*button, "Label", {8, 8}, {kBulkWidth - 16, 40}, Color::White(), label);
+    ui::AddText(*button, "Label", {4, 8}, {kBulkWidth - 8, 40}, Color::White(), label)
+        ->textStyle = TextStyle::Small;
     // A button over the button: taps on a locked bulk action land here and do nothing.
     Widget* lock = ui::AddButton(*content_, (std::string(label) + " Locked").c_str(),
                                  button->position, button->size);
     ui::AddImage(*lock, "Background", {0, 0}, lock->size, kLockColor, sprites::kRoundedPanel);
     // Its name stays readable under the lock; the level that unlocks it, smaller, below.
-    ui::AddText(*lock, "Name", {8, 3}, {kBulkWidth - 16, 30}, {1, 1, 1, 0.7f}, label);
-    ui::AddText(*lock, "Label", {8, 33}, {kBulkWidth - 16, 20}, kCaption,
-                "Level " + std::to_string(level));
+    ui::AddText(*lock, "Name", {4, 2}, {kBulkWidth - 8, 28}, {1, 1, 1, 0.7f}, label)->textStyle =
+        TextStyle::Small;
+    ui::AddText(*lock, "Label", {4, 30}, {kBulkWidth - 8, 24}, kCaption,
+                "Level " + std::to_string(level))
+        ->textStyle = TextStyle::Small;
     lock->active = bestLevel < level;
     return lock;
 }

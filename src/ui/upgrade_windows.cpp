@@ -21,8 +21,8 @@ constexpr size_t kFirstWorkerRows = 3;
 constexpr size_t kFirstTrainingRows = 2;
 constexpr size_t kFirstToolRows = 3;
 // Beside the title, clear of the close button.
-constexpr float kBulkRight = 452;
-constexpr float kBulkLeft = 270;
+constexpr float kBulkRight = 446;
+constexpr float kBulkLeft = 256;
 
 template <typename Row>
 void AddRows(UpgradeWindow& window, WidgetTree& tree, const std::vector<Row*>& rows,

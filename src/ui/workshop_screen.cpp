@@ -42,6 +42,9 @@ WorkshopScreen::WorkshopScreen(const ScreenScene& scene, WidgetTree& tree)
     storehouseWindow_ = std::make_unique<StorehouseWindow>(scene, *windows_);
     researchWindow_ = std::make_unique<ResearchWindow>(scene, tree, *windows_);
     rewards_ = std::make_unique<RewardsScreen>(scene, tree.Root(), *windows_);
+    // The reward strip belongs to the workshop: the windows cover it, and the menu stays on top.
+    tree.Root().Adopt(tree.Root().Detach(windows_));
+    tree.Root().Adopt(tree.Root().Detach(sideMenu_->Root()));
     tiles_ = std::make_unique<TileFeedback>(scene.registry, scene.mainMenu.platform);
     questsWindow_ = std::make_unique<QuestsWindow>(scene, tree, *windows_, *header_->Root());
     AddClicks(*windows_, scene.mainMenu.platform);

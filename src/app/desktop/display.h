@@ -36,6 +36,13 @@ class Display {
     // Ages the trigger animations by one frame's time.
     void Advance(float seconds) { animator_.Advance(seconds); }
     Video& Screen() { return *video_; }
+    // The labels the next frame would show.
+    std::vector<TreeRenderer::ShownLabel> Labels() {
+        std::vector<TreeRenderer::ShownLabel> out;
+        renderer_->SetCanvas(video_->CanvasScale(), video_->CanvasRect());
+        renderer_->Labels(tree_.Root(), out);
+        return out;
+    }
     WidgetTree& Tree() { return tree_; }
 
   private:

@@ -48,6 +48,8 @@ void Visit(const Widget& node, Placement at, Hash& hash, TriggerAnimator& animat
     hash.Add(node.spriteId);
     hash.Add(node.fillAmount * node.size.x * at.scale.x, kPixel);
     hash.Add(node.text);
+    hash.Add(static_cast<int64_t>(node.textStyle));
+    hash.Add(node.segments);
     hash.Add(&node == pressed ? 1 : 0);
     hash.Add(node.clipChildren ? 1 : 0);
     const Placement inner = at.Inner(node);

@@ -7,6 +7,11 @@ namespace sawdust::desktop {
 // The game's logical canvas: a portrait phone screen.
 inline constexpr int kCanvasWidth = 720;
 inline constexpr int kCanvasHeight = 1280;
+// The smallest window: the canvas at 9/16 of its size, where the type scale's smallest text
+// is still some 11 pixels.
+inline constexpr int kMinimumWindowWidth = kCanvasWidth * 9 / 16;
+inline constexpr int kMinimumWindowHeight = kCanvasHeight * 9 / 16;
+static_assert(type_scale::kMinimum * kMinimumWindowWidth / kCanvasWidth >= 11);
 
 // Where the canvas sits in a window of any shape: scaled to fit, centred, bars around it.
 struct Letterbox {

@@ -122,4 +122,41 @@ std::vector<RichLine> BreakInTwo(const RichLine& line) {
     return {first, second};
 }
 
+std::vector<RichLine> WrapToWidth(const RichLine& line, float maxWidth,
+                                  const std::function<float(const RichLine&)>& measure) {
+    // The words, each a line of runs, as the spaces cut them.
+    std::vector<RichLine> words(1);
+    for (const RichRun& run : line) {
+        if (run.sprite >= 0) {
+            words.back().push_back(run);
+            continue;
+        }
+        size_t from = 0;
+        while (true) {
+            const size_t space = run.text.find(' ', from);
+            const std::string piece = run.text.substr(from, space - from);
+            if (!piece.empty()) words.back().push_back({piece, run.color, -1});
+            if (space == std::string::npos) break;
+            if (!words.back().empty()) words.emplace_back();
+            from = space + 1;
+        }
+    }
+    if (words.back().empty()) words.pop_back();
+    std::vector<RichLine> lines;
+    for (RichLine& word : words) {
+        if (!lines.empty()) {
+            RichLine longer = lines.back();
+            longer.push_back({" ", word.front().color, -1});
+            longer.insert(longer.end(), word.begin(), word.end());
+            if (measure(longer) <= maxWidth) {
+                lines.back() = std::move(longer);
+                continue;
+            }
+        }
+        lines.push_back(std::move(word));
+    }
+    if (lines.empty()) lines.push_back(line);
+    return lines;
+}
+
 }  // namespace sawdust::desktop

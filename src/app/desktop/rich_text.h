@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,5 +25,10 @@ std::vector<RichLine> ParseRichText(std::string_view text, Color base);
 
 // The line broken in two at the space nearest its middle; the line alone when it has no space.
 std::vector<RichLine> BreakInTwo(const RichLine& line);
+
+// The line broken at spaces into as few lines as keep each no wider than `maxWidth` by
+// `measure`; a word wider than that has a line of its own.
+std::vector<RichLine> WrapToWidth(const RichLine& line, float maxWidth,
+                                  const std::function<float(const RichLine&)>& measure);
 
 }  // namespace sawdust::desktop

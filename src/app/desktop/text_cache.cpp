@@ -24,12 +24,29 @@ uint8_t Byte(float v) {
     return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
 }
 
-std::string Key(const std::string& text, Color color, int width, int height) {
+std::string Key(const std::string& text, Color color, TextStyle style, int width, int height,
+                float unitPixels) {
     std::string key = text;
     key += '\x1f';
+    key += static_cast<char>('0' + static_cast<int>(style));
     for (uint8_t b : {Byte(color.r), Byte(color.g), Byte(color.b)}) key += static_cast<char>(b);
-    key += std::to_string(width) + 'x' + std::to_string(height);
+    key += std::to_string(width) + 'x' + std::to_string(height) + '@' +
+           std::to_string(std::lround(unitPixels * 1000));
     return key;
+}
+
+// Inline sprites are as wide as the font is high.
+float LineWidth(TTF_Font* font, const RichLine& line) {
+    float width = 0;
+    for (const RichRun& run : line) {
+        int w = 0;
+        if (run.sprite >= 0) {
+            width += static_cast<float>(TTF_FontHeight(font));
+        } else if (TTF_SizeUTF8(font, run.text.c_str(), &w, nullptr) == 0) {
+            width += static_cast<float>(w);
+        }
+    }
+    return width;
 }
 
 }  // namespace
@@ -65,12 +82,14 @@ void TextCache::Release(Label& label) {
     label.pieces.clear();
 }
 
-const TextCache::Label& TextCache::Get(const std::string& text, Color color, int boxWidth,
-                                       int boxHeight) {
-    const std::string key = Key(text, color, boxWidth, boxHeight);
+const TextCache::Label& TextCache::Get(const std::string& text, Color color, TextStyle style,
+                                       int boxWidth, int boxHeight, float unitPixels) {
+    const std::string key = Key(text, color, style, boxWidth, boxHeight, unitPixels);
     auto it = labels_.find(key);
-    if (it == labels_.end())
-        it = labels_.emplace(key, Build(text, color, boxWidth, boxHeight)).first;
+    if (it == labels_.end()) {
+        it = labels_.emplace(key, Build(text, color, style, boxWidth, boxHeight, unitPixels))
+                 .first;
+    }
     it->second.lastUsed = frame_;
     return it->second;
 }
@@ -88,58 +107,104 @@ void TextCache::EndFrame() {
     }
 }
 
-TextCache::Fit TextCache::FitLines(const std::vector<RichLine>& lines, int boxWidth,
-                                   int boxHeight) {
-    const auto count = static_cast<float>(lines.size());
+TextCache::Fit TextCache::Measure(const std::vector<RichLine>& lines, int size) {
     Fit fit;
-    fit.size = static_cast<int>(std::min(boxHeight * 0.72f, boxHeight * 0.92f / (count * 1.17f)));
-    // Shrink until the widest line fits; the first guess from the ratio is usually right.
-    for (int attempt = 0; attempt < 4; ++attempt) {
-        fit.size = std::max(fit.size, kSmallestSize);
-        fit.font = Font(fit.size);
-        if (!fit.font) return {};
-        fit.widths.clear();
-        const auto spriteWidth = static_cast<float>(TTF_FontHeight(fit.font));
-        for (const RichLine& line : lines) {
-            float width = 0;
-            for (const RichRun& run : line) {
-                int w = 0;
-                if (run.sprite >= 0) {
-                    width += spriteWidth;
-                } else if (TTF_SizeUTF8(fit.font, run.text.c_str(), &w, nullptr) == 0) {
-                    width += static_cast<float>(w);
-                }
-            }
-            fit.widths.push_back(width);
-        }
+    fit.size = std::max(size, kSmallestSize);
+    fit.font = Font(fit.size);
+    if (!fit.font) return {};
+    for (const RichLine& line : lines) fit.widths.push_back(LineWidth(fit.font, line));
+    fit.height = static_cast<float>(TTF_FontLineSkip(fit.font)) *
+                     static_cast<float>(lines.size() - 1) +
+                 static_cast<float>(TTF_FontHeight(fit.font));
+    return fit;
+}
+
+TextCache::Fit TextCache::Shrink(const std::vector<RichLine>& lines, int largest, int smallest,
+                                 int boxWidth) {
+    Fit fit = Measure(lines, largest);
+    // The first guess from the ratio is usually right.
+    for (int attempt = 0; attempt < 6 && fit.font; ++attempt) {
         const float widest = *std::max_element(fit.widths.begin(), fit.widths.end());
-        if (widest <= static_cast<float>(boxWidth) || fit.size == kSmallestSize) break;
-        fit.size = std::min(fit.size - 1,
-                            static_cast<int>(static_cast<float>(fit.size) * boxWidth / widest));
+        if (widest <= static_cast<float>(boxWidth) || fit.size <= smallest) break;
+        const int next = std::min(
+            fit.size - 1, static_cast<int>(static_cast<float>(fit.size) * boxWidth / widest));
+        fit = Measure(lines, std::max(next, smallest));
     }
     return fit;
 }
 
-TextCache::Label TextCache::Build(const std::string& text, Color color, int boxWidth,
-                                  int boxHeight) {
+int TextCache::BoxSize(const std::vector<RichLine>& lines, int boxWidth, int boxHeight) {
+    const auto count = static_cast<float>(lines.size());
+    const int tall =
+        static_cast<int>(std::min(boxHeight * 0.72f, boxHeight * 0.92f / (count * 1.17f)));
+    return Shrink(lines, tall, kSmallestSize, boxWidth).size;
+}
+
+TextCache::Label TextCache::Build(const std::string& text, Color color, TextStyle style,
+                                  int boxWidth, int boxHeight, float unitPixels) {
     std::vector<RichLine> lines = ParseRichText(text, color);
-    Fit fit = FitLines(lines, boxWidth, boxHeight);
-    if (!fit.font) return {};
-    if (lines.size() == 1 && fit.size < boxHeight * kBreakBelow) {
-        std::vector<RichLine> two = BreakInTwo(lines.front());
-        if (two.size() == 2) {
-            Fit twoFit = FitLines(two, boxWidth, boxHeight);
-            if (twoFit.font && twoFit.size > fit.size) {
-                lines = std::move(two);
-                fit = std::move(twoFit);
+    const auto pixels = [unitPixels](float units) {
+        return std::max(kSmallestSize, static_cast<int>(std::lround(units * unitPixels)));
+    };
+    const int smallest = pixels(type_scale::kMinimum);
+    std::vector<RichLine> two;
+    if (lines.size() == 1) {
+        two = BreakInTwo(lines.front());
+        if (two.size() != 2) two.clear();
+    }
+    int preferred = pixels(type_scale::SizeOf(style));
+    if (style == TextStyle::Fit) {
+        // The largest step the box holds, as one line or as two.
+        int holds = BoxSize(lines, boxWidth, boxHeight);
+        if (!two.empty() && holds < boxHeight * kBreakBelow) {
+            holds = std::max(holds, BoxSize(two, boxWidth, boxHeight));
+        }
+        for (TextStyle step : type_scale::kSteps) {
+            preferred = pixels(type_scale::SizeOf(step));
+            if (preferred <= holds) break;
+        }
+    }
+    // From the preferred size down: the text as written where it is narrow enough, else
+    // wrapped onto as many lines as the box has room for; the minimum when neither fits.
+    const auto widest = [](const Fit& f) {
+        return *std::max_element(f.widths.begin(), f.widths.end());
+    };
+    const auto box = static_cast<float>(boxWidth);
+    Fit fit;
+    std::vector<RichLine> wrapped;
+    for (int size = preferred;; --size) {
+        fit = Measure(lines, size);
+        if (!fit.font) return {};
+        if (widest(fit) <= box) break;
+        if (lines.size() == 1) {
+            TTF_Font* font = fit.font;
+            wrapped = WrapToWidth(lines.front(), box,
+                                  [font](const RichLine& line) { return LineWidth(font, line); });
+            if (wrapped.size() == 2) {
+                // Two lines of about the same length read better than a long and a short one.
+                std::vector<RichLine> even = BreakInTwo(lines.front());
+                if (even.size() == 2 && LineWidth(font, even[0]) <= box &&
+                    LineWidth(font, even[1]) <= box) {
+                    wrapped = std::move(even);
+                }
+            }
+            Fit wrap = Measure(wrapped, size);
+            const bool roomy = wrap.height <= boxHeight * 1.1f;
+            if (wrap.font && roomy && (widest(wrap) <= box || size <= smallest)) {
+                lines = std::move(wrapped);
+                fit = std::move(wrap);
+                break;
             }
         }
+        if (size <= smallest) break;
     }
     const auto count = static_cast<float>(lines.size());
     TTF_Font* font = fit.font;
     const std::vector<float>& widths = fit.widths;
 
     Label label;
+    label.size = fit.size;
+    label.lines = static_cast<int>(lines.size());
     const auto lineHeight = static_cast<float>(TTF_FontLineSkip(font));
     const auto glyphHeight = static_cast<float>(TTF_FontHeight(font));
     label.width = *std::max_element(widths.begin(), widths.end());

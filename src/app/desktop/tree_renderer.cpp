@@ -83,6 +83,14 @@ void TreeRenderer::Collect(const Widget& root, const Widget* pressed, std::vecto
     collect_ = nullptr;
 }
 
+void TreeRenderer::Labels(const Widget& root, std::vector<ShownLabel>& out) {
+    out.clear();
+    std::vector<DrawnNode> drawn;
+    labels_ = &out;
+    Collect(root, nullptr, drawn);
+    labels_ = nullptr;
+}
+
 void TreeRenderer::EndFrame() {
     text_.EndFrame();
     layers_.EndFrame();
@@ -100,14 +108,27 @@ void TreeRenderer::Record(const Widget& node, const SDL_FRect& rect, const Place
     look.Add(labelScale);
     look.Add(node.size);
     look.Add(node.text);
+    look.Add(node.textStyle);
+    look.Add(node.segments);
     look.Add(*clip_);
     // Labels are asked for here every frame, so one outside the redrawn areas stays cached.
     const SDL_Rect bounds = NodeBounds(node, rect, at, color, labelScale);
     SDL_Rect within{};
     if (!SDL_IntersectRect(&bounds, &*clip_, &within)) return;  // nothing of it shows
-    const float fill = std::clamp(node.fillAmount, 0.0f, 1.0f);
-    // Whether anything is drawn at all is part of the look, not of the fill's edge.
-    look.Add(fill > 0);
+    if (labels_ && node.Kind() == WidgetKind::Text && !node.text.empty() && color.a > 0) {
+        const LabelPlace place = PlaceLabel(node, at, color, labelScale);
+        labels_->push_back({&node, Bounds(rect, 1), LabelBounds(node, at, color, labelScale),
+                            place.label.size, place.label.lines});
+    }
+    float fill = std::clamp(node.fillAmount, 0.0f, 1.0f);
+    if (node.segments > 0) {
+        // The dark pips are drawn too, so a meter at 0 still shows; its edge is the last lit pip.
+        fill = static_cast<float>(LitPips(node)) / static_cast<float>(node.segments);
+        look.Add(true);
+    } else {
+        // Whether anything is drawn at all is part of the look, not of the fill's edge.
+        look.Add(fill > 0);
+    }
     collect_->push_back({&node, within, look.Value(), rect.x + rect.w * fill});
 }
 
@@ -207,7 +228,32 @@ void TreeRenderer::SetClip(const std::optional<SDL_Rect>& clip) {
     SDL_RenderSetClipRect(renderer_, clip_ ? &*clip_ : nullptr);
 }
 
+int TreeRenderer::LitPips(const Widget& node) {
+    return static_cast<int>(
+        std::lround(std::clamp(node.fillAmount, 0.0f, 1.0f) * static_cast<float>(node.segments)));
+}
+
+void TreeRenderer::DrawPips(const Widget& node, const SDL_FRect& rect, Color color) {
+    const auto count = static_cast<float>(node.segments);
+    // A gap of a fifth of a pip, at most a third of the height, so many pips still read apart.
+    const float gap = std::min(rect.h / 3, rect.w / (count * 6 - 1));
+    const float width = (rect.w - gap * (count - 1)) / count;
+    const int lit = LitPips(node);
+    const Color dark{color.r * 0.25f, color.g * 0.25f, color.b * 0.25f, color.a * 0.8f};
+    Widget pip(WidgetKind::Image, "Pip");
+    pip.spriteId = node.spriteId;
+    for (int i = 0; i < node.segments; ++i) {
+        const float x = std::round(rect.x + static_cast<float>(i) * (width + gap));
+        const float right = std::round(rect.x + static_cast<float>(i) * (width + gap) + width);
+        DrawImage(pip, {x, rect.y, std::max(1.0f, right - x), rect.h}, i < lit ? color : dark);
+    }
+}
+
 void TreeRenderer::DrawImage(const Widget& node, const SDL_FRect& rect, Color color) {
+    if (node.segments > 0) {
+        DrawPips(node, rect, color);
+        return;
+    }
     const float fill = std::clamp(node.fillAmount, 0.0f, 1.0f);
     if (fill <= 0 || color.a <= 0) return;
     const SpriteTextures::Entry* sprite =
@@ -242,8 +288,9 @@ TreeRenderer::LabelPlace TreeRenderer::PlaceLabel(const Widget& node, const Plac
                                                   Color color, float scale) {
     // Rasterised at the canvas's pixels, so a label at its own size is copied, not scaled.
     const TextCache::Label& label =
-        text_.Get(node.text, color, static_cast<int>(std::lround(node.size.x * scale_)),
-                  static_cast<int>(std::lround(node.size.y * scale_)));
+        text_.Get(node.text, color, node.textStyle,
+                  static_cast<int>(std::lround(node.size.x * scale_)),
+                  static_cast<int>(std::lround(node.size.y * scale_)), scale_);
     const float sx = at.scale.x * scale / scale_;
     const float sy = at.scale.y * scale / scale_;
     const float left = at.origin.x + (node.size.x * at.scale.x - label.width * sx) / 2;

@@ -38,6 +38,16 @@ class TreeRenderer {
     }
     // Walks the tree as Draw does and lists the nodes it would draw, without drawing.
     void Collect(const Widget& root, const Widget* pressed, std::vector<DrawnNode>& out);
+    // A label as it would be drawn: its node's box and its own pixels, canvas coordinates.
+    struct ShownLabel {
+        const Widget* node;
+        SDL_Rect box;
+        SDL_Rect pixels;
+        int size;  // the font's pixel size
+        int lines;
+    };
+    // The labels Draw would show, for checking the type scale and the layout.
+    void Labels(const Widget& root, std::vector<ShownLabel>& out);
     // Labels not asked for since the last call may be dropped.
     void EndFrame();
 
@@ -47,6 +57,9 @@ class TreeRenderer {
     void Record(const Widget& node, const SDL_FRect& rect, const Placement& at, Color color,
                 float labelScale, bool pressed);
     void DrawImage(const Widget& node, const SDL_FRect& rect, Color color);
+    // A rank meter: `segments` pips, the lit ones first.
+    void DrawPips(const Widget& node, const SDL_FRect& rect, Color color);
+    static int LitPips(const Widget& node);
     // A node's own picture, cut to the regions where that gives exact pixels.
     void DrawOwn(const Widget& node, const SDL_FRect& rect, const Placement& at, Color color,
                  float labelScale);
@@ -74,6 +87,7 @@ class TreeRenderer {
     float scale_ = 1;
     SDL_Rect canvas_{0, 0, kCanvasWidth, kCanvasHeight};
     std::vector<DrawnNode>* collect_ = nullptr;  // set while collecting instead of drawing
+    std::vector<ShownLabel>* labels_ = nullptr;  // set while collecting labels too
 };
 
 }  // namespace sawdust::desktop

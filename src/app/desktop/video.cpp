@@ -49,6 +49,22 @@ bool SoftwareGl(SDL_Renderer* renderer) {
     return false;
 }
 
+// The window a player gets without asking: as tall as the screen's free area (less the window's
+// title bar), in the canvas's shape, never below the minimum.
+SDL_Point DefaultWindowSize() {
+#ifdef __EMSCRIPTEN__
+    return {kCanvasWidth / 2 + 90, kCanvasHeight / 2 + 160};  // the page sizes the canvas
+#endif
+    constexpr int kTitleBar = 48;
+    SDL_Rect usable{};
+    int height = kCanvasHeight / 2 + 160;
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > kTitleBar) {
+        height = usable.h - kTitleBar;
+    }
+    height = std::max(height, kMinimumWindowHeight);
+    return {std::max(kMinimumWindowWidth, height * kCanvasWidth / kCanvasHeight), height};
+}
+
 }  // namespace
 
 std::unique_ptr<Video> Video::Open(const Options& options, std::string& error) {
@@ -58,15 +74,18 @@ std::unique_ptr<Video> Video::Open(const Options& options, std::string& error) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
     const Uint32 flags = SDL_WINDOW_RESIZABLE | (options.hidden ? SDL_WINDOW_HIDDEN : 0) |
                          (options.highDpi ? SDL_WINDOW_ALLOW_HIGHDPI : 0);
-    video->window_ =
-        SDL_CreateWindow("Sawdust & Sparks", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                         options.width > 0 ? options.width : kCanvasWidth / 2 + 90,
-                         options.height > 0 ? options.height : kCanvasHeight / 2 + 160, flags);
+    const SDL_Point fallback = DefaultWindowSize();
+    video->window_ = SDL_CreateWindow(
+        "Sawdust & Sparks", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+        options.width > 0 ? std::max(options.width, kMinimumWindowWidth) : fallback.x,
+        options.height > 0 ? std::max(options.height, kMinimumWindowHeight) : fallback.y, flags);
     if (!video->window_) {
         error = std::string("cannot open a window: ") + SDL_GetError();
         return nullptr;
     }
-    SDL_SetWindowMinimumSize(video->window_, kCanvasWidth / 4, kCanvasHeight / 4);
+#ifndef __EMSCRIPTEN__
+    SDL_SetWindowMinimumSize(video->window_, kMinimumWindowWidth, kMinimumWindowHeight);
+#endif
     const bool software = options.software || !WantGpu();
     if (!software) {
         video->renderer_ = SDL_CreateRenderer(

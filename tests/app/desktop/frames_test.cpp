@@ -28,9 +28,9 @@ struct Rgb {
 constexpr int kOakX = 10;
 constexpr int kOakY = 166;
 // Its timer bar, inside the tile.
-constexpr int kBarX = kOakX + 10;
-constexpr int kBarY = kOakY + 99;
-constexpr int kBarWidth = 208;
+constexpr int kBarX = kOakX + 8;
+constexpr int kBarY = kOakY + 106;
+constexpr int kBarWidth = 212;
 
 class Frames : public ::testing::Test {
   protected:
@@ -173,11 +173,11 @@ TEST_F(Frames, TheOfflineVideoMultipliesTheExperienceAndSaysSo) {
 
 TEST_F(Frames, PageButtonsSwapTheTilesAndComeBack) {
     Run("advance 0.1\n");
-    const auto icon = [this] { return Pixel(kOakX + 40, kOakY + 40); };
+    const auto icon = [this] { return Pixel(kOakX + 28, kOakY + 24); };
     const Rgb first = icon();
-    Run("click 610 1230\nadvance 0.1\nclick 596 246\n");
+    Run("click 678 1230\nadvance 0.1\nclick 596 246\n");
     EXPECT_NE(LastReply().find("\"hit\":\"OakPlanks\""), std::string::npos) << LastReply();
-    Run("click 110 1230\nadvance 0.1\n");
+    Run("click 42 1230\nadvance 0.1\n");
     const Rgb again = icon();
     EXPECT_EQ(first.r, again.r);
     EXPECT_EQ(first.g, again.g);
@@ -210,7 +210,7 @@ TEST_F(Frames, TheWorkersWindowSlidesInHiresAndSlidesOutOnBack) {
     Run("click 124 246\nset OakLog createdObject 40\nadvance 0.1\n");
     const Rgb workshop = Pixel(kBuyX, kBuyY);
     const Rgb lowTile = Pixel(360, 1150);
-    Run("click 300 1230\n");
+    Run("click 224 1230\n");
     EXPECT_NE(LastReply().find("\"hit\":\"Workers\""), std::string::npos) << LastReply();
     Run("advance 0.1\n");
     // A third of the way in: the window covers the bottom, its rows are still below their place.
@@ -246,7 +246,7 @@ TEST_F(Frames, TheWorkersWindowSlidesInHiresAndSlidesOutOnBack) {
 }
 
 TEST_F(Frames, TheGoalsListScrollsWithinItsRows) {
-    Run("click 178 1230\nadvance 0.5\n");
+    Run("click 121 1230\nadvance 0.5\n");
     const auto offset = [this](const std::string& line) {
         Run(line);
         return nlohmann::json::parse(LastReply())["offset"];
@@ -271,11 +271,11 @@ TEST_F(Frames, DrawingOnlyWhatChangedGivesTheFullPicture) {
         "advance 0.1\n",
         "click 124 246\nadvance 0.3\n",
         "set OakLog createdObject 40\nset OakLog workersHired 3\nadvance 2.3\n",
-        "click 300 1230\nadvance 0.2\n",
+        "click 224 1230\nadvance 0.2\n",
         "advance 0.5\n",
         "key back\nadvance 0.3\n",
         "advance 0.6\n",
-        "click 178 1230\nadvance 0.5\nscroll 360 600 150\nadvance 0.1\n",
+        "click 121 1230\nadvance 0.5\nscroll 360 600 150\nadvance 0.1\n",
         "key back\nadvance 0.8\nkey back\nadvance 0.2\n",
     };
     for (const std::string& step : steps) {
@@ -307,7 +307,7 @@ TEST_F(Frames, ARestartKeepsTheProgressAndTheScreenFollowsTheNewScene) {
     // The screen over the old scene would draw and refresh freed rows here.
     Run("restart 3600\nadvance 0.5\n");
     EXPECT_GT(Pixel(kOakX + 3, kOakY + 80).r, lockedRim.r + 40) << "the new scene's unlocked tile";
-    Run("click 300 1230\n");
+    Run("click 224 1230\n");
     EXPECT_NE(LastReply().find("\"hit\":\"Workers\""), std::string::npos) << LastReply();
     Run("advance 0.6\nstate\n");
     EXPECT_TRUE(nlohmann::json::parse(LastReply())["state"]["MainMenu"]["isWindowOpen"]);
@@ -322,7 +322,7 @@ TEST_F(Frames, TheScreenGoesBeforeTheSceneItDrawsAtTheEnd) {
         for (const char* field : {"isActive true", "workersHired 12", "createdObject 1000000"})
             script += "set " + object.node + " " + field + "\n";
     }
-    Run(script + "advance 2\nclick 178 1230\nadvance 0.6\nrestart 5\nadvance 0.5\n");
+    Run(script + "advance 2\nclick 121 1230\nadvance 0.6\nrestart 5\nadvance 0.5\n");
     runner.reset();
     SUCCEED();
 }
