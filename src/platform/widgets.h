@@ -45,11 +45,15 @@ inline constexpr TextStyle kSteps[] = {TextStyle::Title, TextStyle::Number, Text
                                        TextStyle::Small};
 constexpr float SizeOf(TextStyle style) {
     switch (style) {
-        case TextStyle::Title: return kTitle;
-        case TextStyle::Number: return kNumber;
-        case TextStyle::Body: return kBody;
+        case TextStyle::Title:
+            return kTitle;
+        case TextStyle::Number:
+            return kNumber;
+        case TextStyle::Body:
+            return kBody;
         case TextStyle::Small:
-        case TextStyle::Fit: break;
+        case TextStyle::Fit:
+            break;
     }
     return kSmall;
 }
@@ -85,10 +89,10 @@ class Widget {
     Vec2 scale{1, 1};
     float rotation = 0;
     Color color;
-    std::string text;          // Text: rich-text string with the game's tags
+    std::string text;                      // Text: rich-text string with the game's tags
     TextStyle textStyle = TextStyle::Fit;  // Text
-    int spriteId = -1;         // Image
-    float fillAmount = 1;      // Image: 0..1, horizontal fill
+    int spriteId = -1;                     // Image
+    float fillAmount = 1;                  // Image: 0..1, horizontal fill
     // Image: above 0, drawn as that many pips side by side (a rank meter), the first
     // round(fillAmount × segments) lit in the colour, the rest dark.
     int segments = 0;

@@ -55,9 +55,10 @@ CampaignScene::~CampaignScene() {
     platform_.scheduler->CancelAll(&exp);
     storehouse.OnDestroy();
     for (const auto& object : objects) platform_.scheduler->CancelAll(object.get());
-    if (workshop_) {
-        CancelWorkshopCalls(*platform_.scheduler, *workshop_);
-        platform_.widgets->Destroy(workshop_);
+    for (Widget* layer : {floatingTexts_, workshop_}) {
+        if (!layer) continue;
+        CancelWorkshopCalls(*platform_.scheduler, *layer);
+        platform_.widgets->Destroy(layer);
     }
     if (exp.expWindow) {
         platform_.tweens->Cancel(exp.expWindow);

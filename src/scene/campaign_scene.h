@@ -133,6 +133,7 @@ class CampaignScene {
     std::string sceneName_;
     size_t campaignGoalCount_ = 0;
     Widget* workshop_ = nullptr;
+    Widget* floatingTexts_ = nullptr;  // the layer over the tiles
     std::unique_ptr<Widget> floatingTextTemplate_;
 };
 

@@ -25,6 +25,9 @@ constexpr float kPageButtonsY = 1190;
 // The page buttons keep to the corners: the side menu sits between them.
 constexpr float kPageButtonWidth = 64;
 constexpr Color kSlotTextColor{0.95f, 0.9f, 0.8f, 1};
+// A tile's floating texts start this far below its quantity and rise to it (the desktop's rise),
+// so those of the top row stay clear of the header.
+constexpr float kFloatingDrop = 70;
 constexpr Color kNameColor{0.85f, 0.78f, 0.66f, 1};
 
 Widget* AddPageButton(Widget& parent, const char* name, float x, int arrow,
@@ -47,7 +50,9 @@ struct TileLooks {
     const Widget* floatingText;
 };
 
-void BuildTile(Widget& page, CraftedObject& o, int index, const TileLooks& looks) {
+// `floating` is the tile's page in the floating texts' layer, above every tile.
+void BuildTile(Widget& page, Widget& floating, CraftedObject& o, int index,
+               const TileLooks& looks) {
     const float x = kLeft + static_cast<float>(index % kColumns) * (kTileWidth + kGap);
     const float y = kTop + static_cast<float>(index / kColumns) * (kTileHeight + kGap);
     Widget* tile = page.AddChild(WidgetKind::Button, o.node);
@@ -73,13 +78,14 @@ void BuildTile(Widget& page, CraftedObject& o, int index, const TileLooks& looks
     o.timerBar->fillAmount = 0;
     o.timerText = AddText(*tile, "TimerText", {8, 94}, {212, 24});
     o.timerText->textStyle = TextStyle::Small;
-    o.floatingTextParent = tile;
+    o.floatingTextParent =
+        ui::AddPanel(floating, o.node.c_str(), {x, y + kFloatingDrop}, tile->size);
     o.floatingCraftText = looks.floatingText;
 
     for (size_t s = 0; s < o.inputs.size() && o.inputs[s].dependantObject; ++s) {
         const std::string slotName = "Slot" + std::to_string(s + 1);
-        Widget* slot = ui::AddPanel(*tile, slotName.c_str(),
-                                    {8 + static_cast<float>(s) * 72, 120}, {68, 27});
+        Widget* slot =
+            ui::AddPanel(*tile, slotName.c_str(), {8 + static_cast<float>(s) * 72, 120}, {68, 27});
         o.requiredFramePanels[s] = slot;
         o.requiredFrames[s] =
             AddImage(*slot, "Frame", {0, 0}, slot->size, Color::White(), looks.requiredFrameLocked);
@@ -122,6 +128,10 @@ void CampaignScene::BuildTiles() {
     Widget* pages[2] = {workshop_->AddChild(WidgetKind::Panel, "Page1"),
                         workshop_->AddChild(WidgetKind::Panel, "Page2")};
     pages[1]->active = false;
+    // Floating texts over every tile, under the header and the windows built after it; never
+    // covered by a neighbouring tile.
+    Widget* floating = floatingTexts_ = root.AddChild(WidgetKind::Panel, "FloatingTexts");
+    floating->size = workshop_->size;
     const std::vector<CraftedObject*>* lists[2] = {&registry.page1, &registry.page2};
     const TileLooks looks{objectManager.objectFrameLocked, objectManager.requiredObjectFrameLocked,
                           IconSprite(0), floatingTextTemplate_.get()};
@@ -130,7 +140,7 @@ void CampaignScene::BuildTiles() {
         pages[page]->size = workshop_->size;
         const std::vector<CraftedObject*> order = TileOrder(*lists[page]);
         for (size_t i = 0; i < order.size(); ++i) {
-            BuildTile(*pages[page], *order[i], static_cast<int>(i), looks);
+            BuildTile(*pages[page], *floating, *order[i], static_cast<int>(i), looks);
             order[i]->SetHidden(page == 1);
         }
         // The page indicator takes the top of the grid's free cell, clear of the side menu's

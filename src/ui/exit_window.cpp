@@ -27,8 +27,8 @@ Widget* BuildExitWindow(Widget& windows, MainMenu& mainMenu) {
     ui::AddImage(*content, "Dialog", {80, 450}, {560, 370}, Color::FromBytes(74, 52, 36),
                  sprites::kRoundedPanel);
     ui::AddText(*content, "Title", {110, 480}, {440, 70}, Color::FromBytes(255, 226, 170),
-                "Leave the workshop?")->textStyle =
-        TextStyle::Title;
+                "Leave the workshop?")
+        ->textStyle = TextStyle::Title;
     ui::AddText(*content, "Message", {110, 560}, {500, 90}, Color::White(),
                 "Your workshop keeps\nworking while you are away.");
     ui::AddCloseButton(*content, {560, 462}, [&mainMenu] { mainMenu.CloseAsBack(WindowId::Main); });

@@ -15,6 +15,7 @@
 #include "research/research_upgrades.h"
 #include "ui/row_widgets.h"
 #include "ui/widget_builders.h"
+#include "ui/window_records.h"
 #include "upgrades/upgrade_manager.h"
 
 namespace sawdust {
@@ -187,12 +188,14 @@ void ResearchWindow::BuildHeader(int bestLevel) {
     UpgradeManager& upgrades = scene_.upgradeManager;
     manager.titleText = AddText(*content_, "Title", {30, 178}, {250, 56}, kCaption, "Research");
     manager.titleText->textStyle = TextStyle::Title;
+    MainMenu& menu = scene_.mainMenu;
+    ui::AddCloseButton(*content_, {636, 174}, [&menu] { menu.CloseAsBack(WindowId::Main); });
     manager.descriptionText = AddText(*content_, "Description", {30, 240}, {660, 50});
 
     // One place for the page switch: "Discovery" on the research page, "Research" on the other.
-    Widget* toDiscovery = AddLabelledButton(*content_, "DiscoveryPage", {490, 178}, {200, 56},
+    Widget* toDiscovery = AddLabelledButton(*content_, "DiscoveryPage", {424, 178}, {200, 56},
                                             kButtonBlue, "Discovery");
-    Widget* toResearch = AddLabelledButton(*content_, "ResearchPage", {490, 178}, {200, 56},
+    Widget* toResearch = AddLabelledButton(*content_, "ResearchPage", {424, 178}, {200, 56},
                                            kButtonBlue, "Research");
     toDiscovery->onClick = toResearch->onClick = [&manager] { manager.TogglePage(); };
     manager.discoveryIcon = toDiscovery;
@@ -206,7 +209,7 @@ void ResearchWindow::BuildHeader(int bestLevel) {
     upgrades.discoveryTabActivated = marker;
     upgrades.discoveryUpgradesAvailableFrame = badge;
     upgrades.discoveryUpgradesAvailableText = AddText(*badge, "Count", {2, 2}, {40, 32});
-    Widget* lock = AddLabelledButton(*content_, "DiscoveryLocked", {490, 178}, {200, 56},
+    Widget* lock = AddLabelledButton(*content_, "DiscoveryLocked", {424, 178}, {200, 56},
                                      kLockColor, "Level " + std::to_string(kDiscoveryButtonLevel));
     lock->active = bestLevel < kDiscoveryButtonLevel;
     upgrades.discoveryButtonLocked = lock;

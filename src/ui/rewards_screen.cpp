@@ -113,26 +113,27 @@ void RewardsScreen::BuildShop(Widget& windows) {
 void RewardsScreen::BuildStrip(Widget& root) {
     strip_ = ui::AddPanel(root, "Rewards", kStripAt, {700, kStripHeight});
     Ads& ads = scene_.ads;
-    Widget* video = AddLabelledButton(*strip_, "BonusVideo", {0, 0}, {170, kStripHeight}, kVideoColor,
-                                      ads.IsWood() ? "Exp video" : "Speed video");
+    Widget* video = AddLabelledButton(*strip_, "BonusVideo", {0, 0}, {170, kStripHeight},
+                                      kVideoColor, ads.IsWood() ? "Exp video" : "Speed video");
     const std::string placement = ads.BonusPlacement();
     video->onClick = [&ads, placement] { ads.ShowAd(placement); };
     video->active = false;  // until the periodic check finds a video ready
     scene_.mainMenu.adButtons.push_back(video);
     // The label keeps clear of the running bonus's timer below it.
     video->Find("Label")->size.y = 50;
-    ads.inProgressFrame =
-        ui::AddImage(*video, "InProgress", {0, kStripHeight - 30}, {170, 30}, kTimerColor, sprites::kRoundedPanel);
+    ads.inProgressFrame = ui::AddImage(*video, "InProgress", {0, kStripHeight - 30}, {170, 30},
+                                       kTimerColor, sprites::kRoundedPanel);
     ads.timerText = ui::AddText(*ads.inProgressFrame, "Timer", {6, 2}, {158, 26});
     ads.UpdateTimerText();
 
     MainMenu& menu = scene_.mainMenu;
-    Widget* shop = AddLabelledButton(*strip_, "Shop", {180, 0}, {120, kStripHeight}, kBuyColor, "Shop");
+    Widget* shop =
+        AddLabelledButton(*strip_, "Shop", {180, 0}, {120, kStripHeight}, kBuyColor, "Shop");
     // The shop's marker: something there is affordable and the player has not looked yet. In
     // the button's corner beside its label, clear of the tiles above.
     shop->Find("Label")->size.x = 84;
-    Widget* marker = ui::AddImage(*shop, "Marker", {94, 4}, {22, 22},
-                                  Color::FromBytes(200, 50, 40), sprites::kRoundedPanel);
+    Widget* marker = ui::AddImage(*shop, "Marker", {94, 4}, {22, 22}, Color::FromBytes(200, 50, 40),
+                                  sprites::kRoundedPanel);
     marker->active = false;
     for (CoinPurchases* item : items_) item->shopTabButton = marker;
     Currencies& currencies = scene_.currencies;

@@ -32,8 +32,7 @@ void AddBuyControl(Widget& row, const char* label) {
         TextStyle::Body;
     Widget* buy = AddButton(row, "Buy", {530, 60}, {140, 80});
     AddImage(*buy, "Background", {0, 0}, buy->size, kBuyGreen, sprites::kRoundedPanel);
-    AddText(*buy, "Label", {4, 18}, {132, 44}, Color::White(), label)->textStyle =
-        TextStyle::Body;
+    AddText(*buy, "Label", {4, 18}, {132, 44}, Color::White(), label)->textStyle = TextStyle::Body;
     buy->active = false;
 }
 
@@ -72,8 +71,7 @@ std::unique_ptr<Widget> UpgradeRowTemplate(const char* buyLabel) {
     AddImage(*locked, "Icon", {12, 30}, {90, 90}, {0.3f, 0.3f, 0.3f, 1});
     AddText(*locked, "Title", {115, 20}, {420, 44}, {1, 1, 1, 0.6f}, "Locked")->textStyle =
         TextStyle::Body;
-    AddText(*locked, "Message", {115, 76}, {420, 44}, {1, 1, 1, 0.45f},
-            "Unlock it in the workshop")
+    AddText(*locked, "Message", {115, 76}, {420, 44}, {1, 1, 1, 0.45f}, "Unlock it in the workshop")
         ->textStyle = TextStyle::Small;
 
     Widget* open = AddPanel(*row, "Open", {0, 0}, kRowSize);

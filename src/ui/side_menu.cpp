@@ -45,16 +45,17 @@ SideMenu::SideMenu(Widget& parent, MainMenu& mainMenu, UpgradeManager& upgrades)
     };
     Storehouse* storehouse = mainMenu.storehouse;
     std::vector<Tab> tabs{
-        {"Goals", 70, &mainMenu.goalsWindow, &MainMenu::OpenUpgradeWindow, &upgrades.goalTabActivated,
-         &upgrades.goalsAvailableFrame, &upgrades.goalsAvailableText},
+        {"Goals", 70, &mainMenu.goalsWindow, &MainMenu::OpenUpgradeWindow,
+         &upgrades.goalTabActivated, &upgrades.goalsAvailableFrame, &upgrades.goalsAvailableText},
         {"Workers", 105, &mainMenu.workersWindow, &MainMenu::OpenUpgradeWindow,
          &upgrades.workerTabActivated, &upgrades.workerUpgradesAvailableFrame,
          &upgrades.workerUpgradesAvailableText},
         {"Training", 106, &mainMenu.trainingWindow, &MainMenu::OpenUpgradeWindow,
          &upgrades.trainingTabActivated, &upgrades.trainingUpgradesAvailableFrame,
          &upgrades.trainingUpgradesAvailableText},
-        {"Tools", 68, &mainMenu.toolsWindow, &MainMenu::OpenUpgradeWindow, &upgrades.toolTabActivated,
-         &upgrades.toolUpgradesAvailableFrame, &upgrades.toolUpgradesAvailableText},
+        {"Tools", 68, &mainMenu.toolsWindow, &MainMenu::OpenUpgradeWindow,
+         &upgrades.toolTabActivated, &upgrades.toolUpgradesAvailableFrame,
+         &upgrades.toolUpgradesAvailableText},
     };
     if (storehouse) {
         tabs.push_back({"Storehouse", 144, &mainMenu.storehouseWindow, nullptr,

@@ -232,8 +232,8 @@ void StorehouseWindow::BuildRows(Widget& view) {
             AddText(*row, "Name", {6, 2}, {208, 52}, kCaption, object->objectName)->textStyle =
                 TextStyle::Small;
             AddImage(*row, "Lock", {0, 0}, kCellSize, kDim, sprites::kRoundedPanel);
-            AddText(*row, "Label", {62, 56}, {152, 52}, Color::White(), "Contribute 0")
-                ->textStyle = TextStyle::Small;
+            AddText(*row, "Label", {62, 56}, {152, 52}, Color::White(), "Contribute 0")->textStyle =
+                TextStyle::Small;
             AddImage(*row, "Icon", {11, 59}, {44, 44}, Color::White(),
                      object->icon ? object->icon->spriteId : sprites::kNone);
             s.buttonList.push_back(row);

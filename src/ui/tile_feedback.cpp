@@ -44,8 +44,9 @@ TileFeedback::TileFeedback(ObjectsList& registry, const Platform* platform) : pl
             tiles_.push_back({o, widget, widget->position, hint});
             // Over each slot, clear until a refused tap flashes the inputs it lacks.
             for (Widget* slot : o->requiredFramePanels) {
-                if (slot) ui::AddImage(*slot, "Flash", {0, 0}, slot->size, kFlashClear,
-                                       sprites::kRoundedPanel);
+                if (slot)
+                    ui::AddImage(*slot, "Flash", {0, 0}, slot->size, kFlashClear,
+                                 sprites::kRoundedPanel);
             }
         }
     }
@@ -65,7 +66,8 @@ TileFeedback::~TileFeedback() {
         if (!platform_ || !platform_->widgets) continue;
         platform_->widgets->Destroy(tile.hint);
         for (Widget* slot : o->requiredFramePanels) {
-            if (Widget* flash = slot ? slot->Find("Flash") : nullptr) platform_->widgets->Destroy(flash);
+            if (Widget* flash = slot ? slot->Find("Flash") : nullptr)
+                platform_->widgets->Destroy(flash);
         }
     }
 }
@@ -127,8 +129,7 @@ void TileFeedback::Pulse(Tile& tile, bool wanted) {
 }
 
 void TileFeedback::Refresh() {
-    static constexpr const char* kHintTexts[] = {"", "Tap to start", "Tap to unlock",
-                                                 "To unlock:"};
+    static constexpr const char* kHintTexts[] = {"", "Tap to start", "Tap to unlock", "To unlock:"};
     for (Tile& tile : tiles_) {
         const CraftedObject& o = *tile.object;
         const Hint hint = HintOf(o);
@@ -139,11 +140,15 @@ void TileFeedback::Refresh() {
             tile.hint->color = hint == Hint::Cost ? kCostColor : kHintGold;
             // Before unlocking the slots are the unlock price; after, what each craft uses.
             for (size_t s = 0; s < o.requiredTexts.size(); ++s) {
-                if (o.requiredTexts[s]) o.requiredTexts[s]->color = o.isActive ? kPerCraftColor
-                                                                               : kCostColor;
+                if (o.requiredTexts[s])
+                    o.requiredTexts[s]->color = o.isActive ? kPerCraftColor : kCostColor;
             }
         }
         Pulse(tile, hint == Hint::Unlock || hint == Hint::Start);
+        // A tile's floating texts live in a layer of their own: they go with its page.
+        if (Widget* floating = o.floatingTextParent; floating && floating != tile.widget) {
+            floating->active = tile.widget->Parent()->active;
+        }
     }
 }
 

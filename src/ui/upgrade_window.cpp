@@ -47,8 +47,8 @@ Widget* UpgradeWindow::AddBulkButton(const char* label, float x, int level, int 
     Widget* button = ui::AddButton(*content_, label, {x, 178}, {kBulkWidth, 56});
     button->onClick = std::move(action);
     ui::AddImage(*button, "Background", {0, 0}, button->size, kBulkColor, sprites::kRoundedPanel);
-    ui::AddText(*button, "Label", {4, 8}, {kBulkWidth - 8, 40}, Color::White(), label)
-        ->textStyle = TextStyle::Small;
+    ui::AddText(*button, "Label", {4, 8}, {kBulkWidth - 8, 40}, Color::White(), label)->textStyle =
+        TextStyle::Small;
     // A button over the button: taps on a locked bulk action land here and do nothing.
     Widget* lock = ui::AddButton(*content_, (std::string(label) + " Locked").c_str(),
                                  button->position, button->size);

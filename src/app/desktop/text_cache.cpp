@@ -87,8 +87,7 @@ const TextCache::Label& TextCache::Get(const std::string& text, Color color, Tex
     const std::string key = Key(text, color, style, boxWidth, boxHeight, unitPixels);
     auto it = labels_.find(key);
     if (it == labels_.end()) {
-        it = labels_.emplace(key, Build(text, color, style, boxWidth, boxHeight, unitPixels))
-                 .first;
+        it = labels_.emplace(key, Build(text, color, style, boxWidth, boxHeight, unitPixels)).first;
     }
     it->second.lastUsed = frame_;
     return it->second;
@@ -113,9 +112,9 @@ TextCache::Fit TextCache::Measure(const std::vector<RichLine>& lines, int size) 
     fit.font = Font(fit.size);
     if (!fit.font) return {};
     for (const RichLine& line : lines) fit.widths.push_back(LineWidth(fit.font, line));
-    fit.height = static_cast<float>(TTF_FontLineSkip(fit.font)) *
-                     static_cast<float>(lines.size() - 1) +
-                 static_cast<float>(TTF_FontHeight(fit.font));
+    fit.height =
+        static_cast<float>(TTF_FontLineSkip(fit.font)) * static_cast<float>(lines.size() - 1) +
+        static_cast<float>(TTF_FontHeight(fit.font));
     return fit;
 }
 

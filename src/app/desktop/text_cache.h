@@ -55,8 +55,8 @@ class TextCache {
     TextCache(SDL_Renderer* renderer, const SpriteTextures& sprites, std::string fontPath)
         : renderer_(renderer), sprites_(sprites), fontPath_(std::move(fontPath)) {}
     TTF_Font* Font(int size);
-    Label Build(const std::string& text, Color color, TextStyle style, int boxWidth,
-                int boxHeight, float unitPixels);
+    Label Build(const std::string& text, Color color, TextStyle style, int boxWidth, int boxHeight,
+                float unitPixels);
     struct Fit {
         int size = 0;
         TTF_Font* font = nullptr;

@@ -287,10 +287,9 @@ void TreeRenderer::DrawImage(const Widget& node, const SDL_FRect& rect, Color co
 TreeRenderer::LabelPlace TreeRenderer::PlaceLabel(const Widget& node, const Placement& at,
                                                   Color color, float scale) {
     // Rasterised at the canvas's pixels, so a label at its own size is copied, not scaled.
-    const TextCache::Label& label =
-        text_.Get(node.text, color, node.textStyle,
-                  static_cast<int>(std::lround(node.size.x * scale_)),
-                  static_cast<int>(std::lround(node.size.y * scale_)), scale_);
+    const TextCache::Label& label = text_.Get(
+        node.text, color, node.textStyle, static_cast<int>(std::lround(node.size.x * scale_)),
+        static_cast<int>(std::lround(node.size.y * scale_)), scale_);
     const float sx = at.scale.x * scale / scale_;
     const float sy = at.scale.y * scale / scale_;
     const float left = at.origin.x + (node.size.x * at.scale.x - label.width * sx) / 2;

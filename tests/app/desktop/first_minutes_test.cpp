@@ -77,11 +77,21 @@ TEST_F(FirstMinutes, ARefusedTapShakesTheTileFlashesWhatIsMissingAndSaysNo) {
 TEST_F(FirstMinutes, EveryWindowsCloseButtonDoesWhatTheBackKeyDoes) {
     MainMenu& menu = scene->mainMenu;
     menu.isWindowAnimationsEnabled = false;
-    for (const char* window : {"Goals", "Workers", "Training", "Tools"}) {
-        Click(std::string("SideMenu/") + window);
+    scene->exp.maxLevelAchieved = 30;  // the storehouse and research open from their levels
+    Widget& windows = Node("Windows");
+    for (const char* window :
+         {"GoalsWindow", "WorkersWindow", "TrainingWindow", "ToolsWindow", "StorehouseWindow",
+          "ResearchWindow", "ShopWindow", "QuestsWindow"}) {
+        Widget* root = windows.Find(window);
+        ASSERT_TRUE(root) << window;
+        if (root == menu.storehouseWindow) {
+            menu.OpenStorehouseWindow();
+        } else {
+            menu.OpenUpgradeWindow(root);
+        }
         ASSERT_TRUE(menu.isWindowOpen) << window;
-        Widget& close = Node(std::string("Windows/") + window + "Window/Content/Close");
-        EXPECT_TRUE(close.ActiveInHierarchy());
+        Widget& close = Node(std::string("Windows/") + window + "/Content/Close");
+        EXPECT_TRUE(close.ActiveInHierarchy()) << window;
         close.onClick();
         EXPECT_FALSE(menu.isWindowOpen) << window;
         EXPECT_TRUE(Played(platform.audio, "Click"));
@@ -133,6 +143,46 @@ TEST_F(FirstMinutes, SeveralLevelsInOneFrameCelebrateOnceWithTheirTotal) {
     Frame(2.5f);
     EXPECT_FALSE(header.Find("LevelReward")) << "the reward floats away";
     EXPECT_LT(Node("Header/LevelBurst").color.a, 0.01f);
+}
+
+}  // namespace
+}  // namespace sawdust
+
+namespace sawdust {
+namespace {
+
+size_t RootIndex(const Widget& root, const std::string& name) {
+    const auto& children = root.Children();
+    for (size_t i = 0; i < children.size(); ++i) {
+        if (children[i]->Name() == name) return i;
+    }
+    ADD_FAILURE() << "no " << name << " at the root";
+    return children.size();
+}
+
+TEST_F(FirstMinutes, FloatingTextsRiseInALayerOverTheTilesUnderTheHeaderAndWindows) {
+    const Widget& root = platform.widgets.Root();
+    EXPECT_LT(RootIndex(root, "Workshop"), RootIndex(root, "FloatingTexts"));
+    EXPECT_LT(RootIndex(root, "FloatingTexts"), RootIndex(root, "Header"));
+    EXPECT_LT(RootIndex(root, "Header"), RootIndex(root, "Windows"));
+
+    CraftedObject& oak = *scene->FindObject("OakLog");
+    Click("Workshop/Page1/OakLog");
+    oak.UpdateObjectTimer(oak.craftTimer);
+    Widget& layer = Node("FloatingTexts/OakLog");
+    ASSERT_FALSE(layer.Children().empty()) << "the first craft's text";
+    const Widget& text = *layer.Children().back();
+    EXPECT_EQ(text.trigger, "Craft");
+    // In the top row it rises (70 units) to the quantity, never under the header.
+    const float start = layer.position.y + text.position.y;
+    EXPECT_GE(start - 70, Node("Header").size.y);
+    EXPECT_FLOAT_EQ(start - 70,
+                    oak.quantityText->Parent()->position.y + oak.quantityText->position.y);
+
+    // A page turn takes the page's texts with it.
+    scene->mainMenu.NextPage();
+    Frame(0.1f);
+    EXPECT_FALSE(layer.ActiveInHierarchy());
 }
 
 }  // namespace
