@@ -97,6 +97,7 @@ void RewardsScreen::BuildShop(Widget& windows) {
                 ui::AddImage(*row, "Progress", {310, 14}, {180, 14}, kCaption, sprites::kTimerBar);
             Widget* buy = AddLabelledButton(*row, "Buy", {510, 16}, {160, 68}, kBuyColor, "");
             item->activateButton = buy;
+            item->upgradeButton = buy->Find("Background");
             item->costFrame =
                 ui::AddImage(*buy, "Coin", {8, 18}, {32, 32}, Color::White(), sprites::kCoin);
             item->costText = ui::AddText(*buy, "Cost", {46, 16}, {106, 36});
@@ -176,7 +177,7 @@ void RewardsScreen::Refresh() {
 RewardsScreen::~RewardsScreen() {
     for (CoinPurchases* item : items_) {
         item->levelText = item->descText = item->progressBar = item->activateButton =
-            item->costFrame = item->costText = item->shopTabButton = nullptr;
+            item->upgradeButton = item->costFrame = item->costText = item->shopTabButton = nullptr;
     }
     scene_.mainMenu.shopWindow = nullptr;
     scene_.mainMenu.adButtons.clear();

@@ -204,8 +204,13 @@ void CoinPurchases::UpdateQuantityTextAndActivationButtons() {
         activateButton->interactable = buttonActive;
         activateButton->color = buttonActive ? Color::White() : Color{0.6f, 0.6f, 0.6f, 1};
     }
+    // The buy button's own picture: the active frame when it can be bought, else the plain one.
+    if (upgradeButton) {
+        upgradeButton->color =
+            buttonActive ? Color::FromBytes(70, 130, 70) : Color::FromBytes(92, 84, 76);
+    }
     if (costFrame) costFrame->active = !done;
-    Write(costText, done && kind() == Kind::UnlockOnly ? "" : CostText());
+    Write(costText, done && kind() == Kind::UnlockOnly ? "Owned" : CostText());
 }
 
 std::string CoinPurchases::Description() const {

@@ -70,6 +70,7 @@ class CoinPurchases : public CoinPurchaseConfig {
     ObjectsList* objects = nullptr;
 
     Widget* activateButton = nullptr;
+    Widget* upgradeButton = nullptr;  // the buy button's picture
     Widget* shopTabButton = nullptr;
     Widget* costText = nullptr;
     Widget* costFrame = nullptr;

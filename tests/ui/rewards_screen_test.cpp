@@ -63,7 +63,8 @@ TEST(RewardsScreen, EveryShopItemIsBoughtFromItsRowAndTheFeaturesAppear) {
     f.scene->Frame(1);
     EXPECT_TRUE(f.Node("Rewards/DiamondMine/TimerFrame").active);
     EXPECT_EQ(f.Node("Rewards/DiamondMine/TimerFrame/Timer").text, "19h 59m");
-    EXPECT_EQ(f.Node("Windows/ShopWindow/Content/List/Mine/Buy/Cost").text, "") << "done: no price";
+    EXPECT_EQ(f.Node("Windows/ShopWindow/Content/List/Mine/Buy/Cost").text, "Owned")
+        << "done: no price";
 }
 
 TEST(RewardsScreen, TheVideoButtonShowsOnlyWhileAVideoIsReady) {

@@ -46,6 +46,11 @@ class RewardsFrames : public ScriptFrames {
         Run("click " + std::to_string(at.x) + " " + std::to_string(at.y) + "\nadvance 0.1\n");
     }
     Rgb PixelAt(Vec2 at) { return Pixel(static_cast<int>(at.x), static_cast<int>(at.y)); }
+    // Inside a node's picture, clear of its rounded corner and its text.
+    Rgb PixelInside(const std::string& path) {
+        const Vec2 at = PlaceOf(Node(path)).origin;
+        return PixelAt({at.x + 20, at.y + 60});
+    }
     nlohmann::json State(const std::string& name) {
         Run("state\n");
         return nlohmann::json::parse(LastReply())["state"][name];
@@ -103,7 +108,9 @@ TEST_F(RewardsFrames, APlayerWatchesABreakBuysEveryItemAndKeepsTheCooldownsOverA
         Tap(buy);
         EXPECT_LT(State("Currencies")["coins"].get<int>(), coins) << item << " was bought";
     }
-    EXPECT_EQ(Text(std::string(kShop) + "Quest/Buy/Cost"), "") << "an unlock is done";
+    EXPECT_EQ(Text(std::string(kShop) + "Quest/Buy/Cost"), "Owned") << "an unlock is done";
+    EXPECT_TRUE(Near(PixelInside(std::string(kShop) + "Quest/Buy"), Color::FromBytes(92, 84, 76)))
+        << "and its button plain";
     EXPECT_FLOAT_EQ(ObjectState("OakLog")["craftTimer"].get<float>(),
                     static_cast<float>(before / 2))
         << "the boost halves the cycle";
