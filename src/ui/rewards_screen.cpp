@@ -47,6 +47,8 @@ Widget* AddLabelledButton(Widget& parent, const char* name, Vec2 position, Vec2 
 // A cooldown's frame under its button: shown while the feature cools down.
 void AddTimerFrame(Widget& button, UpgradeManager::Feature& feature) {
     feature.button = &button;
+    // The label keeps clear of the cooldown shown below it.
+    if (Widget* label = button.Find("Label")) label->size.y = button.size.y - 36;
     feature.timerFrame = ui::AddImage(button, "TimerFrame", {0, button.size.y - 30},
                                       {button.size.x, 30}, kTimerColor, sprites::kRoundedPanel);
     feature.timerFrame->active = false;
@@ -121,7 +123,7 @@ void RewardsScreen::BuildStrip(Widget& root) {
     video->active = false;  // until the periodic check finds a video ready
     scene_.mainMenu.adButtons.push_back(video);
     // The label keeps clear of the running bonus's timer below it.
-    video->Find("Label")->size.y = 50;
+    video->Find("Label")->size.y = kStripHeight - 36;
     ads.inProgressFrame = ui::AddImage(*video, "InProgress", {0, kStripHeight - 30}, {170, 30},
                                        kTimerColor, sprites::kRoundedPanel);
     ads.timerText = ui::AddText(*ads.inProgressFrame, "Timer", {6, 2}, {158, 26});
