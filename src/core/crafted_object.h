@@ -11,6 +11,9 @@
 namespace sawdust {
 
 struct ObjectsList;
+
+// A recipe slot's input that is not unlocked yet: its own icon, dimmed, so the recipe reads.
+inline constexpr Color kUndiscoveredInputTint = Color::FromBytes(120, 112, 104, 170);
 struct SaveState;
 struct Platform;
 class MainMenu;

@@ -143,8 +143,9 @@ void CraftedObject::CheckInProgress() {
         }
         if (frame && frame->spriteId == unlocked) earlierShowsUnlocked = true;
         if (Widget* slotIcon = requiredFrameIcons[i]) {
-            // An input not yet unlocked shows as a silhouette.
-            slotIcon->color = inputs[i].dependantObject->isActive ? Color::White() : Color::Black();
+            // An input not yet unlocked shows dimmed: still readable, so the recipe can be read.
+            slotIcon->color =
+                inputs[i].dependantObject->isActive ? Color::White() : kUndiscoveredInputTint;
         }
     }
 }

@@ -90,7 +90,7 @@ void BuildTile(Widget& page, Widget& floating, CraftedObject& o, int index,
         o.requiredFrames[s] =
             AddImage(*slot, "Frame", {0, 0}, slot->size, Color::White(), looks.requiredFrameLocked);
         o.requiredFrameIcons[s] =
-            AddImage(*slot, "Icon", {3, 3}, {21, 21}, Color::Black(),
+            AddImage(*slot, "Icon", {3, 3}, {21, 21}, kUndiscoveredInputTint,
                      looks.iconBase + o.inputs[s].dependantObject->childPosition);
         o.requiredTexts[s] = AddText(*slot, "Text", {25, 1}, {42, 25}, kSlotTextColor);
         o.requiredTexts[s]->textStyle = TextStyle::Small;

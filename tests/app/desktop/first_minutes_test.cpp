@@ -38,6 +38,9 @@ TEST_F(FirstMinutes, ALockedTilesSlotsAreItsUnlockCostUntilItUnlocks) {
     Widget& slot = Node("Workshop/Page1/PineLog/Slot1/Text");
     EXPECT_EQ(hint.text, "To unlock:");
     const Color cost = slot.color;
+    const Widget& input = Node("Workshop/Page1/PineLog/Slot1/Icon");
+    EXPECT_NE(input.color, Color::Black()) << "an input not unlocked yet keeps its icon, dimmed";
+    EXPECT_LT(input.color.r, 1.0f);
 
     Click("Workshop/Page1/OakLog");
     oak.createdObject = 20;
@@ -45,6 +48,7 @@ TEST_F(FirstMinutes, ALockedTilesSlotsAreItsUnlockCostUntilItUnlocks) {
     scene->objectManager.CheckObjectActivationStatus();
     Frame(0.05f);
     EXPECT_EQ(hint.text, "Tap to unlock");
+    EXPECT_EQ(input.color, Color::White()) << "an unlocked input shows in full";
     Widget& frame = *pine.defaultObjectFrame;
     Frame(0.5f);
     EXPECT_NE(frame.color, Color::White()) << "the unlockable frame pulses";
