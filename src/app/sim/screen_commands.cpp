@@ -29,6 +29,7 @@ nlohmann::json WidgetJson(const Widget& widget) {
         case WidgetKind::Image:
             node["sprite"] = widget.spriteId;
             node["fill"] = FloatJson(widget.fillAmount);
+            if (widget.segments > 0) node["segments"] = widget.segments;
             break;
         case WidgetKind::Button:
             node["interactable"] = widget.interactable;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "ui/row_widgets.h"
 #include "ui/window_records.h"
 #include "workshop_fixture.h"
 
@@ -121,6 +122,25 @@ TEST_F(FirstMinutes, PurchasesAndPageTurnsHaveTheirOwnSounds) {
     hire.onClick();
     ASSERT_EQ(oak.workersHired, 1);
     EXPECT_TRUE(Played(platform.audio, "Purchase"));
+}
+
+// A rank meter counts ranks out of the maximum, so it must not read as progress to the price.
+TEST_F(FirstMinutes, RankMetersArePipsOfTheMaximumRank) {
+    scene->mainMenu.isWindowAnimationsEnabled = false;
+    Click("Workshop/Page1/OakLog");
+    CraftedObject& oak = *scene->FindObject("OakLog");
+    Click("SideMenu/Workers");
+    UpgradeRow& row = *scene->registry.workerUpgrades[0];
+    const Widget& meter = *row.upgradeCounters;
+    EXPECT_EQ(meter.segments, std::min(row.maxUpgrade, row_widgets::kMostPips));
+    EXPECT_EQ(meter.fillAmount, 0);
+    oak.createdObject = 1000;
+    row.activateButton->onClick();
+    ASSERT_EQ(row.GetRank(), 1);
+    Frame(0.05f);
+    EXPECT_FLOAT_EQ(meter.fillAmount, 1.0f / static_cast<float>(row.maxUpgrade));
+    const Widget& stars = *scene->goals[0]->rankStars;
+    EXPECT_GT(stars.segments, 1) << "goal rows count their ranks too";
 }
 
 TEST_F(FirstMinutes, LockedBulkButtonsShowTheirNameAndLevel) {
