@@ -102,6 +102,8 @@ class Widget {
     bool clipChildren = false;
     float scrollOffset = 0;
     std::function<void()> onClick;  // Button
+    // Any kind: a name shown while the pointer rests on the node or a finger holds it.
+    std::string tooltip;
     std::string trigger;  // last animation trigger set on the node ("Craft", "Lucky", ...)
 
   private:

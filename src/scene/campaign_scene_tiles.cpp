@@ -87,6 +87,8 @@ void BuildTile(Widget& page, Widget& floating, CraftedObject& o, int index,
         Widget* slot =
             ui::AddPanel(*tile, slotName.c_str(), {8 + static_cast<float>(s) * 72, 120}, {68, 27});
         o.requiredFramePanels[s] = slot;
+        // Read while the input is still dimmed, so the recipe can be planned.
+        slot->tooltip = o.inputs[s].dependantObject->objectName;
         o.requiredFrames[s] =
             AddImage(*slot, "Frame", {0, 0}, slot->size, Color::White(), looks.requiredFrameLocked);
         o.requiredFrameIcons[s] =

@@ -1,14 +1,19 @@
 #include "ui/workshop_screen.h"
 
+#include <algorithm>
+
 #include "core/main_menu.h"
 #include "platform/platform.h"
 #include "progression/exp.h"
 #include "ui/exit_window.h"
 #include "ui/widget_builders.h"
+#include "ui/window_records.h"
 
 namespace sawdust {
 
 namespace {
+
+constexpr Vec2 kTooltipSize{320, 52};
 
 // Every press of the screen's buttons answers with the interface click.
 void AddClicks(Widget& node, const Platform* platform) {
@@ -54,9 +59,26 @@ WorkshopScreen::WorkshopScreen(const ScreenScene& scene, WidgetTree& tree)
     overlays_ = ui::AddPanel(tree.Root(), "Overlays", {0, 0}, {720, 1280});
     talentsWindow_ = std::make_unique<TalentsWindow>(scene, tree, *overlays_, *header_->Root());
     AddClicks(*overlays_, scene.mainMenu.platform);
+    tooltip_ = ui::AddPanel(tree.Root(), "Tooltip", {0, 0}, kTooltipSize);
+    ui::AddImage(*tooltip_, "Background", {0, 0}, kTooltipSize, Color::FromBytes(20, 14, 10, 235));
+    Widget* text = ui::AddText(*tooltip_, "Text", {8, 4}, {kTooltipSize.x - 16, kTooltipSize.y - 8},
+                               Color::FromBytes(255, 230, 180));
+    text->textStyle = TextStyle::Body;
+    tooltip_->active = false;
+}
+
+void WorkshopScreen::ShowTooltip(const Widget* source, Vec2 point) {
+    const bool shown = source && !source->tooltip.empty() && !scene_.mainMenu.IsWorkshopCovered();
+    tooltip_->active = shown;
+    if (!shown) return;
+    tooltip_->Find("Text")->text = source->tooltip;
+    // Above the finger, so the finger does not hide it; kept on the canvas.
+    tooltip_->position = {std::clamp(point.x - kTooltipSize.x / 2, 0.0f, 720 - kTooltipSize.x),
+                          std::max(0.0f, point.y - kTooltipSize.y - 40)};
 }
 
 WorkshopScreen::~WorkshopScreen() {
+    tree_.Destroy(tooltip_);
     talentsWindow_.reset();
     tree_.Destroy(overlays_);
     tiles_.reset();

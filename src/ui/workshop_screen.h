@@ -3,14 +3,14 @@
 #include <memory>
 
 #include "platform/widgets.h"
+#include "ui/quests_window.h"
 #include "ui/research_window.h"
 #include "ui/rewards_screen.h"
 #include "ui/screen_scene.h"
-#include "ui/quests_window.h"
 #include "ui/side_menu.h"
 #include "ui/storehouse_window.h"
-#include "ui/tile_feedback.h"
 #include "ui/talents_window.h"
+#include "ui/tile_feedback.h"
 #include "ui/upgrade_windows.h"
 #include "ui/workshop_header.h"
 
@@ -43,6 +43,10 @@ class WorkshopScreen {
         rewards_->Refresh();
     }
 
+    // The tooltip of `source` (null hides it) near `point`, over everything; none while a window
+    // covers the workshop.
+    void ShowTooltip(const Widget* source, Vec2 point);
+
   private:
     ScreenScene scene_;
     WidgetTree& tree_;
@@ -58,6 +62,7 @@ class WorkshopScreen {
     std::unique_ptr<QuestsWindow> questsWindow_;
     Widget* overlays_ = nullptr;
     std::unique_ptr<TalentsWindow> talentsWindow_;
+    Widget* tooltip_ = nullptr;
 };
 
 }  // namespace sawdust

@@ -20,6 +20,7 @@ constexpr double kIdleAfterSeconds = 10;
 // Canvas units a press must travel before it becomes a drag, and one wheel notch.
 constexpr float kDragThreshold = 12;
 constexpr float kWheelStep = 120;
+constexpr double kHoldSeconds = 0.5;
 }  // namespace
 
 DesktopApp::DesktopApp(DesktopPlatform& platform, Display& display, CampaignScene& scene,
@@ -83,6 +84,7 @@ bool DesktopApp::Tick() {
     const double step = fixedStep_ > 0 ? fixedStep_ : std::min(elapsed, kLongestStep);
     scene_->Frame(static_cast<float>(step));
     screen_->Refresh();
+    ShowHeldTooltip();
     display_.Advance(static_cast<float>(step));
     display_.Frame(*pressed_);
     if (game_ && scene_->mainMenu.reloadRequested) {
@@ -124,7 +126,11 @@ void DesktopApp::Handle(const SDL_Event& event) {
             if (event.button.button == SDL_BUTTON_LEFT) Release(event.button.x, event.button.y);
             break;
         case SDL_MOUSEMOTION:
-            if (event.motion.state & SDL_BUTTON_LMASK) Drag(event.motion.x, event.motion.y);
+            if (event.motion.state & SDL_BUTTON_LMASK) {
+                Drag(event.motion.x, event.motion.y);
+            } else {
+                Hover(event.motion.x, event.motion.y);
+            }
             break;
         case SDL_MOUSEWHEEL:
             Wheel(event.wheel.preciseY);
@@ -157,6 +163,8 @@ void DesktopApp::Pause(bool paused) {
     if (paused == paused_) return;
     paused_ = paused;
     *pressed_ = nullptr;
+    down_ = holdShown_ = false;
+    screen_->ShowTooltip(nullptr, {});
     if (platform_.audio) platform_.audio->Pause(paused);
     scene_->mainMenu.OnApplicationPause(paused);
 }
@@ -167,6 +175,26 @@ void DesktopApp::Press(int x, int y) {
     *dragArea_ = ScrollAreaAt(platform_.widgets.Root(), point);
     dragFrom_ = point;
     dragging_ = false;
+    down_ = true;
+    holdShown_ = false;
+    downSince_ = SDL_GetPerformanceCounter();
+}
+
+void DesktopApp::Hover(int x, int y) {
+    const Vec2 point = display_.Screen().ToCanvas(x, y);
+    screen_->ShowTooltip(TooltipAt(platform_.widgets.Root(), point), point);
+}
+
+void DesktopApp::ShowHeldTooltip() {
+    if (!down_ || dragging_ || holdShown_) return;
+    const double held = static_cast<double>(SDL_GetPerformanceCounter() - downSince_) /
+                        static_cast<double>(SDL_GetPerformanceFrequency());
+    if (held < kHoldSeconds) return;
+    const Widget* source = TooltipAt(platform_.widgets.Root(), dragFrom_);
+    if (!source) return;
+    screen_->ShowTooltip(source, dragFrom_);
+    holdShown_ = true;
+    *pressed_ = nullptr;  // a hold that showed a name is not a tap
 }
 
 void DesktopApp::Drag(int x, int y) {
@@ -194,6 +222,12 @@ void DesktopApp::Release(int x, int y) {
     const Widget* pressed = *pressed_;
     *pressed_ = nullptr;
     *dragArea_ = nullptr;
+    down_ = false;
+    if (holdShown_) {
+        holdShown_ = false;
+        screen_->ShowTooltip(nullptr, {});
+        return;
+    }
     Widget* button = ButtonAt(platform_.widgets.Root(), display_.Screen().ToCanvas(x, y));
     if (!button || button != pressed || !button->onClick) return;
     const auto action = button->onClick;  // the click may destroy the button

@@ -42,6 +42,8 @@ class DesktopApp {
     void Release(int x, int y);
     void Drag(int x, int y);
     void Wheel(float lines);
+    void Hover(int x, int y);
+    void ShowHeldTooltip();
 
     DesktopPlatform& platform_;
     Display& display_;
@@ -57,6 +59,10 @@ class DesktopApp {
     std::shared_ptr<Widget*> dragArea_ = std::make_shared<Widget*>(nullptr);
     Vec2 dragFrom_;
     bool dragging_ = false;
+    // A press held still shows the tooltip under it (touch has no hover) and then taps nothing.
+    bool down_ = false;
+    bool holdShown_ = false;
+    uint64_t downSince_ = 0;
     // Shared with the tree's destroy observer, so a pressed button or a dragged list that goes away
     // is let go.
     std::shared_ptr<const Widget*> pressed_ = std::make_shared<const Widget*>(nullptr);

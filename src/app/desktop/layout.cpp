@@ -29,6 +29,16 @@ void SearchScroll(Widget& node, const Placement& at, Vec2 point, Widget*& found)
     }
 }
 
+void SearchTooltip(Widget& node, const Placement& at, Vec2 point, Widget*& found) {
+    if (!node.active) return;
+    if (!node.tooltip.empty() && at.Contains(node, point)) found = &node;
+    if (node.clipChildren && !at.Contains(node, point)) return;
+    const Placement inner = at.Inner(node);
+    for (const auto& child : node.Children()) {
+        SearchTooltip(*child, inner.Child(*child), point, found);
+    }
+}
+
 }  // namespace
 
 Letterbox Letterbox::Fit(int windowWidth, int windowHeight) {
@@ -41,6 +51,12 @@ Letterbox Letterbox::Fit(int windowWidth, int windowHeight) {
 Widget* ButtonAt(Widget& root, Vec2 point) {
     Widget* found = nullptr;
     Search(root, Placement{}.Child(root), point, found);
+    return found;
+}
+
+Widget* TooltipAt(Widget& root, Vec2 point) {
+    Widget* found = nullptr;
+    SearchTooltip(root, Placement{}.Child(root), point, found);
     return found;
 }
 

@@ -51,6 +51,9 @@ struct Placement {
 // interactable button containing it, or null. Inactive subtrees are skipped.
 Widget* ButtonAt(Widget& root, Vec2 point);
 
+// The last drawn active node with a tooltip containing `point`, or null.
+Widget* TooltipAt(Widget& root, Vec2 point);
+
 // The innermost shown scrolling panel under `point`, or null.
 Widget* ScrollAreaAt(Widget& root, Vec2 point);
 // Scrolls a panel by `amount` units (positive: further down its list), kept within its content.

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "app/desktop/layout.h"
 #include "ui/row_widgets.h"
 #include "ui/window_records.h"
 #include "workshop_fixture.h"
@@ -60,6 +61,30 @@ TEST_F(FirstMinutes, ALockedTilesSlotsAreItsUnlockCostUntilItUnlocks) {
     EXPECT_FALSE(hint.active);
     EXPECT_EQ(frame.color, Color::White());
     EXPECT_NE(slot.color, cost) << "after unlocking the slot shows what a craft uses";
+}
+
+// Hover and press-and-hold both come here; the recipe must be readable before its inputs are.
+TEST_F(FirstMinutes, ARecipeSlotNamesItsInputButNotUnderAWindow) {
+    const Widget& slot = Node("Workshop/Page1/PineLog/Slot1");
+    Vec2 at{slot.size.x / 2, slot.size.y / 2};
+    for (const Widget* node = &slot; node; node = node->Parent()) {
+        at = {at.x + node->position.x, at.y + node->position.y};
+    }
+    const Widget* source = desktop::TooltipAt(platform.widgets.Root(), at);
+    ASSERT_EQ(source, &slot);
+    const Widget& tip = Node("Tooltip");
+    EXPECT_FALSE(tip.active);
+    screen->ShowTooltip(source, at);
+    EXPECT_TRUE(tip.active);
+    EXPECT_EQ(tip.Find("Text")->text, "Oak Log");
+    EXPECT_LT(tip.position.y + tip.size.y, at.y) << "above the finger";
+    screen->ShowTooltip(nullptr, at);
+    EXPECT_FALSE(tip.active);
+
+    scene->mainMenu.isWindowAnimationsEnabled = false;
+    Click("SideMenu/Workers");
+    screen->ShowTooltip(source, at);
+    EXPECT_FALSE(tip.active) << "a window covers the workshop";
 }
 
 TEST_F(FirstMinutes, ARefusedTapShakesTheTileFlashesWhatIsMissingAndSaysNo) {
