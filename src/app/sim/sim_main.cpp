@@ -71,6 +71,8 @@ int WriteBalance(const std::vector<std::string>& args) {
         return 1;
     }
     const std::filesystem::path dir = args[0];
+    // The misses are judged by hand, so they are kept in a page of their own and appended.
+    if (std::ifstream misses(dir / "balance-misses.md"); misses) markdown << "\n" << misses.rdbuf();
     if (!WriteWhole(dir / "balance.md", markdown.str()) ||
         !WriteWhole(dir / "balance.svg", svg.str())) {
         std::cerr << "sawdust-sim: cannot write " << (dir / "balance.md") << "\n";
