@@ -9,7 +9,6 @@ namespace {
 
 constexpr Color kRowColor = Color::FromBytes(70, 58, 92);
 constexpr Color kLockedColor = Color::FromBytes(48, 44, 52);
-constexpr Color kBarBack = Color::FromBytes(30, 24, 36);
 constexpr Color kRankGold = Color::FromBytes(240, 190, 60);
 constexpr Color kBuyGreen = Color::FromBytes(60, 140, 70);
 constexpr Color kBuyDisabled = Color::FromBytes(80, 72, 86);
@@ -36,8 +35,9 @@ std::unique_ptr<Widget> TalentRowTemplate() {
     AddImage(*open, "Background", {0, 0}, kRowSize, kRowColor, sprites::kRoundedPanel);
     AddImage(*open, "KindIcon", {16, 16}, {70, 70}, Color::White(), sprites::kInlineBase);
     AddText(*open, "Bonus", {10, 96}, {92, 40}, kCaption);
-    AddImage(*open, "RankBack", {115, 114}, {400, 22}, kBarBack, sprites::kTimerBar);
-    AddImage(*open, "Rank", {115, 114}, {400, 22}, kRankGold, sprites::kTimerBar)->fillAmount = 0;
+    // Pips, one per rank (counted when the row is bound), like every other rank meter.
+    AddImage(*open, "Rank", {115, 116}, {400, 18}, kRankGold, sprites::kRoundedPanel)->fillAmount =
+        0;
     AddImage(*open, "CostIcon", {530, 12}, {40, 40}, Color::White(), sprites::kInlineBase);
     AddText(*open, "Cost", {572, 10}, {102, 44});
     AddImage(*open, "BuyDisabled", {530, 60}, {140, 80}, kBuyDisabled, sprites::kRoundedPanel);

@@ -10,6 +10,7 @@
 #include "talents/prestige.h"
 #include "talents/talent_manager.h"
 #include "talents/talents.h"
+#include "ui/row_widgets.h"
 #include "ui/talent_rows.h"
 #include "ui/widget_builders.h"
 #include "upgrades/upgrade_manager.h"
@@ -203,6 +204,7 @@ void TalentsWindow::Bind(Talents& talent, Widget& row) {
     talent.activateFrame = row.Find("Open");
     talent.bonusExpText = row.Find("Open/Bonus");
     talent.rankStars = row.Find("Open/Rank");
+    if (talent.rankStars) talent.rankStars->segments = row_widgets::Pips(talent.maxRank);
     talent.upgradeIcon = row.Find("Open/CostIcon");
     talent.talentCostText = row.Find("Open/Cost");
     talent.activateButton = row.Find("Open/Buy");

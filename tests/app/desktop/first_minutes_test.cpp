@@ -166,6 +166,9 @@ TEST_F(FirstMinutes, RankMetersArePipsOfTheMaximumRank) {
     EXPECT_FLOAT_EQ(meter.fillAmount, 1.0f / static_cast<float>(row.maxUpgrade));
     const Widget& stars = *scene->goals[0]->rankStars;
     EXPECT_GT(stars.segments, 1) << "goal rows count their ranks too";
+    const Talents& talent = *scene->talents[0];
+    ASSERT_TRUE(talent.rankStars);
+    EXPECT_EQ(talent.rankStars->segments, row_widgets::Pips(talent.maxRank)) << "and talent rows";
 }
 
 TEST_F(FirstMinutes, LockedBulkButtonsShowTheirNameAndLevel) {
