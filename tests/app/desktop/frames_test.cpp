@@ -11,18 +11,13 @@
 #include <sstream>
 #include <thread>
 
-#include "app/desktop/art/campaign_art.h"
+#include "app/desktop/mixer_audio.h"
 #include "app/desktop/quit_signal.h"
-#include "app/desktop/script_runner.h"
-#include "app/desktop/sdl_context.h"
 #include "scene/campaign_data.h"
+#include "script_frames.h"
 
 namespace sawdust::desktop {
 namespace {
-
-struct Rgb {
-    int r, g, b;
-};
 
 // The Oak Log's tile: first on the first page.
 constexpr int kOakX = 10;
@@ -32,46 +27,15 @@ constexpr int kBarX = kOakX + 8;
 constexpr int kBarY = kOakY + 106;
 constexpr int kBarWidth = 212;
 
-class Frames : public ::testing::Test {
+class Frames : public ScriptFrames {
   protected:
-    void SetUp() override {
-        ASSERT_TRUE(sdl.Ok()) << sdl.Error();
+    void PreparePlatform() override {
         platform.audio = std::make_unique<MixerAudio>(std::vector<std::string>{"Lumber Axe"});
-        std::string error;
-        display = Display::Open({{true, true},
-                                 "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
-                                 LoadCampaignArt(SAWDUST_DATA_DIR)},
-                                platform.widgets, error);
-        ASSERT_TRUE(display) << error;
-        runner =
-            std::make_unique<ScriptRunner>(SAWDUST_DATA_DIR, platform, *display, 1.0 / 30, replies);
-        Run("campaign Woodworking\nseed 7\n");
-    }
-
-    void Run(const std::string& script) {
-        std::istringstream in(script);
-        ASSERT_EQ(runner->Run(in), 0) << replies.str();
-    }
-    Rgb Pixel(int x, int y) {
-        const std::vector<uint8_t> canvas = display->Screen().ReadCanvas();
-        const size_t at = static_cast<size_t>((y * kCanvasWidth + x) * 4);
-        return {canvas.at(at), canvas.at(at + 1), canvas.at(at + 2)};
     }
     Rgb BarAt(float fraction) {
         return Pixel(kBarX + static_cast<int>(fraction * kBarWidth), kBarY);
     }
     static bool Green(Rgb c) { return c.g > 200 && c.r < 60 && c.b < 110; }
-    std::string LastReply() {
-        const std::string all = replies.str();
-        const size_t end = all.find_last_of('\n', all.size() - 2);
-        return all.substr(end == std::string::npos ? 0 : end + 1);
-    }
-
-    SdlContext sdl;
-    DesktopPlatform platform;
-    std::unique_ptr<Display> display;
-    std::ostringstream replies;
-    std::unique_ptr<ScriptRunner> runner;
 };
 
 TEST_F(Frames, TappingTheOakLogUnlocksItAndItsBarFillsAsItCrafts) {

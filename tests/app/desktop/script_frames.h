@@ -19,8 +19,11 @@ struct Rgb {
 // pixels and the replies read back.
 class ScriptFrames : public ::testing::Test {
   protected:
+    // What a fixture adds to the platform before the display opens (a real mixer, say).
+    virtual void PreparePlatform() {}
     void SetUp() override {
         ASSERT_TRUE(sdl.Ok()) << sdl.Error();
+        PreparePlatform();
         std::string error;
         display = Display::Open({{true, true},
                                  "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
