@@ -1,5 +1,6 @@
 #include "app/desktop/display.h"
 
+#include "app/desktop/art/game_icon.h"
 #include "app/desktop/frame_signature.h"
 
 namespace sawdust::desktop {
@@ -9,6 +10,14 @@ std::unique_ptr<Display> Display::Open(const Options& options, WidgetTree& tree,
     std::unique_ptr<Display> display(new Display(tree));
     display->video_ = Video::Open(options.video, error);
     if (!display->video_) return nullptr;
+#ifndef __EMSCRIPTEN__  // the page's manifest has the browser game's icons
+    if (!options.campaigns.empty() && !options.campaigns.front().objects.empty()) {
+        constexpr int kIconSize = 64;
+        display->video_->SetIcon(kIconSize, PaintGameIcon(options.campaigns.front().objects.front(),
+                                                          kIconSize, IconShape::Tile)
+                                                .ToRgba());
+    }
+#endif
     display->sprites_ = std::make_unique<SpriteTextures>(display->video_->Renderer(),
                                                          SpritePainters(options.campaigns));
     display->text_ =

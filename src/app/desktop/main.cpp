@@ -10,11 +10,14 @@
 
 #include "app/desktop/art/campaign_art.h"
 #include "app/desktop/desktop_app.h"
+#include "app/desktop/font_lookup.h"
 #include "app/desktop/played_game.h"
 #include "app/desktop/quit_signal.h"
 #include "app/desktop/save_transfer.h"
 #include "app/desktop/script_runner.h"
 #include "app/desktop/sdl_context.h"
+#include "app/install_paths.h"
+#include "app/version.h"
 #include "platform/sqlite_preferences.h"
 
 namespace {
@@ -22,10 +25,8 @@ namespace {
 using namespace sawdust;
 using namespace sawdust::desktop;
 
-constexpr const char* kDefaultFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
-
 struct Options {
-    std::string dataDir = SAWDUST_DATA_DIR;
+    std::string dataDir;
     std::string userDataDir;
     std::string script;
     std::string screenshot;
@@ -34,25 +35,40 @@ struct Options {
     double fixedStep = 0;
 };
 
-void Usage() {
-    std::cerr
-        << "usage: sawdust [--data DIR] [--user-data DIR] [--script FILE] [--screenshot PNG]\n"
+void Usage(std::ostream& out) {
+    out << "usage: sawdust [--data DIR] [--user-data DIR] [--script FILE] [--screenshot PNG]\n"
            "               [--fixed-dt SECONDS] [--export FILE | --import FILE]\n"
+           "  Sawdust & Sparks, an idle crafting game, in a window.\n"
+           "  --data DIR        the campaign files\n"
+           "  --user-data DIR   the player's saves and preferences\n"
            "  --script FILE     play the driver commands in FILE (plus click X Y, key back,\n"
            "                    scroll X Y UNITS, screenshot PATH) with a manual clock, then exit\n"
            "  --screenshot PNG  save the last frame as a PNG image\n"
            "  --fixed-dt S      step every frame by S seconds (scripts: the default frame)\n"
            "  --export FILE     copy the workshop's save file to FILE (for the browser game or\n"
            "                    sawdust-save), then exit\n"
-           "  --import FILE     make FILE the workshop's save after checking it, then exit\n";
+           "  --import FILE     make FILE the workshop's save after checking it, then exit\n"
+           "  --help, --version print this or the version, then exit\n";
+    std::string error;
+    const std::optional<std::filesystem::path> data = FindCampaignData(error);
+    const std::optional<std::filesystem::path> user = PlayerDataFolder(error);
+    out << "Campaign files: " << (data ? data->string() : "not found") << "\n"
+        << "Player data:    " << (user ? user->string() : "no home folder") << "\n";
 }
 
-std::string DefaultUserData() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) {
-        return std::string(xdg) + "/sawdust";
+// The folders not named on the command line; false after printing why one cannot be found.
+bool ResolveFolders(Options& options) {
+    std::string error;
+    if (options.dataDir.empty()) {
+        const std::optional<std::filesystem::path> found = FindCampaignData(error);
+        if (found) options.dataDir = found->string();
     }
-    const char* home = std::getenv("HOME");
-    return std::string(home && *home ? home : ".") + "/.local/share/sawdust";
+    if (error.empty() && options.userDataDir.empty()) {
+        const std::optional<std::filesystem::path> found = PlayerDataFolder(error);
+        if (found) options.userDataDir = found->string();
+    }
+    if (!error.empty()) std::cerr << "sawdust: " << error << "\n";
+    return error.empty();
 }
 
 // Null after printing the problem when the command line is not usable.
@@ -62,7 +78,10 @@ std::optional<Options> Parse(int argc, char** argv) {
         const std::string flag = argv[i];
         const bool hasValue = i + 1 < argc;
         if (flag == "--help" || flag == "-h") {
-            Usage();
+            Usage(std::cout);
+            std::exit(0);
+        } else if (flag == "--version") {
+            PrintVersion(std::cout, "sawdust");
             std::exit(0);
         } else if (flag == "--data" && hasValue) {
             options.dataDir = argv[++i];
@@ -84,12 +103,11 @@ std::optional<Options> Parse(int argc, char** argv) {
                 return std::nullopt;
             }
         } else {
-            std::cerr << "sawdust: unknown or incomplete option " << flag << "\n";
-            Usage();
+            std::cerr << "sawdust: unknown or incomplete option " << flag
+                      << "\nTry 'sawdust --help' for more information.\n";
             return std::nullopt;
         }
     }
-    if (options.userDataDir.empty()) options.userDataDir = DefaultUserData();
     if (!options.exportTo.empty() && !options.importFrom.empty()) {
         std::cerr << "sawdust: --export and --import go one at a time\n";
         return std::nullopt;
@@ -121,8 +139,14 @@ int Transfer(const Options& options) {
     const CampaignDataResult loaded =
         LoadCampaignData(options.dataDir + "/" + PlayedGame::kCampaignFile);
     if (!loaded.data) return Fail(loaded.error.message);
-    SqlitePreferenceStore preferences{DataFolder(options.userDataDir)};
-    const SaveTransfer transfer(DataFolder(options.userDataDir), loaded.data->scene, &preferences);
+    // Only a store that is there can hold the coin balance an import drops; none is made for it.
+    std::unique_ptr<SqlitePreferenceStore> preferences;
+    const DataFolder folder(options.userDataDir);
+    const SaveTransfer transfer(folder, loaded.data->scene, [&]() -> PreferenceStore* {
+        if (!folder.Exists(SqlitePreferenceStore::kDefaultFileName)) return nullptr;
+        preferences = std::make_unique<SqlitePreferenceStore>(folder);
+        return preferences.get();
+    });
     std::string error;
     const bool exporting = !options.exportTo.empty();
     const bool ok = exporting ? ExportSaveTo(transfer, options.exportTo, error)
@@ -135,6 +159,11 @@ int Transfer(const Options& options) {
 }
 
 int Play(const Options& options, DesktopPlatform& platform, Display& display) {
+    std::error_code ignored;
+    std::filesystem::create_directories(options.userDataDir, ignored);
+    if (!std::filesystem::is_directory(options.userDataDir, ignored)) {
+        return Fail("cannot create the user data folder " + options.userDataDir);
+    }
     platform.durablePreferences =
         std::make_unique<SqlitePreferenceStore>(DataFolder(options.userDataDir));
     std::string error;
@@ -151,13 +180,9 @@ int Play(const Options& options, DesktopPlatform& platform, Display& display) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::optional<Options> options = Parse(argc, argv);
+    std::optional<Options> options = Parse(argc, argv);
     if (!options) return 2;
-    std::error_code ignored;
-    std::filesystem::create_directories(options->userDataDir, ignored);
-    if (!std::filesystem::is_directory(options->userDataDir)) {
-        return Fail("cannot create the user data folder " + options->userDataDir);
-    }
+    if (!ResolveFolders(*options)) return 1;
     if (!options->exportTo.empty() || !options->importFrom.empty()) return Transfer(*options);
 
     InstallQuitSignals();  // before SDL, which would install its own
@@ -172,11 +197,12 @@ int main(int argc, char** argv) {
         tools.insert(tools.end(), campaign.tools.begin(), campaign.tools.end());
     }
     platform.audio = std::make_unique<MixerAudio>(tools);
-    const char* font = std::getenv("SAWDUST_FONT");
     std::string error;
+    const char* chosen = std::getenv("SAWDUST_FONT");
+    const std::string font = chosen && *chosen ? chosen : FindGameFont(error);
+    if (font.empty()) return Fail(error);
     const std::unique_ptr<Display> display =
-        Display::Open({{scripted, scripted}, font && *font ? font : kDefaultFont, campaigns},
-                      platform.widgets, error);
+        Display::Open({{scripted, scripted}, font, campaigns}, platform.widgets, error);
     if (!display) return Fail(error);
     return scripted ? RunScript(*options, platform, *display) : Play(*options, platform, *display);
 }

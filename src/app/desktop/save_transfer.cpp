@@ -33,14 +33,19 @@ bool SaveTransfer::Import(std::span<const uint8_t> bytes, std::string& error) co
         error = "not a " + scene_ + " save, nothing changed: " + read.error().ToString();
         return false;
     }
+    std::error_code ignored;
+    const bool folderExisted = std::filesystem::exists(folder_.root(), ignored);
     const std::string name = SaveFile::FileName(scene_);
     FileStatus status = folder_.KeepAsBackup(name, SaveFile::BackupName(scene_), Loads);
     if (status.ok()) status = folder_.WriteFile(name, bytes);
     if (!status.ok()) {
+        if (!folderExisted) std::filesystem::remove(folder_.root(), ignored);  // only when empty
         error = "cannot import the save: " + status.message;
         return false;
     }
-    if (preferences_) preferences_->DeleteKey(Currencies::kCoinsKey);
+    if (PreferenceStore* preferences = preferences_ ? preferences_() : nullptr) {
+        preferences->DeleteKey(Currencies::kCoinsKey);
+    }
     return true;
 }
 
@@ -48,6 +53,11 @@ bool ExportSaveTo(const SaveTransfer& transfer, const std::string& path, std::st
     std::vector<uint8_t> bytes;
     if (!transfer.Export(bytes, error)) return false;
     const std::filesystem::path target = std::filesystem::absolute(path);
+    std::error_code ignored;
+    if (!std::filesystem::is_directory(target.parent_path(), ignored)) {
+        error = "cannot export to " + path + ": no folder " + target.parent_path().string();
+        return false;
+    }
     const FileStatus status =
         DataFolder(target.parent_path()).WriteFile(target.filename().string(), bytes);
     if (!status.ok()) error = status.message;

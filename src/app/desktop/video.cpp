@@ -120,6 +120,14 @@ std::unique_ptr<Video> Video::Open(const Options& options, std::string& error) {
     return video;
 }
 
+void Video::SetIcon(int size, std::vector<uint8_t> rgba) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(rgba.data(), size, size, 32, size * 4,
+                                                              SDL_PIXELFORMAT_RGBA32);
+    if (!surface) return;  // a window without an icon still plays
+    SDL_SetWindowIcon(window_, surface);
+    SDL_FreeSurface(surface);
+}
+
 Video::~Video() {
     if (scratch_) SDL_DestroyTexture(scratch_);
     if (canvas_) SDL_DestroyTexture(canvas_);

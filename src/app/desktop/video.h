@@ -26,7 +26,7 @@ class Video {
         bool software = false;  // the same pixels on every machine
         int width = 0;          // the window's size; 0 for the default
         int height = 0;
-        bool highDpi = false;   // draw at the screen's own pixels (the browser's canvas)
+        bool highDpi = false;  // draw at the screen's own pixels (the browser's canvas)
     };
 
     // Null, with `error` set, when SDL cannot open a window.
@@ -59,6 +59,8 @@ class Video {
     // The canvas as RGBA bytes, row by row (empty when it cannot be read).
     std::vector<uint8_t> ReadCanvas();
     int CanvasWidth() const { return width_; }
+    // The window's icon for the window manager and the task bar: a square of RGBA bytes.
+    void SetIcon(int size, std::vector<uint8_t> rgba);
 
   private:
     Video() = default;

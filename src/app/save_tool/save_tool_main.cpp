@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/save_tool/save_json.h"
+#include "app/version.h"
 #include "persistence/save_codec.h"
 #include "persistence/save_limits.h"
 #include "platform/data_folder.h"
@@ -69,7 +70,24 @@ int Fail(const std::string& message) {
     return 1;
 }
 
+constexpr const char* kUsage =
+    "usage: sawdust-save dump FILE | write JSON FILE | check FILE | --help | --version";
+
 int Run(const std::vector<std::string>& args) {
+    if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
+        std::cout << kUsage
+                  << "\n  Inspects and builds the game's save files (MS-NRBF streams).\n"
+                     "  dump FILE        prints the record as JSON, one key per member\n"
+                     "  write JSON FILE  builds a save file from such JSON (missing keys: "
+                     "defaults)\n"
+                     "  check FILE       says whether FILE loads, and if not, what is wrong at "
+                     "which byte\n";
+        return 0;
+    }
+    if (args.size() == 1 && args[0] == "--version") {
+        sawdust::PrintVersion(std::cout, "sawdust-save");
+        return 0;
+    }
     if (args.size() == 2 && (args[0] == "dump" || args[0] == "check")) {
         const auto state = Load(args[1]);
         if (!state) return Fail(args[1] + ": " + state.error().ToString());
@@ -93,7 +111,11 @@ int Run(const std::vector<std::string>& args) {
         if (auto error = WriteAll(args[2], bytes)) return Fail(*error);
         return 0;
     }
-    std::cerr << "usage: sawdust-save dump FILE | write JSON FILE | check FILE\n";
+    // One line, as every error of this tool is.
+    std::cerr << "sawdust-save: "
+              << (args.empty() ? std::string("no command")
+                               : "unknown command or arguments: " + args[0])
+              << " (" << kUsage << ")\n";
     return 2;
 }
 

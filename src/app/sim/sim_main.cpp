@@ -8,15 +8,16 @@
 #include <iostream>
 #include <sstream>
 
+#include "app/install_paths.h"
 #include "app/sim/balance_doc.h"
 #include "app/sim/driver.h"
 #include "app/sim/player.h"
+#include "app/version.h"
 
 namespace {
 
-void Usage() {
-    std::cerr
-        << "usage: sawdust-sim [--data DIR] [--save-dir DIR] [SCRIPT]\n"
+void Usage(std::ostream& out) {
+    out << "usage: sawdust-sim [--data DIR] [--save-dir DIR] [SCRIPT]\n"
            "  Reads one command per line from SCRIPT (or standard input); the command help lists\n"
            "  them: echo help | sawdust-sim\n"
            "  --save-dir DIR keeps saves, preferences and cloud copies in DIR (data/, cloud/);\n"
@@ -30,7 +31,16 @@ void Usage() {
            "  its milestones and stalls (--json: one JSON object).\n"
            "usage: sawdust-sim --balance-doc DIR REPORT.json...\n"
            "  Writes DIR/balance.md and DIR/balance.svg from the players' --json reports\n"
-           "  (tools/balance runs the players and this).\n";
+           "  (tools/balance runs the players and this).\n"
+           "usage: sawdust-sim --help | --version\n";
+    std::string error;
+    const std::optional<std::filesystem::path> data = sawdust::FindCampaignData(error);
+    out << "Campaign files: " << (data ? data->string() : "not found") << "\n";
+}
+
+int BadUsage(const std::string& problem) {
+    std::cerr << "sawdust-sim: " << problem << "\nTry 'sawdust-sim --help' for more information.\n";
+    return 2;
 }
 
 // Writes `path` through a temporary file beside it, so a failed run leaves the old one.
@@ -47,10 +57,7 @@ bool WriteWhole(const std::filesystem::path& path, const std::string& text) {
 }
 
 int WriteBalance(const std::vector<std::string>& args) {
-    if (args.size() < 2) {
-        Usage();
-        return 2;
-    }
+    if (args.size() < 2) return BadUsage("--balance-doc takes a folder and reports");
     std::vector<nlohmann::json> reports;
     for (size_t i = 1; i < args.size(); ++i) {
         std::ifstream in(args[i]);
@@ -89,9 +96,7 @@ int PlayScripted(const std::string& dataDir, const std::vector<std::string>& arg
     try {
         options = sawdust::sim::ParsePlayerOptions(args, json);
     } catch (const sawdust::sim::Driver::CommandError& error) {
-        std::cerr << "sawdust-sim: " << error.message << "\n";
-        Usage();
-        return 2;
+        return BadUsage(error.message);
     }
     const std::filesystem::path shm = "/dev/shm";
     std::string pattern =
@@ -127,10 +132,20 @@ int PlayScripted(const std::string& dataDir, const std::vector<std::string>& arg
     return 0;
 }
 
+// The campaign folder when --data named none; false after saying why there is none.
+bool FindData(std::string& dataDir) {
+    if (!dataDir.empty()) return true;
+    std::string error;
+    const std::optional<std::filesystem::path> found = sawdust::FindCampaignData(error);
+    if (!found) std::cerr << "sawdust-sim: " << error << "\n";
+    if (found) dataDir = found->string();
+    return found.has_value();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string dataDir = SAWDUST_DATA_DIR;
+    std::string dataDir;
     std::string saveDir;
     const char* script = nullptr;
     for (int i = 1; i < argc; ++i) {
@@ -138,24 +153,26 @@ int main(int argc, char** argv) {
             dataDir = argv[++i];
         } else if (std::strcmp(argv[i], "--save-dir") == 0 && i + 1 < argc) {
             saveDir = argv[++i];
+        } else if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+            Usage(std::cout);
+            return 0;
+        } else if (std::strcmp(argv[i], "--version") == 0) {
+            sawdust::PrintVersion(std::cout, "sawdust-sim");
+            return 0;
         } else if (std::strcmp(argv[i], "--balance-doc") == 0) {
             return WriteBalance(std::vector<std::string>(argv + i + 1, argv + argc));
         } else if (std::strcmp(argv[i], "--player") == 0) {
+            if (!FindData(dataDir)) return 1;
             return PlayScripted(dataDir, std::vector<std::string>(argv + i + 1, argv + argc));
-        } else if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
-            Usage();
-            return 0;
         } else if (argv[i][0] == '-' && argv[i][1] != '\0') {
-            std::cerr << "sawdust-sim: unknown option " << argv[i] << "\n";
-            Usage();
-            return 2;
+            return BadUsage(std::string("unknown or incomplete option ") + argv[i]);
         } else if (!script) {
             script = argv[i];
         } else {
-            Usage();
-            return 2;
+            return BadUsage("one script at a time");
         }
     }
+    if (!FindData(dataDir)) return 1;
     sawdust::sim::Driver driver(dataDir, std::cout);
     driver.ShowScreen();
     if (!saveDir.empty()) driver.SetSaveFolder(saveDir);

@@ -58,7 +58,7 @@ bool Running() {
 
 SaveTransfer Transfer() {
     return {DataFolder(kUserDir), game->game->Scene().SceneName(),
-            game->platform.durablePreferences.get()};
+            [] { return game->platform.durablePreferences.get(); }};
 }
 
 // Text handed to the page stays valid until the next call.

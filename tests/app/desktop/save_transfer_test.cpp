@@ -4,6 +4,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "persistence/save_codec.h"
 #include "persistence/save_file.h"
 #include "platform/temp_folder.h"
@@ -55,7 +57,7 @@ TEST_F(SaveTransferTest, ImportDropsOnlyTheSharedCoinBalance) {
     MemoryPreferenceStore preferences;
     preferences.SetInt("Coins", 12);
     preferences.SetInt("RatingCounter", 3);
-    SaveTransfer withPreferences(folder, "Woodworking", &preferences);
+    SaveTransfer withPreferences(folder, "Woodworking", [&] { return &preferences; });
     std::string error;
     EXPECT_FALSE(withPreferences.Import(std::vector<uint8_t>{1, 2}, error));
     EXPECT_TRUE(preferences.HasKey("Coins"));
@@ -106,6 +108,28 @@ TEST_F(SaveTransferTest, FilesOnTheCommandLineGoThroughTheSameChecks) {
 
     EXPECT_FALSE(ImportSaveFrom(other, (temp.path() / "missing.ss").string(), error));
     EXPECT_THAT(error, HasSubstr("missing.ss"));
+}
+
+// A refused transfer leaves no trace: no player folder, no preference store, no exported file.
+TEST_F(SaveTransferTest, FailedTransfersCreateNothing) {
+    int opened = 0;
+    SaveTransfer fresh(DataFolder(temp.path() / "fresh"), "Woodworking", [&]() -> PreferenceStore* {
+        ++opened;
+        return nullptr;
+    });
+    std::string error;
+    EXPECT_FALSE(fresh.Import(std::vector<uint8_t>{1, 2, 3}, error));
+    EXPECT_FALSE(ExportSaveTo(fresh, (temp.path() / "out.ss").string(), error));
+    EXPECT_EQ(opened, 0);
+    EXPECT_FALSE(std::filesystem::exists(temp.path() / "fresh"));
+    EXPECT_FALSE(std::filesystem::exists(temp.path() / "out.ss"));
+
+    Put(main, Record(5));
+    EXPECT_FALSE(ExportSaveTo(transfer, (temp.path() / "no" / "such.ss").string(), error));
+    EXPECT_THAT(error, HasSubstr("no folder"));
+    EXPECT_FALSE(std::filesystem::exists(temp.path() / "no"));
+    ASSERT_TRUE(fresh.Import(Record(5), error)) << error;
+    EXPECT_EQ(opened, 1);
 }
 
 }  // namespace

@@ -153,6 +153,14 @@ void Canvas::Arc(Vec2 center, float radius, float fromDegrees, float toDegrees, 
     });
 }
 
+void Canvas::Draw(const Canvas& other, int x, int y) {
+    for (int row = std::max(0, -y); row < other.height_ && row + y < height_; ++row) {
+        for (int column = std::max(0, -x); column < other.width_ && column + x < width_; ++column) {
+            Blend(column + x, row + y, other.At(column, row), 1);
+        }
+    }
+}
+
 std::vector<uint8_t> Canvas::ToRgba() const {
     std::vector<uint8_t> bytes;
     bytes.reserve(pixels_.size() * 4);

@@ -32,6 +32,9 @@ class Canvas {
     void Arc(Vec2 center, float radius, float fromDegrees, float toDegrees, float width,
              Color color);
 
+    // Composites `other` over this canvas with its top left corner at pixel (x, y).
+    void Draw(const Canvas& other, int x, int y);
+
     // RGBA bytes, row by row, for an RGBA32 surface.
     std::vector<uint8_t> ToRgba() const;
     Color At(int x, int y) const { return pixels_[static_cast<size_t>(y * width_ + x)]; }
