@@ -1,4 +1,5 @@
-// Decodes the 8-bit, non-interlaced PNG screenshots Chromium takes into RGBA pixels.
+// Decodes 8-bit, non-interlaced PNG files (Chromium's screenshots, the game's icons) into RGBA
+// pixels.
 import {inflateSync} from 'node:zlib';
 
 export function decodePng(buffer) {
@@ -38,7 +39,7 @@ export function decodePng(buffer) {
   }
   const pixel = (x, y) => {
     const i = (y * width + x) * channels;
-    return [rows[i], rows[i + 1], rows[i + 2]];
+    return [rows[i], rows[i + 1], rows[i + 2], channels === 4 ? rows[i + 3] : 255];
   };
   return {width, height, pixel};
 }

@@ -1,9 +1,9 @@
 // The browser game in headless Chromium, phone-sized with touch: it loads, a tap unlocks the first
 // tile, the state survives a reload, a save moves to the desktop tools and back, a damaged import
 // is refused, a prestige tapped through its windows starts the campaign again in a scene that
-// plays and keeps its progress over a reload, and after its first load the game starts with the
-// server gone. Prints what it
-// measured as one JSON line.
+// plays and keeps its progress over a reload, the first save asks for persistent storage, Chromium
+// finds the page installable, and after its first load the game starts with the server gone.
+// Prints what it measured as one JSON line.
 //   node smoke.mjs SITE HOST_APP_DIR OUT_DIR
 import {execFileSync} from 'node:child_process';
 import {mkdirSync, readFileSync, readdirSync, writeFileSync, rmSync} from 'node:fs';
@@ -133,20 +133,26 @@ const oakLogTile = [28, 170, 228, 300];
 
 const server = await serve(site);
 const url = `http://127.0.0.1:${server.address().port}/`;
-const browser = await chromium.launch({
+// A profile on disk, as a player's browser has: an in-memory one never grants persistent storage.
+const profile = join(out, 'profile');
+rmSync(profile, {recursive: true, force: true});
+const context = await chromium.launchPersistentContext(profile, {
   executablePath: findChromium(),
   // Chromium's sandbox cannot start as root; anyone else keeps it.
   chromiumSandbox: process.getuid?.() !== 0,
   args: ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
          '--disable-component-update', '--disable-sync'],
+  viewport: {width: 390, height: 844}, deviceScaleFactor: 2, isMobile: true, hasTouch: true,
+  acceptDownloads: true,
 });
 const metrics = {};
 try {
-  const context = await browser.newContext({
-    viewport: {width: 390, height: 844}, deviceScaleFactor: 2, isMobile: true, hasTouch: true,
-    acceptDownloads: true,
-  });
-  const page = await context.newPage();
+  const page = context.pages()[0] || await context.newPage();
+  // Chromium grants persistent storage by its own measure of the site's use; a fresh profile has
+  // none, so the grant stands in for an engaged player. The page must still ask for it.
+  const cdp = await context.newCDPSession(page);
+  await cdp.send('Browser.grantPermissions',
+                 {origin: url.replace(/\/$/, ''), permissions: ['durableStorage']});
   const errors = [];
   page.on('console', (message) => {
     if (message.type() === 'error') errors.push(message.text());
@@ -161,9 +167,17 @@ try {
   // Tap the first tile until it unlocks: its picture changes as its first craft starts.
   const taps = await unlockOakLog(page, locked, 'unlocked');
   check(taps > 0, `the oak log unlocks after ${taps} tap(s)`);
+  await page.waitForFunction(() => navigator.storage.persisted(), null, {timeout: 10000})
+    .catch(() => {});
+  check(await page.evaluate(() => navigator.storage.persisted()),
+        'the first save asked for persistent storage and got it');
+  await page.locator('#menu-button').tap();
+  await page.waitForFunction(
+    () => /kept on this device/.test(document.getElementById('storage-state').textContent));
+  check(true, 'the menu says the saves are persistent');
+  await page.locator('#close').tap();
 
   // Frame cost while the craft timer runs, from Chromium's own counters.
-  const cdp = await context.newCDPSession(page);
   await cdp.send('Performance.enable');
   const counters = async () => Object.fromEntries(
     (await cdp.send('Performance.getMetrics')).metrics.map((m) => [m.name, m.value]));
@@ -253,8 +267,21 @@ try {
   check(record.objectIsActive?.[0] === true && record.unusedTalents === 9 && record.level === 0,
         'after a reload the new run is still there');
 
-  // Offline: with the server gone, the service worker's cache starts the game.
+  // Installable as an app: the manifest parses with its id, and Chromium's own check passes.
   await page.evaluate(() => navigator.serviceWorker.ready);
+  const manifest = await cdp.send('Page.getAppManifest');
+  check(manifest.errors.length === 0 && /"id": "\.\/"/.test(manifest.data),
+        'the manifest parses and has its id' +
+        (manifest.errors.length ? ': ' + JSON.stringify(manifest.errors) : ''));
+  const {installabilityErrors} = await cdp.send('Page.getInstallabilityErrors');
+  check(installabilityErrors.length === 0,
+        'Chromium finds the page installable' +
+        (installabilityErrors.length ? ': ' + JSON.stringify(installabilityErrors) : ''));
+  const maskable = decodePng(readFileSync(join(site, 'icon-maskable-512.png')));
+  check([[0, 0], [511, 0], [0, 511], [511, 511]].every(([x, y]) => maskable.pixel(x, y)[3] === 255),
+        'the maskable icon is opaque to its corners');
+
+  // Offline: with the server gone, the service worker's cache starts the game.
   server.close();
   server.closeAllConnections?.();
   await context.setOffline(true);
@@ -280,13 +307,13 @@ try {
   }
   check(gold > 500, `the level ring is gold (${gold} gold pixels)`);
   check(errors.length === 0, 'no errors in the console' + (errors.length ? ': ' + errors : ''));
-  await context.close();
 } catch (error) {
   failures.push(String(error.stack || error));
   console.log('FAIL ' + (error.stack || error));
 } finally {
-  await browser.close();
+  await context.close();
   server.close();
+  rmSync(profile, {recursive: true, force: true});
 }
 
 // What a phone downloads on its first visit, compressed as a server would send it.

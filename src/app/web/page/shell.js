@@ -36,6 +36,10 @@ var Module = {
     running = false;
     showNotice('The game cannot start: ' + message);
   },
+  // A save was written: the first one asks the browser to keep the saves (see below).
+  sawdustSaved() {
+    askForPersistence();
+  },
   sawdustStorageFailed(error) {
     console.warn('saves:', error);
     showNotice('This browser does not keep saves here (private mode?): progress will be lost ' +
@@ -72,8 +76,34 @@ window.addEventListener('pageshow', (event) => {
   if (event.persisted) location.reload();
 });
 
+// Saves in best-effort storage may be cleared by the browser when space runs low; persistent
+// storage keeps them until the player clears them. Asked at the first save, when the player has
+// something to keep, and shown in the menu.
+let persistenceAsked = false;
+const storageState = document.getElementById('storage-state');
+function showStorageState(persistent) {
+  storageState.textContent = persistent
+    ? 'Saves are kept on this device until you clear the site\'s data.'
+    : 'The browser may clear saves when space runs low: export the save to keep a copy.';
+}
+function askForPersistence() {
+  if (persistenceAsked || !navigator.storage?.persist) return;
+  persistenceAsked = true;
+  navigator.storage.persisted()
+    .then((persistent) => persistent || navigator.storage.persist())
+    .then(showStorageState)
+    .catch((error) => console.warn('storage:', error));
+}
+
 // The save file out (a download) and in (a file picker).
-document.getElementById('menu-button').addEventListener('click', () => { menu.hidden = false; });
+document.getElementById('menu-button').addEventListener('click', () => {
+  menu.hidden = false;
+  if (navigator.storage?.persisted) {
+    navigator.storage.persisted().then(showStorageState, () => showStorageState(false));
+  } else {
+    showStorageState(false);
+  }
+});
 document.getElementById('close').addEventListener('click', () => { menu.hidden = true; });
 document.getElementById('export').addEventListener('click', () => {
   menu.hidden = true;

@@ -64,7 +64,9 @@ Module.preRun.push(function () {
   var rename = FS.rename;
   FS.rename = function (from, to) {
     rename(from, to);
-    if (inSaves(to)) Module.sawdustFlush();
+    if (!inSaves(to)) return;
+    Module.sawdustFlush();
+    if (Module.sawdustSaved) Module.sawdustSaved();
   };
   var unlink = FS.unlink;
   FS.unlink = function (path) {

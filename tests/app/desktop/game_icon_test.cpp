@@ -1,0 +1,48 @@
+// The game's icon: a tile for windows and menus, and a full-bleed one that a launcher's mask (a
+// circle, a squircle, a rounded square) can cut without losing the picture.
+#include "app/desktop/art/game_icon.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "app/desktop/art/campaign_art.h"
+
+namespace sawdust::desktop {
+namespace {
+
+IconSubject FirstObject() {
+    return LoadCampaignArt(SAWDUST_DATA_DIR).front().objects.front();
+}
+
+TEST(GameIconTest, TheFullBleedIconKeepsItsPictureInsideTheMasksSafeCircle) {
+    constexpr int kSize = 128;
+    const Canvas icon = PaintGameIcon(FirstObject(), kSize, IconShape::FullBleed);
+    const Color background = icon.At(0, 0);
+    int picture = 0;
+    for (int y = 0; y < kSize; ++y) {
+        for (int x = 0; x < kSize; ++x) {
+            const Color c = icon.At(x, y);
+            ASSERT_FLOAT_EQ(c.a, 1.0f) << "a transparent pixel at " << x << "," << y;
+            const float dx = static_cast<float>(x) + 0.5f - kSize / 2.0f;
+            const float dy = static_cast<float>(y) + 0.5f - kSize / 2.0f;
+            const bool same = c.r == background.r && c.g == background.g && c.b == background.b;
+            if (std::hypot(dx, dy) > kMaskSafeRadius * kSize) {
+                ASSERT_TRUE(same) << "the picture reaches " << x << "," << y;
+            } else if (!same) {
+                ++picture;
+            }
+        }
+    }
+    EXPECT_GT(picture, kSize * kSize / 10) << "the object is drawn, and not as a speck";
+}
+
+TEST(GameIconTest, TheTileHasRoundedTransparentCornersAndAnOpaqueMiddle) {
+    const Canvas icon = PaintGameIcon(FirstObject(), 64, IconShape::Tile);
+    EXPECT_EQ(icon.At(0, 0).a, 0.0f);
+    EXPECT_EQ(icon.At(63, 63).a, 0.0f);
+    EXPECT_FLOAT_EQ(icon.At(32, 32).a, 1.0f);
+}
+
+}  // namespace
+}  // namespace sawdust::desktop
