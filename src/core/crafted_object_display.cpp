@@ -22,29 +22,47 @@ namespace sawdust {
 namespace {
 
 // Writes "1m 15.4s" or "9.0s" into `out`: minutes and seconds are the parts of the duration.
+// From an hour on the tenths give way to the hours ("1h 2m 5s") and from a day to the days
+// ("1d 3h 46m"): minutes alone would wrap and read as a short cycle.
 // This runs for every shown tile on every frame and the text changes a tenth of a second at a
 // time, so it is built on the stack and the label is written only when it differs.
 void WriteCountdown(std::string& out, float seconds) {
     const double clamped = std::max(0.0, static_cast<double>(seconds));
     const auto millis = static_cast<int64_t>(std::floor(clamped * 1000 + 0.5));
+    const int64_t days = millis / 86'400'000;
+    const int64_t hours = (millis / 3'600'000) % 24;
     const int64_t minutes = (millis / 60'000) % 60;
     const int64_t wholeSeconds = (millis / 1000) % 60;
     const int64_t tenths = (millis % 1000) / 100;
     char text[96];
     char* at = text;
     char* const end = text + sizeof text - 4;  // room for the separators
-    if (minutes > 0 || clamped >= 60) {
-        at = std::to_chars(at, end, minutes).ptr;
-        *at++ = 'm';
-        *at++ = ' ';
+    const auto part = [&](int64_t value, char letter, bool last) {
+        at = std::to_chars(at, end, value).ptr;
+        *at++ = letter;
+        if (!last) *at++ = ' ';
+    };
+    if (days > 0) {
+        part(days, 'd', false);
+        part(hours, 'h', false);
+        part(minutes, 'm', true);
+    } else if (hours > 0) {
+        part(hours, 'h', false);
+        part(minutes, 'm', false);
+        part(wholeSeconds, 's', true);
+    } else {
+        if (minutes > 0 || clamped >= 60) part(minutes, 'm', false);
+        at = std::to_chars(at, end, wholeSeconds).ptr;
+        *at++ = '.';
+        at = std::to_chars(at, end, tenths).ptr;
+        *at++ = 's';
     }
-    at = std::to_chars(at, end, wholeSeconds).ptr;
-    *at++ = '.';
-    at = std::to_chars(at, end, tenths).ptr;
-    *at++ = 's';
     const std::string_view shown(text, static_cast<size_t>(at - text));
     if (out != shown) out.assign(shown);
 }
+
+// A full stash's timer on the boost's yellow bar: yellow text there would not read.
+constexpr Color kTextOnYellowBar = Color::FromBytes(60, 40, 0);
 
 }  // namespace
 
@@ -116,8 +134,14 @@ void CraftedObject::UpdateTimerText() {
             }
             if (createdObject == maxStash) {
                 if (timerText) {
-                    timerText->text = FormatFixed(craftTimer, 1) + "s";
-                    timerText->color = yellowTimer;
+                    // Past a minute the seconds alone are hard to read: the countdown's form.
+                    if (craftTimer < 60) {
+                        timerText->text = FormatFixed(craftTimer, 1) + "s";
+                    } else {
+                        WriteCountdown(timerText->text, craftTimer);
+                    }
+                    timerText->color =
+                        CurrentBarColor() == yellowTimer ? kTextOnYellowBar : yellowTimer;
                 }
                 if (timerBar) timerBar->fillAmount = 1;
             }

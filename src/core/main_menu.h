@@ -138,6 +138,7 @@ class MainMenu {
     void OpenUpgradeWindow(Widget* window);
     void DisableWindows();
     // The storehouse window and its small scrapyard window (ui/main_menu_storehouse.cpp).
+    static constexpr int kStorehouseLevel = 5;
     bool CanOpenStorehouse() const;
     void OpenStorehouseWindow();
     void ToggleSmallWindow(int windowNumber);
@@ -146,6 +147,7 @@ class MainMenu {
     static constexpr float kSmallWindowY = 300;
     // The talents window and the prestige, talent reset and conversion windows over it
     // (ui/main_menu_talents.cpp).
+    static constexpr int kTalentsLevel = 5;
     bool CanOpenTalents() const;
     void OpenTalentsWindow();
     void OpenPrestigeWindow();

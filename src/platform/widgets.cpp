@@ -60,6 +60,7 @@ std::unique_ptr<Widget> Widget::Clone() const {
     copy->clipChildren = clipChildren;
     copy->scrollOffset = scrollOffset;
     copy->onClick = onClick;
+    copy->refusal = refusal;
     copy->trigger = trigger;
     for (const auto& child : children_) copy->Adopt(child->Clone());
     return copy;

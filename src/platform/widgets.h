@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -102,6 +103,10 @@ class Widget {
     bool clipChildren = false;
     float scrollOffset = 0;
     std::function<void()> onClick;  // Button
+    // Button: asked before a press. A line (empty when there is nothing to add) means the press
+    // cannot do anything now and says why. A button with one takes presses even while it is not
+    // interactable, so that a greyed control answers too.
+    std::function<std::optional<std::string>()> refusal;
     // Any kind: a name shown while the pointer rests on the node or a finger holds it.
     std::string tooltip;
     std::string trigger;  // last animation trigger set on the node ("Craft", "Lucky", ...)

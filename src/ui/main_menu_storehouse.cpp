@@ -10,7 +10,6 @@ namespace sawdust {
 
 namespace {
 
-constexpr int kStorehouseLevel = 5;
 constexpr int kStorehouseTutorialStep = 13;
 
 }  // namespace

@@ -12,7 +12,6 @@ namespace sawdust {
 
 namespace {
 
-constexpr int kTalentsLevel = 5;
 constexpr Color kFadeColorIn{0, 0, 0, 0.6f};
 
 }  // namespace

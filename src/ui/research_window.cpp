@@ -78,9 +78,8 @@ std::unique_ptr<Widget> RowTemplate(bool discovery) {
     AddText(*cost, "Cost", {42, 0}, {103, 44});
     Widget* timer = AddPanel(*open, "TimerFrame", {12, 120}, {96, 40});
     AddText(*timer, "Timer", {0, 0}, {96, 40}, kCaption);
-    AddImage(*open, "BuyDisabled", {530, 70}, {140, 80}, kBuyDisabled, sprites::kRoundedPanel);
     const char* label = discovery ? "Discover" : "Research";
-    AddText(*open, "BuyDisabledLabel", {540, 88}, {120, 44}, {1, 1, 1, 0.45f}, label);
+    ui::AddDisabledPlate(*open, {530, 70}, {140, 80}, kBuyDisabled, label, {10, 18}, {120, 44});
     AddLabelledButton(*open, "Buy", {530, 70}, {140, 80}, kBuyGreen, label)->active = false;
     return row;
 }
@@ -210,7 +209,11 @@ void ResearchWindow::BuildHeader(int bestLevel) {
     upgrades.discoveryUpgradesAvailableFrame = badge;
     upgrades.discoveryUpgradesAvailableText = AddText(*badge, "Count", {2, 2}, {40, 32});
     Widget* lock = AddLabelledButton(*content_, "DiscoveryLocked", {424, 178}, {200, 56},
-                                     kLockColor, "Level " + std::to_string(kDiscoveryButtonLevel));
+                                     kLockColor, ui::GateText(kDiscoveryButtonLevel));
+    // Three digits need the lock's whole width, and a second line.
+    lock->Find("Label")->position = {4, 2};
+    lock->Find("Label")->size = {lock->size.x - 8, lock->size.y - 4};
+    ui::RefuseEveryPress(*lock, ui::GateText(kDiscoveryButtonLevel));
     lock->active = bestLevel < kDiscoveryButtonLevel;
     upgrades.discoveryButtonLocked = lock;
 

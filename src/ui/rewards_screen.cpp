@@ -106,6 +106,11 @@ void RewardsScreen::BuildShop(Widget& windows) {
             buy->onClick = [item] {
                 if (item->CheckIfUpgradeAvailable()) item->BuyPremiumUpgrade();
             };
+            // Greyed while it cannot be bought: a press then is refused.
+            buy->refusal = [item]() -> std::optional<std::string> {
+                if (item->CheckIfUpgradeAvailable()) return std::nullopt;
+                return std::string{};
+            };
             item->OnStart();
             items_.push_back(item);
             y += 108;

@@ -27,9 +27,9 @@ constexpr Color kMarker = Color::FromBytes(255, 210, 60);
 
 // The buy control: a dimmed plate always shows, the live button above it only while affordable.
 void AddBuyControl(Widget& row, const char* label) {
-    AddImage(row, "BuyDisabled", {530, 60}, {140, 80}, kBuyDisabled, sprites::kRoundedPanel);
-    AddText(row, "BuyDisabledLabel", {534, 78}, {132, 44}, {1, 1, 1, 0.45f}, label)->textStyle =
-        TextStyle::Body;
+    ui::AddDisabledPlate(row, {530, 60}, {140, 80}, kBuyDisabled, label, {4, 18}, {132, 44})
+        ->Find("Label")
+        ->textStyle = TextStyle::Body;
     Widget* buy = AddButton(row, "Buy", {530, 60}, {140, 80});
     AddImage(*buy, "Background", {0, 0}, buy->size, kBuyGreen, sprites::kRoundedPanel);
     AddText(*buy, "Label", {4, 18}, {132, 44}, Color::White(), label)->textStyle = TextStyle::Body;

@@ -26,6 +26,7 @@ constexpr Vec2 kResearchSize{212, 90};
 constexpr Color kButtonColor = Color::FromBytes(92, 60, 38);
 constexpr Color kLitColor = Color::FromBytes(170, 120, 60);
 constexpr Color kMarkerColor = Color::FromBytes(200, 50, 40);
+constexpr Color kGatedColor{0.1f, 0.08f, 0.06f, 0.55f};
 
 }  // namespace
 
@@ -97,6 +98,14 @@ SideMenu::SideMenu(Widget& parent, MainMenu& mainMenu, UpgradeManager& upgrades)
             button->onClick = [&mainMenu, window, open] { (mainMenu.*open)(*window); };
         } else {
             button->onClick = [&mainMenu] { mainMenu.OpenStorehouseWindow(); };
+            button->refusal = [&mainMenu]() -> std::optional<std::string> {
+                if (mainMenu.CanOpenStorehouse()) return std::nullopt;
+                return ui::GateText(MainMenu::kStorehouseLevel);
+            };
+            // Dimmed while it cannot open yet.
+            gated_ =
+                ui::AddImage(*button, "Gated", {0, 0}, size, kGatedColor, sprites::kRoundedPanel);
+            gated_->active = !mainMenu.CanOpenStorehouse();
         }
         entries_.push_back({button, lit, window});
     }
@@ -148,6 +157,7 @@ void SideMenu::Refresh() {
     for (const Entry& entry : entries_) {
         entry.lit->active = mainMenu_.CheckIfActive(*entry.window);
     }
+    if (gated_) gated_->active = !mainMenu_.CanOpenStorehouse();
     // It stands over the workshop's corner, so it goes while a window covers the workshop.
     const bool unlocked = mainMenu_.exp && mainMenu_.exp->maxLevelAchieved >= kResearchButtonLevel;
     research_->active = unlocked && !mainMenu_.IsWorkshopCovered();

@@ -57,12 +57,13 @@ Widget* AddPlainButton(Widget& parent, const char* name, Vec2 position, Vec2 siz
     return button;
 }
 
-// A button over a button: taps on a locked control land here and do nothing.
+// A button over a button: taps on a locked control land here and are refused.
 Widget* AddLock(Widget& parent, const Widget& over, int level, int bestLevel) {
     Widget* lock = AddButton(parent, (over.Name() + "Locked").c_str(), over.position, over.size);
     AddImage(*lock, "Background", {0, 0}, over.size, kLockColor, sprites::kRoundedPanel);
-    AddText(*lock, "Label", {8, 6}, {over.size.x - 16, over.size.y - 12}, {1, 1, 1, 0.6f},
-            "Level " + std::to_string(level));
+    AddText(*lock, "Label", {4, 4}, {over.size.x - 8, over.size.y - 8}, {1, 1, 1, 0.6f},
+            ui::GateText(level));
+    ui::RefuseEveryPress(*lock, ui::GateText(level));
     lock->active = bestLevel < level;
     return lock;
 }
@@ -291,9 +292,8 @@ void StorehouseWindow::BuildUpgradeWindow(Widget& content) {
                      kBuyDisabled, sprites::kRoundedPanel);
         s.scrapyardUpgradeCostText[slot] =
             AddText(*s.scrapyardCostFrame[slot], "Text", {10, 8}, {240, 44});
-        Widget* plate = AddImage(*small, "BuyDisabled", {300, y + 80}, {280, 60}, kBuyDisabled,
-                                 sprites::kRoundedPanel);
-        AddText(*plate, "Label", {8, 8}, {264, 44}, {1, 1, 1, 0.45f}, "Upgrade");
+        ui::AddDisabledPlate(*small, {300, y + 80}, {280, 60}, kBuyDisabled, "Upgrade", {8, 8},
+                             {264, 44});
         Widget* buy = AddPlainButton(*small, ("Buy" + std::to_string(slot + 1)).c_str(),
                                      {300, y + 80}, {280, 60}, "Upgrade", kBuyGreen);
         const int value = static_cast<int>(slot);

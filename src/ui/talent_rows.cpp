@@ -27,7 +27,7 @@ std::unique_ptr<Widget> TalentRowTemplate() {
     row->active = false;
     Widget* locked = AddPanel(*row, "Locked", {0, 0}, kRowSize);
     AddImage(*locked, "Background", {0, 0}, kRowSize, kLockedColor, sprites::kRoundedPanel);
-    AddText(*locked, "LevelCaption", {530, 20}, {140, 40}, {1, 1, 1, 0.6f}, "Level");
+    AddText(*locked, "LevelCaption", {505, 12}, {170, 50}, {1, 1, 1, 0.6f}, "Opens at level");
     AddText(*locked, "Level", {530, 64}, {140, 60}, kCaption);
 
     Widget* open = AddPanel(*row, "Open", {0, 0}, kRowSize);
@@ -40,8 +40,7 @@ std::unique_ptr<Widget> TalentRowTemplate() {
         0;
     AddImage(*open, "CostIcon", {530, 12}, {40, 40}, Color::White(), sprites::kInlineBase);
     AddText(*open, "Cost", {572, 10}, {102, 44});
-    AddImage(*open, "BuyDisabled", {530, 60}, {140, 80}, kBuyDisabled, sprites::kRoundedPanel);
-    AddText(*open, "BuyDisabledLabel", {540, 78}, {120, 44}, {1, 1, 1, 0.45f}, "Buy");
+    ui::AddDisabledPlate(*open, {530, 60}, {140, 80}, kBuyDisabled, "Buy", {10, 18}, {120, 44});
     Widget* buy = AddButton(*open, "Buy", {530, 60}, {140, 80});
     AddImage(*buy, "Background", {0, 0}, buy->size, kBuyGreen, sprites::kRoundedPanel);
     AddText(*buy, "Label", {10, 18}, {120, 44}, Color::White(), "Buy");

@@ -148,7 +148,7 @@ void TalentsWindow::BuildButtons(Widget& content) {
 void TalentsWindow::BuildFilters(Widget& content) {
     TalentManager& m = scene_.talentManager;
     AddText(content, "FiltersLocked", {30, 306}, {660, 48}, {1, 1, 1, 0.5f},
-            "Filters from level " + std::to_string(kFiltersLevel));
+            "Filters open at level " + std::to_string(kFiltersLevel));
     Widget* filters = AddPanel(content, "Filters", {30, 306}, {660, 56});
     filters->active = scene_.exp.maxLevelAchieved >= kFiltersLevel;
     scene_.upgradeManager.talentButtons = {filters};
@@ -265,8 +265,14 @@ void TalentsWindow::BuildQuestions(Widget& parent) {
         AddText(*content, "Question", {70, 510}, {580, 140}, Color::White(), kConversionQuestion);
     AddImage(*content, "CoinIcon", {250, 666}, {44, 44}, Color::White(), sprites::kCoin);
     m.conversionCoinText = AddText(*content, "Coins", {300, 662}, {200, 52});
-    AddLabelButton(*content, "Yes", {70, 750}, {280, 80}, kPrestigeColor, "Convert",
-                   [&m] { m.ConvertTalentPoints(); });
+    Widget* yes = AddLabelButton(*content, "Yes", {70, 750}, {280, 80}, kPrestigeColor, "Convert",
+                                 [&m] { m.ConvertTalentPoints(); });
+    yes->refusal = [&m]() -> std::optional<std::string> {
+        if (m.unusedTalents >= m.conversionCost) return std::nullopt;
+        const int needed = m.conversionCost;
+        return "Needs " + std::to_string(needed) +
+               (needed == 1 ? " spare talent point" : " spare talent points");
+    };
     AddLabelButton(*content, "No", {370, 750}, {280, 80}, kShowColor, "Close",
                    [&menu] { menu.DisableConversionWindow(); });
     menu.windowWidgets[static_cast<size_t>(WindowId::Conversion)] = convert;
@@ -277,6 +283,10 @@ void TalentsWindow::BuildTalentsButton(Widget& header) {
     MainMenu& menu = scene_.mainMenu;
     talentsButton_ = AddButton(header, "TalentsButton", {18, 16}, {128, 128});
     talentsButton_->onClick = [&menu] { menu.OpenTalentsWindow(); };
+    talentsButton_->refusal = [&menu]() -> std::optional<std::string> {
+        if (menu.CanOpenTalents()) return std::nullopt;
+        return ui::GateText(MainMenu::kTalentsLevel);
+    };
     Widget* marker = AddImage(*talentsButton_, "Marker", {100, -6}, {34, 34}, kMarkerColor,
                               sprites::kRoundedPanel);
     marker->active = false;

@@ -15,7 +15,8 @@ constexpr float kRowGap = 8;
 constexpr Color kFrameColor = Color::FromBytes(74, 52, 36);
 constexpr Color kCaption = Color::FromBytes(255, 226, 170);
 constexpr Color kBulkColor = Color::FromBytes(60, 110, 150);
-constexpr float kBulkWidth = 184;
+// Wide enough for the lock's "Opens at level 25" at the smallest size.
+constexpr float kBulkWidth = 208;
 constexpr Color kLockColor = Color::FromBytes(44, 40, 38);
 
 }  // namespace
@@ -49,16 +50,16 @@ Widget* UpgradeWindow::AddBulkButton(const char* label, float x, int level, int 
     ui::AddImage(*button, "Background", {0, 0}, button->size, kBulkColor, sprites::kRoundedPanel);
     ui::AddText(*button, "Label", {4, 8}, {kBulkWidth - 8, 40}, Color::White(), label)->textStyle =
         TextStyle::Small;
-    // A button over the button: taps on a locked bulk action land here and do nothing.
+    // A button over the button: taps on a locked bulk action land here and are refused.
     Widget* lock = ui::AddButton(*content_, (std::string(label) + " Locked").c_str(),
                                  button->position, button->size);
     ui::AddImage(*lock, "Background", {0, 0}, lock->size, kLockColor, sprites::kRoundedPanel);
     // Its name stays readable under the lock; the level that unlocks it, smaller, below.
     ui::AddText(*lock, "Name", {4, 2}, {kBulkWidth - 8, 28}, {1, 1, 1, 0.7f}, label)->textStyle =
         TextStyle::Small;
-    ui::AddText(*lock, "Label", {4, 30}, {kBulkWidth - 8, 24}, kCaption,
-                "Level " + std::to_string(level))
+    ui::AddText(*lock, "Label", {2, 30}, {kBulkWidth - 4, 24}, kCaption, ui::GateText(level))
         ->textStyle = TextStyle::Small;
+    ui::RefuseEveryPress(*lock, ui::GateText(level));
     lock->active = bestLevel < level;
     return lock;
 }

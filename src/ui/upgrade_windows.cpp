@@ -21,8 +21,8 @@ constexpr size_t kFirstWorkerRows = 3;
 constexpr size_t kFirstTrainingRows = 2;
 constexpr size_t kFirstToolRows = 3;
 // Beside the title, clear of the close button.
-constexpr float kBulkRight = 446;
-constexpr float kBulkLeft = 256;
+constexpr float kBulkRight = 426;
+constexpr float kBulkLeft = 210;
 
 template <typename Row>
 void AddRows(UpgradeWindow& window, WidgetTree& tree, const std::vector<Row*>& rows,
@@ -125,29 +125,31 @@ void UpgradeWindows::BuildGoals(WidgetTree& tree, int bestLevel) {
 void UpgradeWindows::BuildWorkers(WidgetTree& tree, int bestLevel) {
     UpgradeManager& upgrades = scene_.upgradeManager;
     const auto purchases = [&upgrades] { return upgrades.upgradeCounter; };
-    workers_ = std::make_unique<UpgradeWindow>(windows_, "WorkersWindow", "Workers", scene_.mainMenu);
+    workers_ =
+        std::make_unique<UpgradeWindow>(windows_, "WorkersWindow", "Workers", scene_.mainMenu);
     AddRows(*workers_, tree, scene_.registry.workerUpgrades, "Hire", kFirstWorkerRows);
     for (WorkerUpgrades* row : scene_.registry.workerUpgrades) {
         row->activateButton->onClick = Sounded(
             platform_, [row] { return row->upgradeCounter; }, [row] { row->UpgradeWorker(); });
     }
-    upgrades.upgradeAllWorkersLocked =
-        workers_->AddBulkButton("Hire All", kBulkRight, UpgradeManager::kUpgradeAllWorkersLevel,
-                                bestLevel, Sounded(platform_, purchases, [&upgrades] { upgrades.UpgradeAllWorkers(); }));
+    upgrades.upgradeAllWorkersLocked = workers_->AddBulkButton(
+        "Hire All", kBulkRight, UpgradeManager::kUpgradeAllWorkersLevel, bestLevel,
+        Sounded(platform_, purchases, [&upgrades] { upgrades.UpgradeAllWorkers(); }));
 }
 
 void UpgradeWindows::BuildTraining(WidgetTree& tree, int bestLevel) {
     UpgradeManager& upgrades = scene_.upgradeManager;
     const auto purchases = [&upgrades] { return upgrades.upgradeCounter; };
-    training_ = std::make_unique<UpgradeWindow>(windows_, "TrainingWindow", "Training", scene_.mainMenu);
+    training_ =
+        std::make_unique<UpgradeWindow>(windows_, "TrainingWindow", "Training", scene_.mainMenu);
     AddRows(*training_, tree, scene_.registry.trainingUpgrades, "Train", kFirstTrainingRows);
     for (TrainingUpgrades* row : scene_.registry.trainingUpgrades) {
         row->activateButton->onClick = Sounded(
             platform_, [row] { return row->upgradeCounter; }, [row] { row->UpgradeTraining(); });
     }
-    upgrades.upgradeAllTrainingLocked =
-        training_->AddBulkButton("Train All", kBulkRight, UpgradeManager::kUpgradeAllTrainingLevel,
-                                 bestLevel, Sounded(platform_, purchases, [&upgrades] { upgrades.UpgradeAllTraining(); }));
+    upgrades.upgradeAllTrainingLocked = training_->AddBulkButton(
+        "Train All", kBulkRight, UpgradeManager::kUpgradeAllTrainingLevel, bestLevel,
+        Sounded(platform_, purchases, [&upgrades] { upgrades.UpgradeAllTraining(); }));
 }
 
 void UpgradeWindows::BuildTools(WidgetTree& tree, int bestLevel) {
@@ -163,9 +165,9 @@ void UpgradeWindows::BuildTools(WidgetTree& tree, int bestLevel) {
         row->activateButton->onClick = Sounded(
             platform_, [row] { return row->upgradeCounter; }, [row] { row->UpgradeTool(); });
     }
-    upgrades.upgradeAllToolsLocked =
-        tools_->AddBulkButton("Upgrade All", kBulkRight, UpgradeManager::kUpgradeAllToolsLevel,
-                              bestLevel, Sounded(platform_, purchases, [&upgrades] { upgrades.UpgradeAllTools(); }));
+    upgrades.upgradeAllToolsLocked = tools_->AddBulkButton(
+        "Upgrade All", kBulkRight, UpgradeManager::kUpgradeAllToolsLevel, bestLevel,
+        Sounded(platform_, purchases, [&upgrades] { upgrades.UpgradeAllTools(); }));
 }
 
 void UpgradeWindows::RefreshRows() {

@@ -46,6 +46,27 @@ inline Widget* AddButton(Widget& parent, const char* name, Vec2 position, Vec2 s
     return button;
 }
 
+// What a control shut until a best level says on its lock and when it is pressed.
+inline std::string GateText(int level) {
+    return "Opens at level " + std::to_string(level);
+}
+
+// A press on the control is always refused, with `why` when there is something to say.
+inline void RefuseEveryPress(Widget& control, std::string why = {}) {
+    control.refusal = [why = std::move(why)] { return std::optional<std::string>(why); };
+}
+
+// The look of a purchase that cannot be made now: a dimmed plate under the live button, which
+// shows only while the purchase can be made. A press on the plate is refused like any other.
+inline Widget* AddDisabledPlate(Widget& parent, Vec2 position, Vec2 size, Color color,
+                                std::string label, Vec2 labelAt, Vec2 labelSize) {
+    Widget* plate = AddButton(parent, "BuyDisabled", position, size);
+    AddImage(*plate, "Background", {0, 0}, size, color, sprites::kRoundedPanel);
+    AddText(*plate, "Label", labelAt, labelSize, {1, 1, 1, 0.45f}, std::move(label));
+    RefuseEveryPress(*plate);
+    return plate;
+}
+
 // The close button every window shows in its top right corner; a touch screen has no Escape.
 inline constexpr Vec2 kCloseButtonSize{64, 64};
 inline Widget* AddCloseButton(Widget& parent, Vec2 position, std::function<void()> onClick) {

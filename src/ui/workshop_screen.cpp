@@ -15,21 +15,12 @@ namespace {
 
 constexpr Vec2 kTooltipSize{320, 52};
 
-// Every press of the screen's buttons answers with the interface click.
-void AddClicks(Widget& node, const Platform* platform) {
-    if (node.Kind() == WidgetKind::Button && node.onClick && platform && platform->audio) {
-        node.onClick = [platform, action = std::move(node.onClick)] {
-            platform->audio->PlaySound("Click");
-            action();
-        };
-    }
-    for (const auto& child : node.Children()) AddClicks(*child, platform);
-}
-
 }  // namespace
 
 WorkshopScreen::WorkshopScreen(const ScreenScene& scene, WidgetTree& tree)
-    : scene_(scene), tree_(tree) {
+    : scene_(scene),
+      tree_(tree),
+      refusals_(std::make_unique<Refusals>(tree, scene.mainMenu.platform)) {
     header_ = std::make_unique<WorkshopHeader>(tree.Root(), scene.exp, scene.currencies,
                                                scene.mainMenu.platform);
     windows_ = ui::AddPanel(tree.Root(), "Windows", {0, 0}, {720, 1280});
@@ -52,13 +43,14 @@ WorkshopScreen::WorkshopScreen(const ScreenScene& scene, WidgetTree& tree)
     tree.Root().Adopt(tree.Root().Detach(sideMenu_->Root()));
     tiles_ = std::make_unique<TileFeedback>(scene.registry, scene.mainMenu.platform);
     questsWindow_ = std::make_unique<QuestsWindow>(scene, tree, *windows_, *header_->Root());
-    AddClicks(*windows_, scene.mainMenu.platform);
-    AddClicks(*sideMenu_->Root(), scene.mainMenu.platform);
-    AddClicks(*rewards_->Strip(), scene.mainMenu.platform);
+    refusals_->AnswerPresses(*windows_);
+    refusals_->AnswerPresses(*sideMenu_->Root());
+    refusals_->AnswerPresses(*rewards_->Strip());
     // The windows over the main windows and the menu.
     overlays_ = ui::AddPanel(tree.Root(), "Overlays", {0, 0}, {720, 1280});
     talentsWindow_ = std::make_unique<TalentsWindow>(scene, tree, *overlays_, *header_->Root());
-    AddClicks(*overlays_, scene.mainMenu.platform);
+    refusals_->AnswerPresses(*overlays_);
+    refusals_->AnswerPresses(*header_->Root());
     tooltip_ = ui::AddPanel(tree.Root(), "Tooltip", {0, 0}, kTooltipSize);
     ui::AddImage(*tooltip_, "Background", {0, 0}, kTooltipSize, Color::FromBytes(20, 14, 10, 235));
     Widget* text = ui::AddText(*tooltip_, "Text", {8, 4}, {kTooltipSize.x - 16, kTooltipSize.y - 8},

@@ -4,6 +4,7 @@
 
 #include "platform/widgets.h"
 #include "ui/quests_window.h"
+#include "ui/refusals.h"
 #include "ui/research_window.h"
 #include "ui/rewards_screen.h"
 #include "ui/screen_scene.h"
@@ -50,6 +51,8 @@ class WorkshopScreen {
   private:
     ScreenScene scene_;
     WidgetTree& tree_;
+    // First in, last out: every press of the screen goes through it.
+    std::unique_ptr<Refusals> refusals_;
     std::unique_ptr<WorkshopHeader> header_;
     Widget* windows_ = nullptr;
     Widget* offlineHome_ = nullptr;  // where the offline window goes back to

@@ -25,11 +25,12 @@ struct TimerCase {
     const char* text;
 };
 
-TEST(TileDisplay, CountdownShowsMinutesSecondsAndTenths) {
+TEST(TileDisplay, CountdownShowsMinutesSecondsAndTenthsAndKeepsHoursAndDays) {
     SceneFixture f;
     CraftedObject& log = f.BuildAndTap("Log");
     for (const TimerCase c : {TimerCase{100, 24.54f, "1m 15.4s"}, TimerCase{10, 0.95f, "9.0s"},
-                              TimerCase{60, 0, "1m 0.0s"}}) {
+                              TimerCase{60, 0, "1m 0.0s"}, TimerCase{4000, 275, "1h 2m 5s"},
+                              TimerCase{3600, 0, "1h 0m 0s"}, TimerCase{100'000, 0, "1d 3h 46m"}}) {
         log.craftTimer = c.craftTimer;
         log.updateTimer = c.updateTimer;
         log.UpdateTimerText();
@@ -50,6 +51,21 @@ TEST(TileDisplay, FullStashShowsTheDurationInYellow) {
     EXPECT_EQ(log.timerBar->fillAmount, 1);
     EXPECT_EQ(log.quantityText->text, "25");
     EXPECT_EQ(log.quantityText->color, Color::Yellow());
+    // A long cycle's duration keeps its hours rather than thousands of seconds.
+    log.craftTimer = 3725;
+    log.UpdateTimerText();
+    EXPECT_EQ(log.timerText->text, "1h 2m 5s");
+}
+
+TEST(TileDisplay, AFullStashUnderABoostReadsOnTheYellowBar) {
+    SceneFixture f;
+    CraftedObject& log = f.BuildAndTap("Log");
+    log.createdObject = log.maxStash;
+    f.scene->boosts.isActive = true;
+    log.UpdateQuantityText();
+    log.UpdateTimerText();
+    EXPECT_EQ(log.timerBar->color, log.yellowTimer);
+    EXPECT_NE(log.timerText->color, log.timerBar->color) << "yellow text on a yellow bar";
 }
 
 TEST(TileDisplay, GiftsOverCapacityAreClampedByTheQuantityRefresh) {

@@ -8,7 +8,8 @@ namespace {
 
 void Search(Widget& node, const Placement& at, Vec2 point, Widget*& found) {
     if (!node.active) return;
-    if (node.Kind() == WidgetKind::Button && node.interactable && at.Contains(node, point)) {
+    const bool pressable = node.interactable || node.refusal;
+    if (node.Kind() == WidgetKind::Button && pressable && at.Contains(node, point)) {
         found = &node;
     }
     // Children scrolled out of a clipping panel cannot be tapped.

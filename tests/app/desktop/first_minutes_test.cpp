@@ -12,10 +12,7 @@ namespace sawdust {
 namespace {
 
 using FirstMinutes = testing::WorkshopFixture;
-
-bool Played(const RecordingAudio& audio, const std::string& clip) {
-    return std::find(audio.played.begin(), audio.played.end(), clip) != audio.played.end();
-}
+using testing::Played;
 
 TEST_F(FirstMinutes, TheFirstCraftableObjectIsTopLeftAndSaysToTapIt) {
     const Widget& page = Node("Workshop/Page1");
@@ -171,11 +168,11 @@ TEST_F(FirstMinutes, RankMetersArePipsOfTheMaximumRank) {
     EXPECT_EQ(talent.rankStars->segments, row_widgets::Pips(talent.maxRank)) << "and talent rows";
 }
 
-TEST_F(FirstMinutes, LockedBulkButtonsShowTheirNameAndLevel) {
+TEST_F(FirstMinutes, LockedBulkButtonsShowTheirNameAndTheLevelThatOpensThem) {
     Widget& lock = Node("Windows/WorkersWindow/Content/Hire All Locked");
     EXPECT_EQ(lock.Find("Name")->text, "Hire All");
     EXPECT_EQ(lock.Find("Label")->text,
-              "Level " + std::to_string(UpgradeManager::kUpgradeAllWorkersLevel));
+              "Opens at level " + std::to_string(UpgradeManager::kUpgradeAllWorkersLevel));
 }
 
 TEST_F(FirstMinutes, SeveralLevelsInOneFrameCelebrateOnceWithTheirTotal) {

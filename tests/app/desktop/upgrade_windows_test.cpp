@@ -7,6 +7,8 @@
 namespace sawdust {
 namespace {
 
+using testing::Played;
+
 class UpgradeWindows : public testing::WorkshopFixture {
   protected:
     void SetUp() override {
@@ -109,7 +111,10 @@ TEST_F(UpgradeWindows, BulkHireWaitsForItsLevel) {
     Click("SideMenu/Workers");
     Widget& lock = Node("Windows/WorkersWindow/Content/Hire All Locked");
     EXPECT_TRUE(lock.active);
-    EXPECT_FALSE(lock.onClick) << "a locked bulk button swallows the tap";
+    platform.audio.played.clear();
+    lock.onClick();
+    EXPECT_EQ(oak->workersHired, 0) << "a locked bulk button swallows the tap";
+    EXPECT_TRUE(Played(platform.audio, "Refuse"));
 
     scene->exp.maxLevelAchieved = 10;
     scene->upgradeManager.CheckButtonUnlock();

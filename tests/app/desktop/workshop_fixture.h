@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -9,6 +10,10 @@
 #include "ui/workshop_screen.h"
 
 namespace sawdust::testing {
+
+inline bool Played(const RecordingAudio& audio, const std::string& clip) {
+    return std::find(audio.played.begin(), audio.played.end(), clip) != audio.played.end();
+}
 
 // The Woodworking campaign with its workshop screen on a headless platform.
 class WorkshopFixture : public ::testing::Test {

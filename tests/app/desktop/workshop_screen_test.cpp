@@ -101,9 +101,9 @@ TEST_F(Workshop, HeaderFollowsLevelExperienceAndCurrencies) {
 TEST_F(Workshop, ScreenLeavesTheTreeAsItFoundIt) {
     const size_t before = platform.widgets.Root().Children().size();
     screen.reset();
-    // Header, windows, side menu, reward strip, overlays and the tooltip go; the scene's offline
-    // window comes back to the root.
-    EXPECT_EQ(platform.widgets.Root().Children().size(), before - 6 + 1);
+    // Header, windows, side menu, reward strip, overlays, the tooltip and the refusal note go;
+    // the scene's offline window comes back to the root.
+    EXPECT_EQ(platform.widgets.Root().Children().size(), before - 7 + 1);
     EXPECT_EQ(scene->mainMenu.exitWindow, nullptr);
     scene->mainMenu.backKeyDown = true;
     scene->Frame(0.1f);  // no prompt to open: nothing happens
