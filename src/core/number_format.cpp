@@ -9,6 +9,10 @@
 #include <limits>
 #include <string>
 
+#if !defined(__cpp_lib_to_chars)
+#include "core/float_chars_fmt.h"
+#endif
+
 namespace sawdust {
 
 namespace {
@@ -24,47 +28,8 @@ char* Fixed(char* out, size_t size, double value, int decimals) {
     return std::to_chars(out, out + size, value, std::chars_format::fixed, decimals).ptr;
 }
 #else
-// printf's "%.*f" gives the same digits; the browser build has no locale to mind.
-char* Fixed(char* out, size_t size, double value, int decimals) {
-    const int length = std::snprintf(out, size, "%.*f", decimals, value);
-    return out + std::min(static_cast<size_t>(std::max(length, 0)), size - 1);
-}
-// The browser build's libc++ has no floating-point to_chars. The same shortest round-trip digits
-// come from the first printf precision that reads back as the same float.
-char* Scientific(char* out, size_t size, float value) {
-    int length = 0;
-    for (int precision = 0; precision <= 9; ++precision) {
-        length = std::snprintf(out, size, "%.*e", precision, static_cast<double>(value));
-        if (std::strtof(out, nullptr) == value) break;
-    }
-    return out + length;
-}
-// The shortest digits with the point moved into place; only called for exponents from -5 to 14.
-char* Fixed(char* out, size_t size, float value) {
-    char sci[32];
-    *Scientific(sci, sizeof sci, value) = '\0';
-    const char* e = std::strchr(sci, 'e');
-    const int exponent = std::atoi(e + 1);
-    std::string digits;
-    for (const char* c = sci; c != e; ++c) {
-        if (*c >= '0' && *c <= '9') digits += *c;
-    }
-    std::string text = sci[0] == '-' ? "-" : "";
-    if (exponent < 0) {
-        text += "0." + std::string(static_cast<size_t>(-exponent - 1), '0') + digits;
-    } else {
-        const size_t whole = static_cast<size_t>(exponent) + 1;
-        // A whole number with fewer digits than places is written out exactly, as to_chars does.
-        if (digits.size() < whole) {
-            return out + std::snprintf(out, size, "%.0f", static_cast<double>(value));
-        }
-        text += digits.substr(0, whole);
-        if (digits.size() > whole) text += "." + digits.substr(whole);
-    }
-    const size_t length = std::min(text.size(), size);
-    std::memcpy(out, text.data(), length);
-    return out + length;
-}
+using fmt_chars::Fixed;
+using fmt_chars::Scientific;
 #endif
 
 }  // namespace
