@@ -30,7 +30,7 @@ const std::array<Ads::Placement, 5>& Ads::Placements() {
     static const std::array<Placement, 5> placements{{
         {"expBonusVideo", &Ads::BonusReward, true},
         {"speedBonusVideo", &Ads::BonusReward, true},
-        {"researchSkipVideo", &Ads::ResearchReward, false},
+        {"researchSkipVideo", &Ads::ResearchReward, false, true},
         {"offlineExpVideo", &Ads::OfflineReward, false},
         {"prestigeVideo", &Ads::PrestigeReward, false},
     }};
@@ -106,6 +106,10 @@ void Ads::ShowAd(const std::string& adPlacementId) {
     if (!videos || !videos->IsReady(placementId)) return;
     if (placement->isBonus && updateTimer >= 0.9f * maxTimer) {
         UpdateText();
+        return;
+    }
+    if (placement->isSkip && IsResearchSkipBlocked()) {
+        CheckAdCooldown();
         return;
     }
     videos->Show(placementId, [this](AdResult result) { HandleAdResult(result); });
@@ -192,28 +196,34 @@ void Ads::UpdateAdTimers(float dt) {
         if (updateTimer <= 0) isActive = false;
     }
     if (researchTimerCooldown >= 0) {
-        // The window runs only once a skip video has opened it.
+        // In play the window runs only once a skip video has opened it.
         if (researchTimerCooldownCounter > 0) researchTimerCooldown -= dt;
-        if (researchTimerCooldownCounter >= kMaxSkipsPerWindow) UpdateText();
+        if (IsResearchSkipBlocked()) UpdateText();
     }
-    if (researchTimerCooldown < 0) {
-        researchTimerCooldownCounter = 0;
-        researchTimerCooldown = kSkipWindowSeconds;
-        CheckAdCooldown();
-    }
+    EndSkipWindowIfOver();
+}
+
+void Ads::EndSkipWindowIfOver() {
+    if (researchTimerCooldown >= 0) return;
+    researchTimerCooldownCounter = 0;
+    researchTimerCooldown = kSkipWindowSeconds;
+    CheckAdCooldown();
 }
 
 void Ads::CheckTimers() {
     // A clock set back counts as no time away: it neither extends nor ends anything.
     timeSinceLastOpenedGame = mainMenu ? std::max(0.0f, mainMenu->GetTimeSinceLastOpenedGame()) : 0;
     updateTimer -= timeSinceLastOpenedGame;
-    if (researchTimerCooldownCounter > 0) researchTimerCooldown -= timeSinceLastOpenedGame;
+    // Time away runs the window down whatever its count; one that ended while away starts
+    // afresh now, so the record never holds a negative window.
+    researchTimerCooldown -= timeSinceLastOpenedGame;
+    EndSkipWindowIfOver();
     UpdateTimerText();
     CheckAdCooldown();
 }
 
 void Ads::CheckAdCooldown() {
-    const bool blocked = researchTimerCooldownCounter >= kMaxSkipsPerWindow;
+    const bool blocked = IsResearchSkipBlocked();
     if (researchTimerSkipCooldownButton) researchTimerSkipCooldownButton->active = blocked;
     if (researchAdRankFrame) researchAdRankFrame->active = !blocked;
 }

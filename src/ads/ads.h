@@ -42,7 +42,8 @@ class Ads : public AdsConfig {
     struct Placement {
         const char* id;
         void (Ads::*reward)();
-        bool isBonus;  // refused while the bonus timer is near its cap
+        bool isBonus;         // refused while the bonus timer is near its cap
+        bool isSkip = false;  // refused while the research-skip window is full
     };
     static const std::array<Placement, 5>& Placements();
     static const Placement* FindPlacement(const std::string& id);
@@ -66,6 +67,10 @@ class Ads : public AdsConfig {
     void HandleAdResult(AdResult result);
     void GiveAdReward();
     bool IsVideoReady(const std::string& adPlacementId) const;
+    // Three research-skip videos in one window: the skip video waits for the window's end.
+    bool IsResearchSkipBlocked() const {
+        return researchTimerCooldownCounter >= kMaxSkipsPerWindow;
+    }
     // The factor the offline-experience video applies.
     float GetOfflineAdExpValue();
     float GetTimer() const { return adTimer / 3600; }
@@ -76,6 +81,8 @@ class Ads : public AdsConfig {
     void UpdateTimerText();
     void UpdateCounterTexts();
     void CheckAdCooldown();
+    // A window whose time ran out resets its count and starts a fresh hour.
+    void EndSkipWindowIfOver();
     // Raises each rank below the maximum by one (developer option).
     void IncreaseAdBonus();
     bool IsWood() const;

@@ -72,7 +72,7 @@ void Ads::UpdateText() {
     if (maxTimerFrame) maxTimerFrame->active = nearCap;
     const std::string skip = SkipAmountText(researchTimerSkipAmount);
     if (!skip.empty()) Write(researchTimerSkipText, skip);
-    if (researchTimerCooldownCounter >= kMaxSkipsPerWindow) {
+    if (IsResearchSkipBlocked()) {
         Write(researchTimerSkipCooldownText, ShortDuration(researchTimerCooldown, true));
     }
 }

@@ -33,7 +33,6 @@ struct CategoryRules {
     bool craftExpTimesMultiplier = false;    // a craft's experience is multiplied by the streak
     bool drawsDoubleMultiplier = false;      // a craft may double the next one's experience
     bool rechecksCostOnStart = false;        // starting a craft ends the materials reduction
-    bool inputsNeverNegative = false;        // talent discounts stop input quantities at zero
     bool toolPowerShortensCycle = false;     // the cycle talent scales with the tool power
     bool enhancementShortensCycle = false;   // an enhancement proc shortens the next cycle
     bool toolPowerDoublesWhenLucky = false;  // enhancement 8 doubles tool power at 50 % luck

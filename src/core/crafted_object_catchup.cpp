@@ -1,4 +1,5 @@
 // Time spent away turned into production: the catch-up after a load and the coin-shop overtime.
+#include <algorithm>
 #include <cmath>
 
 #include "core/crafted_object.h"
@@ -75,8 +76,9 @@ void CraftedObject::CheckTimers(bool hasSave) {
             updateTimer = away - wholeCycles * cycle;
         }
     } else if (workersHired == 0 && saved > 0 && saved != cycle && away + saved > 0) {
-        // A hand-run cycle resumes; one that passed its length completes on the next frame.
-        updateTimer = away + saved;
+        // A hand-run cycle resumes; one that passed its length waits at its end and completes
+        // on the next frame that has room in the stash.
+        updateTimer = std::min(away + saved, cycle);
         isReady = true;
     }
     // A clock moved back past the saved progress restarts the cycle and pays nothing.

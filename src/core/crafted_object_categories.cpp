@@ -222,7 +222,6 @@ const CategoryRules& CategoryRules::Of(Category category) {
             if (count == 3 && o.Draw100AtMost(10)) last.diamondLuck += static_cast<float>(u1 * 3);
         };
         armor.rechecksCostOnStart = true;
-        armor.inputsNeverNegative = true;
         armor.toolPowerShortensCycle = true;
         Group(armor, Stat::Exp, &L::page2, 12, 16, 1, true);
         armor.contributionScale = Scale::One;

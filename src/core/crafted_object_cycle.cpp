@@ -1,5 +1,6 @@
 // The craft cycle: deciding whether inputs are there, paying them, running the timer and
 // completing a cycle with its category effects.
+#include <algorithm>
 #include <cmath>
 
 #include "ads/ads.h"
@@ -140,8 +141,11 @@ void CraftedObject::StartObject() {
 }
 
 void CraftedObject::UpdateObjectTimer(float amountOfTime) {
-    // A full stash freezes the cycle with its progress kept.
-    if (createdObject >= maxStash) return;
+    // A full stash freezes the cycle with its progress kept, within the cycle.
+    if (createdObject >= maxStash) {
+        updateTimer = std::min(updateTimer, craftTimer);
+        return;
+    }
     updateTimer += amountOfTime;
     if (updateTimer >= craftTimer) {
         CreateObject();

@@ -1,4 +1,5 @@
 // Cycle durations, input quantities and the input slots of the tile.
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string_view>
@@ -45,8 +46,10 @@ void CraftedObject::SetMaxTimer(float multiplier) {
         diamondSpeed = 0;
         hasEnhancementProcced = false;
     }
-    // The share of the cycle already done stays the same when the duration shrinks.
-    updateTimer = multiplier != 0 ? updateTimer / multiplier : updateTimer;
+    // The share of the cycle already done stays the same when the duration shrinks. A speed
+    // gained since the cycle began shortens it further than the multiplier: the progress still
+    // never passes the new end.
+    updateTimer = std::min(multiplier != 0 ? updateTimer / multiplier : updateTimer, craftTimer);
 }
 
 void CraftedObject::CheckRequiredCost() {
@@ -88,15 +91,15 @@ void CraftedObject::CheckRequiredCost() {
         inputs[0].requiredQuantity = inputs[0].defaultRequiredQuantity * factor;
         inputs[1].requiredQuantity = inputs[1].defaultRequiredQuantity * factor;
         inputs[2].requiredQuantity = inputs[2].defaultRequiredQuantity * factor - t3;
-        if (CategoryRules::Of(categoryType).inputsNeverNegative) {
-            for (float* q : {&inputs[0].requiredQuantity, &inputs[1].requiredQuantity,
-                             &inputs[2].requiredQuantity}) {
-                if (*q <= 0) *q = 0;
-            }
-        }
         inputs[0].activateQuantity = inputs[0].defaultActivateQuantity * discount;
         inputs[1].activateQuantity = inputs[1].defaultActivateQuantity * discount;
         inputs[2].activateQuantity = inputs[2].defaultActivateQuantity * discount;
+    }
+    // Enough material talents take an input to nothing, never below: a negative quantity
+    // would make a craft add to its input and count negative consumption.
+    for (InputSlot& input : inputs) {
+        input.requiredQuantity = std::max(input.requiredQuantity, 0.0f);
+        input.activateQuantity = std::max(input.activateQuantity, 0.0f);
     }
     SetRequiredText();
 }

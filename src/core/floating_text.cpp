@@ -22,6 +22,15 @@ Widget* FloatingText::Spawn(const Widget& templateNode, Widget& parent, Vec2 pos
     return copy;
 }
 
+void FloatingText::DestroyUnder(Widget& parent) {
+    if (!platform || !platform->widgets) return;
+    while (!parent.Children().empty()) {
+        Widget* copy = parent.Children().back().get();
+        platform->scheduler->CancelAll(copy);
+        platform->widgets->Destroy(copy);
+    }
+}
+
 void FloatingText::InitFloatingCraftText(CraftedObject* craftedObject, float amount, bool lucky) {
     if (!isFloatingTextEnabled || (mainMenu && mainMenu->IsWorkshopCovered())) return;
     if (!craftedObject || craftedObject->isHidden || !craftedObject->floatingCraftText ||

@@ -16,6 +16,9 @@ class FloatingText {
                                  CraftedObject* dependantObject);
     void InitFloatingDiamondText(const Widget* floatingDiamondText, Widget* dependantObject);
     void ToggleFloatingText(bool state) { isFloatingTextEnabled = state; }
+    // Drops the texts still rising under `parent` with their pending removals, for a parent
+    // that goes before them.
+    void DestroyUnder(Widget& parent);
 
     MainMenu* mainMenu = nullptr;
     const Platform* platform = nullptr;

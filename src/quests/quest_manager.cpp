@@ -18,8 +18,6 @@ namespace {
 
 // Consecutive rerolls of one draw before it settles on a plain quest; real draws never get near.
 constexpr int kMaxDraws = 10'000;
-// Below this level, in the running and in the best level, the board hears nothing.
-constexpr int kFirstCountedLevel = 10;
 
 }  // namespace
 

@@ -25,6 +25,8 @@ class Talents;
 class QuestManager : public QuestBoardConfig {
   public:
     static constexpr size_t kSlots = 3;
+    // Below this level, in the running and in the best level, the board hears nothing.
+    static constexpr int kFirstCountedLevel = 10;
 
     QuestManager();
     ~QuestManager();

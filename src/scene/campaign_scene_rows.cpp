@@ -43,6 +43,7 @@ void CampaignScene::WireProgression() {
     upgradeManager.researchManager = &researchManager;
     upgradeManager.enhancements = &enhancements;
     upgradeManager.mainMenu = &mainMenu;
+    upgradeManager.floatingText = &floatingText;
 }
 
 Goals* CampaignScene::AddGoal(const GoalData& data) {

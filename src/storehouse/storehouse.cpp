@@ -113,9 +113,8 @@ void Storehouse::ContributeAllResources() {
     float experience = 0;
     for (CraftedObject* object : PageObjects(pageSelected)) {
         if (object->createdObject <= 0) continue;
-        const int items = GetShare(*object);
-        if (items <= 0) continue;
-        experience += ContributeItems(*object, items, true);
+        // A share that rounds to nothing still runs the steps, with 0 items.
+        experience += ContributeItems(*object, GetShare(*object), true);
         object->UpdateActivationButtons();
     }
     PayContributionExp(experience);

@@ -6,10 +6,10 @@
 namespace sawdust {
 
 bool TalentManager::IsRowShown(const Talents& talent) const {
-    // Hiding a kind hides its previews too: the player asked not to see that kind.
+    // A locked talent shows as a preview a few levels ahead, whatever the filters: they sort
+    // what can be bought, and a preview tells what is coming.
+    if (talent.isLocked && !talent.CheckIfUnlockable()) return talent.CheckIfUnlockedSoon();
     if (talent.isDiamond ? isHidingDiamond : isHidingNormal) return false;
-    // A locked talent shows as a preview a few levels ahead.
-    if (talent.isLocked) return talent.CheckIfUnlockedSoon();
     return !(isHidingMaxed && talent.isMaxed);
 }
 

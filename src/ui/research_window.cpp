@@ -175,6 +175,7 @@ ResearchWindow::~ResearchWindow() {
     m.hideMaxedResearchButton = m.researchIcon = m.discoveryIcon = nullptr;
     m.researchViewport = m.discoveryViewport = m.timerBackground = nullptr;
     m.pages = {};
+    scene_.ads.researchTimerSkipCooldownButton = scene_.ads.researchTimerSkipCooldownText = nullptr;
     UpgradeManager& u = scene_.upgradeManager;
     u.discoveryButtonLocked = u.discoveryTabActivated = nullptr;
     u.discoveryUpgradesAvailableFrame = u.discoveryUpgradesAvailableText = nullptr;
@@ -242,6 +243,13 @@ void ResearchWindow::BuildRunning() {
         AddLabelledButton(*frame, "SkipVideo", {540, 20}, {130, 80}, kButtonBlue, "Watch");
     Ads& ads = scene_.ads;
     videoButton_->onClick = [&ads] { ads.ShowAd(kVideoPlacement); };
+    // Over the video button while the hour's three skip videos are spent: when it opens again.
+    Widget* cooldown = AddImage(*frame, "SkipVideoCooldown", {540, 20}, {130, 80}, kLockColor,
+                                sprites::kRoundedPanel);
+    ads.researchTimerSkipCooldownButton = cooldown;
+    ads.researchTimerSkipCooldownText = AddText(*cooldown, "Timer", {6, 4}, {118, 72});
+    ads.CheckAdCooldown();
+    ads.UpdateText();
 }
 
 void ResearchWindow::BuildSkipDialog() {
@@ -304,7 +312,8 @@ void ResearchWindow::Refresh() {
         scene_.exp.maxLevelAchieved >= ResearchManager::kHideMaxedLevel && manager.IsHidingMaxed();
     // The dialog belongs to the window: it does not wait behind a closed one.
     if (!scene_.mainMenu.CheckIfActive(root_)) skipDialog_->active = false;
-    videoButton_->active = scene_.ads.IsVideoReady(kVideoPlacement);
+    videoButton_->active =
+        scene_.ads.IsVideoReady(kVideoPlacement) && !scene_.ads.IsResearchSkipBlocked();
 }
 
 }  // namespace sawdust

@@ -2,6 +2,7 @@
 
 #include "ads/ads.h"
 #include "ads/boosts.h"
+#include "core/floating_text.h"
 #include "core/main_menu.h"
 #include "core/objects_list.h"
 #include "platform/sprite_ids.h"
@@ -172,6 +173,11 @@ void RewardsScreen::BuildStrip(Widget& root) {
     mine->onClick = [&upgrades] { upgrades.ClaimDiamondMine(); };
     AddTimerFrame(*mine, upgrades.diamondMine);
     mine->active = upgrades.isDiamondMineActive;
+    floatingDiamondText_ = std::make_unique<Widget>(WidgetKind::Text, "FloatingDiamonds");
+    floatingDiamondText_->size = {120, 40};
+    floatingDiamondText_->color = Color::White();
+    upgrades.floatingDiamondText = floatingDiamondText_.get();
+    upgrades.floatingTextParent = ui::AddPanel(*mine, "FloatingTexts", {0, 0}, {0, 0});
     upgrades.CheckQuestCompleterTimer();
     upgrades.CheckDiamondMineTimer();
 }
@@ -190,8 +196,14 @@ RewardsScreen::~RewardsScreen() {
     scene_.mainMenu.adButtons.clear();
     scene_.ads.inProgressFrame = scene_.ads.timerText = nullptr;
     scene_.boosts.boostTimerFrame = scene_.boosts.boostTimerText = nullptr;
-    scene_.upgradeManager.questCompleter = {};
-    scene_.upgradeManager.diamondMine = {};
+    UpgradeManager& upgrades = scene_.upgradeManager;
+    upgrades.questCompleter = {};
+    upgrades.diamondMine = {};
+    if (upgrades.floatingText && upgrades.floatingTextParent) {
+        upgrades.floatingText->DestroyUnder(*upgrades.floatingTextParent);
+    }
+    upgrades.floatingTextParent = nullptr;
+    upgrades.floatingDiamondText = nullptr;
 }
 
 }  // namespace sawdust

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "platform/widgets.h"
@@ -34,6 +35,7 @@ class RewardsScreen {
     Widget* shop_ = nullptr;
     Widget* strip_ = nullptr;
     std::vector<CoinPurchases*> items_;
+    std::unique_ptr<Widget> floatingDiamondText_;  // the template of the mine's reward text
 };
 
 }  // namespace sawdust

@@ -17,6 +17,7 @@ class ResearchManager;
 class Enhancements;
 class MainMenu;
 class Widget;
+class FloatingText;
 struct ObjectsList;
 
 // The one coordinator of the upgrade windows: counts what can be bought now and shows it on the
@@ -212,6 +213,10 @@ class UpgradeManager {
     };
     Feature questCompleter;
     Feature diamondMine;
+    // The mine's claim floats its diamonds up from the button.
+    FloatingText* floatingText = nullptr;
+    Widget* floatingTextParent = nullptr;
+    const Widget* floatingDiamondText = nullptr;
     int workerUpgradesAvailable = 0;
     int trainingUpgradesAvailable = 0;
     int toolUpgradesAvailable = 0;

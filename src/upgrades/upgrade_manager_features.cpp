@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "ads/duration_text.h"
+#include "core/floating_text.h"
 #include "core/main_menu.h"
 #include "persistence/save_state.h"
 #include "platform/sprite_ids.h"
@@ -76,7 +77,8 @@ void UpgradeManager::SetQuestCompleterTimer() {
 
 bool UpgradeManager::UseQuestCompleter() {
     if (!isQuestCompleterActive || questCompleterTimer > 0) return false;
-    if (!exp || exp->playerLevel < kQuestCompleterLevel) return false;
+    // The best level, not the current one: a prestige does not take the feature away.
+    if (BestLevel() < kQuestCompleterLevel) return false;
     if (questManager) questManager->CompleteAllQuests();
     SetQuestCompleterTimer();
     SaveGame(mainMenu);
@@ -85,6 +87,8 @@ bool UpgradeManager::UseQuestCompleter() {
 
 bool UpgradeManager::ClaimDiamondMine() {
     if (!isDiamondMineActive || diamondMineTimer > 0) return false;
+    if (floatingText)
+        floatingText->InitFloatingDiamondText(floatingDiamondText, floatingTextParent);
     if (currencies) currencies->AdjustDiamonds(kDiamondMineReward);
     diamondMineTimer = kDiamondMineCooldown;
     ShowCooling(diamondMine);
@@ -104,14 +108,17 @@ void UpgradeManager::CheckTimers() {
     const SaveState* record = SaveRecord(mainMenu);
     if (!record || !mainMenu) return;
     // A clock set back counts as no time away, and a stored timer is never longer than its
-    // cooldown: neither can bring a reward early or stretch a wait.
+    // cooldown: neither can bring a reward early or stretch a wait. A cooldown that ended while
+    // away is 0, as one that ends in play: the record never holds a negative wait.
     const float away = std::max(0.0f, mainMenu->GetTimeSinceLastOpenedGame());
+    const auto left = [away](float stored, float cooldown) {
+        return std::max(0.0f, std::min(stored, cooldown) - away);
+    };
     if (isQuestCompleterActive) {
-        questCompleterTimer = std::min(record->questCompleterTimer, kQuestCompleterCooldown) - away;
+        questCompleterTimer = left(record->questCompleterTimer, kQuestCompleterCooldown);
     }
-    if (isDiamondMineActive) {
-        diamondMineTimer = std::min(record->diamondMineTimer, kDiamondMineCooldown) - away;
-    }
+    if (isDiamondMineActive)
+        diamondMineTimer = left(record->diamondMineTimer, kDiamondMineCooldown);
 }
 
 }  // namespace sawdust

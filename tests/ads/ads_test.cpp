@@ -145,6 +145,9 @@ TEST(Ads, ThreeResearchSkipsBlockTheButtonUntilTheHourEnds) {
     EXPECT_TRUE(f.cooldownButton.active);
     EXPECT_FALSE(f.rankFrame.active);
     EXPECT_EQ(ads.researchSkipCounter, 4);
+    ads.ShowAd("researchSkipVideo");
+    EXPECT_EQ(ads.researchTimerCooldownCounter, 3) << "a fourth video in the window is refused";
+    EXPECT_EQ(ads.researchSkipCounter, 4);
     ads.UpdateAdTimers(3600 - 180 + 1);
     EXPECT_FALSE(f.cooldownButton.active);
     EXPECT_TRUE(f.rankFrame.active);
@@ -170,10 +173,12 @@ TEST(Ads, TheBonusAndItsRanksSurviveARestartAndTimeAwayButNotAClockSetBack) {
     f.scene->ads.ShowAd("expBonusVideo");
     f.scene->ads.ShowAd("expBonusVideo");
     f.scene->boosts.SetBoostTimer(2);
+    f.scene->ads.researchTimerCooldown = 1000;  // no skip video in this window yet
     manager.SaveAll();
     f.platform.clock.Advance(600);
     f.Build(&manager);
     EXPECT_NEAR(f.scene->ads.updateTimer, 3600 - 600, 1);
+    EXPECT_NEAR(f.scene->ads.researchTimerCooldown, 400, 1) << "the window runs down away too";
     EXPECT_EQ(f.scene->ads.adExpMultiplierCounter, 2);
     EXPECT_TRUE(f.scene->ads.isActive);
     manager.SaveAll();

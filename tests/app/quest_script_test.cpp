@@ -73,10 +73,18 @@ TEST(QuestScript, APlayerAtLevelTenCompletesAQuestByPlayingAndTheBoardSurvivesAR
     }
 }
 
-TEST(QuestScript, TheBoardCommandsRefuseWhatThePlayerCannotDo) {
+TEST(QuestScript, TheBoardCommandsRefuseBelowLevelTenAndAnswerAnEmptyBoardAbove) {
     Session s;
     s.Do("campaign Woodworking");
     EXPECT_FALSE(s.driver.RunLine("quest-collect 0", 99));
+    EXPECT_NE(s.out.str().find("opens at best level 10"), std::string::npos) << s.out.str();
+
+    // After a prestige the board is empty until the next activity draws its quests: nothing to
+    // collect or reroll, and nothing wrong.
+    s.Do("set Exp maxLevelAchieved 12");
+    EXPECT_TRUE(s.Board()["quests"].empty());
+    EXPECT_FALSE(s.Do("quest-collect 0")["collected"]);
+    EXPECT_FALSE(s.Do("quest-reroll all")["rerolled"]);
 }
 
 }  // namespace

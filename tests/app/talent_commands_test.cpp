@@ -63,9 +63,11 @@ TEST(TalentCommands, BuyingFilteringResettingAndConverting) {
     EXPECT_EQ(replies[5]["paid"], 2);
     EXPECT_EQ(replies[5]["expMultiplier"], 6);
     EXPECT_EQ(replies[6]["bought"], false);  // unlocks at level 10
+    // Hidden ordinary talents leave their previews, the talents a few levels ahead, in view.
     for (const auto& talent : replies[8]["state"]["TalentList"]) {
         if (!talent["isDiamond"]) {
-            EXPECT_EQ(talent["shown"], false) << talent["id"];
+            EXPECT_EQ(talent["shown"], talent["isLocked"] && talent["requiredLevel"] <= 8 + 5)
+                << talent["id"];
         }
     }
     EXPECT_EQ(replies[10]["reset"], true);

@@ -59,7 +59,7 @@ TEST(CatchUp, HandRunCyclesResumeWithTheTimeAwayAdded) {
     };
     const Case cases[] = {
         {"resumes", 20, 30, 50, true},
-        {"past its length completes on the next frame", 20, 50, 70, true},
+        {"past its length waits at its end", 20, 50, 60, true},
         {"clock set back past the progress restarts idle", 20, -30, 0, false},
     };
     for (const Case& c : cases) {
@@ -71,6 +71,37 @@ TEST(CatchUp, HandRunCyclesResumeWithTheTimeAwayAdded) {
         EXPECT_FLOAT_EQ(log.updateTimer, c.expectedTimer) << c.name;
         EXPECT_EQ(log.isReady, c.ready) << c.name;
     }
+}
+
+// However a cycle's progress and length come apart (time away on a full stash, a speed gained
+// since the cycle began and then a multiplier, an older save), the progress stays within the cycle
+// and the cycle completes once the stash has room.
+TEST(CatchUp, TheTimerNeverRunsPastItsCycle) {
+    SceneFixture f;
+    CraftedObject& log = PrepareLog(f, 60, 200);
+    log.createdObject = log.maxStash;
+    f.scene->mainMenu.saveManager->state.objectTimers = std::vector<float>{50, 0, 0, 0};
+    Away(f, 30);
+    log.CheckTimers(true);
+    EXPECT_FLOAT_EQ(log.updateTimer, 60) << "full: the cycle waits at its end";
+    f.scene->Frame(1);
+    EXPECT_FLOAT_EQ(log.updateTimer, 60);
+
+    log.trainingReceived = 10;  // speed 2 since the cycle began
+    f.scene->boosts.isActive = true;
+    f.scene->boosts.boostAmount = 2;
+    log.SetMaxTimer(2);
+    EXPECT_FLOAT_EQ(log.craftTimer, 15);
+    EXPECT_LE(log.updateTimer, log.craftTimer);
+
+    log.updateTimer = 400;  // as an older save left it
+    f.scene->Frame(1);
+    EXPECT_LE(log.updateTimer, log.craftTimer);
+
+    log.createdObject = 0;
+    f.platform.random.QueueInt(1000);
+    f.scene->Frame(0.01f);
+    EXPECT_EQ(log.createdObject, 2) << "with room, the waiting cycle completes";
 }
 
 TEST(CatchUp, WorkerRunProgressIsNotCarriedAndTheCatchUpRunsOncePerScene) {

@@ -157,6 +157,50 @@ TEST(CraftCycle, WorkerSurchargeRaisesEveryInput) {
     }
 }
 
+TEST(CraftCycle, MaterialTalentsTakeAnInputToNothingNeverBelow) {
+    struct Case {
+        const char* name;
+        const char* node;
+        bool tier3;
+        int t3;         // flat cut of the last input
+        int t4;         // unlock discount, 20 % a rank
+        int reduction;  // a tool effect's materials reduction, 20 % a point on tier 3
+    };
+    const Case cases[] = {
+        {"tier 2, the last input cut below zero", "Chair", false, 5, 0, 0},
+        {"tier 2, three inputs", "Table", false, 4, 0, 0},
+        {"tier 3, every input reduced below zero", "Table", true, 0, 0, 10},
+        {"an unlock discount past 100 %", "Chair", false, 0, 6, 0},
+    };
+    for (const Case& c : cases) {
+        SceneFixture f;
+        if (c.tier3) {
+            f.Object(c.node).isTier2 = false;
+            f.Object(c.node).isTier3 = true;
+        }
+        f.Build();
+        CraftedObject& object = f[c.node];
+        object.diamondTalents[3] = c.t3;
+        object.diamondTalents[4] = c.t4;
+        object.diamondMaterialsReduction = c.reduction;
+        object.CheckRequiredCost();
+        for (const InputSlot& input : object.inputs) {
+            EXPECT_GE(input.requiredQuantity, 0) << c.name;
+            EXPECT_GE(input.activateQuantity, 0) << c.name;
+        }
+        // A cycle started with every input in stock takes nothing more than it shows.
+        for (const char* input : {"Log", "Plank", "Chair"}) f[input].createdObject = 10;
+        object.isActive = true;
+        object.workersHired = 1;
+        object.SetIfReady();
+        object.StartObject();
+        for (const char* input : {"Log", "Plank", "Chair"}) {
+            EXPECT_LE(f[input].createdObject, 10) << c.name << ": " << input;
+            EXPECT_GE(f[input].totalConsumed, 0) << c.name << ": " << input;
+        }
+    }
+}
+
 TEST(CraftCycle, LuckDecidesAgainstADrawOfOneToAThousand) {
     struct Case {
         const char* name;

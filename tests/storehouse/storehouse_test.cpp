@@ -132,11 +132,15 @@ TEST(Storehouse, ContributeAllTakesTheShownPageOnly) {
     house.ContributeAllResources();
     EXPECT_EQ(f["Stool"].createdObject, 0);
     EXPECT_EQ(house.GetExp(), 60);
-    // A stock below one item is visited but nothing is taken.
+    // A stock below one item is visited, its contribution of 0 reported, and nothing is taken.
     house.TogglePage();
+    f.Forget();
     house.ContributeAllResources();
     EXPECT_FLOAT_EQ(f["Table"].createdObject, 0.9f);
     EXPECT_EQ(house.GetExp(), 60);
+    EXPECT_EQ(f.Events("GainExpertise").calls, 1);
+    EXPECT_EQ(f.Events("Stash").calls, 1);
+    EXPECT_EQ(f.Events("Stash").amount, 0);
 }
 
 TEST(Storehouse, ContributionsPayExperienceOnceTheScrapyardUpgradeIsOwned) {

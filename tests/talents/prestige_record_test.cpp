@@ -118,7 +118,7 @@ bool Same(const SaveState& a, const SaveState& b, const SaveMember& member) {
 CampaignData Woodworking() {
     const char* dir = std::getenv("SAWDUST_DATA");
     CampaignDataResult loaded =
-        LoadCampaignData(std::string(dir ? dir : "data") + "/woodworking.json");
+        LoadCampaignData(std::string(dir ? dir : SAWDUST_DATA_DIR) + "/woodworking.json");
     if (!loaded.data) throw std::runtime_error(loaded.error.message);
     return std::move(*loaded.data);
 }

@@ -100,9 +100,12 @@ TEST(Talents, ARowShowsFiveLevelsAheadAndUnlocksAtItsLevel) {
     s.SetBestLevel(25);
     EXPECT_TRUE(s.Manager().IsRowShown(late));
     EXPECT_TRUE(late.isLocked);
+    s.Manager().HideNormalTalents();
+    EXPECT_TRUE(s.Manager().IsRowShown(late)) << "the kind filter leaves previews alone";
     s.SetBestLevel(30);
     EXPECT_FALSE(late.isLocked);
     EXPECT_TRUE(late.isActive);
+    EXPECT_FALSE(s.Manager().IsRowShown(late)) << "unlocked, it follows the filter";
 }
 
 TEST(Talents, DescriptionsByUnitAndLayout) {

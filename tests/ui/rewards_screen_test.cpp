@@ -60,6 +60,9 @@ TEST(RewardsScreen, EveryShopItemIsBoughtFromItsRowAndTheFeaturesAppear) {
     EXPECT_TRUE(f.Node("Rewards/DiamondMine").active);
     f.Node("Rewards/DiamondMine").onClick();
     EXPECT_EQ(f.scene->currencies.diamonds, 5);
+    const Widget& rising = f.Node("Rewards/DiamondMine/FloatingTexts/FloatingDiamonds");
+    EXPECT_EQ(rising.text, "<sprite=4>+5");
+    EXPECT_EQ(rising.trigger, "Lucky");
     f.scene->Frame(1);
     EXPECT_TRUE(f.Node("Rewards/DiamondMine/TimerFrame").active);
     EXPECT_EQ(f.Node("Rewards/DiamondMine/TimerFrame/Timer").text, "19h 59m");

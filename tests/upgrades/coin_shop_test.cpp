@@ -2,6 +2,7 @@
 
 #include "core/scene_fixture.h"
 #include "persistence/manager/save_manager.h"
+#include "platform/diagnostics.h"
 #include "platform/temp_folder.h"
 
 namespace sawdust {
@@ -157,10 +158,11 @@ TEST(QuestCompleterAndMine, UnlockedFeaturesCoolDownAndSurviveARestart) {
     f.Item("Mine").BuyPremiumUpgrade();
     EXPECT_TRUE(upgrades->isQuestCompleterActive);
     EXPECT_FALSE(f.Item("Quest").CheckIfUpgradeAvailable()) << "done: no second unlock";
-    f.scene->exp.playerLevel = 9;
+    f.scene->exp.playerLevel = f.scene->exp.maxLevelAchieved = 9;
     EXPECT_FALSE(upgrades->UseQuestCompleter()) << "below level 10";
-    f.scene->exp.playerLevel = 10;
-    EXPECT_TRUE(upgrades->UseQuestCompleter());
+    f.scene->exp.maxLevelAchieved = 10;
+    f.scene->exp.playerLevel = 1;
+    EXPECT_TRUE(upgrades->UseQuestCompleter()) << "after a prestige the best level counts";
     EXPECT_FALSE(upgrades->UseQuestCompleter());
     EXPECT_TRUE(upgrades->ClaimDiamondMine());
     EXPECT_FALSE(upgrades->ClaimDiamondMine());
@@ -172,7 +174,7 @@ TEST(QuestCompleterAndMine, UnlockedFeaturesCoolDownAndSurviveARestart) {
     upgrades = &f.scene->upgradeManager;
     EXPECT_TRUE(upgrades->isDiamondMineActive);
     EXPECT_LE(upgrades->questCompleterTimer, 0) << "4 hours have passed";
-    f.scene->exp.playerLevel = 10;
+    f.scene->exp.maxLevelAchieved = 10;  // this small campaign has no level cap to keep it
     EXPECT_TRUE(upgrades->UseQuestCompleter());
     Widget text(WidgetKind::Text, "mineTimer");
     upgrades->diamondMine.timerText = &text;
@@ -182,7 +184,13 @@ TEST(QuestCompleterAndMine, UnlockedFeaturesCoolDownAndSurviveARestart) {
     manager.SaveAll();
 
     f.platform.clock.Advance(-7 * 86400.0);
+    std::vector<std::string> log;
+    SetDiagnosticSink([&](const std::string& line) {
+        if (line.find("Timer") != std::string::npos) log.push_back(line);
+    });
     f.Build(&manager);
+    SetDiagnosticSink(nullptr);
+    EXPECT_EQ(log, std::vector<std::string>{}) << "an ended cooldown is saved as the game reads it";
     EXPECT_NEAR(f.scene->upgradeManager.diamondMineTimer, 3600, 1)
         << "a clock set back neither gives the reward early nor lengthens the wait";
     manager.SaveAll();

@@ -8,12 +8,13 @@ namespace sawdust::sim {
 
 namespace {
 
+// Below its level the board is closed; above it an empty board (after a prestige, until the
+// next activity draws the quests) is no error: there is simply nothing to collect or reroll.
 QuestManager& RequireBoard(CampaignScene& scene) {
-    QuestManager& board = scene.questManager;
-    if (board.Slots().empty()) {
+    if (scene.exp.maxLevelAchieved < QuestManager::kFirstCountedLevel) {
         throw Driver::CommandError{"the quest board opens at best level 10"};
     }
-    return board;
+    return scene.questManager;
 }
 
 void DescribeBoard(QuestManager& board, nlohmann::json& reply) {
@@ -42,8 +43,8 @@ std::vector<Command> Driver::QuestCommands() {
              QuestManager& board = RequireBoard(d.RequireScene());
              const std::string& slot = call.Text(0);
              if (slot == "all") {
+                 reply["rerolled"] = !board.Slots().empty();
                  board.RerollQuests();
-                 reply["rerolled"] = true;
              } else if (slot == "0" || slot == "1" || slot == "2") {
                  reply["rerolled"] = board.RerollQuest(static_cast<size_t>(slot[0] - '0'));
              } else {

@@ -115,6 +115,28 @@ TEST_F(ResearchWindowTest, TheVideoButtonShowsWhenAVideoIsReadyAndCutsTheTime) {
     platform.rewardedAds.ready = false;
     Frame(0.01f);
     EXPECT_FALSE(video.active);
+
+    // A new campaign's window ran out already: the first video opened a fresh hour, and three
+    // more spend it. The cooldown then covers the button and a tap on it cuts nothing.
+    platform.rewardedAds.ready = true;
+    manager().researchTimer = 100000;
+    for (int i = 0; i < 3; ++i) {
+        Frame(0.01f);
+        ASSERT_TRUE(video.active) << i;
+        video.onClick();
+    }
+    Frame(0.01f);
+    EXPECT_FALSE(video.active);
+    const Widget& cooldown = Node("Windows/ResearchWindow/Content/Running/SkipVideoCooldown");
+    EXPECT_TRUE(cooldown.active);
+    EXPECT_EQ(cooldown.Find("Timer")->text, "59m 59s");
+    const float left = manager().researchTimer;
+    scene->ads.ShowAd("researchSkipVideo");
+    EXPECT_NEAR(manager().researchTimer, left, 0.1) << "the hour's three are spent";
+    Frame(3600);
+    Frame(0.01f);
+    EXPECT_TRUE(video.active);
+    EXPECT_FALSE(cooldown.active);
 }
 
 TEST_F(ResearchWindowTest, TheDiscoveryPageOpensFromLevel100AndHidesItsMarker) {

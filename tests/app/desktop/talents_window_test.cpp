@@ -86,7 +86,8 @@ TEST_F(TalentsWindow, FiltersWaitForLevelTwentyFiveAndHideTheirRows) {
     EXPECT_TRUE(allStash.rowWidget->active);
     Click("Overlays/TalentsWindow/Content/Filters/HideDiamond");
     for (Talents* talent : scene->talentManager.diamondTalents) {
-        EXPECT_FALSE(talent->rowWidget->active) << talent->oldName;
+        // Only the previews of the next levels stay.
+        EXPECT_EQ(talent->rowWidget->active, talent->CheckIfUnlockedSoon()) << talent->oldName;
     }
     Frame(0.1f);
     // The rows that stay are stacked from the top of the list.
