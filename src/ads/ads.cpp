@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "core/campaign_context.h"
 #include "core/crafted_object.h"
-#include "core/main_menu.h"
 #include "core/objects_list.h"
 #include "persistence/save_state.h"
 #include "platform/platform.h"
@@ -45,7 +45,7 @@ const Ads::Placement* Ads::FindPlacement(const std::string& id) {
 }
 
 bool Ads::IsWood() const {
-    return !mainMenu || mainMenu->sceneName != "Blacksmithing";
+    return !context || context->sceneName != "Blacksmithing";
 }
 
 const char* Ads::BonusPlacement() const {
@@ -129,7 +129,7 @@ void Ads::GiveAdReward() {
     if (!placement) return;
     if (questManager) questManager->ContributeToQuest(QuestEvent::Ads, 1);
     (this->*placement->reward)();
-    SaveGame(mainMenu);
+    SaveGame(context);
 }
 
 void Ads::BonusReward() {
@@ -182,7 +182,7 @@ void Ads::PrestigeReward() {
 }
 
 float Ads::GetOfflineAdExpValue() {
-    if (const SaveState* record = SaveRecord(mainMenu)) {
+    if (const SaveState* record = SaveRecord(context)) {
         offlineExpMultiplierCounter = std::max(0, record->offlineExpMultiplierCounter);
     }
     UpdateValues();
@@ -212,7 +212,7 @@ void Ads::EndSkipWindowIfOver() {
 
 void Ads::CheckTimers() {
     // A clock set back counts as no time away: it neither extends nor ends anything.
-    timeSinceLastOpenedGame = mainMenu ? std::max(0.0f, mainMenu->GetTimeSinceLastOpenedGame()) : 0;
+    timeSinceLastOpenedGame = context ? std::max(0.0f, context->GetTimeSinceLastOpenedGame()) : 0;
     updateTimer -= timeSinceLastOpenedGame;
     // Time away runs the window down whatever its count; one that ended while away starts
     // afresh now, so the record never holds a negative window.
@@ -229,8 +229,8 @@ void Ads::CheckAdCooldown() {
 }
 
 void Ads::SaveData() {
-    SaveState* record = SaveRecord(mainMenu);
-    if (!record || (mainMenu && mainMenu->devOverride)) return;
+    SaveState* record = SaveRecord(context);
+    if (!record || (context && context->devOverride)) return;
     record->updateTimer = updateTimer;
     record->upgradedAdTimer = upgradedAdTimer;
     record->adExpMultiplierCounter = adExpMultiplierCounter;
@@ -250,7 +250,7 @@ int Counter(int32_t stored) {
 }  // namespace
 
 void Ads::LoadData() {
-    if (const SaveState* record = SaveRecord(mainMenu)) {
+    if (const SaveState* record = SaveRecord(context)) {
         updateTimer = std::clamp(record->updateTimer, 0.0f, 3 * adTimer);
         upgradedAdTimer = record->upgradedAdTimer;
         adExpMultiplierCounter = Counter(record->adExpMultiplierCounter);
@@ -264,9 +264,9 @@ void Ads::LoadData() {
 }
 
 void Ads::LoadPrefs() {
-    if (mainMenu && mainMenu->platform) {
-        const PreferenceStore& prefs = *mainMenu->platform->preferences;
-        const std::string& scene = mainMenu->sceneName;
+    if (context && context->platform) {
+        const PreferenceStore& prefs = *context->platform->preferences;
+        const std::string& scene = context->sceneName;
         updateTimer = std::clamp(prefs.GetFloat(scene + "AdTimer"), 0.0f, 3 * adTimer);
         upgradedAdTimer = prefs.GetFloat(scene + "UpgradedAdTimer");
         adExpMultiplierCounter = Counter(prefs.GetInt(scene + "UpgradedAdExpMultiplier"));
@@ -282,9 +282,9 @@ void Ads::LoadPrefs() {
 }
 
 void Ads::SavePrefs() {
-    if (!mainMenu || mainMenu->devOverride || !mainMenu->platform) return;
-    PreferenceStore& prefs = *mainMenu->platform->preferences;
-    const std::string& scene = mainMenu->sceneName;
+    if (!context || context->devOverride || !context->platform) return;
+    PreferenceStore& prefs = *context->platform->preferences;
+    const std::string& scene = context->sceneName;
     prefs.SetFloat(scene + "AdTimer", updateTimer);
     prefs.SetFloat(scene + "UpgradedAdTimer", upgradedAdTimer);
     prefs.SetInt(scene + "UpgradedAdExpMultiplier", adExpMultiplierCounter);

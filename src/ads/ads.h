@@ -10,7 +10,7 @@
 namespace sawdust {
 
 struct Platform;
-class MainMenu;
+class CampaignContext;
 class Exp;
 class ResearchManager;
 class TalentManager;
@@ -89,7 +89,7 @@ class Ads : public AdsConfig {
 
     const Platform* platform = nullptr;
     RewardedAds* service = nullptr;  // the platform's, unless a caller scripts one
-    MainMenu* mainMenu = nullptr;
+    CampaignContext* context = nullptr;
     Exp* exp = nullptr;
     ResearchManager* researchManager = nullptr;
     TalentManager* talentManager = nullptr;
@@ -145,7 +145,7 @@ class Ads : public AdsConfig {
         v.State("researchSkipCounter", &Ads::researchSkipCounter, Between(0, 1e6));
         v.State("researchTimerCooldownCounter", &Ads::researchTimerCooldownCounter,
                 Between(0, 1e6));
-        v.Reference("mainMenu", &Ads::mainMenu);
+        v.Reference("context", &Ads::context);
         v.Reference("exp", &Ads::exp);
         v.Reference("researchManager", &Ads::researchManager);
         v.Reference("talentManager", &Ads::talentManager);

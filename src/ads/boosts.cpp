@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "ads/duration_text.h"
-#include "core/main_menu.h"
+#include "core/campaign_context.h"
 #include "persistence/save_state.h"
 #include "platform/platform.h"
 #include "progression/game_save.h"
@@ -57,24 +57,24 @@ void Boosts::UpdateTimerText() {
 }
 
 void Boosts::CheckTimers() {
-    const SaveState* record = SaveRecord(mainMenu);
-    if (!record || !mainMenu) return;
+    const SaveState* record = SaveRecord(context);
+    if (!record || !context) return;
     // The record holds the time left at the last save; a clock set back adds nothing to it.
-    const float away = std::max(0.0f, mainMenu->GetTimeSinceLastOpenedGame());
+    const float away = std::max(0.0f, context->GetTimeSinceLastOpenedGame());
     // An ended boost has no time to lose: 0 - away would be saved and loaded as a damaged record.
     boostTimer = std::max(0.0f, record->boostTimer - away);
     // One that ran out while away ends on the next frame, as if it had run down there.
 }
 
 void Boosts::SaveData() {
-    SaveState* record = SaveRecord(mainMenu);
-    if (!record || (mainMenu && mainMenu->devOverride)) return;
+    SaveState* record = SaveRecord(context);
+    if (!record || (context && context->devOverride)) return;
     record->boostTimer = boostTimer;
     record->boostAmount = boostAmount;
 }
 
 void Boosts::LoadData() {
-    const SaveState* record = SaveRecord(mainMenu);
+    const SaveState* record = SaveRecord(context);
     if (!record) return;
     boostTimer = std::max(0.0f, record->boostTimer);
     // A factor below 1 would lengthen or break every cycle; such a record has no boost running.
@@ -84,10 +84,10 @@ void Boosts::LoadData() {
 }
 
 void Boosts::LoadPrefs() {
-    if (!mainMenu || !mainMenu->platform) return;
-    PreferenceStore& prefs = *mainMenu->platform->preferences;
-    const std::string timerKey = mainMenu->sceneName + "BoostTimer";
-    const std::string amountKey = mainMenu->sceneName + "BoostAmount";
+    if (!context || !context->platform) return;
+    PreferenceStore& prefs = *context->platform->preferences;
+    const std::string timerKey = context->sceneName + "BoostTimer";
+    const std::string amountKey = context->sceneName + "BoostAmount";
     boostTimer = prefs.GetFloat(timerKey);
     const int amount = prefs.GetInt(amountKey);
     boostAmount = amount >= 1 ? amount : 1;

@@ -4,7 +4,7 @@
 
 namespace sawdust {
 
-class MainMenu;
+class CampaignContext;
 class Widget;
 
 // A coin-shop boost: divides every cycle's duration by `boostAmount` while it runs.
@@ -27,7 +27,7 @@ class Boosts {
     void LoadData();
     void LoadPrefs();
 
-    MainMenu* mainMenu = nullptr;
+    CampaignContext* context = nullptr;
     Widget* boostTimerText = nullptr;
     Widget* boostTimerFrame = nullptr;
     bool isActive = false;
@@ -39,7 +39,7 @@ class Boosts {
         v.State("isActive", &Boosts::isActive);
         v.State("boostTimer", &Boosts::boostTimer);
         v.State("boostAmount", &Boosts::boostAmount, AtLeast(1));
-        v.Reference("mainMenu", &Boosts::mainMenu);
+        v.Reference("context", &Boosts::context);
     }
 };
 

@@ -16,8 +16,9 @@ struct ObjectsList;
 inline constexpr Color kUndiscoveredInputTint = Color::FromBytes(120, 112, 104, 170);
 struct SaveState;
 struct Platform;
-class MainMenu;
+class CampaignContext;
 class ObjectManager;
+class UpgradeManager;
 class WorkerUpgrades;
 class ToolUpgrades;
 class TrainingUpgrades;
@@ -245,8 +246,9 @@ class CraftedObject : public ObjectConfig {
 
     // References.
     const Platform* platform = nullptr;
-    MainMenu* mainMenu = nullptr;
+    CampaignContext* context = nullptr;
     ObjectManager* objectManager = nullptr;
+    UpgradeManager* upgradeManager = nullptr;
     WorkerUpgrades* workerUpgrades = nullptr;
     ToolUpgrades* toolUpgrades = nullptr;
     TrainingUpgrades* trainingUpgrades = nullptr;

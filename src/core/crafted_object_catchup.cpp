@@ -2,8 +2,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/campaign_context.h"
 #include "core/crafted_object.h"
-#include "core/main_menu.h"
 #include "persistence/manager/save_manager.h"
 #include "platform/platform.h"
 #include "progression/exp.h"
@@ -20,8 +20,8 @@ float RoundToTenths(float value) {
 
 float CraftedObject::SavedProgress(bool hasSave) const {
     if (!hasSave) return platform->preferences->GetFloat(node + "Timer");
-    if (!mainMenu || !mainMenu->saveManager) return 0;
-    const SaveArray<float>& timers = mainMenu->saveManager->state.objectTimers;
+    if (!context || !context->saveManager) return 0;
+    const SaveArray<float>& timers = context->saveManager->state.objectTimers;
     const auto index = static_cast<size_t>(childPosition);
     return timers && index < timers->size() ? (*timers)[index] : 0;
 }
@@ -46,7 +46,7 @@ void CraftedObject::ReportOfflineCycles(float units, float experience, float cyc
 
 void CraftedObject::CheckTimers(bool hasSave) {
     if (!isActive || checkedTimers) return;
-    const float away = mainMenu ? mainMenu->timeSinceLastOpenedGame : 0;
+    const float away = context ? context->timeSinceLastOpenedGame : 0;
     const float cycle = craftTimer;
     const float capacity = maxStash;
     const float saved = SavedProgress(hasSave);

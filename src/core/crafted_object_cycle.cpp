@@ -5,10 +5,10 @@
 
 #include "ads/ads.h"
 #include "ads/boosts.h"
+#include "core/campaign_context.h"
 #include "core/category_rules.h"
 #include "core/crafted_object.h"
 #include "core/floating_text.h"
-#include "core/main_menu.h"
 #include "core/object_manager.h"
 #include "platform/platform.h"
 #include "progression/exp.h"
@@ -53,10 +53,10 @@ void CraftedObject::ReportQuest(QuestKind kind, double value) {
 }
 
 void CraftedObject::RefreshUpgradeManager() {
-    if (!mainMenu || !mainMenu->upgradeManager) return;
-    mainMenu->upgradeManager->UpdateUpgradeText();
-    mainMenu->upgradeManager->CheckForUpgrades();
-    mainMenu->upgradeManager->CheckActivations();
+    if (!upgradeManager) return;
+    upgradeManager->UpdateUpgradeText();
+    upgradeManager->CheckForUpgrades();
+    upgradeManager->CheckActivations();
 }
 
 void CraftedObject::CheckObjectActivationStatus() {
@@ -69,7 +69,7 @@ void CraftedObject::OnStart() {
     CheckForUpgrades();
     LoadGame();
     UpdateActivationButtons();
-    if (mainMenu && mainMenu->upgradeManager) mainMenu->upgradeManager->CheckForUpgrades();
+    if (upgradeManager) upgradeManager->CheckForUpgrades();
     SetRequiredText();
 }
 

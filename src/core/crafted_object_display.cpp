@@ -5,14 +5,13 @@
 
 #include "ads/ads.h"
 #include "ads/boosts.h"
+#include "core/campaign_context.h"
 #include "core/crafted_object.h"
-#include "core/main_menu.h"
 #include "core/number_format.h"
 #include "progression/goals.h"
 #include "progression/statistics.h"
 #include "research/research_upgrades.h"
 #include "storehouse/storehouse.h"
-#include "ui/window_records.h"
 #include "upgrades/tool_upgrades.h"
 #include "upgrades/training_upgrades.h"
 #include "upgrades/worker_upgrades.h"
@@ -67,7 +66,7 @@ constexpr Color kTextOnYellowBar = Color::FromBytes(60, 40, 0);
 }  // namespace
 
 bool CraftedObject::IsWorkshopCovered() const {
-    return mainMenu && mainMenu->IsWorkshopCovered();
+    return context && context->IsWorkshopCovered();
 }
 
 void CraftedObject::SetTimerColors() {
@@ -193,7 +192,7 @@ void CraftedObject::UpdateUpgradeText() {
 }
 
 void CraftedObject::SetStatisticValues() {
-    if (!mainMenu || !mainMenu->isStatisticsOpen || !statistics ||
+    if (!context || !context->IsStatisticsOpen() || !statistics ||
         statistics->referenceObject != this) {
         return;
     }

@@ -93,8 +93,9 @@ void CraftedObject::Describe(V& v) {
     v.Input("totalConsumed", &O::totalConsumed, count);
 
     v.Reference("platform", &O::platform);
-    v.Reference("mainMenu", &O::mainMenu);
+    v.Reference("context", &O::context);
     v.Reference("objectManager", &O::objectManager);
+    v.Reference("upgradeManager", &O::upgradeManager);
     v.Reference("workerUpgrades", &O::workerUpgrades);
     v.Reference("toolUpgrades", &O::toolUpgrades);
     v.Reference("trainingUpgrades", &O::trainingUpgrades);

@@ -2,8 +2,8 @@
 // and the ranks copied in from the upgrade managers.
 #include <cmath>
 
+#include "core/campaign_context.h"
 #include "core/crafted_object.h"
-#include "core/main_menu.h"
 #include "persistence/save_state.h"
 #include "platform/platform.h"
 #include "quests/quest_manager.h"
@@ -79,7 +79,7 @@ void CraftedObject::IncreaseExpertise(std::string_view totalType, float value) {
 }
 
 void CraftedObject::SaveExpertise(SaveState& record) const {
-    if (mainMenu && mainMenu->devOverride) return;
+    if (context && context->devOverride) return;
     const auto i = static_cast<size_t>(childPosition);
     Put(record.totalExp, i, totalExp);
     Put(record.totalCrafted, i, totalCrafted);
@@ -165,7 +165,7 @@ void CraftedObject::GetTotalPrefs() {
 
 void CraftedObject::GetPremiumPrefs() {
     const PreferenceStore& prefs = *platform->preferences;
-    const std::string scene = mainMenu ? mainMenu->sceneName : std::string();
+    const std::string scene = context ? context->sceneName : std::string();
     researchRank = prefs.GetInt(node + "Research");
     discoveryRank = prefs.GetInt(node + "Discovery");
     scrapyardStashPercent = prefs.GetInt(scene + "Scrapyard0");

@@ -1,10 +1,10 @@
 // Taps on the tile, unlocking, restoring on load and the unlock display.
 #include <cmath>
 
+#include "core/campaign_context.h"
 #include "core/category_rules.h"
 #include "core/crafted_object.h"
 #include "core/floating_text.h"
-#include "core/main_menu.h"
 #include "core/number_format.h"
 #include "core/object_manager.h"
 #include "core/objects_list.h"
@@ -130,8 +130,8 @@ void CraftedObject::RefreshAfterUnlock() {
     CheckAllUpgrades();
     UpdateActivationButtons();
     UpdateActivationButtonsFromRequired();
-    if (mainMenu && mainMenu->upgradeManager) {
-        UpgradeManager& upgrades = *mainMenu->upgradeManager;
+    if (upgradeManager) {
+        UpgradeManager& upgrades = *upgradeManager;
         upgrades.UpdateUpgradeText();
         upgrades.CheckForUpgrades();
         upgrades.CheckActivations();

@@ -1,10 +1,9 @@
 #include "core/floating_text.h"
 
+#include "core/campaign_context.h"
 #include "core/crafted_object.h"
-#include "core/main_menu.h"
 #include "core/number_format.h"
 #include "platform/platform.h"
-#include "ui/window_records.h"
 
 namespace sawdust {
 
@@ -32,7 +31,7 @@ void FloatingText::DestroyUnder(Widget& parent) {
 }
 
 void FloatingText::InitFloatingCraftText(CraftedObject* craftedObject, float amount, bool lucky) {
-    if (!isFloatingTextEnabled || (mainMenu && mainMenu->IsWorkshopCovered())) return;
+    if (!isFloatingTextEnabled || (context && context->IsWorkshopCovered())) return;
     if (!craftedObject || craftedObject->isHidden || !craftedObject->floatingCraftText ||
         !craftedObject->floatingTextParent) {
         return;
@@ -44,7 +43,7 @@ void FloatingText::InitFloatingCraftText(CraftedObject* craftedObject, float amo
 
 void FloatingText::InitFloatingConsumeText(CraftedObject* craftedObject, float amount,
                                            CraftedObject* dependantObject) {
-    if (!isFloatingTextEnabled || (mainMenu && mainMenu->IsWorkshopCovered())) return;
+    if (!isFloatingTextEnabled || (context && context->IsWorkshopCovered())) return;
     if (!craftedObject || !dependantObject || dependantObject->isHidden ||
         !craftedObject->floatingCraftText || !dependantObject->floatingTextParent) {
         return;

@@ -5,7 +5,7 @@
 namespace sawdust {
 
 struct Platform;
-class MainMenu;
+class CampaignContext;
 class CraftedObject;
 
 // Short-lived texts that rise from a tile when units are made or consumed.
@@ -20,7 +20,7 @@ class FloatingText {
     // that goes before them.
     void DestroyUnder(Widget& parent);
 
-    MainMenu* mainMenu = nullptr;
+    CampaignContext* context = nullptr;
     const Platform* platform = nullptr;
     bool isFloatingTextEnabled = true;
     static constexpr double kLifetimeSeconds = 2.0;

@@ -2,6 +2,7 @@
 
 #include "ads/ads.h"
 #include "ads/boosts.h"
+#include "core/campaign_context.h"
 #include "core/crafted_object.h"
 #include "core/object_manager.h"
 #include "core/objects_list.h"
@@ -26,7 +27,7 @@ void MainMenu::Start() {
     UpdateWindows();
     CheckCoinsAndDiamonds();
     CheckRatingCounter();
-    platform->preferences->SetString("LastSceneLoaded", sceneName);
+    platform->preferences->SetString("LastSceneLoaded", context->sceneName);
 }
 
 void MainMenu::Update(float dt) {
@@ -39,8 +40,8 @@ void MainMenu::Update(float dt) {
 }
 
 void MainMenu::CheckTimers() {
-    const DateTime lastSaveTime = saveManager->state.lastSaveTime;
-    timeSinceLastOpenedGame =
+    const DateTime lastSaveTime = context->saveManager->state.lastSaveTime;
+    context->timeSinceLastOpenedGame =
         static_cast<float>(platform->clock->UtcNow().SecondsSince(lastSaveTime));
     for (CraftedObject* object : objects->objects) object->CheckTimers(true);
     boosts->CheckTimers();
@@ -50,9 +51,10 @@ void MainMenu::CheckTimers() {
 }
 
 void MainMenu::CheckPrefTimers() {
-    const std::string saved = platform->preferences->GetString(sceneName + "DateTime");
+    const std::string saved = platform->preferences->GetString(context->sceneName + "DateTime");
     if (const auto when = DateTime::Parse(saved, DateTimeKind::Utc)) {
-        timeSinceLastOpenedGame = static_cast<float>(platform->clock->UtcNow().SecondsSince(*when));
+        context->timeSinceLastOpenedGame =
+            static_cast<float>(platform->clock->UtcNow().SecondsSince(*when));
     }
     for (CraftedObject* object : objects->objects) object->CheckTimers(false);
     boosts->CheckTimers();
@@ -83,7 +85,7 @@ void MainMenu::OnApplicationPause(bool paused) {
     }
     if (paused) {
         exp->offlineExp = 0;
-        if (saveManager) saveManager->SaveAll();
+        if (context->saveManager) context->saveManager->SaveAll();
         researchManager->UpdateNotification();
         return;
     }

@@ -6,11 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "core/window_state.h"
 #include "platform/date_time.h"
 
 namespace sawdust {
 
 struct ObjectsList;
+class CampaignContext;
 struct Platform;
 class ObjectManager;
 class Exp;
@@ -49,8 +51,8 @@ enum class WindowId : uint8_t {
 inline constexpr size_t kWindowCount = static_cast<size_t>(WindowId::Main) + 1;
 
 // The scene controller: start, the frame step, pause/resume/quit and the time spent away.
-// Windows and pages are added by the interface shell.
-class MainMenu {
+// Windows and pages are added by the interface shell, which answers the game's window questions.
+class MainMenu final : public WindowState {
   public:
     // The moments of a campaign scene.
     void Start();
@@ -60,7 +62,6 @@ class MainMenu {
 
     void CheckTimers();
     void CheckPrefTimers();
-    float GetTimeSinceLastOpenedGame() const { return timeSinceLastOpenedGame; }
     void CheckRatingCounter();
     void BackButton();
     void UnlockAdButtons();
@@ -77,15 +78,13 @@ class MainMenu {
 
     // A window that hides the workshop is open: tiles are not refreshed under it (defined with
     // the window records, ui/window_records.h).
-    inline bool IsWorkshopCovered() const;
+    inline bool IsWorkshopCovered() const override;
     bool IsWindowOpen(WindowId id) const;
     // A window's close button: what the back key does when that window is the first open one.
     void CloseAsBack(WindowId id);
 
-    std::string sceneName;
     int ratingCounter = 0;
     bool isLoaded = false;
-    float timeSinceLastOpenedGame = 0;
     bool isTutorialOpen = false;
     bool isTalentsOpen = false;
     bool isPrestigeOpen = false;
@@ -101,13 +100,12 @@ class MainMenu {
     bool isCelebrationOpen = false;
     bool isRateGameOpen = false;
     bool isHelpOpen = false;
-    bool devOverride = false;
-    bool prestigeOverride = false;
     bool backKeyDown = false;  // set by the front end for one frame
     Widget* loadingPanel = nullptr;
     std::vector<Widget*> adButtons;  // shown only while a video is ready
 
-    const Platform* platform = nullptr;
+    CampaignContext* context = nullptr;
+    const Platform* platform = nullptr;  // the context's, for the window operations
     ObjectsList* objects = nullptr;
     ObjectManager* objectManager = nullptr;
     Exp* exp = nullptr;
@@ -117,7 +115,6 @@ class MainMenu {
     Ads* ads = nullptr;
     Boosts* boosts = nullptr;
     Statistics* statistics = nullptr;
-    SaveManager* saveManager = nullptr;
     Storehouse* storehouse = nullptr;
     Tutorial* tutorial = nullptr;  // Woodworking only
     TalentManager* talentManager = nullptr;
@@ -132,11 +129,11 @@ class MainMenu {
     void DisablePages();
     void CheckPagePosition();
     bool IsPageShowing(int index) const;
-    void OpenWindow(Widget* window);
+    void OpenWindow(Widget* window) override;
     // The upgrade windows (goals, workers, training, tools): open only when the upgrade manager is
     // ready, so releasing a held bulk button does not open one.
     void OpenUpgradeWindow(Widget* window);
-    void DisableWindows();
+    void DisableWindows() override;
     // The storehouse window and its small scrapyard window (ui/main_menu_storehouse.cpp).
     static constexpr int kStorehouseLevel = 5;
     bool CanOpenStorehouse() const;
@@ -154,10 +151,12 @@ class MainMenu {
     void OpenTalentResetWindow();
     void OpenConversionWindow();
     void DisableTalentsWindow();
-    void DisablePrestigeWindow();
-    void DisableTalentResetWindow();
+    void DisablePrestigeWindow() override;
+    void DisableTalentResetWindow() override;
     void DisableConversionWindow();
-    bool CheckIfActive(const Widget* window) const;
+    bool CheckIfActive(const Widget* window) const override;
+    bool IsStatisticsOpen() const override { return isStatisticsOpen; }
+    int PageActive() const override { return pageActive; }
     void UpdateObjectsQuantityText();
     void ExitGame() { exitRequested = true; }
     Widget* pages = nullptr;
@@ -178,8 +177,6 @@ class MainMenu {
     float moveDurationIn = 0.3f;
     float moveDurationOut = 0.25f;
     bool exitRequested = false;  // the front end closes the application when it sees this
-    // A prestige saved the reset campaign: the front end loads the scene again when it sees this.
-    bool reloadRequested = false;
 
   private:
     void SlideIn(Widget* window);

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/campaign_context.h"
 #include "core/crafted_object.h"
-#include "core/main_menu.h"
 #include "core/objects_list.h"
 #include "persistence/manager/save_manager.h"
 #include "persistence/save_state.h"
@@ -62,7 +62,7 @@ void ObjectManager::FlushToolCounter() {
 }
 
 SaveState& ObjectManager::Record() const {
-    return mainMenu->saveManager->state;
+    return context->saveManager->state;
 }
 
 void ObjectManager::SetDataLength() {
@@ -90,7 +90,7 @@ void ObjectManager::SaveObjectExpertise() {
 void ObjectManager::SaveData() {
     SetDataLength();
     SaveState& record = Record();
-    if (!mainMenu || !mainMenu->prestigeOverride) {
+    if (!context || !context->prestigeOverride) {
         // During a prestige every object is saved locked and empty; its totals stay.
         for (size_t i = 0; i < objects->objects.size(); ++i) {
             const CraftedObject& object = *objects->objects[i];

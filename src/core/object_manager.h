@@ -8,7 +8,7 @@ namespace sawdust {
 struct ObjectsList;
 struct SaveState;
 struct Platform;
-class MainMenu;
+class CampaignContext;
 
 // Walks the registry's objects for the frame step and the campaign-wide object operations.
 class ObjectManager {
@@ -26,7 +26,7 @@ class ObjectManager {
     void LoadPrefs();
 
     ObjectsList* objects = nullptr;
-    MainMenu* mainMenu = nullptr;
+    CampaignContext* context = nullptr;
     const Platform* platform = nullptr;
     int toolCounter = 0;
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/main_menu.h"
+#include "core/campaign_context.h"
 #include "core/objects_list.h"
 #include "persistence/save_state.h"
 #include "platform/platform.h"
@@ -19,8 +19,8 @@ namespace sawdust {
 
 namespace {
 
-const Platform* PlatformOf(const MainMenu* mainMenu) {
-    return mainMenu ? mainMenu->platform : nullptr;
+const Platform* PlatformOf(const CampaignContext* context) {
+    return context ? context->platform : nullptr;
 }
 
 void SetLabel(Widget* label, int32_t value) {
@@ -34,7 +34,7 @@ void Currencies::AdjustCoins(int32_t amount) {
     if (amount <= 0) {
         if (questManager) questManager->ContributeToQuest("Spend", -static_cast<double>(amount));
     } else {
-        IncrementAchievement(PlatformOf(mainMenu), GPGSIds::achievement_wealthy_craftsman, amount);
+        IncrementAchievement(PlatformOf(context), GPGSIds::achievement_wealthy_craftsman, amount);
         if (objects) {
             // New income brings the shop marker back once something there is affordable.
             for (CoinPurchases* item : objects->coinPurchases) {
@@ -49,7 +49,7 @@ void Currencies::AdjustCoins(int32_t amount) {
 void Currencies::AdjustDiamonds(int32_t amount) {
     diamonds += amount;
     if (amount > 0) {
-        IncrementAchievement(PlatformOf(mainMenu), GPGSIds::achievement_gleaming_rewards, amount);
+        IncrementAchievement(PlatformOf(context), GPGSIds::achievement_gleaming_rewards, amount);
     }
     SaveData();
     UpdateCurrencies();
@@ -84,9 +84,9 @@ void Currencies::DismissShopNotification() {
 }
 
 void Currencies::UpdateCurrencies() {
-    if (mainMenu && mainMenu->prestigeOverride) return;
+    if (context && context->prestigeOverride) return;
     // Every adjusting path has just written the balance into the record.
-    if (const SaveState* record = SaveRecord(mainMenu)) coins = record->coins;
+    if (const SaveState* record = SaveRecord(context)) coins = record->coins;
     if (coins < 0) coins = 0;
     if (diamonds <= 0) diamonds = 0;
     for (Widget* label : {achievementCoinText, talentResetCoinText, researchCoinText, shopCoinText})
@@ -100,23 +100,23 @@ void Currencies::UpdateCurrencies() {
 }
 
 void Currencies::SaveData() {
-    if (!loaded_ || (mainMenu && mainMenu->devOverride)) return;
-    if (const Platform* platform = PlatformOf(mainMenu)) {
+    if (!loaded_ || (context && context->devOverride)) return;
+    if (const Platform* platform = PlatformOf(context)) {
         platform->preferences->SetInt(kCoinsKey, coins);
     }
     WriteRecord();
 }
 
 void Currencies::WriteRecord() {
-    if (SaveState* record = SaveRecord(mainMenu)) {
+    if (SaveState* record = SaveRecord(context)) {
         record->coins = coins;
         record->diamonds = diamonds;
     }
 }
 
 void Currencies::LoadData() {
-    SaveState* record = SaveRecord(mainMenu);
-    const Platform* platform = PlatformOf(mainMenu);
+    SaveState* record = SaveRecord(context);
+    const Platform* platform = PlatformOf(context);
     if (!record || !platform) return;
     PreferenceStore& prefs = *platform->preferences;
     // Coins are shared by both campaigns through the key; a record restored where the key is
@@ -133,10 +133,10 @@ void Currencies::LoadData() {
 }
 
 void Currencies::LoadPrefs() {
-    const Platform* platform = PlatformOf(mainMenu);
+    const Platform* platform = PlatformOf(context);
     if (!platform) return;
     coins = platform->preferences->GetInt(kCoinsKey);
-    diamonds = platform->preferences->GetInt(mainMenu->sceneName + "UnusedDiamonds");
+    diamonds = platform->preferences->GetInt(context->sceneName + "UnusedDiamonds");
     loaded_ = true;
     // The labels read the record's balance, which must not wipe what was just loaded.
     WriteRecord();

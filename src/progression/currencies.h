@@ -6,7 +6,7 @@
 
 namespace sawdust {
 
-class MainMenu;
+class CampaignContext;
 class QuestManager;
 class TalentManager;
 class Exp;
@@ -47,7 +47,7 @@ class Currencies {
     Widget* goalsDiamondsText = nullptr;
     Widget* discoveryDiamondsText = nullptr;
 
-    MainMenu* mainMenu = nullptr;
+    CampaignContext* context = nullptr;
     ObjectsList* objects = nullptr;
     QuestManager* questManager = nullptr;
     TalentManager* talentManager = nullptr;
@@ -60,7 +60,7 @@ class Currencies {
         v.State("coins", &C::coins, AtLeast(0));
         v.State("diamonds", &C::diamonds, AtLeast(0));
         v.State("checkedShopNotification", &C::checkedShopNotification);
-        v.Reference("mainMenu", &C::mainMenu);
+        v.Reference("context", &C::context);
         v.Reference("objects", &C::objects);
         v.Reference("questManager", &C::questManager);
         v.Reference("talentManager", &C::talentManager);

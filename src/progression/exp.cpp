@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "core/main_menu.h"
+#include "core/campaign_context.h"
 #include "persistence/save_state.h"
 #include "platform/diagnostics.h"
 #include "platform/platform.h"
@@ -43,7 +43,7 @@ constexpr int kWoodworkingBigStepLevel = 200;
 }  // namespace
 
 const Platform* Exp::GetPlatform() const {
-    return mainMenu ? mainMenu->platform : nullptr;
+    return context ? context->platform : nullptr;
 }
 
 void Exp::ReportQuest(QuestKind kind, double amount) {
@@ -88,7 +88,7 @@ void Exp::UpdateExpText() {
     if (talents) talents->UpdateUnclaimedTalents();
     IncreaseMaxExp();
     CheckMaxLevel();
-    SaveGame(mainMenu);
+    SaveGame(context);
     UpdateActivationButtons();
     // A large gain climbs several levels, each with every step above.
     UpdateExpText();
@@ -128,8 +128,8 @@ void Exp::CheckMaxLevel() {
 }
 
 void Exp::CheckAchievements() {
-    if (!mainMenu) return;
-    if (mainMenu->sceneName == "Woodworking") {
+    if (!context) return;
+    if (context->sceneName == "Woodworking") {
         if (playerLevel > woodworkingAchievement) {
             const bool bigStep = playerLevel >= kWoodworkingBigStepLevel ||
                                  maxLevelAchieved >= kWoodworkingBigStepLevel;
@@ -138,7 +138,7 @@ void Exp::CheckAchievements() {
         }
         ReportLeaderboardScore(GetPlatform(), GPGSIds::leaderboard_max_woodworking_level_achieved,
                                maxLevelAchieved);
-    } else if (mainMenu->sceneName == "Blacksmithing") {
+    } else if (context->sceneName == "Blacksmithing") {
         ReportLeaderboardScore(GetPlatform(), GPGSIds::leaderboard_max_blacksmithing_level_achieved,
                                maxLevelAchieved);
     }
@@ -146,12 +146,12 @@ void Exp::CheckAchievements() {
 
 void Exp::SetAchievement() {
     const Platform* platform = GetPlatform();
-    if (!mainMenu || mainMenu->sceneName != "Woodworking" || !platform) return;
+    if (!context || context->sceneName != "Woodworking" || !platform) return;
     PreferenceStore& prefs = *platform->preferences;
     if (prefs.HasKey("WoodworkingAchievement")) {
         woodworkingAchievement = prefs.GetInt("WoodworkingAchievement");
         prefs.DeleteKey("WoodworkingAchievement");
-    } else if (SaveState* record = SaveRecord(mainMenu)) {
+    } else if (SaveState* record = SaveRecord(context)) {
         if (record->woodworkingAchievement != 0) {
             woodworkingAchievement = record->woodworkingAchievement;
         } else {
@@ -209,8 +209,8 @@ void Exp::OnStart() {
 }
 
 void Exp::SaveData() {
-    if (!mainMenu || mainMenu->devOverride) return;
-    if (SaveState* record = SaveRecord(mainMenu)) {
+    if (!context || context->devOverride) return;
+    if (SaveState* record = SaveRecord(context)) {
         record->exp = currentExp;
         record->maxExp = maxExp;
         record->level = playerLevel;
@@ -218,12 +218,12 @@ void Exp::SaveData() {
         record->expMultiplier = expMultiplier;
     }
     if (const Platform* platform = GetPlatform()) {
-        platform->preferences->SetInt(mainMenu->sceneName + "MaxLevel", maxLevelAchieved);
+        platform->preferences->SetInt(context->sceneName + "MaxLevel", maxLevelAchieved);
     }
 }
 
 void Exp::LoadData() {
-    const SaveState* record = SaveRecord(mainMenu);
+    const SaveState* record = SaveRecord(context);
     if (!record) return;
     currentExp = record->exp;
     maxExp = record->maxExp;
@@ -249,7 +249,7 @@ void Exp::LoadPrefs() {
     const Platform* platform = GetPlatform();
     if (!platform) return;
     const PreferenceStore& prefs = *platform->preferences;
-    const std::string& scene = mainMenu->sceneName;
+    const std::string& scene = context->sceneName;
     currentExp = prefs.GetFloat(scene + "Exp");
     maxExp = prefs.GetFloat(scene + "MaxExp");
     playerLevel = prefs.GetInt(scene + "Level");

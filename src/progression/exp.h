@@ -6,7 +6,7 @@
 
 namespace sawdust {
 
-class MainMenu;
+class CampaignContext;
 class Ads;
 class TalentManager;
 class UpgradeManager;
@@ -78,7 +78,7 @@ class Exp {
     Widget* doubleExpText = nullptr;
     Widget* watchAdButtonText = nullptr;
 
-    MainMenu* mainMenu = nullptr;
+    CampaignContext* context = nullptr;
     Ads* ads = nullptr;
     TalentManager* talents = nullptr;
     UpgradeManager* upgrades = nullptr;
@@ -105,7 +105,7 @@ class Exp {
         v.State("woodworkingAchievement", &E::woodworkingAchievement, count);
         // Negative when the device clock went back.
         v.State("timeSinceLastOpenedGame", &E::timeSinceLastOpenedGame);
-        v.Reference("mainMenu", &E::mainMenu);
+        v.Reference("context", &E::context);
         v.Reference("ads", &E::ads);
         v.Reference("talents", &E::talents);
         v.Reference("upgrades", &E::upgrades);

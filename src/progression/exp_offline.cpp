@@ -6,7 +6,7 @@
 #include <string>
 
 #include "ads/ads.h"
-#include "core/main_menu.h"
+#include "core/campaign_context.h"
 #include "platform/platform.h"
 #include "platform/widget_setters.h"
 #include "progression/exp.h"
@@ -49,14 +49,14 @@ std::string Multiplier(float value) {
 
 void Exp::CheckOfflineExp() {
     if (ads) offlineAdExpMultiplier = ads->GetOfflineAdExpValue();
-    if (mainMenu) timeSinceLastOpenedGame = mainMenu->GetTimeSinceLastOpenedGame();
+    if (context) timeSinceLastOpenedGame = context->GetTimeSinceLastOpenedGame();
     offlineExp *= 0.5f;
     if (offlineExp <= 0) return;
     if (timeSinceLastOpenedGame <= kWindowAfterSeconds) {
         AddExp(offlineExp);
         return;
     }
-    if (mainMenu) mainMenu->OpenWindow(expWindow);
+    if (context) context->OpenWindow(expWindow);
     if (const Platform* platform = GetPlatform()) {
         // The window cannot be dismissed at once, so the offer is seen.
         platform->scheduler->Invoke(this, "UnlockCloseWindowButton", kUnlockCloseButtonDelay,
@@ -77,11 +77,11 @@ void Exp::ShowCompletedExpWindow(float offlineExpAmount) {
                                abb.Abbreviate(offlineExpAmount * (1 + expMultiplier / 100)) +
                                "<sprite=5> Exp <#ffffff>while you were offline!");
     Show(greatButton, true);
-    SaveGame(mainMenu);
+    SaveGame(context);
 }
 
 void Exp::CloseExpWindow() {
-    if (mainMenu) mainMenu->DisableWindows();
+    if (context) context->DisableWindows();
     if (const Platform* platform = GetPlatform()) {
         platform->scheduler->Invoke(this, "CloseCompletedExpWindow", kResetWindowDelay,
                                     [this] { CloseCompletedExpWindow(); });

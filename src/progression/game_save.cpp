@@ -1,20 +1,20 @@
 #include "progression/game_save.h"
 
-#include "core/main_menu.h"
+#include "core/campaign_context.h"
 #include "persistence/manager/save_manager.h"
 
 namespace sawdust {
 
-void SaveGame(const MainMenu* mainMenu) {
-    if (mainMenu && mainMenu->saveManager) mainMenu->saveManager->Save();
+void SaveGame(const CampaignContext* context) {
+    if (context && context->saveManager) context->saveManager->Save();
 }
 
-void SaveGameWhenLoaded(const MainMenu* mainMenu) {
-    if (mainMenu && mainMenu->saveManager) mainMenu->saveManager->SaveWhenLoaded();
+void SaveGameWhenLoaded(const CampaignContext* context) {
+    if (context && context->saveManager) context->saveManager->SaveWhenLoaded();
 }
 
-SaveState* SaveRecord(const MainMenu* mainMenu) {
-    return mainMenu && mainMenu->saveManager ? &mainMenu->saveManager->state : nullptr;
+SaveState* SaveRecord(const CampaignContext* context) {
+    return context && context->saveManager ? &context->saveManager->state : nullptr;
 }
 
 }  // namespace sawdust

@@ -1,7 +1,7 @@
 // Counting, completing and restoring goal ranks.
 #include "progression/goals.h"
 
-#include "core/main_menu.h"
+#include "core/campaign_context.h"
 #include "platform/platform.h"
 #include "progression/currencies.h"
 #include "progression/exp.h"
@@ -57,9 +57,9 @@ bool Goals::CheckIfGoalActivated() {
 
 void Goals::CompleteGoal() {
     CompleteGoalWithoutSave();
-    IncrementAchievement(mainMenu ? mainMenu->platform : nullptr,
+    IncrementAchievement(context ? context->platform : nullptr,
                          GPGSIds::achievement_dedicated_worker, 1);
-    SaveGame(mainMenu);
+    SaveGame(context);
 }
 
 void Goals::CompleteGoalWithoutSave() {
@@ -105,7 +105,7 @@ void Goals::ToggleCompleteAllButton(bool toggleStatus) {
 }
 
 void Goals::LoadPrefs() {
-    const Platform* platform = mainMenu ? mainMenu->platform : nullptr;
+    const Platform* platform = context ? context->platform : nullptr;
     if (platform) {
         PreferenceStore& prefs = *platform->preferences;
         if (!oldName.empty() && prefs.HasKey(oldName)) {

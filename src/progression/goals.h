@@ -8,7 +8,7 @@
 
 namespace sawdust {
 
-class MainMenu;
+class CampaignContext;
 class UpgradeManager;
 class Currencies;
 class QuestManager;
@@ -63,7 +63,7 @@ class Goals : public GoalConfig {
     Widget* descriptionText = nullptr;
     const Widget* window = nullptr;  // the counter is shown only while this (goals) window is open
 
-    MainMenu* mainMenu = nullptr;
+    CampaignContext* context = nullptr;
     UpgradeManager* upgradeManager = nullptr;
     Currencies* currencies = nullptr;
     AbbreviateNumber abb;
@@ -83,7 +83,7 @@ class Goals : public GoalConfig {
         v.State("activateQuantity", &G::activateQuantity, count);
         v.State("totalCounted", &G::totalCounted, count);
         v.State("offlineCounted", &G::offlineCounted, count);
-        v.Reference("mainMenu", &G::mainMenu);
+        v.Reference("context", &G::context);
         v.Reference("upgradeManager", &G::upgradeManager);
         v.Reference("currencies", &G::currencies);
         v.Reference("questManager", &G::questManager);

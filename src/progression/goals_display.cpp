@@ -4,14 +4,14 @@
 #include <cstdint>
 #include <string>
 
-#include "core/main_menu.h"
+#include "core/campaign_context.h"
 #include "platform/widgets.h"
 #include "progression/goals.h"
 
 namespace sawdust {
 
 void Goals::UpdateQuantityTextAndActivationButtons() {
-    if (!window || !mainMenu || !mainMenu->CheckIfActive(window)) return;
+    if (!window || !context || !context->CheckIfActive(window)) return;
     if (goalRank >= maxRank) {
         if (requiredQuantityFrame) requiredQuantityFrame->active = false;
         return;

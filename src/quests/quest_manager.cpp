@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/main_menu.h"
+#include "core/campaign_context.h"
 #include "platform/platform.h"
 #include "progression/currencies.h"
 #include "progression/exp.h"
@@ -46,7 +46,7 @@ bool QuestManager::IsBlacksmithing() const {
     return SceneName() == "Blacksmithing";
 }
 std::string QuestManager::SceneName() const {
-    return mainMenu ? mainMenu->sceneName : std::string();
+    return context ? context->sceneName : std::string();
 }
 int QuestManager::RandomRange(int min, int maxExclusive) const {
     return platform && platform->random ? platform->random->Range(min, maxExclusive) : min;
@@ -137,7 +137,7 @@ bool QuestManager::CollectQuest(size_t position) {
         }
     }
     // Reward and board are written together, so neither can be had twice.
-    SaveGame(mainMenu);
+    SaveGame(context);
     return true;
 }
 
@@ -145,7 +145,7 @@ bool QuestManager::RerollQuest(size_t position) {
     if (position >= quests.size() || quests[position]->IsFinished()) return false;
     rerolledQuestQuality = quests[position]->questRarity;
     RemoveSlot(position);
-    SaveGame(mainMenu);
+    SaveGame(context);
     return true;
 }
 
@@ -155,7 +155,7 @@ void QuestManager::RerollQuests() {
         rerolledQuestQuality = quests.front()->questRarity;
         RemoveSlot(0);
     }
-    SaveGame(mainMenu);
+    SaveGame(context);
 }
 
 void QuestManager::CompleteAllQuests() {

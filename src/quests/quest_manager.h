@@ -11,7 +11,7 @@
 namespace sawdust {
 
 struct Platform;
-class MainMenu;
+class CampaignContext;
 class Exp;
 class Currencies;
 class UpgradeManager;
@@ -74,7 +74,7 @@ class QuestManager : public QuestBoardConfig {
     bool isActive = false;
 
     const Platform* platform = nullptr;
-    MainMenu* mainMenu = nullptr;
+    CampaignContext* context = nullptr;
     Exp* exp = nullptr;
     Currencies* currencies = nullptr;
     UpgradeManager* upgradeManager = nullptr;
@@ -92,7 +92,7 @@ class QuestManager : public QuestBoardConfig {
         v.State("d_QuestObjectiveTalent", &Q::d_QuestObjectiveTalent, AtLeast(0));
         v.State("d_QuestRewardTalent", &Q::d_QuestRewardTalent, AtLeast(0));
         v.State("isActive", &Q::isActive);
-        v.Reference("mainMenu", &Q::mainMenu);
+        v.Reference("context", &Q::context);
         v.Reference("exp", &Q::exp);
         v.Reference("currencies", &Q::currencies);
         v.Reference("upgradeManager", &Q::upgradeManager);

@@ -1,7 +1,7 @@
 // The board in the save record and, for older installs, in per-slot preference keys.
 #include <cmath>
 
-#include "core/main_menu.h"
+#include "core/campaign_context.h"
 #include "persistence/save_state.h"
 #include "platform/diagnostics.h"
 #include "platform/platform.h"
@@ -43,7 +43,7 @@ bool QuestManager::LoadSlotFromPrefs(Quests& slot) {
 }
 
 bool QuestManager::LoadSlotFromRecord(Quests& slot) {
-    const SaveState* record = SaveRecord(mainMenu);
+    const SaveState* record = SaveRecord(context);
     const auto index = static_cast<size_t>(slot.index);
     if (!record || index >= kSlots) return false;
     if (!Entry(record->questIsActive, index).value_or(false)) return false;
@@ -71,8 +71,8 @@ void QuestManager::DeleteSlotPrefs(const std::string& name) {
 }
 
 void QuestManager::ClearRecordEntry(size_t index) {
-    if (mainMenu && (mainMenu->devOverride || mainMenu->prestigeOverride)) return;
-    SaveState* record = SaveRecord(mainMenu);
+    if (context && (context->devOverride || context->prestigeOverride)) return;
+    SaveState* record = SaveRecord(context);
     if (!record) return;
     if (record->questIsActive && index < record->questIsActive->size())
         (*record->questIsActive)[index] = false;
@@ -99,7 +99,7 @@ void QuestManager::RemoveSlot(size_t position) {
 }
 
 void QuestManager::SaveSlot(const Quests& slot) {
-    SaveState* record = SaveRecord(mainMenu);
+    SaveState* record = SaveRecord(context);
     const auto i = static_cast<size_t>(slot.index);
     if (!record || i >= kSlots) return;
     (*record->questIsActive)[i] = slot.isActive;
@@ -110,8 +110,8 @@ void QuestManager::SaveSlot(const Quests& slot) {
 }
 
 void QuestManager::SaveData() {
-    if (!mainMenu || mainMenu->devOverride) return;
-    SaveState* record = SaveRecord(mainMenu);
+    if (!context || context->devOverride) return;
+    SaveState* record = SaveRecord(context);
     if (!record) return;
     record->completedQuests = completedQuests;
     if (BestLevel() < requiredLevel) return;
@@ -123,13 +123,13 @@ void QuestManager::SaveData() {
     if (quests.size() < kSlots) CheckRemainingQuests();
     if (quests.empty()) return;
     // During a prestige the lists stay empty: the campaign restarts with new quests.
-    if (mainMenu->prestigeOverride) return;
+    if (context->prestigeOverride) return;
     for (const auto& slot : quests) SaveSlot(*slot);
 }
 
 void QuestManager::LoadData() {
     CheckForTalents();
-    if (const SaveState* record = SaveRecord(mainMenu)) completedQuests = record->completedQuests;
+    if (const SaveState* record = SaveRecord(context)) completedQuests = record->completedQuests;
 }
 
 void QuestManager::LoadPrefs() {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "core/campaign_context.h"
 #include "core/crafted_object.h"
-#include "core/main_menu.h"
 #include "core/objects_list.h"
 #include "persistence/save_state.h"
 #include "platform/platform.h"
@@ -168,7 +168,7 @@ void ResearchManager::BuyResearchSkip() {
 }
 
 void ResearchManager::CheckTimers() {
-    if (mainMenu) timeSinceLastOpenedGame = mainMenu->GetTimeSinceLastOpenedGame();
+    if (context) timeSinceLastOpenedGame = context->GetTimeSinceLastOpenedGame();
     // A clock set back neither lengthens the countdown nor completes it.
     const float away = std::max(0.0f, timeSinceLastOpenedGame);
     for (float* timer : {&researchTimer, &discoveryTimer}) {
@@ -253,8 +253,8 @@ void ResearchManager::UpdateCoinSkipText(float timer) {
 }
 
 void ResearchManager::SaveData() {
-    SaveState* record = SaveRecord(mainMenu);
-    if (!record || (mainMenu && mainMenu->devOverride)) return;
+    SaveState* record = SaveRecord(context);
+    if (!record || (context && context->devOverride)) return;
     record->researchTimer = researchTimer;
     record->discoveryTimer = discoveryTimer;
     record->researchObject = researchObject;
@@ -288,7 +288,7 @@ void ResearchManager::ResumeLoaded() {
 }
 
 void ResearchManager::LoadData() {
-    const SaveState* record = SaveRecord(mainMenu);
+    const SaveState* record = SaveRecord(context);
     if (record) {
         researchTimer = record->researchTimer;
         discoveryTimer = record->discoveryTimer;
@@ -298,10 +298,10 @@ void ResearchManager::LoadData() {
 }
 
 void ResearchManager::LoadPrefs() {
-    const Platform* platform = mainMenu ? mainMenu->platform : nullptr;
+    const Platform* platform = context ? context->platform : nullptr;
     if (platform) {
         const PreferenceStore& prefs = *platform->preferences;
-        const std::string& scene = mainMenu->sceneName;
+        const std::string& scene = context->sceneName;
         const float research = prefs.GetFloat(scene + "ResearchTimer");
         const float discovery = prefs.GetFloat(scene + "DiscoveryTimer");
         if (research > 0) {

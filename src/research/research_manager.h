@@ -8,11 +8,12 @@
 
 namespace sawdust {
 
-class MainMenu;
+class CampaignContext;
 class Exp;
 class Currencies;
 class Notifications;
 class ResearchUpgrades;
+class UpgradeManager;
 class Widget;
 struct ObjectsList;
 
@@ -72,11 +73,12 @@ class ResearchManager {
     void LoadData();
     void LoadPrefs();
 
-    MainMenu* mainMenu = nullptr;
+    CampaignContext* context = nullptr;
     Exp* exp = nullptr;
     ObjectsList* objects = nullptr;
     Notifications* notification = nullptr;
     Currencies* currencies = nullptr;
+    UpgradeManager* upgradeManager = nullptr;
 
     const Widget* window = nullptr;  // the research window
     Widget* researchFrame = nullptr;
@@ -119,11 +121,12 @@ class ResearchManager {
         v.State("isHidingMaxedResearch", &M::isHidingMaxedResearch);
         v.State("isHidingMaxedDiscovery", &M::isHidingMaxedDiscovery);
         v.State("timeSinceLastOpenedGame", &M::timeSinceLastOpenedGame);
-        v.Reference("mainMenu", &M::mainMenu);
+        v.Reference("context", &M::context);
         v.Reference("exp", &M::exp);
         v.Reference("objects", &M::objects);
         v.Reference("notification", &M::notification);
         v.Reference("currencies", &M::currencies);
+        v.Reference("upgradeManager", &M::upgradeManager);
     }
 
   private:

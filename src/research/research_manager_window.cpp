@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "core/main_menu.h"
+#include "core/campaign_context.h"
 #include "core/objects_list.h"
 #include "platform/widget_setters.h"
 #include "platform/widgets.h"
@@ -30,7 +30,7 @@ std::string TitleOf(const std::string& key) {
 }  // namespace
 
 bool ResearchManager::IsDiscoveryPageOpen() const {
-    return pageSelected == 1 && window && mainMenu && mainMenu->CheckIfActive(window);
+    return pageSelected == 1 && window && context && context->CheckIfActive(window);
 }
 
 void ResearchManager::UpdateResearchSkipText() {
@@ -64,7 +64,7 @@ void ResearchManager::ShowPage() {
     CheckIfHidden();
     Show(pages[discovery ? 1 : 0], true);
     // The discovery marker never shows over the discovery page.
-    if (mainMenu && mainMenu->upgradeManager) mainMenu->upgradeManager->CheckDiscoveryUpgrade();
+    if (upgradeManager) upgradeManager->CheckDiscoveryUpgrade();
 }
 
 void ResearchManager::SetDefaultState() {

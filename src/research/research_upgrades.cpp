@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "core/campaign_context.h"
 #include "core/crafted_object.h"
-#include "core/main_menu.h"
 #include "core/objects_list.h"
 #include "platform/platform.h"
 #include "progression/currencies.h"
@@ -124,7 +124,7 @@ void ResearchUpgrades::RefreshObject() {
 }
 
 void ResearchUpgrades::SaveGame() const {
-    sawdust::SaveGame(mainMenu);
+    sawdust::SaveGame(context);
 }
 
 void ResearchUpgrades::SetCost(int referenceCost) {
@@ -160,7 +160,7 @@ void ResearchUpgrades::CheckActivation() {
 }
 
 void ResearchUpgrades::LoadPrefs() {
-    const Platform* platform = mainMenu ? mainMenu->platform : nullptr;
+    const Platform* platform = context ? context->platform : nullptr;
     if (platform && affectedObject) {
         const char* suffix = isDiscovery ? "Discovery" : "Research";
         // Older versions could store a negative rank.

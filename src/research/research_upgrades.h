@@ -6,7 +6,7 @@
 
 namespace sawdust {
 
-class MainMenu;
+class CampaignContext;
 class TalentManager;
 class ResearchManager;
 class UpgradeManager;
@@ -59,7 +59,7 @@ class ResearchUpgrades {
     void DeactivateButtons();
     void LoadPrefs();
 
-    MainMenu* mainMenu = nullptr;
+    CampaignContext* context = nullptr;
     TalentManager* talentManager = nullptr;
     ResearchManager* researchManager = nullptr;
     UpgradeManager* upgradeManager = nullptr;
@@ -112,7 +112,7 @@ class ResearchUpgrades {
         v.State("isMaxed", &R::isMaxed);
         v.State("isLocked", &R::isLocked);
         v.State("isDiscovery", &R::isDiscovery);
-        v.Reference("mainMenu", &R::mainMenu);
+        v.Reference("context", &R::context);
         v.Reference("researchManager", &R::researchManager);
         v.Reference("upgradeManager", &R::upgradeManager);
         v.Reference("questManager", &R::questManager);

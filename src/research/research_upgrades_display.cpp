@@ -1,8 +1,8 @@
 // The row's cost line, start buttons, rank stars and texts.
 #include <string>
 
+#include "core/campaign_context.h"
 #include "core/crafted_object.h"
-#include "core/main_menu.h"
 #include "core/number_format.h"
 #include "platform/widget_setters.h"
 #include "progression/currencies.h"
@@ -24,7 +24,7 @@ std::string Percent(int ranks) {
 }  // namespace
 
 bool ResearchUpgrades::WindowOpen() const {
-    return window && mainMenu && mainMenu->CheckIfActive(window);
+    return window && context && context->CheckIfActive(window);
 }
 
 void ResearchUpgrades::UpdateQuantityTextAndActivationButtons() {

@@ -21,7 +21,7 @@ CampaignScene::CampaignScene(const CampaignData& data, const Platform& platform,
     : platform_(platform),
       ownSaveManager_(saveManager ? nullptr : std::make_unique<SaveManager>(platform_)),
       sceneName_(data.scene) {
-    mainMenu.saveManager = saveManager ? saveManager : ownSaveManager_.get();
+    context.saveManager = saveManager ? saveManager : ownSaveManager_.get();
     defaultMaxExp = data.defaultMaxExp;
     maxPlayerLevel = data.maxPlayerLevel;
     static_cast<StorehouseConfig&>(storehouse) = data.storehouse;
@@ -50,7 +50,7 @@ CampaignScene::~CampaignScene() {
     // The research of a campaign left for another still tells the player when it ends.
     researchManager.UpdateNotification();
     // A save manager that went first has already let go of the scene.
-    if (mainMenu.saveManager) mainMenu.saveManager->Unbind(*this);
+    if (context.saveManager) context.saveManager->Unbind(*this);
     platform_.scheduler->CancelAll(&mainMenu);
     platform_.scheduler->CancelAll(&exp);
     storehouse.OnDestroy();
@@ -67,7 +67,10 @@ CampaignScene::~CampaignScene() {
 }
 
 void CampaignScene::BuildManagers() {
-    mainMenu.sceneName = sceneName_;
+    context.sceneName = sceneName_;
+    context.platform = &platform_;
+    context.windows = &mainMenu;
+    mainMenu.context = &context;
     mainMenu.platform = &platform_;
     mainMenu.objects = &registry;
     mainMenu.objectManager = &objectManager;
@@ -77,14 +80,14 @@ void CampaignScene::BuildManagers() {
     mainMenu.researchManager = &researchManager;
     mainMenu.ads = &ads;
     mainMenu.boosts = &boosts;
-    boosts.mainMenu = &mainMenu;
+    boosts.context = &context;
     mainMenu.statistics = &statistics;
     objectManager.objects = &registry;
-    objectManager.mainMenu = &mainMenu;
+    objectManager.context = &context;
     objectManager.platform = &platform_;
     WireProgression();
     WireResearch();
-    floatingText.mainMenu = &mainMenu;
+    floatingText.context = &context;
     floatingText.platform = &platform_;
 }
 
@@ -147,8 +150,9 @@ void CampaignScene::BuildObjects(const CampaignData& data) {
         BuildResearchRows(o, d);
 
         o.platform = &platform_;
-        o.mainMenu = &mainMenu;
+        o.context = &context;
         o.objectManager = &objectManager;
+        o.upgradeManager = &upgradeManager;
         o.storehouseUpgrades = &storehouse;
         o.statistics = &statistics;
         o.exp = &exp;
@@ -191,7 +195,7 @@ void CampaignScene::BuildRegistry(const CampaignData& data) {
 
 void CampaignScene::Start() {
     // The save manager loads the campaign: its record, or the older per-key layout.
-    mainMenu.saveManager->Bind(*this);
+    context.saveManager->Bind(*this);
     objectManager.CheckObjectActivationStatus();
     currencies.UpdateCurrencies();
     mainMenu.Start();
@@ -201,13 +205,13 @@ void CampaignScene::OnApplicationQuit() {
     mainMenu.OnApplicationQuit();
     researchManager.UpdateNotification();
     upgradeManager.OnApplicationQuit();
-    mainMenu.saveManager->OnApplicationQuit();
+    context.saveManager->OnApplicationQuit();
 }
 
 void CampaignScene::Frame(float dt) {
     // However many saves the frame asks for, the file is written once, as it ends.
-    const SaveManager::Batch saves(*mainMenu.saveManager);
-    mainMenu.saveManager->Poll(dt);
+    const SaveManager::Batch saves(*context.saveManager);
+    context.saveManager->Poll(dt);
     mainMenu.Update(dt);
     boosts.Update(dt);
     upgradeManager.UpdateHoldTimer(dt);

@@ -6,6 +6,7 @@
 
 #include "ads/ads.h"
 #include "ads/boosts.h"
+#include "core/campaign_context.h"
 #include "core/crafted_object.h"
 #include "core/floating_text.h"
 #include "core/main_menu.h"
@@ -68,6 +69,7 @@ class CampaignScene {
     const std::string& SceneName() const { return sceneName_; }
     Widget* WorkshopRoot() const { return workshop_; }
 
+    CampaignContext context;
     MainMenu mainMenu;
     ObjectManager objectManager;
     Exp exp;

@@ -4,11 +4,12 @@
 namespace sawdust {
 
 void CampaignScene::WireResearch() {
-    researchManager.mainMenu = &mainMenu;
+    researchManager.context = &context;
     researchManager.exp = &exp;
     researchManager.objects = &registry;
     researchManager.notification = &notifications;
     researchManager.currencies = &currencies;
+    researchManager.upgradeManager = &upgradeManager;
     notifications.service = platform_.notifications;
     notifications.OnStart(*platform_.preferences);
 }
@@ -19,7 +20,7 @@ void CampaignScene::BuildResearchRows(CraftedObject& object, const ObjectData& d
         row->isDiscovery = discovery;
         row->maxRank = discovery ? data.research.discoveryMaxRank : data.research.researchMaxRank;
         row->affectedObject = &object;
-        row->mainMenu = &mainMenu;
+        row->context = &context;
         row->talentManager = &talentManager;
         row->researchManager = &researchManager;
         row->upgradeManager = &upgradeManager;

@@ -5,7 +5,7 @@
 namespace sawdust {
 
 void CampaignScene::WireProgression() {
-    exp.mainMenu = &mainMenu;
+    exp.context = &context;
     exp.defaultMaxExp = defaultMaxExp;
     exp.maxPlayerLevel = maxPlayerLevel;
     exp.ads = &ads;
@@ -13,7 +13,7 @@ void CampaignScene::WireProgression() {
     exp.upgrades = &upgradeManager;
     exp.questManager = &questManager;
     ads.platform = &platform_;
-    ads.mainMenu = &mainMenu;
+    ads.context = &context;
     ads.exp = &exp;
     ads.researchManager = &researchManager;
     ads.talentManager = &talentManager;
@@ -21,13 +21,13 @@ void CampaignScene::WireProgression() {
     ads.objects = &registry;
     ads.notifications = &notifications;
     questManager.platform = &platform_;
-    questManager.mainMenu = &mainMenu;
+    questManager.context = &context;
     questManager.exp = &exp;
     questManager.currencies = &currencies;
     questManager.upgradeManager = &upgradeManager;
     questManager.storehouse = &storehouse;
 
-    currencies.mainMenu = &mainMenu;
+    currencies.context = &context;
     currencies.objects = &registry;
     currencies.questManager = &questManager;
     currencies.talentManager = &talentManager;
@@ -42,7 +42,7 @@ void CampaignScene::WireProgression() {
     upgradeManager.talentManager = &talentManager;
     upgradeManager.researchManager = &researchManager;
     upgradeManager.enhancements = &enhancements;
-    upgradeManager.mainMenu = &mainMenu;
+    upgradeManager.context = &context;
     upgradeManager.floatingText = &floatingText;
 }
 
@@ -51,7 +51,7 @@ Goals* CampaignScene::AddGoal(const GoalData& data) {
     static_cast<GoalConfig&>(*goal) = data;
     goal->objectType = GoalKindFromText(data.kind).value();  // the loader checked the kind
     goal->activateQuantity = data.defaultActivateQuantity;
-    goal->mainMenu = &mainMenu;
+    goal->context = &context;
     goal->upgradeManager = &upgradeManager;
     goal->currencies = &currencies;
     goal->questManager = &questManager;
@@ -74,7 +74,7 @@ void CampaignScene::BuildCampaignGoals(const CampaignData& data) {
 }
 
 void CampaignScene::WireRow(UpgradeRow& row) {
-    row.mainMenu = &mainMenu;
+    row.context = &context;
     row.upgradeManager = &upgradeManager;
     row.questManager = &questManager;
     row.goals = FindCampaignGoal("Upgrade");

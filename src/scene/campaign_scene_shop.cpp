@@ -25,7 +25,7 @@ void CampaignScene::BuildShop(const CampaignData& data) {
         auto item = std::make_unique<CoinPurchases>();
         static_cast<CoinPurchaseConfig&>(*item) = config;
         item->upgradeName = config.upgradeType;
-        item->mainMenu = &mainMenu;
+        item->context = &context;
         item->upgradeManager = &upgradeManager;
         item->objectManager = &objectManager;
         item->boosts = &boosts;

@@ -8,8 +8,10 @@ namespace sawdust {
 void CampaignScene::WireStorehouse() {
     mainMenu.storehouse = &storehouse;
     if (sceneName_ == "Woodworking") mainMenu.tutorial = &tutorial;
-    storehouse.mainMenu = &mainMenu;
+    storehouse.context = &context;
     storehouse.questManager = &questManager;
+    storehouse.objectManager = &objectManager;
+    storehouse.upgradeManager = &upgradeManager;
     storehouse.exp = &exp;
     storehouse.resourceObject = &registry;
     storehouse.goals = FindCampaignGoal("Storehouse");

@@ -9,20 +9,20 @@ void CampaignScene::WireTalents() {
         talent.talentManager = &talentManager;
         talent.exp = &exp;
         talent.prestige = &prestige;
-        talent.mainMenu = &mainMenu;
+        talent.context = &context;
         talent.objects = &registry;
         talent.currencies = &currencies;
         talent.upgradeManager = &upgradeManager;
     }
     talentManager.exp = &exp;
     talentManager.currencies = &currencies;
-    talentManager.mainMenu = &mainMenu;
+    talentManager.context = &context;
     talentManager.questManager = &questManager;
     talentManager.prestige = &prestige;
     talentManager.objects = &registry;
     talentManager.upgradeManager = &upgradeManager;
 
-    prestige.mainMenu = &mainMenu;
+    prestige.context = &context;
     prestige.storehouse = &storehouse;
     prestige.talents = &talentManager;
     prestige.objectManager = &objectManager;

@@ -5,7 +5,7 @@
 #include <limits>
 #include <string>
 
-#include "core/main_menu.h"
+#include "core/campaign_context.h"
 #include "core/object_manager.h"
 #include "platform/platform.h"
 #include "platform/widget_setters.h"
@@ -145,10 +145,10 @@ void Storehouse::UpgradeScrapyard(int value) {
     CheckUpgradeFrame();
     CheckScrapyardCost();
     // The objects take the stash and contribution ranks now, not at the next load.
-    if (mainMenu && mainMenu->objectManager) mainMenu->objectManager->SetCoinUpgrades();
+    if (objectManager) objectManager->SetCoinUpgrades();
     UpdateStash();
     UpdateStashTexts();
-    if (mainMenu && mainMenu->upgradeManager) mainMenu->upgradeManager->CheckForUpgrades();
+    if (upgradeManager) upgradeManager->CheckForUpgrades();
     Save();
 }
 

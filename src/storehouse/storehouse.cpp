@@ -5,8 +5,8 @@
 #include <climits>
 #include <cmath>
 
+#include "core/campaign_context.h"
 #include "core/crafted_object.h"
-#include "core/main_menu.h"
 #include "core/objects_list.h"
 #include "progression/exp.h"
 #include "progression/game_save.h"
@@ -37,7 +37,7 @@ int AddClamped(int a, int64_t b) {
 }  // namespace
 
 const Platform* Storehouse::GetPlatform() const {
-    return mainMenu ? mainMenu->platform : nullptr;
+    return context ? context->platform : nullptr;
 }
 
 void Storehouse::ReportQuest(QuestKind kind, double amount) {
@@ -49,7 +49,7 @@ int Storehouse::BestLevel() const {
 }
 
 void Storehouse::Save() const {
-    SaveGame(mainMenu);
+    SaveGame(context);
 }
 
 int Storehouse::GetShare(const CraftedObject& object) const {
@@ -95,7 +95,7 @@ void Storehouse::PayContributionExp(float amount) {
 void Storehouse::RefreshAfterContribution() {
     CheckUpgradeFrame();
     CheckContributions();
-    if (mainMenu && mainMenu->upgradeManager) mainMenu->upgradeManager->RefreshUpgrades();
+    if (upgradeManager) upgradeManager->RefreshUpgrades();
     Save();
 }
 

@@ -11,9 +11,11 @@
 
 namespace sawdust {
 
-class MainMenu;
+class CampaignContext;
 class Exp;
 class QuestManager;
+class ObjectManager;
+class UpgradeManager;
 class Goals;
 class CraftedObject;
 class Widget;
@@ -155,8 +157,10 @@ class Storehouse : public StorehouseConfig {
     Widget* scrapText = nullptr;
     Widget* scrapDecayText = nullptr;
 
-    MainMenu* mainMenu = nullptr;
+    CampaignContext* context = nullptr;
     QuestManager* questManager = nullptr;
+    ObjectManager* objectManager = nullptr;
+    UpgradeManager* upgradeManager = nullptr;
     Exp* exp = nullptr;
     AbbreviateNumber abb;
 
@@ -201,8 +205,10 @@ void Storehouse::Describe(V& v) {
             kRankKeys[i], [i](S& s) -> int& { return s.upgradeRanks[i]; },
             Between(0, kHighestRank));
     }
-    v.Reference("mainMenu", &S::mainMenu);
+    v.Reference("context", &S::context);
     v.Reference("questManager", &S::questManager);
+    v.Reference("objectManager", &S::objectManager);
+    v.Reference("upgradeManager", &S::upgradeManager);
     v.Reference("exp", &S::exp);
     v.Reference("resourceObject", &S::resourceObject);
     v.Reference("goals", &S::goals);

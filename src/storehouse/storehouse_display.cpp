@@ -2,8 +2,8 @@
 #include <cmath>
 #include <string>
 
+#include "core/campaign_context.h"
 #include "core/crafted_object.h"
-#include "core/main_menu.h"
 #include "core/number_format.h"
 #include "core/objects_list.h"
 #include "platform/widget_setters.h"
@@ -108,7 +108,7 @@ void Storehouse::TogglePage() {
 }
 
 void Storehouse::SetPage() {
-    if (mainMenu) SetPage(mainMenu->pageActive);
+    if (context) SetPage(context->PageActive());
 }
 
 void Storehouse::SetPage(int pageNumber) {

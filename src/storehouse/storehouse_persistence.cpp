@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "core/main_menu.h"
+#include "core/campaign_context.h"
 #include "persistence/save_state.h"
 #include "platform/diagnostics.h"
 #include "platform/platform.h"
@@ -47,8 +47,8 @@ void Storehouse::OnDestroy() {
 }
 
 void Storehouse::SaveData() {
-    if (!mainMenu || mainMenu->prestigeOverride) return;
-    SaveState* record = SaveRecord(mainMenu);
+    if (!context || context->prestigeOverride) return;
+    SaveState* record = SaveRecord(context);
     if (!record) return;
     record->storehouseExp = storehouseExp;
     record->storehouseMaxExp = storehouseMaxExp;
@@ -60,7 +60,7 @@ void Storehouse::SaveData() {
 }
 
 void Storehouse::LoadData() {
-    SaveState* record = SaveRecord(mainMenu);
+    SaveState* record = SaveRecord(context);
     if (!record) return;
     // A damaged record cannot leave the storehouse somewhere no contribution could reach.
     storehouseExp = FiniteAtLeastZero(record->storehouseExp);
@@ -102,7 +102,7 @@ void Storehouse::LoadPrefs() {
     const Platform* platform = GetPlatform();
     if (!platform) return;
     PreferenceStore& prefs = *platform->preferences;
-    const std::string& scene = mainMenu->sceneName;
+    const std::string& scene = context->sceneName;
     if (prefs.HasKey(scene + "WorkshopExp") || prefs.HasKey(scene + "WorkshopLevel") ||
         prefs.HasKey(scene + "WorkshopMaxExp")) {
         prefs.SetFloat(scene + "StorehouseExp", prefs.GetFloat(scene + "WorkshopExp"));

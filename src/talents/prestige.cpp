@@ -4,7 +4,7 @@
 #include <string>
 
 #include "ads/ads.h"
-#include "core/main_menu.h"
+#include "core/campaign_context.h"
 #include "core/number_format.h"
 #include "core/object_manager.h"
 #include "core/objects_list.h"
@@ -38,11 +38,11 @@ void Zero(SaveArray<T>& values) {
 }  // namespace
 
 bool Prestige::CanPrestige() const {
-    if (!talents || !mainMenu || talents->unclaimedTalents <= 0 || mainMenu->prestigeOverride) {
+    if (!talents || !context || talents->unclaimedTalents <= 0 || context->prestigeOverride) {
         return false;
     }
     // Until the campaign has loaded there is no run to reset: a reset now would be overwritten.
-    return !(mainMenu->saveManager && mainMenu->saveManager->isLoadingScene);
+    return !(context->saveManager && context->saveManager->isLoadingScene);
 }
 
 void Prestige::AskToPrestige() {
@@ -52,8 +52,8 @@ void Prestige::AskToPrestige() {
 void Prestige::NoButton() {
     if (pageCounter == 1) {
         AskToPrestige();
-    } else if (mainMenu) {
-        mainMenu->DisablePrestigeWindow();
+    } else if (context) {
+        context->DisablePrestigeWindow();
     }
 }
 
@@ -66,7 +66,7 @@ void Prestige::PrestigeGame() {
     if (!CanPrestige()) return;
     // The contributions' experience may still raise the level, and with it the points claimed.
     if (storehouse) storehouse->ContributeResourcesForPrestige();
-    mainMenu->prestigeOverride = true;
+    context->prestigeOverride = true;
     if (upgradeManager) upgradeManager->CompleteGoalsForPrestige();
     if (objectManager) {
         objectManager->SaveObjectExpertise();
@@ -75,19 +75,19 @@ void Prestige::PrestigeGame() {
     DeleteCampaignData();
     if (exp) exp->SetDefault();
     if (talents) talents->PrestigeTalentPoints();
-    if (SaveManager* saver = mainMenu->saveManager) {
+    if (SaveManager* saver = context->saveManager) {
         saver->SaveAll();
         saver->SetPrestigeLoad();
     }
-    UnlockAchievement(mainMenu->platform, GPGSIds::achievement_prestigious_woodworker);
-    mainMenu->reloadRequested = true;
+    UnlockAchievement(context->platform, GPGSIds::achievement_prestigious_woodworker);
+    context->reloadRequested = true;
 }
 
 void Prestige::DeleteCampaignData() {
-    SaveState* record = SaveRecord(mainMenu);
-    const Platform* platform = mainMenu->platform;
+    SaveState* record = SaveRecord(context);
+    const Platform* platform = context->platform;
     PreferenceStore* prefs = platform ? platform->preferences : nullptr;
-    const std::string& scene = mainMenu->sceneName;
+    const std::string& scene = context->sceneName;
     if (record) {
         Zero(record->objectIsActive);
         Zero(record->objectTimers);

@@ -4,7 +4,7 @@
 
 namespace sawdust {
 
-class MainMenu;
+class CampaignContext;
 class Storehouse;
 class TalentManager;
 class ObjectManager;
@@ -35,7 +35,7 @@ class Prestige {
     // Something to claim: the prestige control shows.
     bool CanPrestige() const;
 
-    MainMenu* mainMenu = nullptr;
+    CampaignContext* context = nullptr;
     Storehouse* storehouse = nullptr;
     TalentManager* talents = nullptr;
     ObjectManager* objectManager = nullptr;

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "core/campaign_context.h"
 #include "core/crafted_object.h"
-#include "core/main_menu.h"
 #include "core/objects_list.h"
 #include "persistence/save_state.h"
 #include "platform/platform.h"
@@ -55,7 +55,7 @@ void TalentManager::PrestigeTalentPoints() {
     unclaimedTalents = 0;
     unclaimedDiamonds = 0;
     SaveData();
-    SaveGame(mainMenu);
+    SaveGame(context);
 }
 
 int TalentManager::GetTalentResetCost() const {
@@ -80,9 +80,9 @@ void TalentManager::ResetTalentPoints() {
     UpdateTalentResetText();
     UpdateTalentResetButton();
     if (exp) exp->UpdateActivationButtons();
-    if (mainMenu) mainMenu->DisableTalentResetWindow();
+    if (context) context->DisableTalentResetWindow();
     SaveData();
-    SaveGame(mainMenu);
+    SaveGame(context);
 }
 
 void TalentManager::ConvertTalentPoints() {
@@ -97,7 +97,7 @@ void TalentManager::ConvertTalentPoints() {
     CheckTalentActivation();
     if (exp) exp->UpdateActivationButtons();
     SaveData();
-    SaveGame(mainMenu);
+    SaveGame(context);
 }
 
 float TalentManager::GetTotalBonusExp() const {

@@ -12,7 +12,7 @@ class Talents;
 class Widget;
 class Exp;
 class Currencies;
-class MainMenu;
+class CampaignContext;
 class QuestManager;
 class Prestige;
 class UpgradeManager;
@@ -105,7 +105,7 @@ class TalentManager {
 
     Exp* exp = nullptr;
     Currencies* currencies = nullptr;
-    MainMenu* mainMenu = nullptr;
+    CampaignContext* context = nullptr;
     QuestManager* questManager = nullptr;
     Prestige* prestige = nullptr;
     ObjectsList* objects = nullptr;
@@ -125,7 +125,7 @@ class TalentManager {
         v.State("resetAmount", &T::resetAmount, count);
         v.Reference("exp", &T::exp);
         v.Reference("currencies", &T::currencies);
-        v.Reference("mainMenu", &T::mainMenu);
+        v.Reference("context", &T::context);
         v.Reference("questManager", &T::questManager);
         v.Reference("prestige", &T::prestige);
         v.Reference("objects", &T::objects);

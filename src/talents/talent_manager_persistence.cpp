@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <string>
 
-#include "core/main_menu.h"
+#include "core/campaign_context.h"
 #include "persistence/save_state.h"
 #include "platform/platform.h"
 #include "progression/exp.h"
@@ -37,8 +37,8 @@ void StoreRanks(const std::vector<Talents*>& list, SaveArray<int32_t>& ranks) {
 }  // namespace
 
 void TalentManager::SaveData() {
-    if (mainMenu && mainMenu->devOverride) return;
-    SaveState* record = SaveRecord(mainMenu);
+    if (context && context->devOverride) return;
+    SaveState* record = SaveRecord(context);
     if (!record) return;
     record->totalTalents = totalTalents;
     record->unusedTalents = unusedTalents;
@@ -50,14 +50,14 @@ void TalentManager::SaveData() {
 }
 
 void TalentManager::SetDataLength() {
-    SaveState* record = SaveRecord(mainMenu);
+    SaveState* record = SaveRecord(context);
     if (!record) return;
     StoreRanks(talents, record->talents);
     StoreRanks(diamondTalents, record->diamondTalents);
 }
 
 void TalentManager::LoadData() {
-    if (const SaveState* record = SaveRecord(mainMenu)) {
+    if (const SaveState* record = SaveRecord(context)) {
         totalTalents = NotNegative(record->totalTalents);
         unusedTalents = NotNegative(record->unusedTalents);
         unclaimedTalents = NotNegative(record->unclaimedTalents);
@@ -76,10 +76,10 @@ void TalentManager::LoadData() {
 }
 
 void TalentManager::LoadPrefs() {
-    const Platform* platform = mainMenu ? mainMenu->platform : nullptr;
+    const Platform* platform = context ? context->platform : nullptr;
     if (platform && platform->preferences) {
         PreferenceStore& prefs = *platform->preferences;
-        const std::string& scene = mainMenu->sceneName;
+        const std::string& scene = context->sceneName;
         totalTalents = NotNegative(prefs.GetInt(scene + "TotalTalents"));
         unusedTalents = NotNegative(prefs.GetInt(scene + "UnusedTalents"));
         unclaimedTalents = NotNegative(prefs.GetInt(scene + "UnclaimedTalents"));

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "core/campaign_context.h"
 #include "core/crafted_object.h"
-#include "core/main_menu.h"
 #include "core/objects_list.h"
 #include "persistence/save_state.h"
 #include "platform/platform.h"
@@ -20,9 +20,9 @@ namespace sawdust {
 
 namespace {
 
-PreferenceStore* Preferences(const MainMenu* mainMenu) {
-    if (!mainMenu || !mainMenu->platform) return nullptr;
-    return mainMenu->platform->preferences;
+PreferenceStore* Preferences(const CampaignContext* context) {
+    if (!context || !context->platform) return nullptr;
+    return context->platform->preferences;
 }
 
 }  // namespace
@@ -103,12 +103,12 @@ void Talents::AfterPurchase() {
     if (prestige) prestige->UpdateExpText();
     if (talentManager) talentManager->ShowRows();
     // Points and diamonds were spent: the purchase is kept even if the game stops now.
-    SaveGame(mainMenu);
+    SaveGame(context);
 }
 
 void Talents::DeleteTalent() {
     if (talentManager) talentManager->RefundTalentPoint(CountTalentPoints());
-    if (PreferenceStore* prefs = Preferences(mainMenu)) prefs->DeleteKey(oldName);
+    if (PreferenceStore* prefs = Preferences(context)) prefs->DeleteKey(oldName);
     currentRank = 0;
     isMaxed = false;
     UpdateTexts();
@@ -125,8 +125,8 @@ void Talents::LoadTalent(int value) {
 }
 
 void Talents::SaveData() {
-    if (mainMenu && mainMenu->devOverride) return;
-    SaveState* record = SaveRecord(mainMenu);
+    if (context && context->devOverride) return;
+    SaveState* record = SaveRecord(context);
     if (!record) return;
     SaveArray<int32_t>& ranks = isDiamond ? record->diamondTalents : record->talents;
     if (!ranks || positionValue < 0 || static_cast<size_t>(positionValue) >= ranks->size()) return;
@@ -134,7 +134,7 @@ void Talents::SaveData() {
 }
 
 void Talents::LoadPrefs() {
-    if (PreferenceStore* prefs = Preferences(mainMenu)) {
+    if (PreferenceStore* prefs = Preferences(context)) {
         // The talent's node name and its legacy name are the same configured id.
         if (prefs->HasKey(oldName)) {
             currentRank = std::clamp(prefs->GetInt(oldName), 0, maxRank);

@@ -9,7 +9,7 @@ namespace sawdust {
 class TalentManager;
 class Exp;
 class Prestige;
-class MainMenu;
+class CampaignContext;
 class Currencies;
 class UpgradeManager;
 class Widget;
@@ -70,7 +70,7 @@ class Talents : public TalentConfig {
     TalentManager* talentManager = nullptr;
     Exp* exp = nullptr;
     Prestige* prestige = nullptr;
-    MainMenu* mainMenu = nullptr;
+    CampaignContext* context = nullptr;
     ObjectsList* objects = nullptr;
     Currencies* currencies = nullptr;
     // Worker, training and tool prices follow their cost talents at once.

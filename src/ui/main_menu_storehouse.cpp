@@ -1,5 +1,6 @@
 // The storehouse window and its small scrapyard window, opened from the side menu and the
 // scrapyard view.
+#include "core/campaign_context.h"
 #include "core/main_menu.h"
 #include "platform/platform.h"
 #include "progression/exp.h"
@@ -15,8 +16,8 @@ constexpr int kStorehouseTutorialStep = 13;
 }  // namespace
 
 bool MainMenu::CanOpenStorehouse() const {
-    if (sceneName == "Blacksmithing") return true;
-    if (sceneName != "Woodworking") return false;
+    if (context->sceneName == "Blacksmithing") return true;
+    if (context->sceneName != "Woodworking") return false;
     const bool level = exp && exp->maxLevelAchieved >= kStorehouseLevel;
     return level || (tutorial && tutorial->tutorialProgress >= kStorehouseTutorialStep);
 }

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "ads/boosts.h"
+#include "core/campaign_context.h"
 #include "core/crafted_object.h"
-#include "core/main_menu.h"
 #include "core/number_format.h"
 #include "core/object_manager.h"
 #include "core/objects_list.h"
@@ -166,7 +166,7 @@ void CoinPurchases::BuyPremiumUpgrade() {
         SetRank(upgradeCounter + 1);
         reapply();
     }
-    SaveGame(mainMenu);
+    SaveGame(context);
     UpdateQuantityTextAndActivationButtons();
     UpdateDescription();
     if (upgradeManager) upgradeManager->RefreshUpgrades();
@@ -187,7 +187,7 @@ void CoinPurchases::TutorialUnlockUpgrade() {
     SetCost();
     UpdateQuantityTextAndActivationButtons();
     UpdateDescription();
-    SaveGame(mainMenu);
+    SaveGame(context);
     if (upgradeManager) upgradeManager->RefreshUpgrades();
     if (objectManager) objectManager->SetCoinUpgrades();
 }
@@ -261,10 +261,10 @@ void CoinPurchases::ToggleUpgradeTabButton(bool toggleStatus) {
 void CoinPurchases::LoadPrefs() {
     const Kind k = kind();
     const bool keyed = k == Kind::Ranked || upgradeType == "Equipment";
-    const Platform* platform = mainMenu ? mainMenu->platform : nullptr;
+    const Platform* platform = context ? context->platform : nullptr;
     if (!keyed || !platform || !platform->preferences) return;
     PreferenceStore& prefs = *platform->preferences;
-    const std::string key = tierType + mainMenu->sceneName + upgradeType;
+    const std::string key = tierType + context->sceneName + upgradeType;
     if (!prefs.HasKey(key)) {
         const std::string older = categoryType + upgradeType;
         prefs.SetInt(key, prefs.HasKey(older) ? prefs.GetInt(older) : 0);

@@ -6,7 +6,7 @@
 
 namespace sawdust {
 
-class MainMenu;
+class CampaignContext;
 class UpgradeManager;
 class ObjectManager;
 class Boosts;
@@ -59,7 +59,7 @@ class CoinPurchases : public CoinPurchaseConfig {
 
     Kind kind() const;
 
-    MainMenu* mainMenu = nullptr;
+    CampaignContext* context = nullptr;
     UpgradeManager* upgradeManager = nullptr;
     ObjectManager* objectManager = nullptr;
     Boosts* boosts = nullptr;
@@ -95,7 +95,7 @@ class CoinPurchases : public CoinPurchaseConfig {
         v.State("rank", &CoinPurchases::rank);
         v.State("level", &CoinPurchases::level);
         v.State("isUnlocked", &CoinPurchases::isUnlocked);
-        v.Reference("mainMenu", &CoinPurchases::mainMenu);
+        v.Reference("context", &CoinPurchases::context);
         v.Reference("upgradeManager", &CoinPurchases::upgradeManager);
         v.Reference("objectManager", &CoinPurchases::objectManager);
         v.Reference("boosts", &CoinPurchases::boosts);

@@ -3,8 +3,8 @@
 #include <set>
 #include <string>
 
+#include "core/campaign_context.h"
 #include "core/crafted_object.h"
-#include "core/main_menu.h"
 #include "core/number_format.h"
 #include "core/objects_list.h"
 #include "progression/game_save.h"
@@ -36,7 +36,7 @@ std::string WithoutSpaces(std::string text) {
 
 void ToolUpgrades::UpgradeTool() {
     UpgradeToolWithoutSave();
-    SaveGame(mainMenu);
+    SaveGame(context);
 }
 
 void ToolUpgrades::UpgradeToolWithoutSave() {
@@ -112,7 +112,7 @@ void ToolUpgrades::SetIconsAndTitle() {
 void ToolUpgrades::UpdateDescription() {
     if (!affectedObject) return;
     const std::string luck = std::to_string(defaultLuckChance * upgradeCounter);
-    const bool woodworking = mainMenu && mainMenu->sceneName == "Woodworking";
+    const bool woodworking = context && context->sceneName == "Woodworking";
     const bool consumable = affectedObject->isConsumable;
     // In the first campaign a tool first unlocks tapping: for one rank when it serves inputs, for
     // five when it serves finished objects.

@@ -11,7 +11,7 @@ namespace sawdust {
 
 void TrainingUpgrades::UpgradeTraining() {
     UpgradeTrainingWithoutSave();
-    SaveGame(mainMenu);
+    SaveGame(context);
 }
 
 void TrainingUpgrades::UpgradeTrainingWithoutSave() {

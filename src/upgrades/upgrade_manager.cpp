@@ -5,8 +5,8 @@
 #include <cstddef>
 #include <string>
 
+#include "core/campaign_context.h"
 #include "core/crafted_object.h"
-#include "core/main_menu.h"
 #include "core/objects_list.h"
 #include "progression/currencies.h"
 #include "progression/exp.h"
@@ -243,13 +243,13 @@ void UpgradeManager::IncreaseUpgradeCounter() {
     upgradeCounter += 1;
     if (upgradeCounter < kUpgradesPerReport) return;
     upgradeCounter = 0;
-    IncrementAchievement(mainMenu ? mainMenu->platform : nullptr,
+    IncrementAchievement(context ? context->platform : nullptr,
                          GPGSIds::achievement_upgrades_for_days, kUpgradesPerReport);
 }
 
 void UpgradeManager::OnApplicationQuit() {
     if (upgradeCounter <= 0) return;
-    IncrementAchievement(mainMenu ? mainMenu->platform : nullptr,
+    IncrementAchievement(context ? context->platform : nullptr,
                          GPGSIds::achievement_upgrades_for_days, upgradeCounter);
     upgradeCounter = 0;
 }

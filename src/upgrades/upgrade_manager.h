@@ -15,7 +15,7 @@ class QuestManager;
 class TalentManager;
 class ResearchManager;
 class Enhancements;
-class MainMenu;
+class CampaignContext;
 class Widget;
 class FloatingText;
 struct ObjectsList;
@@ -144,7 +144,7 @@ class UpgradeManager {
     TalentManager* talentManager = nullptr;
     ResearchManager* researchManager = nullptr;
     Enhancements* enhancements = nullptr;
-    MainMenu* mainMenu = nullptr;
+    CampaignContext* context = nullptr;
 
     // Lock overlays: hiding one unlocks its button.
     Widget* completeAllGoalsLocked = nullptr;
@@ -254,7 +254,7 @@ class UpgradeManager {
         v.Reference("talentManager", &U::talentManager);
         v.Reference("researchManager", &U::researchManager);
         v.Reference("enhancements", &U::enhancements);
-        v.Reference("mainMenu", &U::mainMenu);
+        v.Reference("context", &U::context);
     }
 
   private:

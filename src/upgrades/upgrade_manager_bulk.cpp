@@ -2,7 +2,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "core/main_menu.h"
+#include "core/campaign_context.h"
 #include "core/objects_list.h"
 #include "progression/game_save.h"
 #include "progression/goals.h"
@@ -63,7 +63,7 @@ void UpgradeManager::UpdateHoldTimer(float dt) {
 template <typename Row>
 void UpgradeManager::TapBulk(const std::vector<Row*>& rows, void (Row::*buy)()) {
     BuyOneRankEach(rows, buy);
-    SaveGame(mainMenu);
+    SaveGame(context);
     RefreshUpgrades();
 }
 
@@ -74,7 +74,7 @@ void UpgradeManager::HoldBulk(const std::vector<Row*>& rows, void (Row::*buy)(),
                               void (UpgradeManager::*recount)(), const int& available) {
     do {
         BuyOneRankEach(rows, buy);
-        SaveGame(mainMenu);
+        SaveGame(context);
         (this->*recount)();
     } while (available > 0);
 }
@@ -110,7 +110,7 @@ void UpgradeManager::ActuallyUpgradeAllTools() {
 }
 
 void UpgradeManager::ReportGoalsCompleted(int count) {
-    IncrementAchievement(mainMenu ? mainMenu->platform : nullptr,
+    IncrementAchievement(context ? context->platform : nullptr,
                          GPGSIds::achievement_dedicated_worker, count);
 }
 
@@ -124,7 +124,7 @@ void UpgradeManager::CompleteGoalsOnce(size_t first, size_t last) {
         }
     }
     ReportGoalsCompleted(completed);
-    SaveGame(mainMenu);
+    SaveGame(context);
     RefreshUpgrades();
 }
 
@@ -160,14 +160,14 @@ void UpgradeManager::ActuallyCompleteAllGoals() {
     ReportGoalsCompleted(CompleteGoalsRepeatedly(BestLevel() >= kCompleteAllDiamondGoalsLevel));
     UpdateGoalText();
     CheckGoalStatus();
-    SaveGame(mainMenu);
+    SaveGame(context);
 }
 
 void UpgradeManager::CompleteGoalsForPrestige() {
     ReportGoalsCompleted(CompleteGoalsRepeatedly(true));
     UpdateGoalText();
     CheckGoalStatus();
-    SaveGame(mainMenu);
+    SaveGame(context);
 }
 
 }  // namespace sawdust

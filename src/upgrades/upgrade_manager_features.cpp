@@ -2,8 +2,8 @@
 #include <algorithm>
 
 #include "ads/duration_text.h"
+#include "core/campaign_context.h"
 #include "core/floating_text.h"
-#include "core/main_menu.h"
 #include "persistence/save_state.h"
 #include "platform/sprite_ids.h"
 #include "platform/widgets.h"
@@ -81,7 +81,7 @@ bool UpgradeManager::UseQuestCompleter() {
     if (BestLevel() < kQuestCompleterLevel) return false;
     if (questManager) questManager->CompleteAllQuests();
     SetQuestCompleterTimer();
-    SaveGame(mainMenu);
+    SaveGame(context);
     return true;
 }
 
@@ -93,7 +93,7 @@ bool UpgradeManager::ClaimDiamondMine() {
     diamondMineTimer = kDiamondMineCooldown;
     ShowCooling(diamondMine);
     // Saved at once: a quit before the next save would otherwise give the diamonds again.
-    SaveGame(mainMenu);
+    SaveGame(context);
     return true;
 }
 
@@ -105,12 +105,12 @@ void UpgradeManager::UpdateUnlockTimers(float dt) {
 }
 
 void UpgradeManager::CheckTimers() {
-    const SaveState* record = SaveRecord(mainMenu);
-    if (!record || !mainMenu) return;
+    const SaveState* record = SaveRecord(context);
+    if (!record || !context) return;
     // A clock set back counts as no time away, and a stored timer is never longer than its
     // cooldown: neither can bring a reward early or stretch a wait. A cooldown that ended while
     // away is 0, as one that ends in play: the record never holds a negative wait.
-    const float away = std::max(0.0f, mainMenu->GetTimeSinceLastOpenedGame());
+    const float away = std::max(0.0f, context->GetTimeSinceLastOpenedGame());
     const auto left = [away](float stored, float cooldown) {
         return std::max(0.0f, std::min(stored, cooldown) - away);
     };

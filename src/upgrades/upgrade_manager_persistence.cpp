@@ -2,7 +2,7 @@
 // feature timers, and the refund of the retired per-object coin upgrades.
 #include <algorithm>
 
-#include "core/main_menu.h"
+#include "core/campaign_context.h"
 #include "core/objects_list.h"
 #include "persistence/save_state.h"
 #include "platform/diagnostics.h"
@@ -80,7 +80,7 @@ int32_t Entry(const SaveArray<int32_t>& array, size_t index) {
 }  // namespace
 
 void UpgradeManager::SetDataLength() {
-    SaveState* record = SaveRecord(mainMenu);
+    SaveState* record = SaveRecord(context);
     if (!record || !objects) return;
     const size_t ordinary = OrdinaryGoalCount(*objects);
     Fill(record->goalProgress, ordinary);
@@ -101,10 +101,10 @@ void UpgradeManager::SetDataLength() {
 
 void UpgradeManager::SaveData() {
     SetDataLength();
-    SaveState* record = SaveRecord(mainMenu);
-    if (!record || !objects || (mainMenu && mainMenu->devOverride)) return;
+    SaveState* record = SaveRecord(context);
+    if (!record || !objects || (context && context->devOverride)) return;
     const ObjectsList& registry = *objects;
-    if (!mainMenu || !mainMenu->prestigeOverride) {
+    if (!context || !context->prestigeOverride) {
         const size_t ordinary = OrdinaryGoalCount(registry);
         for (size_t i = 0; i < ordinary; ++i) {
             (*record->goalProgress)[i] = registry.goals[i]->totalCounted;
@@ -137,7 +137,7 @@ void UpgradeManager::SaveData() {
 }
 
 void UpgradeManager::LoadData() {
-    SaveState* record = SaveRecord(mainMenu);
+    SaveState* record = SaveRecord(context);
     if (!record || !objects) return;
     const ObjectsList& registry = *objects;
     const size_t ordinary = OrdinaryGoalCount(registry);
@@ -202,7 +202,7 @@ void UpgradeManager::LoadData() {
 }
 
 void UpgradeManager::RefundCoinUpgrades() {
-    SaveState* record = SaveRecord(mainMenu);
+    SaveState* record = SaveRecord(context);
     if (!record) return;
     // Per retired array: its extra coins per rank step.
     const std::pair<SaveArray<int32_t>*, int> groups[] = {{&record->coinStashUpgrades, -15},
@@ -229,13 +229,13 @@ void UpgradeManager::RefundCoinUpgrades() {
         if (entry < array->size()) (*array)[entry] = 0;
     }
     // The coins are on disk already; the cleared ranks must follow before anything else happens.
-    if (refund > 0) SaveGameWhenLoaded(mainMenu);
+    if (refund > 0) SaveGameWhenLoaded(context);
 }
 
 // Ranks the retired items read from the older store are refunded like those of a record: they go
 // into the record's retired arrays, which the refund at the start pays out and clears.
 void UpgradeManager::KeepRetiredRanksForRefund() {
-    SaveState* record = SaveRecord(mainMenu);
+    SaveState* record = SaveRecord(context);
     if (!record || !objects) return;
     SaveArray<int32_t>* groups[] = {&record->coinStashUpgrades, &record->coinTrinketUpgrades,
                                     &record->coinCharmUpgrades, &record->coinEquipmentUpgrades};
@@ -253,9 +253,9 @@ void UpgradeManager::KeepRetiredRanksForRefund() {
 // next save: a kill in between would pay again. So the coin count the refund leads to is noted
 // first; a start that finds the key already at that count has been paid.
 void UpgradeManager::PayRefundOnce(int64_t refund) {
-    const Platform* platform = mainMenu ? mainMenu->platform : nullptr;
+    const Platform* platform = context ? context->platform : nullptr;
     PreferenceStore* prefs = platform ? platform->preferences : nullptr;
-    const std::string key = (mainMenu ? mainMenu->sceneName : std::string()) + "RefundedCoins";
+    const std::string key = (context ? context->sceneName : std::string()) + "RefundedCoins";
     if (refund <= 0) {
         if (prefs && prefs->HasKey(key)) prefs->DeleteKey(key);
         return;

@@ -1,8 +1,8 @@
 // Rows revealed as objects become active, and buttons unlocked by the best level.
 #include <array>
 
+#include "core/campaign_context.h"
 #include "core/crafted_object.h"
-#include "core/main_menu.h"
 #include "core/objects_list.h"
 #include "progression/exp.h"
 #include "quests/quest_manager.h"
@@ -129,7 +129,7 @@ void UpgradeManager::CheckButtonUnlock() {
         }
         for (Widget* button : researchButtons) Show(button, true);
     }
-    if (level >= kSecondCampaignLevel && mainMenu && mainMenu->sceneName == "Woodworking") {
+    if (level >= kSecondCampaignLevel && context && context->sceneName == "Woodworking") {
         Unlock(blacksmithingButtonLocked);
     }
     if (level >= kSecondPageLevel) {

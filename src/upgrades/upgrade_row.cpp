@@ -1,7 +1,7 @@
 #include "upgrades/upgrade_row.h"
 
+#include "core/campaign_context.h"
 #include "core/crafted_object.h"
-#include "core/main_menu.h"
 #include "core/number_format.h"
 #include "platform/platform.h"
 #include "platform/widgets.h"
@@ -83,7 +83,7 @@ int UpgradeRow::TalentRank(const Talents* talent) {
 }
 
 int UpgradeRow::LegacyRank(const std::string& key) const {
-    const Platform* platform = mainMenu ? mainMenu->platform : nullptr;
+    const Platform* platform = context ? context->platform : nullptr;
     return platform ? platform->preferences->GetInt(key) : 0;
 }
 
@@ -93,7 +93,7 @@ void UpgradeRow::RefreshUpgradeManager() {
 
 void UpgradeRow::WriteCostLine(const CraftedObject* payer, bool affordable, bool wholeOwned,
                                bool markMaxed) {
-    if (!window || !mainMenu || !mainMenu->CheckIfActive(window)) return;
+    if (!window || !context || !context->CheckIfActive(window)) return;
     if (upgradeCounter >= maxUpgrade) {
         if (requiredQuantityText) requiredQuantityText->text = "MAXIMUM UPGRADE";
         if (!markMaxed) {

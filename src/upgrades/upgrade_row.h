@@ -8,7 +8,7 @@
 
 namespace sawdust {
 
-class MainMenu;
+class CampaignContext;
 class UpgradeManager;
 class QuestManager;
 class Goals;
@@ -33,7 +33,7 @@ class UpgradeRow {
     void ToggleDescription();
     void CloseDescription();
 
-    MainMenu* mainMenu = nullptr;
+    CampaignContext* context = nullptr;
     UpgradeManager* upgradeManager = nullptr;
     QuestManager* questManager = nullptr;
     Goals* goals = nullptr;  // the campaign's "Upgrade" goal
@@ -74,7 +74,7 @@ class UpgradeRow {
         v.State("activateQuantity", &R::activateQuantity, AtLeast(0));
         v.State("isLocked", &R::isLocked);
         v.State("isMaxed", &R::isMaxed);
-        v.Reference("mainMenu", &R::mainMenu);
+        v.Reference("context", &R::context);
         v.Reference("upgradeManager", &R::upgradeManager);
         v.Reference("questManager", &R::questManager);
         v.Reference("goals", &R::goals);

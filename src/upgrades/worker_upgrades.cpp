@@ -10,7 +10,7 @@ namespace sawdust {
 
 void WorkerUpgrades::UpgradeWorker() {
     UpgradeWorkerWithoutSave();
-    SaveGame(mainMenu);
+    SaveGame(context);
 }
 
 void WorkerUpgrades::UpgradeWorkerWithoutSave() {

@@ -209,12 +209,12 @@ TEST(Ads, ThePreferenceSaveSchedulesTheBonusEndAndLoadsBack) {
     f.ads().SavePrefs();
     EXPECT_FALSE(sent.pending.count(0)) << "notifications switched off";
     f.scene->notifications.ToggleNotifications(true);
-    f.scene->mainMenu.devOverride = true;
+    f.scene->context.devOverride = true;
     f.ads().updateTimer = 3;
     f.ads().SavePrefs();
     EXPECT_FLOAT_EQ(f.platform.preferences.GetFloat("WoodworkingAdTimer"), 5)
         << "the developer override writes nothing";
-    f.scene->mainMenu.devOverride = false;
+    f.scene->context.devOverride = false;
 
     // A campaign without a file reads them back; its start cancels the pending notification.
     f.ads().SavePrefs();

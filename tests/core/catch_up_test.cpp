@@ -18,7 +18,7 @@ CraftedObject& PrepareLog(SceneFixture& f, float cycle, float capacity) {
 }
 
 void Away(SceneFixture& f, float seconds) {
-    f.scene->mainMenu.timeSinceLastOpenedGame = seconds;
+    f.scene->context.timeSinceLastOpenedGame = seconds;
 }
 
 TEST(CatchUp, WorkerRunObjectsCraftTheCyclesThatFitUpToCapacity) {
@@ -65,7 +65,7 @@ TEST(CatchUp, HandRunCyclesResumeWithTheTimeAwayAdded) {
     for (const Case& c : cases) {
         SceneFixture f;
         CraftedObject& log = PrepareLog(f, 60, 200);
-        f.scene->mainMenu.saveManager->state.objectTimers = std::vector<float>{c.saved, 0, 0, 0};
+        f.scene->context.saveManager->state.objectTimers = std::vector<float>{c.saved, 0, 0, 0};
         Away(f, c.away);
         log.CheckTimers(true);
         EXPECT_FLOAT_EQ(log.updateTimer, c.expectedTimer) << c.name;
@@ -108,7 +108,7 @@ TEST(CatchUp, WorkerRunProgressIsNotCarriedAndTheCatchUpRunsOncePerScene) {
     SceneFixture f;
     CraftedObject& log = PrepareLog(f, 60, 200);
     log.workersHired = 1;
-    f.scene->mainMenu.saveManager->state.objectTimers = std::vector<float>{50, 0, 0, 0};
+    f.scene->context.saveManager->state.objectTimers = std::vector<float>{50, 0, 0, 0};
     Away(f, 5);
     log.CheckTimers(true);
     EXPECT_EQ(log.updateTimer, 0);
@@ -133,7 +133,7 @@ TEST(CatchUp, ResumingFromTheBackgroundDoesNotProduceAgain) {
     CraftedObject& log = PrepareLog(f, 60, 200);
     log.workersHired = 1;
     f.scene->mainMenu.isLoaded = true;
-    f.scene->mainMenu.saveManager->state.lastSaveTime = f.platform.clock.UtcNow();
+    f.scene->context.saveManager->state.lastSaveTime = f.platform.clock.UtcNow();
     f.scene->mainMenu.CheckTimers();  // the load's catch-up, nothing away
     const float afterLoad = log.createdObject;
     f.scene->mainMenu.OnApplicationPause(true);
@@ -141,7 +141,7 @@ TEST(CatchUp, ResumingFromTheBackgroundDoesNotProduceAgain) {
     f.scene->mainMenu.OnApplicationPause(false);
     EXPECT_EQ(afterLoad, 0);
     EXPECT_EQ(log.createdObject, 0);
-    EXPECT_FLOAT_EQ(f.scene->mainMenu.timeSinceLastOpenedGame, 3600);
+    EXPECT_FLOAT_EQ(f.scene->context.timeSinceLastOpenedGame, 3600);
 }
 
 TEST(CatchUp, AnObjectUnlockedDuringTheSceneDoesNotCatchUpOnResume) {

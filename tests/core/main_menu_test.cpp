@@ -47,26 +47,26 @@ TEST(MainMenu, TimeAwayIsMeasuredFromTheLastSaveAndMayBeNegative) {
     SceneFixture f;
     f.Build();
     MainMenu& menu = f.scene->mainMenu;
-    menu.saveManager->state.lastSaveTime = f.platform.clock.UtcNow().AddSeconds(-90.5);
+    menu.context->saveManager->state.lastSaveTime = f.platform.clock.UtcNow().AddSeconds(-90.5);
     menu.CheckTimers();
-    EXPECT_FLOAT_EQ(menu.timeSinceLastOpenedGame, 90.5f);
-    menu.saveManager->state.lastSaveTime = f.platform.clock.UtcNow().AddSeconds(30);
+    EXPECT_FLOAT_EQ(menu.context->timeSinceLastOpenedGame, 90.5f);
+    menu.context->saveManager->state.lastSaveTime = f.platform.clock.UtcNow().AddSeconds(30);
     menu.CheckTimers();
-    EXPECT_FLOAT_EQ(menu.timeSinceLastOpenedGame, -30);
+    EXPECT_FLOAT_EQ(menu.context->timeSinceLastOpenedGame, -30);
 }
 
 TEST(MainMenu, PreferencePathKeepsTheOldValueWhenTheDateDoesNotParse) {
     SceneFixture f;
     f.Build();
     MainMenu& menu = f.scene->mainMenu;
-    EXPECT_EQ(menu.timeSinceLastOpenedGame, 0);  // a first start
+    EXPECT_EQ(menu.context->timeSinceLastOpenedGame, 0);  // a first start
     f.platform.preferences.SetString("WoodworkingDateTime",
                                      f.platform.clock.UtcNow().AddSeconds(-60).ToInvariantString());
     menu.CheckPrefTimers();
-    EXPECT_FLOAT_EQ(menu.timeSinceLastOpenedGame, 60);
+    EXPECT_FLOAT_EQ(menu.context->timeSinceLastOpenedGame, 60);
     f.platform.preferences.SetString("WoodworkingDateTime", "not a date");
     menu.CheckPrefTimers();
-    EXPECT_FLOAT_EQ(menu.timeSinceLastOpenedGame, 60);
+    EXPECT_FLOAT_EQ(menu.context->timeSinceLastOpenedGame, 60);
 }
 
 TEST(MainMenu, FirstPauseReportOnlyMarksTheSceneLoaded) {

@@ -18,7 +18,7 @@ TEST(ObjectPersistence, SaveThenLoadRestoresStateAndTotals) {
     f["Table"].totalContributions = 7;
     f.scene->objectManager.toolCounter = 37;
     f.scene->objectManager.SaveData();
-    const SaveState record = f.scene->mainMenu.saveManager->state;
+    const SaveState record = f.scene->context.saveManager->state;
 
     ASSERT_TRUE(record.craftedObjects && record.craftedObjects->size() == 4);
     EXPECT_EQ((*record.craftedObjects)[0], 12);  // fractions of a unit are not saved
@@ -35,7 +35,7 @@ TEST(ObjectPersistence, SaveThenLoadRestoresStateAndTotals) {
 
     SceneFixture g;
     g.Build();
-    g.scene->mainMenu.saveManager->state = record;
+    g.scene->context.saveManager->state = record;
     g.scene->objectManager.LoadData();
     EXPECT_TRUE(g["Log"].isActive);
     EXPECT_TRUE(g["Log"].isReady);
@@ -52,9 +52,9 @@ TEST(ObjectPersistence, DuringAPrestigeObjectsAreSavedLockedAndEmptyWithTheirTot
     f["Log"].TapObject();
     f["Log"].createdObject = 9;
     f["Log"].totalExp = 55;
-    f.scene->mainMenu.prestigeOverride = true;
+    f.scene->context.prestigeOverride = true;
     f.scene->objectManager.SaveData();
-    const SaveState& record = f.scene->mainMenu.saveManager->state;
+    const SaveState& record = f.scene->context.saveManager->state;
     EXPECT_EQ((*record.objectIsActive)[0], false);
     EXPECT_EQ((*record.craftedObjects)[0], 0);
     EXPECT_EQ((*record.totalExp)[0], 55);
@@ -63,7 +63,7 @@ TEST(ObjectPersistence, DuringAPrestigeObjectsAreSavedLockedAndEmptyWithTheirTot
 TEST(ObjectPersistence, AShortRecordLoadsWhatItHoldsAndSetsUpTheRest) {
     SceneFixture f;
     f.Build();
-    SaveState& record = f.scene->mainMenu.saveManager->state;
+    SaveState& record = f.scene->context.saveManager->state;
     record.craftedObjects = std::vector<int32_t>{5, 3};
     record.objectIsActive = std::vector<bool>{true};  // shorter still
     record.totalExp = std::vector<float>{};

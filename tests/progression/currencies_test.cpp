@@ -88,7 +88,7 @@ TEST(Currencies, TheSharedKeyWinsOverTheRecordUnlessItIsMissing) {
     for (const Case c : {Case{300, 500, 500}, Case{300, 300, 300}, Case{300, std::nullopt, 300}}) {
         ProgressionScene f;
         f.Build();
-        SaveState& record = f.scene->mainMenu.saveManager->state;
+        SaveState& record = f.scene->context.saveManager->state;
         record.coins = c.record;
         record.diamonds = 9;
         f.platform.preferences.DeleteKey("Coins");
@@ -115,10 +115,10 @@ TEST(Currencies, LabelsShowNoNegativeBalanceAndFreezeDuringAPrestige) {
     EXPECT_EQ(goals.text, "0");
     EXPECT_EQ(currencies.coins, 0);
 
-    f.scene->mainMenu.prestigeOverride = true;
+    f.scene->context.prestigeOverride = true;
     currencies.AdjustCoins(12);
     EXPECT_EQ(shop.text, "0");
-    f.scene->mainMenu.prestigeOverride = false;
+    f.scene->context.prestigeOverride = false;
     currencies.UpdateCurrencies();
     EXPECT_EQ(shop.text, "12");
 }
@@ -127,7 +127,7 @@ TEST(Currencies, DeveloperModeWritesNoCoinsKey) {
     ProgressionScene f;
     f.Build();
     f.platform.preferences.DeleteKey("Coins");
-    f.scene->mainMenu.devOverride = true;
+    f.scene->context.devOverride = true;
     f.scene->currencies.AdjustCoins(10);
     EXPECT_FALSE(f.platform.preferences.HasKey("Coins"));
 }

@@ -21,14 +21,14 @@ TEST(ExpStart, TheRecordRestoresTheLevelAndLevelsUpAStoredSurplus) {
     ProgressionScene f;
     f.Build();
     f.scene->exp.AddExp(60);  // level 1, saved with its record
-    SaveState record = f.scene->mainMenu.saveManager->state;
+    SaveState record = f.scene->context.saveManager->state;
     EXPECT_EQ(record.level, 1);
     EXPECT_EQ(record.exp, 10);
     record.exp = 2000;  // above the threshold of 1552
 
     ProgressionScene g;
     g.Build();
-    g.scene->mainMenu.saveManager->state = record;
+    g.scene->context.saveManager->state = record;
     g.scene->exp.LoadData();
     EXPECT_EQ(g.scene->exp.playerLevel, 2);
     EXPECT_EQ(g.scene->exp.currentExp, 448);
@@ -205,7 +205,7 @@ TEST(ExpOffline, HalfIsPaidSilentlyAfterAShortAbsence) {
     exp.maxExp = 1e6f;
     exp.expMultiplier = 10;
     exp.offlineExp = 1000;
-    f.scene->mainMenu.timeSinceLastOpenedGame = 200;
+    f.scene->context.timeSinceLastOpenedGame = 200;
     exp.CheckOfflineExp();
     EXPECT_EQ(exp.currentExp, 550);
     EXPECT_EQ(widgets.gone.text, "");
@@ -223,7 +223,7 @@ TEST(ExpOffline, ALongAbsenceOpensTheWindowWithTheVideoOffer) {
         OfflineWindow widgets(exp);
         exp.maxExp = 1e6f;
         exp.offlineExp = 1000;
-        f.scene->mainMenu.timeSinceLastOpenedGame = c.seconds;
+        f.scene->context.timeSinceLastOpenedGame = c.seconds;
         exp.CheckOfflineExp();
         EXPECT_EQ(exp.currentExp, 500);
         EXPECT_EQ(exp.newOfflineExp, 500);

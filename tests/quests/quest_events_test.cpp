@@ -76,7 +76,7 @@ struct EventScene : QuestScene {
         log.maxStash = stash;
         log.createdObject = stock;
         log.checkedTimers = false;
-        scene->mainMenu.timeSinceLastOpenedGame = away;
+        scene->context.timeSinceLastOpenedGame = away;
         log.CheckTimers(true);
     }
 };

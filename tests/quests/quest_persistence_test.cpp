@@ -16,14 +16,14 @@ struct SavedBoard : QuestScene {
         Board().completedQuests = 4;
         Board().SaveData();
     }
-    SaveState& Record() { return scene->mainMenu.saveManager->state; }
+    SaveState& Record() { return scene->context.saveManager->state; }
 };
 
 // A second start of the campaign on `record`.
 struct Reloaded : QuestScene {
     explicit Reloaded(const SaveState& record) {
         Build();
-        scene->mainMenu.saveManager->state = record;
+        scene->context.saveManager->state = record;
         SetLevels(20, 20);
         Board().LoadData();
         Board().InitiateQuests();
@@ -56,13 +56,13 @@ TEST(QuestPersistence, BelowTheRequiredLevelOnlyTheCountIsSaved) {
     f.SetLevels(9, 9);
     f.Board().completedQuests = 2;
     f.Board().SaveData();
-    EXPECT_EQ(f.scene->mainMenu.saveManager->state.completedQuests, 2);
-    EXPECT_FALSE(f.scene->mainMenu.saveManager->state.questType);
+    EXPECT_EQ(f.scene->context.saveManager->state.completedQuests, 2);
+    EXPECT_FALSE(f.scene->context.saveManager->state.questType);
 }
 
 TEST(QuestPersistence, APrestigeSavesEmptyListsAndTheCampaignDrawsNewQuests) {
     SavedBoard saved;
-    saved.scene->mainMenu.prestigeOverride = true;
+    saved.scene->context.prestigeOverride = true;
     saved.Board().SaveData();
     const SaveState record = saved.Record();
     EXPECT_EQ(*record.questIsActive, (std::vector<bool>{false, false, false}));
@@ -70,7 +70,7 @@ TEST(QuestPersistence, APrestigeSavesEmptyListsAndTheCampaignDrawsNewQuests) {
 
     QuestScene f;
     f.Build();
-    f.scene->mainMenu.saveManager->state = record;
+    f.scene->context.saveManager->state = record;
     f.SetLevels(10, 10);
     f.Board().LoadData();
     f.Queue({120, 1, 700, 1, 350, 1});
@@ -115,7 +115,7 @@ TEST(QuestPersistence, OlderPreferenceKeysRestoreASlotAndGoWithIt) {
     EXPECT_EQ(f.Slot(1).questProgress, 2);
     EXPECT_EQ(f.Slot(1).questObjective, 6);
     // The preference load saves the board into the record.
-    EXPECT_EQ((*f.scene->mainMenu.saveManager->state.questType)[1], "Hire");
+    EXPECT_EQ((*f.scene->context.saveManager->state.questType)[1], "Hire");
 
     // Removing the first slot moves the second up: its old keys go.
     f.Queue({450, 1});

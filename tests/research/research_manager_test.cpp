@@ -188,7 +188,7 @@ TEST(ResearchTimeAway, IsCappedAtThreeDaysAndAClockSetBackChangesNothing) {
         ResearchUpgrades& row = f.research("Log");
         row.isActive = true;
         f.manager().SetResearchTimer(c.left);
-        f.scene->mainMenu.timeSinceLastOpenedGame = c.away;
+        f.scene->context.timeSinceLastOpenedGame = c.away;
         f.manager().CheckTimers();
         EXPECT_EQ(row.researchRank, c.completes ? 1 : 0) << c.left << " left, " << c.away;
         EXPECT_FLOAT_EQ(f.manager().researchTimer, c.remaining) << c.left << " left, " << c.away;
@@ -244,7 +244,7 @@ TEST(ResearchLoad, ImpossibleTimersAndRowsFromARecordAreDropped) {
     for (const auto& c : cases) {
         ResearchScene f;
         f.Build();
-        SaveState& record = f.scene->mainMenu.saveManager->state;
+        SaveState& record = f.scene->context.saveManager->state;
         record.researchTimer = c.research;
         record.discoveryTimer = c.discovery;
         record.researchObject = c.object;

@@ -12,12 +12,14 @@ echo '#include <SDL2/SDL.h>' >>"$copy/src/core/main_menu.cpp"
 echo '#include "scene/campaign_scene.h"' >>"$copy/src/ui/side_menu.cpp"
 echo '#include "core/main_menu.h"' >>"$copy/src/platform/clock.cpp"
 echo '#include "app/sim/driver.h"' >>"$copy/src/persistence/save_file.cpp"
+echo '#include "core/main_menu.h"' >>"$copy/src/talents/prestige.cpp"
 if out=$("$copy/scripts/check-includes"); then
     echo "the check passed a tree that breaks the rules" >&2
     exit 1
 fi
-for file in core/main_menu.cpp ui/side_menu.cpp platform/clock.cpp persistence/save_file.cpp; do
+for file in core/main_menu.cpp ui/side_menu.cpp platform/clock.cpp persistence/save_file.cpp \
+    talents/prestige.cpp; do
     lines=$(wc -l <"$copy/src/$file")
     grep -q "^src/$file:$lines:" <<<"$out" || { echo "not reported: $file:$lines" >&2; exit 1; }
 done
-[ "$(wc -l <<<"$out")" -eq 4 ] || { echo "unexpected reports: $out" >&2; exit 1; }
+[ "$(wc -l <<<"$out")" -eq 5 ] || { echo "unexpected reports: $out" >&2; exit 1; }

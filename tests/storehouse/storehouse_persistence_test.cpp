@@ -145,7 +145,7 @@ TEST(StorehousePersistence, APrestigeSaveLeavesTheRecordAlone) {
     f.BuildStorehouse();
     f.Record().storehouseLevel = 0;
     f.House().storehouseLevel = 4;
-    f.scene->mainMenu.prestigeOverride = true;
+    f.scene->context.prestigeOverride = true;
     f.House().SaveData();
     EXPECT_EQ(f.Record().storehouseLevel, 0);
 }

@@ -30,7 +30,7 @@ struct StorehouseScene : ProgressionScene {
         return *scene;
     }
     Storehouse& House() { return scene->storehouse; }
-    SaveState& Record() { return scene->mainMenu.saveManager->state; }
+    SaveState& Record() { return scene->context.saveManager->state; }
     void Stock(const std::string& node, float items) { (*this)[node].createdObject = items; }
     void ReachScrapLevel() { scene->exp.maxLevelAchieved = Storehouse::kScrapLevel; }
     // The quest events of one kind since the last call to Forget().

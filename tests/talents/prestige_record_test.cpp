@@ -162,7 +162,7 @@ void Play(CampaignScene& scene, HeadlessPlatform& platform) {
     scene.talentManager.talents[0]->UpgradeTalent();
     // Goals ready now would pay coins during the prestige; take them first.
     scene.upgradeManager.CompleteGoalsForPrestige();
-    SaveState& record = scene.mainMenu.saveManager->state;
+    SaveState& record = scene.context.saveManager->state;
     // Members of managers not built yet: carried through by the savers that skip them.
     record.scrap = 5'000'000'000;
     record.scrapyardRanks = std::vector<int32_t>(10, 2);
@@ -173,7 +173,7 @@ void Play(CampaignScene& scene, HeadlessPlatform& platform) {
     record.maxStash = 120;
     record.adExpMultiplierCounter = 4;
     record.hasOpenedShop = true;
-    scene.mainMenu.saveManager->Save();
+    scene.context.saveManager->Save();
 }
 
 TEST(PrestigeRecord, EveryMemberIsKeptOrStartedOverAsARestartAfterThePrestigeFinds) {
@@ -191,7 +191,7 @@ TEST(PrestigeRecord, EveryMemberIsKeptOrStartedOverAsARestartAfterThePrestigeFin
         ASSERT_GT(before.level, 0);
         ASSERT_GT(before.unclaimedTalents, 0);
         scene->prestige.AskToPrestige();
-        ASSERT_TRUE(scene->mainMenu.reloadRequested);
+        ASSERT_TRUE(scene->context.reloadRequested);
         // The reload, then the player quits.
         scene = std::make_unique<CampaignScene>(data, view, &saver);
         scene->Start();
@@ -248,7 +248,7 @@ TEST(PrestigeRecord, ALevelPaidByTheLastContributionsIsClaimedWithTheRest) {
     scene.exp.currentExp = scene.exp.maxExp - 0.01f;
     scene.talentManager.unclaimedTalents = 3;
     scene.prestige.AskToPrestige();
-    ASSERT_TRUE(scene.mainMenu.reloadRequested);
+    ASSERT_TRUE(scene.context.reloadRequested);
     // Each level below 10 earns one point; those the contributions paid came in before the claim.
     const int levelsPaid = scene.exp.maxLevelAchieved - 3;
     ASSERT_GE(levelsPaid, 1);

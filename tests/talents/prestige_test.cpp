@@ -16,7 +16,7 @@ struct PrestigeScene : TalentScene {
         Manager().unclaimedTalents = 40;
         Manager().unusedTalents = 2;
     }
-    bool Prestiged() const { return scene->mainMenu.reloadRequested; }
+    bool Prestiged() const { return scene->context.reloadRequested; }
 };
 
 TEST(Prestige, TheOfferNamesThePointsAndTheDiamondsWhenThereAreAny) {
@@ -50,7 +50,7 @@ TEST(Prestige, ClaimsThePointsResetsTheRunAndAsksForTheReload) {
     s["Log"].workerUpgrades->SetRank(2);
     s.scene->prestige.AskToPrestige();
     ASSERT_TRUE(s.Prestiged());
-    EXPECT_TRUE(s.scene->mainMenu.prestigeOverride);
+    EXPECT_TRUE(s.scene->context.prestigeOverride);
     EXPECT_EQ(s.Manager().unusedTalents, 42);
     EXPECT_EQ(s.Manager().unclaimedTalents, 0);
     EXPECT_EQ(s.scene->exp.playerLevel, 0);

@@ -7,7 +7,7 @@ namespace sawdust::testing {
 namespace {
 
 SaveState& Record(ProgressionScene& f) {
-    return f.scene->mainMenu.saveManager->state;
+    return f.scene->context.saveManager->state;
 }
 
 TEST(UpgradePersistence, RanksProgressAndTheShopRoundTripThroughTheRecord) {
@@ -49,7 +49,7 @@ TEST(UpgradePersistence, APrestigeSaveZeroesGoalsAndRowsButKeepsResearchAndTheSh
     f.scene->researchRows[0]->researchRank = 2;
     f.CampaignGoal("Level").totalCounted = 9;
     f.scene->registry.newCoinUpgrades[0]->isUnlocked = true;
-    f.scene->mainMenu.prestigeOverride = true;
+    f.scene->context.prestigeOverride = true;
     f.scene->upgradeManager.SaveData();
     const SaveState& record = Record(f);
     EXPECT_EQ((*record.workerUpgrades)[0], 0);

@@ -87,7 +87,7 @@ bool DesktopApp::Tick() {
     ShowHeldTooltip();
     display_.Advance(static_cast<float>(step));
     display_.Frame(*pressed_);
-    if (game_ && scene_->mainMenu.reloadRequested) {
+    if (game_ && scene_->context.reloadRequested) {
         // A prestige saved the reset campaign: it starts again from that file.
         game_->Reload();
         scene_ = &game_->Scene();

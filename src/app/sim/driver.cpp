@@ -183,7 +183,7 @@ void Driver::Execute(std::vector<std::string> words, nlohmann::json& reply) {
 }
 
 void Driver::ReloadIfAsked(nlohmann::json& reply) {
-    if (!scene_ || !scene_->mainMenu.reloadRequested) return;
+    if (!scene_ || !scene_->context.reloadRequested) return;
     // The prestige has saved the reset campaign; the scene loads again from that file.
     const std::string campaign = scene_->SceneName();
     CloseScene();

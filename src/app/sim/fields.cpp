@@ -16,6 +16,12 @@ Query<CraftedObject> Stat(const char* name, F read) {
             }};
 }
 
+// A value the menu's context holds, shown under MainMenu as it always was.
+template <typename V>
+std::function<Field<MainMenu>::Ref(MainMenu&)> Context(V CampaignContext::*member) {
+    return [member](MainMenu& menu) -> Field<MainMenu>::Ref { return &(menu.context->*member); };
+}
+
 }  // namespace
 
 const FieldTable<CraftedObject>& ObjectFields() {
@@ -44,7 +50,7 @@ const FieldTable<MainMenu>& MainMenuFields() {
     static const FieldTable<M> table{{
         {"ratingCounter", &M::ratingCounter},
         {"isLoaded", &M::isLoaded},
-        {"timeSinceLastOpenedGame", &M::timeSinceLastOpenedGame},
+        {"timeSinceLastOpenedGame", Context(&CampaignContext::timeSinceLastOpenedGame)},
         {"isTutorialOpen", &M::isTutorialOpen},
         {"isTalentsOpen", &M::isTalentsOpen},
         {"isPrestigeOpen", &M::isPrestigeOpen},
@@ -52,8 +58,8 @@ const FieldTable<MainMenu>& MainMenuFields() {
         {"isSmallWindowOpen", &M::isSmallWindowOpen},
         {"isWindowOpen", &M::isWindowOpen},
         {"isStatisticsOpen", &M::isStatisticsOpen},
-        {"devOverride", &M::devOverride},
-        {"prestigeOverride", &M::prestigeOverride},
+        {"devOverride", Context(&CampaignContext::devOverride)},
+        {"prestigeOverride", Context(&CampaignContext::prestigeOverride)},
     }};
     return table;
 }

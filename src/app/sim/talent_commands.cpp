@@ -140,7 +140,7 @@ std::vector<Command> Driver::TalentCommands() {
              } else {
                  scene.prestige.AskToPrestige();
              }
-             reply["prestiged"] = scene.mainMenu.reloadRequested;
+             reply["prestiged"] = scene.context.reloadRequested;
          }},
     };
 }
@@ -163,7 +163,7 @@ nlohmann::json Driver::TalentState() {
             {"Prestige",
              {{"canPrestige", scene.prestige.CanPrestige()},
               {"pageCounter", scene.prestige.pageCounter},
-              {"reloadRequested", scene.mainMenu.reloadRequested}}}};
+              {"reloadRequested", scene.context.reloadRequested}}}};
 }
 
 }  // namespace sawdust::sim

@@ -123,7 +123,7 @@ EMSCRIPTEN_KEEPALIVE const char* sawdust_locate(const char* path) {
 // worked, else why not.
 EMSCRIPTEN_KEEPALIVE const char* sawdust_export() {
     if (!Running()) return Answer("the game is not running");
-    game->game->Scene().mainMenu.saveManager->SaveAll();
+    game->game->Scene().context.saveManager->SaveAll();
     std::string error;
     return Answer(ExportSaveTo(Transfer(), kExportFile, error) ? "" : error);
 }

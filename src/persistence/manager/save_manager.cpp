@@ -22,7 +22,7 @@ SaveManager::SaveManager(const Platform& platform, DataFolder folder, CloudSaves
 SaveManager::~SaveManager() {
     if (platform_ && platform_->scheduler) platform_->scheduler->CancelAll(this);
     // The scene it served must not call it again (it would read freed memory as it ends).
-    if (scene_ && scene_->mainMenu.saveManager == this) scene_->mainMenu.saveManager = nullptr;
+    if (scene_ && scene_->context.saveManager == this) scene_->context.saveManager = nullptr;
 }
 
 bool SaveManager::SignedIn() const {

@@ -76,8 +76,8 @@ TEST_F(PlayedGameRestart, QuittingAndStartingAgainKeepsTheWorkshopAndItsUpgrades
 TEST_F(PlayedGameRestart, ADamagedSaveIsReportedAboveTheWorkshopAndTappedAway) {
     Start();
     game->Scene().FindObject("OakLog")->TapObject();
-    game->Scene().mainMenu.saveManager->Save();
-    game->Scene().mainMenu.saveManager->Save();  // the first file is now the backup
+    game->Scene().context.saveManager->Save();
+    game->Scene().context.saveManager->Save();  // the first file is now the backup
     std::ofstream(folder / "Woodworking.ss", std::ios::binary | std::ios::trunc) << "damaged";
     Start();
     game->Scene().Frame(0.1f);

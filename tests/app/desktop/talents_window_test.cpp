@@ -152,7 +152,7 @@ TEST_F(TalentsWindow, ThePrestigeButtonShowsWithPointsToClaimAndOffersThem) {
     EXPECT_FALSE(scene->mainMenu.isPrestigeOpen);
     Click("Overlays/TalentsWindow/Content/Prestige");
     Click("Overlays/PrestigeWindow/Content/Yes");
-    EXPECT_TRUE(scene->mainMenu.reloadRequested);
+    EXPECT_TRUE(scene->context.reloadRequested);
     EXPECT_EQ(scene->talentManager.unusedTalents, 9);
 }
 

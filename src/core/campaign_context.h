@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string>
+
+#include "core/window_state.h"
+
+namespace sawdust {
+
+struct Platform;
+class SaveManager;
+
+// What every manager of one campaign scene shares: the device, the campaign's name, its saves,
+// the developer's overrides, the time spent away and the reload a prestige asks for. The scene
+// owns it; the managers hold a reference.
+class CampaignContext {
+  public:
+    const Platform* platform = nullptr;
+    std::string sceneName;
+    SaveManager* saveManager = nullptr;  // null where nothing is saved
+    bool devOverride = false;
+    bool prestigeOverride = false;  // a prestige is resetting this run
+    float timeSinceLastOpenedGame = 0;
+    // A prestige saved the reset campaign: whoever owns the scene loads it again.
+    bool reloadRequested = false;
+    WindowState* windows = nullptr;  // null without an interface (tests, tools)
+
+    float GetTimeSinceLastOpenedGame() const { return timeSinceLastOpenedGame; }
+
+    bool IsWorkshopCovered() const { return windows && windows->IsWorkshopCovered(); }
+    bool CheckIfActive(const Widget* window) const {
+        return windows && windows->CheckIfActive(window);
+    }
+    bool IsStatisticsOpen() const { return windows && windows->IsStatisticsOpen(); }
+    int PageActive() const { return windows ? windows->PageActive() : 0; }
+    void OpenWindow(Widget* window) const {
+        if (windows) windows->OpenWindow(window);
+    }
+    void DisableWindows() const {
+        if (windows) windows->DisableWindows();
+    }
+    void DisablePrestigeWindow() const {
+        if (windows) windows->DisablePrestigeWindow();
+    }
+    void DisableTalentResetWindow() const {
+        if (windows) windows->DisableTalentResetWindow();
+    }
+};
+
+}  // namespace sawdust
