@@ -80,7 +80,7 @@ TEST(CatchUp, TheTimerNeverRunsPastItsCycle) {
     SceneFixture f;
     CraftedObject& log = PrepareLog(f, 60, 200);
     log.createdObject = log.maxStash;
-    f.scene->mainMenu.saveManager->state.objectTimers = std::vector<float>{50, 0, 0, 0};
+    f.scene->context.saveManager->state.objectTimers = std::vector<float>{50, 0, 0, 0};
     Away(f, 30);
     log.CheckTimers(true);
     EXPECT_FLOAT_EQ(log.updateTimer, 60) << "full: the cycle waits at its end";
