@@ -4,6 +4,7 @@
 
 #include "core/campaign_context.h"
 #include "core/crafted_object.h"
+#include "core/notifications.h"
 #include "core/objects_list.h"
 #include "persistence/save_state.h"
 #include "platform/platform.h"
@@ -12,7 +13,6 @@
 #include "quests/quest_manager.h"
 #include "research/research_manager.h"
 #include "talents/talent_manager.h"
-#include "ui/notifications.h"
 
 namespace sawdust {
 

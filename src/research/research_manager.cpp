@@ -8,6 +8,7 @@
 
 #include "core/campaign_context.h"
 #include "core/crafted_object.h"
+#include "core/notifications.h"
 #include "core/objects_list.h"
 #include "persistence/save_state.h"
 #include "platform/platform.h"
@@ -16,7 +17,6 @@
 #include "progression/game_save.h"
 #include "research/research_time.h"
 #include "research/research_upgrades.h"
-#include "ui/notifications.h"
 
 namespace sawdust {
 

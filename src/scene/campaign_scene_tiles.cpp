@@ -3,8 +3,8 @@
 #include <functional>
 
 #include "platform/sprite_ids.h"
+#include "platform/widget_builders.h"
 #include "scene/campaign_scene.h"
-#include "ui/widget_builders.h"
 
 namespace sawdust {
 

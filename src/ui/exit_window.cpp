@@ -2,7 +2,7 @@
 
 #include "core/main_menu.h"
 #include "platform/sprite_ids.h"
-#include "ui/widget_builders.h"
+#include "platform/widget_builders.h"
 
 namespace sawdust {
 

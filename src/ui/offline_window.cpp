@@ -4,8 +4,8 @@
 #include "core/main_menu.h"
 #include "platform/platform.h"
 #include "platform/sprite_ids.h"
+#include "platform/widget_builders.h"
 #include "progression/exp.h"
-#include "ui/widget_builders.h"
 
 namespace sawdust {
 

@@ -2,8 +2,8 @@
 
 #include "core/main_menu.h"
 #include "platform/sprite_ids.h"
+#include "platform/widget_builders.h"
 #include "quests/quest_manager.h"
-#include "ui/widget_builders.h"
 
 namespace sawdust {
 

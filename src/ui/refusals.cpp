@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/platform.h"
-#include "ui/widget_builders.h"
+#include "platform/widget_builders.h"
 
 namespace sawdust {
 

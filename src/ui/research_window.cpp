@@ -10,11 +10,11 @@
 #include "core/objects_list.h"
 #include "platform/platform.h"
 #include "platform/sprite_ids.h"
+#include "platform/widget_builders.h"
 #include "progression/exp.h"
 #include "research/research_manager.h"
 #include "research/research_upgrades.h"
 #include "ui/row_widgets.h"
-#include "ui/widget_builders.h"
 #include "ui/window_records.h"
 #include "upgrades/upgrade_manager.h"
 

@@ -4,8 +4,8 @@
 #include <stdexcept>
 
 #include "platform/sprite_ids.h"
+#include "platform/widget_builders.h"
 #include "progression/goals.h"
-#include "ui/widget_builders.h"
 #include "upgrades/upgrade_row.h"
 
 namespace sawdust::row_widgets {

@@ -4,9 +4,9 @@
 
 #include "core/main_menu.h"
 #include "platform/sprite_ids.h"
+#include "platform/widget_builders.h"
 #include "progression/exp.h"
 #include "storehouse/storehouse.h"
-#include "ui/widget_builders.h"
 #include "ui/window_records.h"
 #include "upgrades/upgrade_manager.h"
 

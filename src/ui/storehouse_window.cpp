@@ -6,9 +6,9 @@
 #include "core/crafted_object.h"
 #include "core/main_menu.h"
 #include "platform/sprite_ids.h"
+#include "platform/widget_builders.h"
 #include "progression/exp.h"
 #include "storehouse/storehouse.h"
-#include "ui/widget_builders.h"
 #include "upgrades/upgrade_manager.h"
 
 namespace sawdust {

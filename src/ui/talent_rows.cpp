@@ -1,7 +1,7 @@
 #include "ui/talent_rows.h"
 
 #include "platform/sprite_ids.h"
-#include "ui/widget_builders.h"
+#include "platform/widget_builders.h"
 
 namespace sawdust::talent_rows {
 

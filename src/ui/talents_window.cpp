@@ -5,6 +5,7 @@
 
 #include "core/main_menu.h"
 #include "platform/sprite_ids.h"
+#include "platform/widget_builders.h"
 #include "progression/currencies.h"
 #include "progression/exp.h"
 #include "talents/prestige.h"
@@ -12,7 +13,6 @@
 #include "talents/talents.h"
 #include "ui/row_widgets.h"
 #include "ui/talent_rows.h"
-#include "ui/widget_builders.h"
 #include "upgrades/upgrade_manager.h"
 
 namespace sawdust {

@@ -6,7 +6,7 @@
 #include "platform/platform.h"
 #include "platform/sprite_ids.h"
 #include "platform/tweens.h"
-#include "ui/widget_builders.h"
+#include "platform/widget_builders.h"
 
 namespace sawdust {
 

@@ -5,9 +5,9 @@
 #include "platform/platform.h"
 #include "platform/sprite_ids.h"
 #include "platform/tweens.h"
+#include "platform/widget_builders.h"
 #include "progression/currencies.h"
 #include "progression/exp.h"
-#include "ui/widget_builders.h"
 
 namespace sawdust {
 

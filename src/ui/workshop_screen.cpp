@@ -4,9 +4,9 @@
 
 #include "core/main_menu.h"
 #include "platform/platform.h"
+#include "platform/widget_builders.h"
 #include "progression/exp.h"
 #include "ui/exit_window.h"
-#include "ui/widget_builders.h"
 #include "ui/window_records.h"
 
 namespace sawdust {

@@ -1,8 +1,8 @@
 #include "persistence/manager/save_notice.h"
 
 #include "platform/sprite_ids.h"
+#include "platform/widget_builders.h"
 #include "platform/widgets.h"
-#include "ui/widget_builders.h"
 
 namespace sawdust {
 

@@ -1,4 +1,4 @@
-#include "ui/notifications.h"
+#include "core/notifications.h"
 
 #include "platform/notifications.h"
 #include "platform/preferences.h"
