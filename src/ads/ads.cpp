@@ -112,7 +112,8 @@ void Ads::ShowAd(const std::string& adPlacementId) {
         CheckAdCooldown();
         return;
     }
-    videos->Show(placementId, [this](AdResult result) { HandleAdResult(result); });
+    videos->Show(placementId, RewardText(placementId),
+                 [this](AdResult result) { HandleAdResult(result); });
 }
 
 void Ads::HandleAdResult(AdResult result) {

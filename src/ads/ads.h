@@ -71,6 +71,18 @@ class Ads : public AdsConfig {
     bool IsResearchSkipBlocked() const {
         return researchTimerCooldownCounter >= kMaxSkipsPerWindow;
     }
+    // What a video of the timed bonus gives if it is watched now: the factor after the rank it
+    // may reach, and the seconds it adds below the cap.
+    struct BonusOffer {
+        float factor = 1;
+        float seconds = 0;
+    };
+    BonusOffer GetBonusOffer() const;
+    // "2× Exp" or "2× Speed": the bonus a video would give.
+    std::string BonusFactorText() const;
+    // What a finished video of the placement gives now, for its button and the video's card:
+    // "2× Exp for 30 min", "30 min off the research", "2× offline Exp".
+    std::string RewardText(const std::string& adPlacementId) const;
     // The factor the offline-experience video applies.
     float GetOfflineAdExpValue();
     float GetTimer() const { return adTimer / 3600; }

@@ -1,10 +1,12 @@
 // The bonus window's texts: prompt, timer, rank counters and the research-skip amount.
+#include <algorithm>
 #include <cmath>
 
 #include "ads/ads.h"
 #include "ads/duration_text.h"
 #include "core/number_format.h"
 #include "platform/widgets.h"
+#include "progression/exp.h"
 
 namespace sawdust {
 
@@ -38,6 +40,30 @@ std::string SkipAmountText(float seconds) {
     }
     if (d.minutes > 0) return "-" + std::to_string(d.minutes) + "m";
     return "";
+}
+
+Ads::BonusOffer Ads::GetBonusOffer() const {
+    // A video that completes a rank raises this same bonus.
+    const AdRank next = bonusRank.maxed
+                            ? bonusRank
+                            : RankFor(adExpMultiplierCounter + 1, adExpMultiplierMaxDefault);
+    const float factor =
+        defaultAdExpMultiplier + defaultMultiplierIncrease * static_cast<float>(next.rank - 1);
+    return {factor, std::clamp(maxTimer - updateTimer, 0.0f, adTimer)};
+}
+
+std::string Ads::BonusFactorText() const {
+    return FormatGeneral(GetBonusOffer().factor) + (IsWood() ? "× Exp" : "× Speed");
+}
+
+std::string Ads::RewardText(const std::string& id) const {
+    const Placement* placement = FindPlacement(id);
+    if (!placement) return "";
+    if (placement->isBonus) return BonusFactorText() + " for " + SpanText(GetBonusOffer().seconds);
+    if (id == "researchSkipVideo") return SpanText(researchTimerSkipAmount) + " off the research";
+    if (id == "offlineExpVideo") return FormatGeneral(offlineAdExpMultiplier) + "× offline Exp";
+    const int points = exp ? exp->playerLevel : 0;
+    return "+" + std::to_string(points) + (points == 1 ? " talent point" : " talent points");
 }
 
 void Ads::UpdateTimerText() {

@@ -10,6 +10,17 @@ DurationParts SplitDuration(float seconds) {
             static_cast<int>(whole % 60)};
 }
 
+std::string SpanText(float seconds) {
+    const long long whole = seconds > 0 ? static_cast<long long>(std::floor(seconds)) : 0;
+    if (whole < 60) return std::to_string(whole) + " s";
+    const long long hours = whole / 3600;
+    const long long minutes = whole / 60 % 60;
+    if (hours == 0) return std::to_string(minutes) + " min";
+    std::string text = std::to_string(hours) + " h";
+    if (minutes > 0) text += " " + std::to_string(minutes) + " min";
+    return text;
+}
+
 std::string ShortDuration(float seconds, bool showSeconds) {
     const DurationParts d = SplitDuration(seconds);
     if (d.hours > 0) {

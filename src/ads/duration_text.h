@@ -8,6 +8,9 @@ namespace sawdust {
 // "1m 30s", "59s". Hours are the day part (below 24), as the frames have room for two digits.
 std::string ShortDuration(float seconds, bool showSeconds);
 
+// A span as a reward names it: "30 min", "1 h 30 min", "2 h", "45 s".
+std::string SpanText(float seconds);
+
 // Hours, minutes and seconds of a countdown, the hours being the day part.
 struct DurationParts {
     int hours = 0;

@@ -30,7 +30,8 @@ RewardBreakAds::~RewardBreakAds() {
     if (card_) tree_.Destroy(card_);
 }
 
-void RewardBreakAds::Show(const std::string& placementId, ResultCallback onResult) {
+void RewardBreakAds::Show(const std::string& placementId, const std::string& reward,
+                          ResultCallback onResult) {
     if (card_) {
         if (onResult) onResult(AdResult::Failed);
         return;
@@ -43,12 +44,17 @@ void RewardBreakAds::Show(const std::string& placementId, ResultCallback onResul
     Add(*card_, WidgetKind::Image, "Dim", {0, 0}, {720, 1280}, {0, 0, 0, 0.6f})->spriteId = -1;
     Widget* frame =
         Add(*card_, WidgetKind::Image, "Card", {80, 400}, {560, 420}, Color::FromBytes(74, 52, 36));
-    Add(*frame, WidgetKind::Text, "Title", {30, 24}, {500, 56}, Color::FromBytes(255, 226, 170))
-        ->text = "Reward break";
+    const Color gold = Color::FromBytes(255, 226, 170);
+    Add(*frame, WidgetKind::Text, "Title", {30, 20}, {500, 52}, gold)->text = "Reward break";
+    Widget* offer = Add(*frame, WidgetKind::Text, "Reward", {30, 76}, {500, 44}, gold);
+    offer->text = reward.empty() ? "" : "Reward: " + reward;
+    offer->active = !reward.empty();
     const size_t tip = placementId.size() % (sizeof(kTips) / sizeof(kTips[0]));
-    Add(*frame, WidgetKind::Text, "Tip", {30, 100}, {500, 120}, Color::White())->text = kTips[tip];
-    countdown_ = Add(*frame, WidgetKind::Text, "Countdown", {30, 230}, {500, 60}, Color::White());
+    Add(*frame, WidgetKind::Text, "Tip", {30, 126}, {500, 96}, Color::White())->text = kTips[tip];
+    countdown_ = Add(*frame, WidgetKind::Text, "Countdown", {30, 226}, {500, 52}, Color::White());
     countdown_->text = "Your reward in " + std::to_string(secondsLeft_) + "s";
+    Add(*frame, WidgetKind::Text, "NoRewardIfClosed", {30, 340}, {340, 44}, Color{1, 1, 1, 0.7f})
+        ->text = "Closing it now gives no reward";
     Widget* close = Add(*frame, WidgetKind::Button, "Close", {380, 330}, {150, 64}, {});
     Add(*close, WidgetKind::Image, "Background", {0, 0}, {150, 64}, Color::FromBytes(150, 60, 50));
     Add(*close, WidgetKind::Text, "Label", {10, 10}, {130, 44}, Color::White())->text = "Close";

@@ -9,8 +9,9 @@
 namespace sawdust {
 
 // The desktop's rewarded video: no advertisement network, so a short reward break instead. A card
-// in the game's colours counts down with a tip; when it reaches 0 the reward is given, and
-// closing it first is a skip. Counted by the scheduler, so it runs with the game's frames.
+// in the game's colours names the reward and counts down with a tip; when it reaches 0 the reward
+// is given, and closing it first is a skip, which the card says gives nothing. Counted by the
+// scheduler, so it runs with the game's frames.
 class RewardBreakAds final : public RewardedAds {
   public:
     static constexpr int kBreakSeconds = 15;
@@ -23,7 +24,8 @@ class RewardBreakAds final : public RewardedAds {
     void Initialize(const std::string& id) override { gameId_ = id; }
     // One break at a time.
     bool IsReady(const std::string&) const override { return card_ == nullptr; }
-    void Show(const std::string& placementId, ResultCallback onResult) override;
+    void Show(const std::string& placementId, const std::string& reward,
+              ResultCallback onResult) override;
     Widget* Card() const { return card_; }
 
   private:

@@ -11,13 +11,15 @@ enum class AdResult { Finished, Skipped, Failed };
 
 // The rewarded-video service: initialised once with the game's identifier, asked whether a video
 // is ready for a placement, and asked to show one, whose outcome arrives through the callback.
+// `reward` names what a finished video gives ("2× Exp for 30 min"), for a service that shows it.
 class RewardedAds {
   public:
     using ResultCallback = std::function<void(AdResult)>;
     virtual ~RewardedAds() = default;
     virtual void Initialize(const std::string& gameId) = 0;
     virtual bool IsReady(const std::string& placementId) const = 0;
-    virtual void Show(const std::string& placementId, ResultCallback onResult) = 0;
+    virtual void Show(const std::string& placementId, const std::string& reward,
+                      ResultCallback onResult) = 0;
 };
 
 // What a scripted video does: plays to one of the three ends, or is not ready to play at all.
@@ -32,8 +34,10 @@ class ScriptedRewardedAds final : public RewardedAds {
     bool IsReady(const std::string&) const override {
         return ready && (outcomes.empty() || outcomes.front() != ScriptedVideo::NotReady);
     }
-    void Show(const std::string& placementId, ResultCallback onResult) override {
+    void Show(const std::string& placementId, const std::string& reward,
+              ResultCallback onResult) override {
         shown.push_back(placementId);
+        rewards.push_back(reward);
         ScriptedVideo outcome = ScriptedVideo::Finished;
         if (!outcomes.empty()) {
             outcome = outcomes.front();
@@ -49,6 +53,7 @@ class ScriptedRewardedAds final : public RewardedAds {
     bool ready = true;
     std::deque<ScriptedVideo> outcomes;
     std::vector<std::string> shown;
+    std::vector<std::string> rewards;  // what each shown video offered
     std::string gameId;
 
   private:

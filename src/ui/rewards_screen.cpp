@@ -2,6 +2,7 @@
 
 #include "ads/ads.h"
 #include "ads/boosts.h"
+#include "ads/duration_text.h"
 #include "core/floating_text.h"
 #include "core/main_menu.h"
 #include "core/objects_list.h"
@@ -122,10 +123,19 @@ void RewardsScreen::BuildShop(Widget& windows) {
 void RewardsScreen::BuildStrip(Widget& root) {
     strip_ = ui::AddPanel(root, "Rewards", kStripAt, {700, kStripHeight});
     Ads& ads = scene_.ads;
-    Widget* video = AddLabelledButton(*strip_, "BonusVideo", {0, 0}, {170, kStripHeight},
-                                      kVideoColor, ads.IsWood() ? "Exp video" : "Speed video");
+    Widget* video =
+        AddLabelledButton(*strip_, "BonusVideo", {0, 0}, {170, kStripHeight}, kVideoColor, "");
     const std::string placement = ads.BonusPlacement();
     video->onClick = [&ads, placement] { ads.ShowAd(placement); };
+    // Near its cap the bonus takes no video.
+    video->refusal = [&ads]() -> std::optional<std::string> {
+        if (ads.updateTimer < 0.9f * ads.maxTimer) return std::nullopt;
+        return "The bonus is nearly full: watch again later";
+    };
+    bonusLabel_ = video->Find("Label");
+    // Where the running bonus's timer shows: how long a video adds.
+    bonusSpan_ = ui::AddText(*video, "Span", {6, kStripHeight - 30}, {158, 26}, kCaption);
+    bonusSpan_->textStyle = TextStyle::Small;
     video->active = false;  // until the periodic check finds a video ready
     scene_.mainMenu.adButtons.push_back(video);
     // The label keeps clear of the running bonus's timer below it.
@@ -185,6 +195,12 @@ void RewardsScreen::BuildStrip(Widget& root) {
 void RewardsScreen::Refresh() {
     // A window over the workshop hides the strip: its buttons would sit on the window's rows.
     strip_->active = !scene_.mainMenu.IsWorkshopCovered();
+    const Ads& ads = scene_.ads;
+    const std::string label = ads.BonusFactorText() + " video";
+    if (bonusLabel_->text != label) bonusLabel_->text = label;
+    const std::string span = "for " + SpanText(ads.GetBonusOffer().seconds);
+    if (bonusSpan_->text != span) bonusSpan_->text = span;
+    bonusSpan_->active = !(ads.inProgressFrame && ads.inProgressFrame->active);
 }
 
 RewardsScreen::~RewardsScreen() {

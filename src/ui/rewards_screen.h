@@ -34,6 +34,8 @@ class RewardsScreen {
     ScreenScene scene_;
     Widget* shop_ = nullptr;
     Widget* strip_ = nullptr;
+    Widget* bonusLabel_ = nullptr;  // the bonus video's reward
+    Widget* bonusSpan_ = nullptr;   // and how long it lasts
     std::vector<CoinPurchases*> items_;
     std::unique_ptr<Widget> floatingDiamondText_;  // the template of the mine's reward text
 };

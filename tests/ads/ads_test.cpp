@@ -41,6 +41,10 @@ TEST(AdTexts, DurationsReadAsTheirFramesShowThem) {
     EXPECT_EQ(SkipAmountText(5400), "-1h 30m");
     EXPECT_EQ(SkipAmountText(3600), "-1h");
     EXPECT_EQ(SkipAmountText(1800), "-30m");
+    EXPECT_EQ(SpanText(1800), "30 min");
+    EXPECT_EQ(SpanText(5400), "1 h 30 min");
+    EXPECT_EQ(SpanText(7200), "2 h");
+    EXPECT_EQ(SpanText(45), "45 s");
 }
 
 struct AdScene : SceneFixture, StandIns {
@@ -76,6 +80,26 @@ TEST(Ads, BonusVideosAddHalfAnHourUpToThreeAndAreRefusedNearTheCap) {
     ads.ShowAd("expBonusVideo");
     EXPECT_FLOAT_EQ(ads.updateTimer, 5400) << "capped";
     EXPECT_EQ(f.platform.activity.questEvents["Ads"].calls, 4);
+}
+
+TEST(Ads, EveryVideoNamesItsRewardFromTheConfiguredValues) {
+    AdScene f;
+    Ads& ads = f.ads();
+    ads.adTimer = 1800;
+    ads.SetValues();
+    EXPECT_EQ(ads.RewardText("expBonusVideo"), "2× Exp for 30 min");
+    ads.ShowAd("expBonusVideo");
+    EXPECT_EQ(f.videos().rewards.back(), "2× Exp for 30 min") << "the video is told its reward";
+    // The fifth video completes the rank: it already gives the larger factor.
+    ads.adExpMultiplierCounter = 4;
+    ads.UpdateValues();
+    ads.updateTimer = 4800;
+    EXPECT_EQ(ads.RewardText("expBonusVideo"), "2.1× Exp for 10 min") << "only up to the cap";
+    ads.researchTimerSkipAmount = 1800;
+    EXPECT_EQ(ads.RewardText("researchSkipVideo"), "30 min off the research");
+    EXPECT_EQ(ads.RewardText("offlineExpVideo"), "2× offline Exp");
+    f.scene->exp.playerLevel = 40;
+    EXPECT_EQ(ads.RewardText("prestigeVideo"), "+40 talent points");
 }
 
 TEST(Ads, SkippedFailedAndUnreadyVideosGiveNothing) {

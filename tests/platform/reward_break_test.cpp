@@ -14,7 +14,8 @@ struct Break {
     std::vector<AdResult> results;
 
     void Show() {
-        ads.Show("expBonusVideo", [this](AdResult r) { results.push_back(r); });
+        ads.Show("expBonusVideo", "2× Exp for 30 min",
+                 [this](AdResult r) { results.push_back(r); });
     }
 };
 
@@ -25,6 +26,7 @@ TEST(RewardBreak, TheCardCountsDownAndThenGivesTheReward) {
     ASSERT_NE(b.ads.Card(), nullptr);
     EXPECT_FALSE(b.ads.IsReady("expBonusVideo")) << "one break at a time";
     EXPECT_EQ(b.ads.Card()->Find("Card/Countdown")->text, "Your reward in 15s");
+    EXPECT_EQ(b.ads.Card()->Find("Card/Reward")->text, "Reward: 2× Exp for 30 min");
     b.scheduler.Advance(5);
     EXPECT_EQ(b.ads.Card()->Find("Card/Countdown")->text, "Your reward in 10s");
     EXPECT_TRUE(b.results.empty());
@@ -35,9 +37,10 @@ TEST(RewardBreak, TheCardCountsDownAndThenGivesTheReward) {
     EXPECT_TRUE(b.ads.IsReady("expBonusVideo"));
 }
 
-TEST(RewardBreak, ClosingTheCardEarlyIsASkipAndNothingMoreComes) {
+TEST(RewardBreak, ClosingTheCardEarlyIsASkipThatItSaysGivesNothing) {
     Break b;
     b.Show();
+    EXPECT_EQ(b.ads.Card()->Find("Card/NoRewardIfClosed")->text, "Closing it now gives no reward");
     b.scheduler.Advance(3);
     b.ads.Card()->Find("Card/Close")->onClick();
     b.scheduler.Advance(30);

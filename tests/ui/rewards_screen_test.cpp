@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "core/scene_fixture.h"
 #include "ui/workshop_screen.h"
 
@@ -83,6 +86,23 @@ TEST(RewardsScreen, TheVideoButtonShowsOnlyWhileAVideoIsReady) {
     EXPECT_TRUE(f.scene->ads.isActive);
     f.scene->Frame(1);
     EXPECT_EQ(f.Node("Rewards/BonusVideo/InProgress/Timer").text, "29m 59s");
+}
+
+TEST(RewardsScreen, TheVideoButtonNamesItsRewardAndTheTimeItAdds) {
+    RewardsFixture f;
+    f.scene->Frame(0.6f);
+    f.screen->Refresh();
+    EXPECT_EQ(f.Node("Rewards/BonusVideo/Label").text, "2× Exp video");
+    EXPECT_EQ(f.Node("Rewards/BonusVideo/Span").text, "for 30 min");
+    EXPECT_TRUE(f.Node("Rewards/BonusVideo/Span").active);
+    f.Node("Rewards/BonusVideo").onClick();
+    f.scene->Frame(1);
+    f.screen->Refresh();
+    EXPECT_FALSE(f.Node("Rewards/BonusVideo/Span").active) << "the running bonus's timer shows";
+    for (int i = 0; i < 2; ++i) f.Node("Rewards/BonusVideo").onClick();
+    f.platform.audio.played.clear();
+    f.Node("Rewards/BonusVideo").onClick();
+    EXPECT_EQ(f.platform.audio.played, std::vector<std::string>{"Refuse"}) << "near the cap";
 }
 
 }  // namespace
