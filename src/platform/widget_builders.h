@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/main_menu.h"
 #include "platform/sprite_ids.h"
 #include "platform/widgets.h"
 
@@ -36,6 +37,15 @@ inline Widget* AddPanel(Widget& parent, const char* name, Vec2 position, Vec2 si
     panel->position = position;
     panel->size = size;
     return panel;
+}
+
+// A full-screen window, out of sight until it opens. It clips its children to itself, so a
+// closed window draws nothing and takes no taps wherever its content has been moved or grown.
+inline Widget* AddWindow(Widget& parent, const char* name) {
+    Widget* window = AddPanel(parent, name, {0, MainMenu::kHiddenWindowY}, {720, 1280});
+    window->clipChildren = true;
+    window->scrollable = false;
+    return window;
 }
 
 // A button draws nothing itself: its look comes from its children.
@@ -79,15 +89,23 @@ inline Widget* AddCloseButton(Widget& parent, Vec2 position, std::function<void(
 }
 
 // Stacks a scrolling list's shown rows from its top, each at its own height and `gap` apart.
-inline void StackRows(const std::vector<Widget*>& rows, Widget& list, float gap) {
+// Rows may sit in a content panel inside the list: it is put back at the list's top and takes
+// the rows' height, while the list, the clipping viewport, keeps its place and size.
+inline void StackRows(const std::vector<Widget*>& rows, Widget& list, float gap,
+                      Widget* content = nullptr) {
     float y = 0;
     for (Widget* row : rows) {
         if (!row->active) continue;
         row->position = {0, y};
         y += row->size.y + gap;
     }
+    const float height = std::max(0.0f, y - gap);
+    if (content) {
+        content->position = {0, 0};
+        content->size = {list.size.x, height};
+    }
     // A list that shrank must not stay scrolled past its end.
-    const float end = std::max(0.0f, y - gap - list.size.y);
+    const float end = std::max(0.0f, height - list.size.y);
     list.scrollOffset = std::clamp(list.scrollOffset, 0.0f, end);
 }
 

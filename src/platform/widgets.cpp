@@ -58,6 +58,7 @@ std::unique_ptr<Widget> Widget::Clone() const {
     copy->fillAmount = fillAmount;
     copy->interactable = interactable;
     copy->clipChildren = clipChildren;
+    copy->scrollable = scrollable;
     copy->scrollOffset = scrollOffset;
     copy->onClick = onClick;
     copy->refusal = refusal;

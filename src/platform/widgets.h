@@ -102,6 +102,8 @@ class Widget {
     // `scrollOffset` units higher (a scrolling list).
     bool clipChildren = false;
     float scrollOffset = 0;
+    // A clipping panel the wheel and drags scroll (a list); a window only clips.
+    bool scrollable = true;
     std::function<void()> onClick;  // Button
     // Button: asked before a press. A line (empty when there is nothing to add) means the press
     // cannot do anything now and says why. A button with one takes presses even while it is not

@@ -104,6 +104,7 @@ class ResearchManager {
     Widget* discoveryIcon = nullptr;
     bool isHidingMaxedResearch = false;
     bool isHidingMaxedDiscovery = false;
+    // The lists' content panels, inside the clipping viewports that stay as built.
     Widget* researchViewport = nullptr;
     Widget* discoveryViewport = nullptr;
     bool isActive = false;

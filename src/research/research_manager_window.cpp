@@ -1,4 +1,5 @@
 // The research window: its two pages, the maxed rows hidden or shown, and the skip dialog.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -90,10 +91,7 @@ void ResearchManager::HideMaxedResearch() {
          discovery ? objects->discoveryUpgrades : objects->researchUpgrades) {
         if (!row || !row->isMaxed || !row->rowWidget || !row->rowWidget->active) continue;
         row->rowWidget->active = false;
-        if (viewport) {
-            viewport->size.y -= kRowHeight;
-            viewport->position.y += kRowHeight / 2;
-        }
+        if (viewport) viewport->size.y = std::max(0.0f, viewport->size.y - kRowHeight);
     }
     Show(hideMaxedResearchButton, false);
     (discovery ? isHidingMaxedDiscovery : isHidingMaxedResearch) = true;
@@ -108,10 +106,7 @@ void ResearchManager::ShowMaxedResearch() {
         // Only the rows this brings back make the list longer.
         if (!row || !row->isMaxed || !row->rowWidget || row->rowWidget->active) continue;
         row->rowWidget->active = true;
-        if (viewport) {
-            viewport->size.y += kRowHeight;
-            viewport->position.y -= kRowHeight / 2;
-        }
+        if (viewport) viewport->size.y += kRowHeight;
     }
     Show(hideMaxedResearchButton, true);
     (discovery ? isHidingMaxedDiscovery : isHidingMaxedResearch) = false;

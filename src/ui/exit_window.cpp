@@ -18,8 +18,7 @@ Widget* AddDialogButton(Widget& parent, const char* name, float x, Color color) 
 }  // namespace
 
 Widget* BuildExitWindow(Widget& windows, MainMenu& mainMenu) {
-    Widget* window =
-        ui::AddPanel(windows, "ExitWindow", {0, MainMenu::kHiddenWindowY}, {720, 1280});
+    Widget* window = ui::AddWindow(windows, "ExitWindow");
     Widget* content = ui::AddPanel(*window, "Content", {0, 0}, {720, 1280});
     ui::AddImage(*content, "Background", {0, 0}, {720, 1280}, {0, 0, 0, 0});
     // Swallows taps so the workshop below cannot be played through the prompt.

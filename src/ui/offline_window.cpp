@@ -27,8 +27,7 @@ Widget* AddWideButton(Widget& parent, const char* name, float y, Color color, co
 }  // namespace
 
 Widget* BuildOfflineWindow(Widget& parent, Exp& exp, Ads& ads) {
-    Widget* window =
-        ui::AddPanel(parent, "OfflineWindow", {0, MainMenu::kHiddenWindowY}, {720, 1280});
+    Widget* window = ui::AddWindow(parent, "OfflineWindow");
     Widget* content = ui::AddPanel(*window, "Content", {0, 0}, {720, 1280});
     ui::AddImage(*content, "Background", {0, 0}, {720, 1280}, {0, 0, 0, 0});
     ui::AddButton(*content, "Blocker", {0, 0}, {720, 1280});

@@ -127,7 +127,7 @@ void Unbind(ResearchUpgrades& row) {
 
 ResearchWindow::ResearchWindow(const ScreenScene& scene, WidgetTree& tree, Widget& windows)
     : scene_(scene) {
-    root_ = AddPanel(windows, "ResearchWindow", {0, MainMenu::kHiddenWindowY}, {720, 1280});
+    root_ = ui::AddWindow(windows, "ResearchWindow");
     content_ = AddPanel(*root_, "Content", {0, 0}, {720, 1280});
     AddImage(*content_, "Background", {0, 0}, {720, 1280}, {0, 0, 0, 0});
     // Swallows taps so the workshop below cannot be played through the window.
@@ -291,12 +291,16 @@ void ResearchWindow::BuildPage(WidgetTree& tree, size_t page,
     list->clipChildren = true;
     lists_[page] = list;
     manager.pages[page] = list;
-    (page == 0 ? manager.researchViewport : manager.discoveryViewport) = list;
+    // The managers grow and shrink the rows' panel as rows show and hide; the list around it is
+    // the viewport that clips them and never moves.
+    Widget* content = AddPanel(*list, "Rows", {0, 0}, {list->size.x, 0});
+    contents_[page] = content;
+    (page == 0 ? manager.researchViewport : manager.discoveryViewport) = content;
     (page == 0 ? scene_.upgradeManager.researchViewport : scene_.upgradeManager.discoveryViewport) =
-        list;
+        content;
     const std::unique_ptr<Widget> rowTemplate = RowTemplate(page == 1);
     for (size_t i = 0; i < rows.size(); ++i) {
-        Widget* widget = tree.Instantiate(*rowTemplate, *list);
+        Widget* widget = tree.Instantiate(*rowTemplate, *content);
         widget->active = i < kFirstRows;
         rows_[page].push_back(widget);
         Bind(*rows[i], *widget, root_);
@@ -305,7 +309,7 @@ void ResearchWindow::BuildPage(WidgetTree& tree, size_t page,
 
 void ResearchWindow::Refresh() {
     for (size_t page = 0; page < lists_.size(); ++page) {
-        ui::StackRows(rows_[page], *lists_[page], kRowGap);
+        ui::StackRows(rows_[page], *lists_[page], kRowGap, contents_[page]);
     }
     const ResearchManager& manager = scene_.researchManager;
     showMaxedButton_->active =

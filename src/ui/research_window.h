@@ -40,6 +40,7 @@ class ResearchWindow {
     Widget* videoButton_ = nullptr;
     Widget* skipDialog_ = nullptr;
     std::array<Widget*, 2> lists_{};
+    std::array<Widget*, 2> contents_{};
     std::array<std::vector<Widget*>, 2> rows_{};
 };
 

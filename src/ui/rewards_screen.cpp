@@ -66,7 +66,7 @@ RewardsScreen::RewardsScreen(const ScreenScene& scene, Widget& root, Widget& win
 }
 
 void RewardsScreen::BuildShop(Widget& windows) {
-    shop_ = ui::AddPanel(windows, "ShopWindow", {0, MainMenu::kHiddenWindowY}, {720, 1280});
+    shop_ = ui::AddWindow(windows, "ShopWindow");
     scene_.mainMenu.shopWindow = shop_;
     Widget* content = ui::AddPanel(*shop_, "Content", {0, 0}, {720, 1280});
     ui::AddButton(*content, "Blocker", {0, 0}, {720, 1280});

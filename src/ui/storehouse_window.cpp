@@ -89,7 +89,7 @@ Widget* AddBar(Widget& parent, const char* name, Vec2 position, Vec2 size, Color
 StorehouseWindow::StorehouseWindow(const ScreenScene& scene, Widget& windows)
     : scene_(scene), storehouse_(scene.storehouse) {
     const int bestLevel = scene.exp.maxLevelAchieved;
-    root_ = AddPanel(windows, "StorehouseWindow", {0, MainMenu::kHiddenWindowY}, {720, 1280});
+    root_ = ui::AddWindow(windows, "StorehouseWindow");
     Widget* content = AddPanel(*root_, "Content", {0, 0}, {720, 1280});
     AddImage(*content, "Background", {0, 0}, {720, 1280}, {0, 0, 0, 0});
     AddButton(*content, "Blocker", {0, 0}, {720, 1280});

@@ -47,7 +47,7 @@ Widget* AddLabelButton(Widget& parent, const char* name, Vec2 position, Vec2 siz
 // a blocker so the game below takes no taps, and a frame.
 Widget* AddOverlay(Widget& parent, const char* name, Vec2 framePosition, Vec2 frameSize,
                    Widget** content) {
-    Widget* root = AddPanel(parent, name, {0, MainMenu::kHiddenWindowY}, {720, 1280});
+    Widget* root = ui::AddWindow(parent, name);
     *content = AddPanel(*root, "Content", {0, 0}, {720, 1280});
     AddImage(**content, "Background", {0, 0}, {720, 1280}, {0, 0, 0, 0});
     AddButton(**content, "Blocker", {0, 0}, {720, 1280});

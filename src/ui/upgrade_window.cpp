@@ -23,7 +23,7 @@ constexpr Color kLockColor = Color::FromBytes(44, 40, 38);
 
 UpgradeWindow::UpgradeWindow(Widget& windows, const char* name, const char* title,
                              MainMenu& mainMenu) {
-    root_ = ui::AddPanel(windows, name, {0, MainMenu::kHiddenWindowY}, {720, 1280});
+    root_ = ui::AddWindow(windows, name);
     content_ = ui::AddPanel(*root_, "Content", {0, 0}, {720, 1280});
     ui::AddImage(*content_, "Background", {0, 0}, {720, 1280}, {0, 0, 0, 0});
     // Swallows taps so the workshop below cannot be played through the window.

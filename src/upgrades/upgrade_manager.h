@@ -180,7 +180,8 @@ class UpgradeManager {
     std::vector<Widget*> talentButtons;
     std::vector<Widget*> researchButtons;
     std::vector<Widget*> pageButtons;
-    // List areas and the shop.
+    // The lists' content panels, grown as rows show (never the clipping viewport around them),
+    // and the shop.
     Widget* workerViewport = nullptr;
     Widget* trainingViewport = nullptr;
     Widget* toolViewport = nullptr;

@@ -78,11 +78,11 @@ void RefreshRowTexts(const std::vector<Row*>& rows, Test test) {
                        [](Row* row, bool shown) { row->ToggleUpgradeAllButton(shown); });
 }
 
-// A list area grows by `amount` and moves by half of it the other way, so its top stays put.
-inline void Grow(Widget* viewport, float amount) {
-    if (!viewport || amount == 0) return;
-    viewport->size.y += amount;
-    viewport->position.y -= amount / 2;
+// A list's content grows by `amount`. Positions are top-left corners, so its top stays put
+// without moving it; it is the content inside the list's clipping viewport, never the viewport.
+inline void Grow(Widget* content, float amount) {
+    if (!content || amount == 0) return;
+    content->size.y = std::max(0.0f, content->size.y + amount);
 }
 
 // Heights of a list row, in the list's own units.

@@ -43,6 +43,13 @@ class Display {
         renderer_->Labels(tree_.Root(), out);
         return out;
     }
+    // The nodes the next frame would draw, with where their pixels fall.
+    std::vector<DrawnNode> Drawn() {
+        std::vector<DrawnNode> out;
+        renderer_->SetCanvas(video_->CanvasScale(), video_->CanvasRect());
+        renderer_->Collect(tree_.Root(), nullptr, out);
+        return out;
+    }
     WidgetTree& Tree() { return tree_; }
 
   private:

@@ -22,7 +22,7 @@ void SearchScroll(Widget& node, const Placement& at, Vec2 point, Widget*& found)
     if (!node.active) return;
     if (node.clipChildren) {
         if (!at.Contains(node, point)) return;
-        found = &node;
+        if (node.scrollable) found = &node;
     }
     const Placement inner = at.Inner(node);
     for (const auto& child : node.Children()) {

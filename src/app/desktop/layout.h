@@ -54,7 +54,7 @@ Widget* ButtonAt(Widget& root, Vec2 point);
 // The last drawn active node with a tooltip containing `point`, or null.
 Widget* TooltipAt(Widget& root, Vec2 point);
 
-// The innermost shown scrolling panel under `point`, or null.
+// The innermost shown scrolling panel under `point`, or null; a window that only clips is none.
 Widget* ScrollAreaAt(Widget& root, Vec2 point);
 // Scrolls a panel by `amount` units (positive: further down its list), kept within its content.
 void ScrollBy(Widget& area, float amount);

@@ -80,8 +80,9 @@ std::vector<Command> Driver::CoreCommands() {
         {"set",
          {Word("TARGET"), Word("FIELD"), Word("VALUE")},
          "sets a field of an object, a manager (by class name), a tool (name without spaces), an "
-         "object's worker or training row (WorkerUpgrades.NODE, TrainingUpgrades.NODE), a goal or "
-         "a talent (by id); setting a stat input recomputes the object's derived values",
+         "object's worker, training, research or discovery row (WorkerUpgrades.NODE, "
+         "TrainingUpgrades.NODE, ResearchUpgrades.NODE, DiscoveryUpgrades.NODE), a goal or a "
+         "talent (by id); setting a stat input recomputes the object's derived values",
          [](Driver& d, const Call& call, J&) { d.Set(call.Text(0), call.Text(1), call.Text(2)); }},
         {"state",
          {},

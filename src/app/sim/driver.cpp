@@ -30,7 +30,8 @@ ManagerEntry Entry(const char* name, T& manager, const FieldTable<T>& table) {
             }};
 }
 
-// "WorkerUpgrades.OakLog": an object's worker or training row, named as `state` lists them.
+// "WorkerUpgrades.OakLog": an object's worker, training, research or discovery row, named as
+// `state` lists them.
 template <typename R>
 R* FindRow(const std::vector<R*>& rows, const std::string& list, const std::string& target) {
     if (target.size() <= list.size() || target.compare(0, list.size() + 1, list + ".") != 0) {
@@ -303,6 +304,12 @@ void Driver::Set(const std::string& target, const std::string& field, const std:
     } else if (TrainingUpgrades* training =
                    FindRow(scene.registry.trainingUpgrades, "TrainingUpgrades", target)) {
         problem = TrainingFields().Set(*training, field, value);
+    } else if (ResearchUpgrades* research =
+                   FindRow(scene.registry.researchUpgrades, "ResearchUpgrades", target)) {
+        problem = ResearchRowFields().Set(*research, field, value);
+    } else if (ResearchUpgrades* discovery =
+                   FindRow(scene.registry.discoveryUpgrades, "DiscoveryUpgrades", target)) {
+        problem = ResearchRowFields().Set(*discovery, field, value);
     } else if (Goals* goal = [&]() -> Goals* {
                    for (Goals* each : scene.registry.goals) {
                        if (each->node == target) return each;

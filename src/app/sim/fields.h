@@ -20,6 +20,7 @@ const FieldTable<FloatingText>& FloatingTextFields();
 const FieldTable<UpgradeManager>& UpgradeManagerFields();
 const FieldTable<QuestManager>& QuestManagerFields();
 const FieldTable<ResearchManager>& ResearchManagerFields();  // research_commands.cpp
+const FieldTable<ResearchUpgrades>& ResearchRowFields();     // research_commands.cpp
 const FieldTable<Goals>& GoalFields();
 const FieldTable<WorkerUpgrades>& WorkerFields();
 const FieldTable<TrainingUpgrades>& TrainingFields();

@@ -9,8 +9,6 @@
 
 namespace sawdust::sim {
 
-namespace {
-
 using J = nlohmann::json;
 
 const FieldTable<ResearchUpgrades>& ResearchRowFields() {
@@ -19,6 +17,8 @@ const FieldTable<ResearchUpgrades>& ResearchRowFields() {
         DescribedTable<R>({{"canStart", [](R& row) { return J(row.CanStart()); }}});
     return table;
 }
+
+namespace {
 
 ResearchUpgrades& RequireRow(CampaignScene& scene, const std::string& node, bool discovery) {
     CraftedObject* object = scene.FindObject(node);

@@ -5,6 +5,7 @@
 #include "app/desktop/rich_text.h"
 #include "app/desktop/synth.h"
 #include "app/desktop/trigger_animator.h"
+#include "ui/widget_builders.h"
 
 namespace sawdust::desktop {
 namespace {
@@ -93,6 +94,28 @@ TEST(ScrollArea, ClipsTapsAndScrollsWithinItsContent) {
     EXPECT_EQ(list->scrollOffset, 140) << "three rows of 80 in a list of 100";
     ScrollBy(*list, -1000);
     EXPECT_EQ(list->scrollOffset, 0);
+}
+
+TEST(ScrollArea, NothingOutsideAClippingAncestorTakesATapNorDoesAClosedWindow) {
+    WidgetTree tree;
+    // A closed window whose content was moved onto the screen, as a list grown by its rows was.
+    Widget* window = ui::AddWindow(tree.Root(), "Window");
+    Widget* content = ui::AddPanel(*window, "Content", {0, -MainMenu::kHiddenWindowY}, {720, 1280});
+    ui::AddButton(*content, "Blocker", {0, 0}, {720, 1280});
+    EXPECT_EQ(ButtonAt(tree.Root(), {360, 640}), nullptr);
+    window->position.y = 0;
+    EXPECT_EQ(ButtonAt(tree.Root(), {360, 640 - MainMenu::kHiddenWindowY}), nullptr)
+        << "an open window clips what lies outside it";
+    EXPECT_EQ(ScrollAreaAt(tree.Root(), {360, 640}), nullptr) << "a window does not scroll";
+
+    // A row two levels under a list, outside it: the list clips it, not only its own children.
+    Widget* list = ui::AddPanel(tree.Root(), "List", {0, 100}, {100, 100});
+    list->clipChildren = true;
+    Widget* rows = ui::AddPanel(*list, "Rows", {0, 0}, {100, 300});
+    ui::AddButton(*rows, "Inside", {0, 0}, {100, 100});
+    ui::AddButton(*rows, "Outside", {0, 150}, {100, 100});
+    EXPECT_EQ(ButtonAt(tree.Root(), {50, 150})->Name(), "Inside");
+    EXPECT_EQ(ButtonAt(tree.Root(), {50, 260}), nullptr);
 }
 
 TEST(Canvas, ShapesAreSolidInsideClearOutsideAndSoftAtTheEdge) {
