@@ -39,6 +39,8 @@ TEST(FieldSet, ValuesOutsideAFieldsRangeAreRefused) {
         {"set WorkerUpgrades.OakLog upgradeCounter -1", "upgradeCounter must be from"},
         {"set TrainingUpgrades.OakLog d_TrainingCostTalent -0.5", "d_TrainingCostTalent must be"},
         {"set WorkerUpgrades.NoSuchLog upgradeCounter 1", "unknown object"},
+        {"set ResearchUpgrades.OakLog researchRank 16", "researchRank must be from 0 to 15"},
+        {"set DiscoveryUpgrades.OakLog researchRank -1", "researchRank must be from"},
     };
     for (const auto& [line, message] : refused) {
         const Reply reply = RunLines(std::string("tap OakLog\n") + line + "\n");
@@ -53,12 +55,15 @@ TEST(FieldSet, TheLargestValuesAFieldHoldsAreAccepted) {
     const Reply reply = RunLines(
         "set OakLog workersHired 2147483647\nset Currencies coins 2147483647\n"
         "set OakLog craftTimer 3.4e38\nset TrainingUpgrades.PineLog upgradeCounter 2147483647\n"
-        "state\n");
+        "set DiscoveryUpgrades.PineLog researchRank 15\nstate\n");
     ASSERT_EQ(reply.exitCode, 0) << reply.last;
     const nlohmann::json& state = reply.last["state"];
     EXPECT_EQ(state["Currencies"]["coins"], 2147483647);
     for (const auto& row : state["TrainingUpgrades"]) {
         EXPECT_EQ(row["upgradeCounter"], row["name"] == "PineLog" ? 2147483647 : 0) << row;
+    }
+    for (const auto& row : state["DiscoveryUpgrades"]) {
+        EXPECT_EQ(row["researchRank"], row["name"] == "PineLog" ? 15 : 0) << row;
     }
     for (const auto& object : state["objects"]) {
         if (object["name"] != "OakLog") continue;

@@ -304,12 +304,14 @@ void Driver::Set(const std::string& target, const std::string& field, const std:
     } else if (TrainingUpgrades* training =
                    FindRow(scene.registry.trainingUpgrades, "TrainingUpgrades", target)) {
         problem = TrainingFields().Set(*training, field, value);
-    } else if (ResearchUpgrades* research =
-                   FindRow(scene.registry.researchUpgrades, "ResearchUpgrades", target)) {
+    } else if (ResearchUpgrades* research = [&] {
+                   ResearchUpgrades* row =
+                       FindRow(scene.registry.researchUpgrades, "ResearchUpgrades", target);
+                   return row ? row
+                              : FindRow(scene.registry.discoveryUpgrades, "DiscoveryUpgrades",
+                                        target);
+               }()) {
         problem = ResearchRowFields().Set(*research, field, value);
-    } else if (ResearchUpgrades* discovery =
-                   FindRow(scene.registry.discoveryUpgrades, "DiscoveryUpgrades", target)) {
-        problem = ResearchRowFields().Set(*discovery, field, value);
     } else if (Goals* goal = [&]() -> Goals* {
                    for (Goals* each : scene.registry.goals) {
                        if (each->node == target) return each;

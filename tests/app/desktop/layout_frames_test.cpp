@@ -12,12 +12,6 @@
 namespace sawdust::desktop {
 namespace {
 
-std::string PathOf(const Widget* node) {
-    std::string path;
-    for (; node && node->Parent(); node = node->Parent()) path = "/" + node->Name() + path;
-    return path;
-}
-
 // A node's rectangle on the canvas (the workshop has no scrolled or scaled panels).
 SDL_Rect RectOf(const Widget& node) {
     float x = 0;

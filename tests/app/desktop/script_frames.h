@@ -15,6 +15,13 @@ struct Rgb {
     int r, g, b;
 };
 
+// A node's path from the root, for messages.
+inline std::string PathOf(const Widget* node) {
+    std::string path;
+    for (; node && node->Parent(); node = node->Parent()) path = "/" + node->Name() + path;
+    return path;
+}
+
 // Real frames of Woodworking driven by script lines, as a player would tap, with the canvas's
 // pixels and the replies read back.
 class ScriptFrames : public ::testing::Test {

@@ -16,12 +16,6 @@
 namespace sawdust::desktop {
 namespace {
 
-std::string PathOf(const Widget* node) {
-    std::string path;
-    for (; node && node->Parent(); node = node->Parent()) path = "/" + node->Name() + path;
-    return path;
-}
-
 bool IsWindowLayer(const Widget* node) {
     return node && (node->Name() == "Windows" || node->Name() == "Overlays") && node->Parent() &&
            !node->Parent()->Parent();
