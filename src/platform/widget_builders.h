@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "core/main_menu.h"
 #include "platform/sprite_ids.h"
 #include "platform/widgets.h"
 
@@ -37,15 +36,6 @@ inline Widget* AddPanel(Widget& parent, const char* name, Vec2 position, Vec2 si
     panel->position = position;
     panel->size = size;
     return panel;
-}
-
-// A full-screen window, out of sight until it opens. It clips its children to itself, so a
-// closed window draws nothing and takes no taps wherever its content has been moved or grown.
-inline Widget* AddWindow(Widget& parent, const char* name) {
-    Widget* window = AddPanel(parent, name, {0, MainMenu::kHiddenWindowY}, {720, 1280});
-    window->clipChildren = true;
-    window->scrollable = false;
-    return window;
 }
 
 // A button draws nothing itself: its look comes from its children.

@@ -3,6 +3,7 @@
 #include "core/main_menu.h"
 #include "platform/sprite_ids.h"
 #include "platform/widget_builders.h"
+#include "ui/window_panel.h"
 
 namespace sawdust {
 

@@ -15,6 +15,7 @@
 #include "research/research_manager.h"
 #include "research/research_upgrades.h"
 #include "ui/row_widgets.h"
+#include "ui/window_panel.h"
 #include "ui/window_records.h"
 #include "upgrades/upgrade_manager.h"
 

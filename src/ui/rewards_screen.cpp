@@ -9,6 +9,7 @@
 #include "platform/sprite_ids.h"
 #include "platform/widget_builders.h"
 #include "progression/currencies.h"
+#include "ui/window_panel.h"
 #include "ui/window_records.h"
 #include "upgrades/coin_purchases.h"
 #include "upgrades/upgrade_manager.h"

@@ -9,6 +9,7 @@
 #include "platform/widget_builders.h"
 #include "progression/exp.h"
 #include "storehouse/storehouse.h"
+#include "ui/window_panel.h"
 #include "upgrades/upgrade_manager.h"
 
 namespace sawdust {

@@ -13,6 +13,7 @@
 #include "talents/talents.h"
 #include "ui/row_widgets.h"
 #include "ui/talent_rows.h"
+#include "ui/window_panel.h"
 #include "upgrades/upgrade_manager.h"
 
 namespace sawdust {

@@ -6,6 +6,7 @@
 #include "platform/sprite_ids.h"
 #include "platform/widget_builders.h"
 #include "ui/row_widgets.h"
+#include "ui/window_panel.h"
 
 namespace sawdust {
 

@@ -5,7 +5,7 @@
 #include "app/desktop/rich_text.h"
 #include "app/desktop/synth.h"
 #include "app/desktop/trigger_animator.h"
-#include "ui/widget_builders.h"
+#include "ui/window_panel.h"
 
 namespace sawdust::desktop {
 namespace {
