@@ -7,6 +7,7 @@
 //   v.Config(key, member, Config<V>{...})  a key of the campaign files, with its default and bounds
 //   v.State(key, member, bound)            state the game changes as it plays
 //   v.Input(key, member, bound)            state the object's formulas read
+//   v.Saved(key, member, bound, SaveSlot)  state kept in the save record (core/saved_fields.h)
 //   v.Reference(key, member)               another object the scene wires in
 //
 // `member` is a member pointer, or for a value inside a member a callable returning a reference.
@@ -15,6 +16,8 @@
 #include <optional>
 
 namespace sawdust {
+
+struct SaveState;
 
 // The range a number must lie in.
 struct FieldBound {
@@ -30,6 +33,18 @@ constexpr FieldBound Above(double min) {
 }
 constexpr FieldBound Between(double min, double max) {
     return {min, max, false};
+}
+
+// Where a saved state field is kept: its member of the save record and its key in the older
+// per-key preferences, after the scene's name ("TotalTalents" is "WoodworkingTotalTalents").
+template <typename R>
+struct SaveSlot {
+    R SaveState::*record;
+    const char* prefKey;
+};
+template <typename R>
+constexpr SaveSlot<R> Slot(R SaveState::*record, const char* prefKey) {
+    return {record, prefKey};
 }
 
 // How a configured text is checked.

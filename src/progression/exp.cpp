@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/campaign_context.h"
+#include "core/saved_fields.h"
 #include "persistence/save_state.h"
 #include "platform/diagnostics.h"
 #include "platform/platform.h"
@@ -211,11 +212,10 @@ void Exp::OnStart() {
 void Exp::SaveData() {
     if (!context || context->devOverride) return;
     if (SaveState* record = SaveRecord(context)) {
-        record->exp = currentExp;
+        SaveFields(*this, *record);
         record->maxExp = maxExp;
         record->level = playerLevel;
         record->maxLevel = maxLevelAchieved;
-        record->expMultiplier = expMultiplier;
     }
     if (const Platform* platform = GetPlatform()) {
         platform->preferences->SetInt(context->sceneName + "MaxLevel", maxLevelAchieved);
@@ -225,7 +225,7 @@ void Exp::SaveData() {
 void Exp::LoadData() {
     const SaveState* record = SaveRecord(context);
     if (!record) return;
-    currentExp = record->exp;
+    LoadFields(*this, *record);
     maxExp = record->maxExp;
     playerLevel = std::clamp(record->level, 0, maxPlayerLevel);
     maxLevelAchieved = std::clamp(record->maxLevel, 0, maxPlayerLevel);
@@ -239,7 +239,6 @@ void Exp::LoadData() {
         maxExp = defaultMaxExp;
         currentExp = 0;
     }
-    expMultiplier = record->expMultiplier;
     previousMaxLevelAchieved = maxLevelAchieved;
     OnStart();
     SetStartInfo();
@@ -250,11 +249,10 @@ void Exp::LoadPrefs() {
     if (!platform) return;
     const PreferenceStore& prefs = *platform->preferences;
     const std::string& scene = context->sceneName;
-    currentExp = prefs.GetFloat(scene + "Exp");
+    LoadFieldPrefs(*this, prefs, scene);
     maxExp = prefs.GetFloat(scene + "MaxExp");
     playerLevel = prefs.GetInt(scene + "Level");
     maxLevelAchieved = prefs.GetInt(scene + "MaxLevel");
-    expMultiplier = prefs.GetFloat(scene + "ExpMultiplier");
     previousMaxLevelAchieved = maxLevelAchieved;
     if (maxExp == 0) {
         // A new game.

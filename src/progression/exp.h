@@ -3,6 +3,7 @@
 #include "core/abbreviate_number.h"
 #include "core/field_description.h"
 #include "core/kinds.h"
+#include "persistence/save_state.h"
 
 namespace sawdust {
 
@@ -91,12 +92,13 @@ class Exp {
     static void Describe(V& v) {
         using E = Exp;
         const FieldBound count = AtLeast(0);
-        v.State("currentExp", &E::currentExp, count);
+        v.Saved("currentExp", &E::currentExp, count, Slot(&SaveState::exp, "Exp"));
         v.State("offlineExp", &E::offlineExp, count);
         v.State("newOfflineExp", &E::newOfflineExp, count);
         v.State("maxExp", &E::maxExp, AtLeast(1));
         v.State("defaultMaxExp", &E::defaultMaxExp, Above(0));
-        v.State("expMultiplier", &E::expMultiplier, count);
+        v.Saved("expMultiplier", &E::expMultiplier, count,
+                Slot(&SaveState::expMultiplier, "ExpMultiplier"));
         v.State("offlineAdExpMultiplier", &E::offlineAdExpMultiplier, count);
         v.State("playerLevel", &E::playerLevel, count);
         v.State("maxPlayerLevel", &E::maxPlayerLevel, AtLeast(1));

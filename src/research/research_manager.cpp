@@ -10,6 +10,7 @@
 #include "core/crafted_object.h"
 #include "core/notifications.h"
 #include "core/objects_list.h"
+#include "core/saved_fields.h"
 #include "persistence/save_state.h"
 #include "platform/platform.h"
 #include "platform/widget_setters.h"
@@ -255,8 +256,7 @@ void ResearchManager::UpdateCoinSkipText(float timer) {
 void ResearchManager::SaveData() {
     SaveState* record = SaveRecord(context);
     if (!record || (context && context->devOverride)) return;
-    record->researchTimer = researchTimer;
-    record->discoveryTimer = discoveryTimer;
+    SaveFields(*this, *record);
     record->researchObject = researchObject;
 }
 
@@ -290,8 +290,8 @@ void ResearchManager::ResumeLoaded() {
 void ResearchManager::LoadData() {
     const SaveState* record = SaveRecord(context);
     if (record) {
-        researchTimer = record->researchTimer;
-        discoveryTimer = record->discoveryTimer;
+        LoadFields(*this, *record);
+        // May be negative: no item.
         researchObject = record->researchObject;
     }
     ResumeLoaded();

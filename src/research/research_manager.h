@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/field_description.h"
+#include "persistence/save_state.h"
 
 namespace sawdust {
 
@@ -114,8 +115,10 @@ class ResearchManager {
     template <typename V>
     static void Describe(V& v) {
         using M = ResearchManager;
-        v.State("researchTimer", &M::researchTimer, AtLeast(0));
-        v.State("discoveryTimer", &M::discoveryTimer, AtLeast(0));
+        v.Saved("researchTimer", &M::researchTimer, AtLeast(0),
+                Slot(&SaveState::researchTimer, "ResearchTimer"));
+        v.Saved("discoveryTimer", &M::discoveryTimer, AtLeast(0),
+                Slot(&SaveState::discoveryTimer, "DiscoveryTimer"));
         v.State("researchObject", &M::researchObject, AtLeast(0));
         v.State("pageSelected", &M::pageSelected, Between(0, 1));
         v.State("isActive", &M::isActive);

@@ -7,6 +7,7 @@
 
 #include "core/abbreviate_number.h"
 #include "core/kinds.h"
+#include "persistence/save_state.h"
 #include "storehouse/storehouse_config.h"
 
 namespace sawdust {
@@ -185,15 +186,18 @@ void Storehouse::Describe(V& v) {
     using S = Storehouse;
     StorehouseConfig::Describe(v);
     v.State("quantity", &S::quantity, AtLeast(0));
-    v.State("maxStash", &S::maxStash, AtLeast(0));
-    v.State("storehouseRank", &S::storehouseRank, Between(0, MAXRANK));
-    v.State("storehouseLevel", &S::storehouseLevel, AtLeast(0));
+    v.Saved("maxStash", &S::maxStash, AtLeast(0), Slot(&SaveState::maxStash, "StashAmount"));
+    v.Saved("storehouseRank", &S::storehouseRank, Between(0, MAXRANK),
+            Slot(&SaveState::storehouseRank, "StorehouseRank"));
+    v.Saved("storehouseLevel", &S::storehouseLevel, AtLeast(0),
+            Slot(&SaveState::storehouseLevel, "StorehouseLevel"));
     v.State("percentFactor", &S::percentFactor, Between(10, 100));
     v.State("pageSelected", &S::pageSelected, Between(0, kPageCount - 1));
     v.State("windowSelected", &S::windowSelected, Between(0, 1));
-    v.State("storehouseExp", &S::storehouseExp, AtLeast(0));
+    v.Saved("storehouseExp", &S::storehouseExp, AtLeast(0),
+            Slot(&SaveState::storehouseExp, "StorehouseExp"));
     v.State("storehouseMaxExp", &S::storehouseMaxExp, AtLeast(1));
-    v.State("scrap", &S::scrap, AtLeast(0));
+    v.Saved("scrap", &S::scrap, AtLeast(0), Slot(&SaveState::scrap, "Scrap"));
     v.State("decayRate", &S::decayRate, AtLeast(1));
     v.State("activeUpgradeNumber", &S::activeUpgradeNumber, Between(0, kScrapyardWindows - 1));
     v.State("timeSinceLastOpenedGame", &S::timeSinceLastOpenedGame);

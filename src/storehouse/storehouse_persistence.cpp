@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/campaign_context.h"
+#include "core/saved_fields.h"
 #include "persistence/save_state.h"
 #include "platform/diagnostics.h"
 #include "platform/platform.h"
@@ -50,12 +51,8 @@ void Storehouse::SaveData() {
     if (!context || context->prestigeOverride) return;
     SaveState* record = SaveRecord(context);
     if (!record) return;
-    record->storehouseExp = storehouseExp;
+    SaveFields(*this, *record);
     record->storehouseMaxExp = storehouseMaxExp;
-    record->storehouseRank = storehouseRank;
-    record->storehouseLevel = storehouseLevel;
-    record->maxStash = maxStash;
-    record->scrap = scrap;
     record->scrapyardRanks = std::vector<int32_t>(upgradeRanks.begin(), upgradeRanks.end());
 }
 
@@ -63,12 +60,8 @@ void Storehouse::LoadData() {
     SaveState* record = SaveRecord(context);
     if (!record) return;
     // A damaged record cannot leave the storehouse somewhere no contribution could reach.
-    storehouseExp = FiniteAtLeastZero(record->storehouseExp);
+    LoadFields(*this, *record);
     storehouseMaxExp = FiniteAtLeastZero(record->storehouseMaxExp);
-    storehouseRank = std::clamp(record->storehouseRank, 0, MAXRANK);
-    storehouseLevel = std::max(record->storehouseLevel, 0);
-    maxStash = std::max(record->maxStash, 0);
-    scrap = std::max<int64_t>(record->scrap, 0);
     upgradeRanks = startingRanks;
     if (record->scrapyardRanks && record->scrapyardRanks->size() == 3) {
         // The older layout had three upgrades, now the second, fourth and fifth.
@@ -110,12 +103,8 @@ void Storehouse::LoadPrefs() {
         prefs.SetInt(scene + "StorehouseRank", prefs.GetInt(scene + "WorkshopRank"));
         prefs.SetInt(scene + "StorehouseLevel", prefs.GetInt(scene + "WorkshopLevel"));
     }
-    storehouseExp = FiniteAtLeastZero(prefs.GetFloat(scene + "StorehouseExp"));
+    LoadFieldPrefs(*this, prefs, scene);
     storehouseMaxExp = FiniteAtLeastZero(prefs.GetFloat(scene + "StorehouseMaxExp"));
-    storehouseRank = std::clamp(prefs.GetInt(scene + "StorehouseRank"), 0, MAXRANK);
-    storehouseLevel = std::max(prefs.GetInt(scene + "StorehouseLevel"), 0);
-    maxStash = std::max(prefs.GetInt(scene + "StashAmount"), 0);
-    scrap = std::max(prefs.GetInt(scene + "Scrap"), 0);
     for (size_t i = 0; i < upgradeRanks.size(); ++i) {
         const std::string key = scene + "Scrapyard" + std::to_string(i);
         upgradeRanks[i] = prefs.HasKey(key) ? ClampRank(prefs.GetInt(key)) : startingRanks[i];

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/field_description.h"
+#include "persistence/save_state.h"
 #include "platform/sprite_ids.h"
 
 namespace sawdust {
@@ -117,12 +118,17 @@ class TalentManager {
     static void Describe(V& v) {
         using T = TalentManager;
         const FieldBound count = AtLeast(0);
-        v.State("totalTalents", &T::totalTalents, count);
-        v.State("unusedTalents", &T::unusedTalents, count);
-        v.State("unclaimedTalents", &T::unclaimedTalents, count);
-        v.State("unclaimedDiamonds", &T::unclaimedDiamonds, count);
-        v.State("conversionCost", &T::conversionCost, count);
-        v.State("resetAmount", &T::resetAmount, count);
+        using S = SaveState;
+        v.Saved("totalTalents", &T::totalTalents, count, Slot(&S::totalTalents, "TotalTalents"));
+        v.Saved("unusedTalents", &T::unusedTalents, count,
+                Slot(&S::unusedTalents, "UnusedTalents"));
+        v.Saved("unclaimedTalents", &T::unclaimedTalents, count,
+                Slot(&S::unclaimedTalents, "UnclaimedTalents"));
+        v.Saved("unclaimedDiamonds", &T::unclaimedDiamonds, count,
+                Slot(&S::unclaimedDiamonds, "UnclaimedDiamonds"));
+        v.Saved("conversionCost", &T::conversionCost, count,
+                Slot(&S::conversionCost, "ConversionCost"));
+        v.Saved("resetAmount", &T::resetAmount, count, Slot(&S::resetAmount, "TalentResetAmount"));
         v.Reference("exp", &T::exp);
         v.Reference("currencies", &T::currencies);
         v.Reference("context", &T::context);

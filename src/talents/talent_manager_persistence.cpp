@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/campaign_context.h"
+#include "core/saved_fields.h"
 #include "persistence/save_state.h"
 #include "platform/platform.h"
 #include "progression/exp.h"
@@ -14,11 +15,6 @@
 namespace sawdust {
 
 namespace {
-
-// Counters a sound game never drives below zero.
-int NotNegative(int32_t value) {
-    return std::max<int32_t>(value, 0);
-}
 
 void LoadRanks(const std::vector<Talents*>& list, const SaveArray<int32_t>& ranks) {
     if (!ranks) return;
@@ -40,12 +36,7 @@ void TalentManager::SaveData() {
     if (context && context->devOverride) return;
     SaveState* record = SaveRecord(context);
     if (!record) return;
-    record->totalTalents = totalTalents;
-    record->unusedTalents = unusedTalents;
-    record->unclaimedTalents = unclaimedTalents;
-    record->unclaimedDiamonds = unclaimedDiamonds;
-    record->resetAmount = resetAmount;
-    record->conversionCost = conversionCost;
+    SaveFields(*this, *record);
     SetDataLength();
 }
 
@@ -58,12 +49,7 @@ void TalentManager::SetDataLength() {
 
 void TalentManager::LoadData() {
     if (const SaveState* record = SaveRecord(context)) {
-        totalTalents = NotNegative(record->totalTalents);
-        unusedTalents = NotNegative(record->unusedTalents);
-        unclaimedTalents = NotNegative(record->unclaimedTalents);
-        unclaimedDiamonds = NotNegative(record->unclaimedDiamonds);
-        resetAmount = NotNegative(record->resetAmount);
-        conversionCost = NotNegative(record->conversionCost);
+        LoadFields(*this, *record);
         OnStart();
         LoadRanks(talents, record->talents);
         LoadRanks(diamondTalents, record->diamondTalents);
@@ -79,17 +65,11 @@ void TalentManager::LoadPrefs() {
     const Platform* platform = context ? context->platform : nullptr;
     if (platform && platform->preferences) {
         PreferenceStore& prefs = *platform->preferences;
-        const std::string& scene = context->sceneName;
-        totalTalents = NotNegative(prefs.GetInt(scene + "TotalTalents"));
-        unusedTalents = NotNegative(prefs.GetInt(scene + "UnusedTalents"));
-        unclaimedTalents = NotNegative(prefs.GetInt(scene + "UnclaimedTalents"));
-        unclaimedDiamonds = NotNegative(prefs.GetInt(scene + "UnclaimedDiamonds"));
-        resetAmount = NotNegative(prefs.GetInt(scene + "TalentResetAmount"));
+        LoadFieldPrefs(*this, prefs, context->sceneName);
+        // The oldest saves kept one conversion cost for both campaigns.
         if (prefs.HasKey("ConversionCost")) {
-            conversionCost = NotNegative(prefs.GetInt("ConversionCost"));
+            conversionCost = std::max(prefs.GetInt("ConversionCost"), 0);
             prefs.DeleteKey("ConversionCost");
-        } else {
-            conversionCost = NotNegative(prefs.GetInt(scene + "ConversionCost"));
         }
     }
     for (Talents* talent : talents) talent->LoadPrefs();

@@ -33,6 +33,8 @@ struct MissingReferences {
     void State(const char*, M, FieldBound = {}) {}
     template <typename M>
     void Input(const char*, M, FieldBound = {}) {}
+    template <typename M, typename S>
+    void Saved(const char*, M, FieldBound, S) {}
     template <typename M>
     void Reference(const char* key, M member) {
         const auto& value = object.*member;
@@ -133,6 +135,8 @@ struct ConfigKeys {
     void State(const char*, M, FieldBound = {}) {}
     template <typename M>
     void Input(const char*, M, FieldBound = {}) {}
+    template <typename M, typename S>
+    void Saved(const char*, M, FieldBound, S) {}
     template <typename M>
     void Reference(const char*, M) {}
 };

@@ -82,6 +82,10 @@ class TableBuilder {
     void Input(const char* key, M member, FieldBound bound = {}) {
         Add(key, member, bound, true);
     }
+    template <typename M, typename R>
+    void Saved(const char* key, M member, FieldBound bound, SaveSlot<R>) {
+        Add(key, member, bound, false);
+    }
     template <typename M>
     void Reference(const char*, M) {}
 

@@ -1,7 +1,9 @@
 // The managers' persistence in the campaign's fixed order: the record load, the save and the
 // older per-key load all walk the managers the same way.
-#include "scene/campaign_scene.h"
+#include <type_traits>
+
 #include "persistence/manager/save_manager.h"
+#include "scene/campaign_scene.h"
 
 namespace sawdust {
 
@@ -11,57 +13,42 @@ bool IsFirstCampaign(const CampaignScene& scene) {
     return scene.SceneName() == "Woodworking";
 }
 
+// Calls `step` on every manager that persists, in the one order the campaign keeps; the
+// tutorial exists only in the first campaign.
+template <typename Step>
+void ForEachManager(CampaignScene& s, const Step& step) {
+    step(s.exp);
+    step(s.ads);
+    step(s.boosts);
+    step(s.character);
+    step(s.storehouse);
+    step(s.currencies);
+    step(s.talentManager);
+    step(s.questManager);
+    step(s.enhancements);
+    step(s.upgradeManager);
+    step(s.objectManager);
+    if (IsFirstCampaign(s)) step(s.tutorial);
+}
+
 }  // namespace
 
 void SaveManager::CallSaveData() {
-    CampaignScene& s = *scene_;
-    s.exp.SaveData();
-    s.ads.SaveData();
-    s.boosts.SaveData();
-    s.character.SaveData();
-    s.storehouse.SaveData();
-    s.currencies.SaveData();
-    s.talentManager.SaveData();
-    s.questManager.SaveData();
-    s.enhancements.SaveData();
-    s.upgradeManager.SaveData();
-    s.objectManager.SaveData();
-    // The tutorial is saved until it is finished, and only where it exists.
-    if (IsFirstCampaign(s) && s.tutorial.tutorialProgress < Tutorial::kLastStep) {
-        s.tutorial.SaveData();
-    }
+    ForEachManager(*scene_, [](auto& manager) {
+        // The tutorial is saved until it is finished.
+        if constexpr (std::is_same_v<std::remove_cvref_t<decltype(manager)>, Tutorial>) {
+            if (manager.tutorialProgress >= Tutorial::kLastStep) return;
+        }
+        manager.SaveData();
+    });
 }
 
 void SaveManager::CallLoadData() {
-    CampaignScene& s = *scene_;
-    s.exp.LoadData();
-    s.ads.LoadData();
-    s.boosts.LoadData();
-    s.character.LoadData();
-    s.storehouse.LoadData();
-    s.currencies.LoadData();
-    s.talentManager.LoadData();
-    s.questManager.LoadData();
-    s.enhancements.LoadData();
-    s.upgradeManager.LoadData();
-    s.objectManager.LoadData();
-    if (IsFirstCampaign(s)) s.tutorial.LoadData();
+    ForEachManager(*scene_, [](auto& manager) { manager.LoadData(); });
 }
 
 void SaveManager::CallLoadPrefs() {
-    CampaignScene& s = *scene_;
-    s.exp.LoadPrefs();
-    s.ads.LoadPrefs();
-    s.boosts.LoadPrefs();
-    s.character.LoadPrefs();
-    s.storehouse.LoadPrefs();
-    s.currencies.LoadPrefs();
-    s.talentManager.LoadPrefs();
-    s.questManager.LoadPrefs();
-    s.enhancements.LoadPrefs();
-    s.upgradeManager.LoadPrefs();
-    s.objectManager.LoadPrefs();
-    if (IsFirstCampaign(s)) s.tutorial.LoadPrefs();
+    ForEachManager(*scene_, [](auto& manager) { manager.LoadPrefs(); });
 }
 
 }  // namespace sawdust
