@@ -6,12 +6,14 @@
 #include <string>
 
 #include "../tests/platform/temp_folder.h"
+#include "platform/clock.h"
 #include "platform/sqlite_preferences.h"
 
 namespace sawdust {
 namespace {
 
 constexpr int kLateGameKeys = 400;
+const SystemClock kClock;
 
 void Fill(SqlitePreferenceStore& store) {
     for (int i = 0; i < kLateGameKeys; ++i) store.SetFloat("Object" + std::to_string(i), 1.5f * i);
@@ -19,7 +21,7 @@ void Fill(SqlitePreferenceStore& store) {
 
 void BM_PreferenceSet(benchmark::State& state) {
     fixtures::TempFolder temp;
-    SqlitePreferenceStore store(DataFolder(temp.path()));
+    SqlitePreferenceStore store(DataFolder(temp.path()), kClock);
     int32_t coins = 0;
     for (auto _ : state) store.SetInt("Coins", ++coins);
     state.SetItemsProcessed(state.iterations());
@@ -28,7 +30,7 @@ BENCHMARK(BM_PreferenceSet)->Unit(benchmark::kMicrosecond);
 
 void BM_PreferenceGet(benchmark::State& state) {
     fixtures::TempFolder temp;
-    SqlitePreferenceStore store(DataFolder(temp.path()));
+    SqlitePreferenceStore store(DataFolder(temp.path()), kClock);
     Fill(store);
     int i = 0;
     for (auto _ : state) {
@@ -42,11 +44,11 @@ BENCHMARK(BM_PreferenceGet);
 void BM_PreferenceOpenLateGame(benchmark::State& state) {
     fixtures::TempFolder temp;
     {
-        SqlitePreferenceStore store(DataFolder(temp.path()));
+        SqlitePreferenceStore store(DataFolder(temp.path()), kClock);
         Fill(store);
     }
     for (auto _ : state) {
-        SqlitePreferenceStore store(DataFolder(temp.path()));
+        SqlitePreferenceStore store(DataFolder(temp.path()), kClock);
         benchmark::DoNotOptimize(store.HasKey("Object0"));
     }
 }

@@ -9,6 +9,8 @@
 #include <cstring>
 #include <system_error>
 
+#include "platform/clock.h"
+
 namespace sawdust {
 namespace {
 
@@ -86,7 +88,9 @@ FileStatus DataFolder::ReadFile(std::string_view name, std::vector<uint8_t>& byt
     bytes.clear();
     fs::path path;
     if (auto status = Resolve(name, path); !status.ok()) return status;
-    Descriptor file(OpenRetrying(path, O_RDONLY));
+    // Not blocking: a named pipe without a writer would hold the open until one came. The kind
+    // of file is checked right after, on what was opened.
+    Descriptor file(OpenRetrying(path, O_RDONLY | O_NONBLOCK));
     if (file.get() < 0) return Failure("cannot open", path, errno);
     struct stat info {};
     if (::fstat(file.get(), &info) != 0) return Failure("cannot stat", path, errno);
@@ -190,6 +194,19 @@ FileStatus DataFolder::List(std::vector<std::string>& names) const {
     if (error) return Failure("cannot list", root_, error.value());
     std::sort(names.begin(), names.end());
     return {};
+}
+
+std::string DataFolder::AsideName(std::string_view name, const Clock& clock) const {
+    // Sortable, whole seconds, and free of characters some file systems refuse.
+    const DateTime now = clock.UtcNow();
+    std::string stamp =
+        DateTime{now.ticks - now.ticks % DateTime::kTicksPerSecond, DateTimeKind::Utc}
+            .ToIsoString();
+    std::erase_if(stamp, [](char c) { return c == '-' || c == ':'; });
+    const std::string base = std::string(name) + ".corrupt-" + stamp;
+    std::string aside = base;
+    for (int n = 2; Exists(aside); ++n) aside = base + "-" + std::to_string(n);
+    return aside;
 }
 
 }  // namespace sawdust

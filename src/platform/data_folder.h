@@ -10,6 +10,8 @@
 
 namespace sawdust {
 
+class Clock;
+
 // Outcome of a file operation; failures carry a message that names the file and the cause.
 struct FileStatus {
     enum class Code { Ok, NotFound, Failed, Interrupted };
@@ -57,6 +59,10 @@ class DataFolder {
     FileStatus Rename(std::string_view from, std::string_view to) const;
     // Names of the regular files in the folder, sorted; none when the folder does not exist.
     FileStatus List(std::vector<std::string>& names) const;
+
+    // A free name beside `name` for a damaged file kept for the player:
+    // "<name>.corrupt-20260101T120000Z" by the game's clock, then "-2", "-3", ... when taken.
+    std::string AsideName(std::string_view name, const Clock& clock) const;
 
     // Called before each step of every WriteFile; returning true abandons the write right there.
     void SetInterruptForTesting(std::function<bool(WriteStep)> interrupt) {

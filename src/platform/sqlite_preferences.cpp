@@ -59,16 +59,6 @@ bool IsDamage(int rc) {
     return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
 }
 
-// "20260101T120000Z": sortable and free of characters some file systems refuse.
-std::string FileTimeStamp() {
-    const DateTime now = SystemClock{}.UtcNow();
-    std::string text =
-        DateTime{now.ticks - now.ticks % DateTime::kTicksPerSecond, DateTimeKind::Utc}
-            .ToIsoString();
-    std::erase_if(text, [](char c) { return c == '-' || c == ':'; });
-    return text;
-}
-
 }  // namespace
 
 // Damage means the file is moved aside and a new one started; anything else (busy, I/O errors)
@@ -78,9 +68,12 @@ struct SqlitePreferenceStore::OpenFailure {
     std::string reason;
 };
 
-SqlitePreferenceStore::SqlitePreferenceStore(DataFolder folder, std::string fileName,
-                                             PlatformLog log)
-    : folder_(std::move(folder)), fileName_(std::move(fileName)), log_(std::move(log)) {
+SqlitePreferenceStore::SqlitePreferenceStore(DataFolder folder, const Clock& clock,
+                                             std::string fileName, PlatformLog log)
+    : folder_(std::move(folder)),
+      clock_(&clock),
+      fileName_(std::move(fileName)),
+      log_(std::move(log)) {
     if (!log_) log_ = [](const std::string& line) { std::cerr << line << '\n'; };
     Open();
 }
@@ -215,9 +208,7 @@ void SqlitePreferenceStore::Close() {
 }
 
 void SqlitePreferenceStore::MoveAside(const std::string& reason) {
-    const std::string base = fileName_ + ".corrupt-" + FileTimeStamp();
-    std::string aside = base;
-    for (int n = 2; folder_.Exists(aside); ++n) aside = base + "-" + std::to_string(n);
+    const std::string aside = folder_.AsideName(fileName_, *clock_);
     if (const FileStatus moved = folder_.Rename(fileName_, aside); !moved.ok()) {
         log_("preferences: " + reason + "; cannot move it aside: " + moved.message);
         return;
@@ -267,6 +258,7 @@ void SqlitePreferenceStore::Changed(const std::string& key) {
 // Writes every change not yet on disk in one transaction, so a retry after a failure either
 // lands whole or not at all.
 void SqlitePreferenceStore::Flush() {
+    if (beforeWrite_) beforeWrite_();
     bool ok = Run(db_, "BEGIN IMMEDIATE") == SQLITE_OK;
     if (ok) {
         ok = !unsavedEraseAll_ || Step(eraseAll_);

@@ -12,6 +12,8 @@ struct sqlite3_stmt;
 
 namespace sawdust {
 
+class Clock;
+
 // Receives diagnostic lines; nothing here reaches the player.
 using PlatformLog = std::function<void(const std::string&)>;
 
@@ -30,9 +32,9 @@ class SqlitePreferenceStore final : public PreferenceStore {
   public:
     static constexpr const char* kDefaultFileName = "preferences.db";
 
-    // Logs to stderr when `log` is empty.
-    explicit SqlitePreferenceStore(DataFolder folder, std::string fileName = kDefaultFileName,
-                                   PlatformLog log = {});
+    // Logs to stderr when `log` is empty. `clock` names the damaged files kept aside.
+    SqlitePreferenceStore(DataFolder folder, const Clock& clock,
+                          std::string fileName = kDefaultFileName, PlatformLog log = {});
     ~SqlitePreferenceStore() override;
     SqlitePreferenceStore(const SqlitePreferenceStore&) = delete;
     SqlitePreferenceStore& operator=(const SqlitePreferenceStore&) = delete;
@@ -51,6 +53,9 @@ class SqlitePreferenceStore final : public PreferenceStore {
     bool IsPersistent() const { return db_ != nullptr; }
     std::string SessionOnlyReason() const override { return IsPersistent() ? "" : sessionOnly_; }
 
+    // Called before every write to disk: the kill tests stop the process there.
+    void SetBeforeWriteForTesting(std::function<void()> hook) { beforeWrite_ = std::move(hook); }
+
   private:
     struct OpenFailure;
 
@@ -64,6 +69,7 @@ class SqlitePreferenceStore final : public PreferenceStore {
     bool WriteKey(const std::string& key);
 
     DataFolder folder_;
+    const Clock* clock_;
     std::string fileName_;
     PlatformLog log_;
     std::string sessionOnly_;  // why no file could be used
@@ -75,6 +81,7 @@ class SqlitePreferenceStore final : public PreferenceStore {
     // Changes not yet on disk because a write failed; retried with the next change.
     std::set<std::string> unsaved_;
     bool unsavedEraseAll_ = false;
+    std::function<void()> beforeWrite_;
 };
 
 }  // namespace sawdust

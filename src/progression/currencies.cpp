@@ -99,11 +99,10 @@ void Currencies::UpdateCurrencies() {
     }
 }
 
+// Only the record: the shared "Coins" key is written with the file that holds this balance, so
+// a kill between a payment and the save of what it bought loses neither side alone.
 void Currencies::SaveData() {
     if (!loaded_ || (context && context->devOverride)) return;
-    if (const Platform* platform = PlatformOf(context)) {
-        platform->preferences->SetInt(kCoinsKey, coins);
-    }
     WriteRecord();
 }
 

@@ -15,8 +15,9 @@ class Widget;
 struct ObjectsList;
 
 // Coins (shared by both campaigns through the "Coins" preference) and the campaign's diamonds.
-// Every change goes through AdjustCoins or AdjustDiamonds, which persist the balance at once,
-// refresh the labels and wake the shop and talent markers.
+// Every change goes through AdjustCoins or AdjustDiamonds, which put the balance into the record
+// at once (the save manager writes it, and the shared key with it), refresh the labels and wake
+// the shop and talent markers.
 class Currencies {
   public:
     // The shared balance's preference; without it, a loaded record keeps its own coins.

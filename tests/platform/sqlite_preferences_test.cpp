@@ -13,6 +13,7 @@
 #include <limits>
 #include <memory>
 
+#include "platform/clock.h"
 #include "platform/temp_folder.h"
 
 namespace sawdust {
@@ -26,11 +27,13 @@ class SqlitePreferenceStoreTest : public ::testing::Test {
   protected:
     fixtures::TempFolder temp;
     DataFolder folder{temp.path() / "data"};
+    // Far from the machine's own time: damaged files are named by the game's clock.
+    ManualClock clock{DateTime::FromUnixSeconds(1'927'685'106)};  // 2031-02-01T04:05:06Z
     std::vector<std::string> log;
 
     std::unique_ptr<SqlitePreferenceStore> Open() {
         return std::make_unique<SqlitePreferenceStore>(
-            folder, SqlitePreferenceStore::kDefaultFileName,
+            folder, clock, SqlitePreferenceStore::kDefaultFileName,
             [this](const std::string& line) { log.push_back(line); });
     }
     std::vector<std::string> Files() {
@@ -157,7 +160,7 @@ TEST_F(SqlitePreferenceStoreTest, ChangesSurviveAKillRightAfterTheCallReturns) {
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-        SqlitePreferenceStore store(folder, SqlitePreferenceStore::kDefaultFileName,
+        SqlitePreferenceStore store(folder, clock, SqlitePreferenceStore::kDefaultFileName,
                                     [](const std::string&) { ::_exit(3); });
         store.SetInt("Coins", 500);
         store.SetFloat("Exp", 12.75f);
@@ -240,7 +243,7 @@ TEST_F(SqlitePreferenceStoreTest, DamagedFilesAreMovedAsideAndAFreshStoreWorks) 
         const auto files = Files();
         ASSERT_GE(files.size(), 2u);
         EXPECT_EQ(files[0], "preferences.db");
-        EXPECT_THAT(files[1], StartsWith("preferences.db.corrupt-"));
+        EXPECT_EQ(files[1], "preferences.db.corrupt-20310201T040506Z");
         if (std::string(c.name) == "not a database") {
             EXPECT_THAT(files, Contains(files[1] + "-wal"));
         }
@@ -274,7 +277,7 @@ TEST_F(SqlitePreferenceStoreTest, AFailedWriteHoldsForTheSessionAndIsRetriedWith
 
 TEST_F(SqlitePreferenceStoreTest, WithoutAUsableFolderValuesLastForTheSession) {
     std::ofstream(temp.path() / "blocker") << "a file where the folder should be";
-    SqlitePreferenceStore store(DataFolder(temp.path() / "blocker"),
+    SqlitePreferenceStore store(DataFolder(temp.path() / "blocker"), clock,
                                 SqlitePreferenceStore::kDefaultFileName,
                                 [this](const std::string& line) { log.push_back(line); });
     EXPECT_FALSE(store.IsPersistent());

@@ -35,9 +35,14 @@ TEST(Currencies, OnlyIncomeCountsTowardTheAchievements) {
 TEST(Currencies, CoinsFollowThePlayerToTheOtherCampaignAndDiamondsStay) {
     ProgressionScene wood;
     wood.platform.preferences.SetInt("WoodworkingUnusedDiamonds", 7);
-    wood.Build();
+    const Platform view = wood.platform.View();
+    SaveManager manager(view);
+    wood.Build(&manager);
     wood.scene->currencies.AdjustCoins(40);
     EXPECT_EQ(wood.scene->currencies.diamonds, 7);
+    // The shared balance is written with the save that holds what the coins paid for.
+    EXPECT_EQ(wood.platform.preferences.GetInt("Coins"), 0);
+    manager.Save();
     EXPECT_EQ(wood.platform.preferences.GetInt("Coins"), 40);
 
     ProgressionScene metal;

@@ -18,14 +18,14 @@ enum class Fate {
     Keep,     // as before the prestige
     Reset,    // as in a new campaign
     Claim,    // the talent points and diamonds earned by levels become spendable
-    Stamp,    // the time of the save
+    Stamp,    // stamped by every save: its time, its count
     Redrawn,  // the quest board draws its slots anew
     Counted,  // the best level reported for the achievement, brought up to date by any start
 };
 
 const std::map<std::string_view, Fate> kFates = {
     {"lastSaveTime", Fate::Stamp},
-    {"saveCount", Fate::Keep},
+    {"saveCount", Fate::Stamp},
     {"exp", Fate::Reset},
     {"maxExp", Fate::Reset},
     {"expMultiplier", Fate::Keep},

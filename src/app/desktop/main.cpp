@@ -139,12 +139,13 @@ int Transfer(const Options& options) {
     const CampaignDataResult loaded =
         LoadCampaignData(options.dataDir + "/" + PlayedGame::kCampaignFile);
     if (!loaded.data) return Fail(loaded.error.message);
+    const SystemClock clock;
     // Only a store that is there can hold the coin balance an import drops; none is made for it.
     std::unique_ptr<SqlitePreferenceStore> preferences;
     const DataFolder folder(options.userDataDir);
     const SaveTransfer transfer(folder, loaded.data->scene, [&]() -> PreferenceStore* {
         if (!folder.Exists(SqlitePreferenceStore::kDefaultFileName)) return nullptr;
-        preferences = std::make_unique<SqlitePreferenceStore>(folder);
+        preferences = std::make_unique<SqlitePreferenceStore>(folder, clock);
         return preferences.get();
     });
     std::string error;
@@ -164,8 +165,8 @@ int Play(const Options& options, DesktopPlatform& platform, Display& display) {
     if (!std::filesystem::is_directory(options.userDataDir, ignored)) {
         return Fail("cannot create the user data folder " + options.userDataDir);
     }
-    platform.durablePreferences =
-        std::make_unique<SqlitePreferenceStore>(DataFolder(options.userDataDir));
+    platform.durablePreferences = std::make_unique<SqlitePreferenceStore>(
+        DataFolder(options.userDataDir), platform.systemClock);
     std::string error;
     const std::unique_ptr<PlayedGame> game =
         PlayedGame::Open(platform, options.dataDir, options.userDataDir, error);

@@ -53,6 +53,9 @@ class Driver {
     void ShowScreen() { showScreen_ = true; }
     // Nothing goes to disk: no save files, no preference database (benchmarks of the frame step).
     void KeepInMemory() { inMemory_ = true; }
+    // Called before every write of the save files and the preference database, from the next
+    // store opened on: the kill tests stop the process there.
+    void SetBeforeWriteForTesting(std::function<void()> hook) { beforeWrite_ = std::move(hook); }
 
     // Runs a whole script; returns the process exit code (0, or 1 after a bad line).
     int Run(std::istream& in);
@@ -132,6 +135,7 @@ class Driver {
     std::unique_ptr<Persistence> persistence_;
     bool inMemory_ = false;
     bool failed_ = false;
+    std::function<void()> beforeWrite_;
 };
 
 }  // namespace sawdust::sim

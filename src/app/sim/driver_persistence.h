@@ -16,7 +16,7 @@ struct Driver::Persistence {
                 const sawdust::Platform& base, const GameServices& services)
         : root(std::move(rootFolder)),
           temporary(temporaryFolder),
-          preferences(DataFolder(root / "data")),
+          preferences(DataFolder(root / "data"), *base.clock),
           cloud(DataFolder(root / "cloud"), services, 0.25),
           view(base),
           saveManager((view.preferences = &preferences, view), DataFolder(root / "data"), &cloud) {}

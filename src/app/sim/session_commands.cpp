@@ -63,6 +63,13 @@ void Driver::OpenPersistence() {
     }
     persistence_ =
         std::make_unique<Persistence>(root, temporary, platform_, *platform_.gameServices);
+    if (beforeWrite_) {
+        persistence_->preferences.SetBeforeWriteForTesting(beforeWrite_);
+        persistence_->saveManager.SetInterruptForTesting([hook = beforeWrite_](WriteStep) {
+            hook();
+            return false;
+        });
+    }
 }
 
 const sawdust::Platform& Driver::ScenePlatform() const {

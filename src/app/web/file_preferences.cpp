@@ -18,16 +18,6 @@ using nlohmann::json;
 
 constexpr int kVersion = 1;
 
-// "20260101T120000Z": sortable and free of characters some file systems refuse.
-std::string FileTimeStamp() {
-    const DateTime now = SystemClock{}.UtcNow();
-    std::string text =
-        DateTime{now.ticks - now.ticks % DateTime::kTicksPerSecond, DateTimeKind::Utc}
-            .ToIsoString();
-    std::erase_if(text, [](char c) { return c == '-' || c == ':'; });
-    return text;
-}
-
 // One value as {"i": 5}, {"f": 1.5} or {"s": "text"}, so a key keeps its type across a load.
 json ToJson(const MemoryPreferenceStore::Value& value) {
     return std::visit(
@@ -78,8 +68,8 @@ bool Same(const T& a, const T& b) {
 
 }  // namespace
 
-FilePreferenceStore::FilePreferenceStore(DataFolder folder, Log log)
-    : folder_(std::move(folder)), log_(std::move(log)) {
+FilePreferenceStore::FilePreferenceStore(DataFolder folder, const Clock& clock, Log log)
+    : folder_(std::move(folder)), clock_(&clock), log_(std::move(log)) {
     if (!log_) log_ = [](const std::string& line) { std::cerr << line << "\n"; };
     Load();
 }
@@ -110,9 +100,7 @@ void FilePreferenceStore::Load() {
         cache_ = std::move(loaded);
         return;
     }
-    const std::string base = std::string(kFileName) + ".corrupt-" + FileTimeStamp();
-    std::string aside = base;
-    for (int n = 2; folder_.Exists(aside); ++n) aside = base + "-" + std::to_string(n);
+    const std::string aside = folder_.AsideName(kFileName, *clock_);
     const FileStatus moved = folder_.Rename(kFileName, aside);
     log_("preferences: " + std::string(kFileName) + " is damaged; " +
          (moved.ok() ? "moved aside as " + aside : "cannot move it aside: " + moved.message));

@@ -6,6 +6,10 @@
 #include "platform/data_folder.h"
 #include "platform/preferences.h"
 
+namespace sawdust {
+class Clock;
+}
+
 namespace sawdust::web {
 
 // The browser's preference store: one JSON file in the data folder, read at open and written
@@ -20,8 +24,8 @@ class FilePreferenceStore final : public PreferenceStore {
     static constexpr const char* kFileName = "preferences.json";
     using Log = std::function<void(const std::string&)>;
 
-    // Logs to stderr when `log` is empty.
-    explicit FilePreferenceStore(DataFolder folder, Log log = {});
+    // Logs to stderr when `log` is empty. `clock` names the damaged files kept aside.
+    FilePreferenceStore(DataFolder folder, const Clock& clock, Log log = {});
 
     int32_t GetInt(const std::string& key) const override { return cache_.GetInt(key); }
     float GetFloat(const std::string& key) const override { return cache_.GetFloat(key); }
@@ -46,6 +50,7 @@ class FilePreferenceStore final : public PreferenceStore {
     void Write();
 
     DataFolder folder_;
+    const Clock* clock_;
     Log log_;
     MemoryPreferenceStore cache_;
     bool written_ = true;

@@ -162,7 +162,8 @@ static int Start() {
         Report(error);
         return 1;
     }
-    platform.durablePreferences = std::make_unique<web::FilePreferenceStore>(DataFolder(kUserDir));
+    platform.durablePreferences =
+        std::make_unique<web::FilePreferenceStore>(DataFolder(kUserDir), platform.systemClock);
     game->game = PlayedGame::Open(platform, kDataDir, kUserDir, error);
     if (!game->game) {
         Report(error);

@@ -1,5 +1,6 @@
 #include "persistence/manager/save_manager.h"
 
+#include "persistence/manager/save_commit.h"
 #include "persistence/save_codec.h"
 #include "persistence/save_domain.h"
 #include "platform/cloud_saves.h"
@@ -91,6 +92,7 @@ void SaveManager::SetVariables(CampaignScene& scene) {
 void SaveManager::Load() {
     if (!scene_) return;
     WritePending();
+    Commit().Settle();
     // Until the record is distributed, the managers hold a blank workshop: nothing of it may
     // reach the file or the cloud.
     loadPending_ = true;
@@ -146,9 +148,7 @@ void SaveManager::LoadFromFiles(bool cloudTried) {
 
 void SaveManager::KeepAside(const std::string& name) const {
     if (!file_ || !platform_) return;
-    std::string stamp = platform_->clock->UtcNow().ToIsoString();
-    std::erase(stamp, ':');
-    file_->folder().Rename(name, name + ".corrupt-" + stamp);
+    file_->folder().Rename(name, file_->folder().AsideName(name, *platform_->clock));
 }
 
 void SaveManager::AfterLoad() {
@@ -205,11 +205,17 @@ void SaveManager::EndBatch() {
     if (batchDepth_ > 0 && --batchDepth_ == 0) WritePending();
 }
 
+SaveCommit SaveManager::Commit() const {
+    return SaveCommit(file_ ? &*file_ : nullptr, platform_ ? platform_->preferences : nullptr);
+}
+
 void SaveManager::WriteFile() {
     writePending_ = false;
+    // The coins paid and what they bought reach the disk together, or neither does.
+    const auto error = Commit().Write(cloudSavefileName, state);
     if (file_) {
         // A failed write leaves the previous file (or its backup) in place; the next save retries.
-        if (const auto error = file_->Write(cloudSavefileName, state)) {
+        if (error) {
             Tell(SaveNotice::Topic::SaveFailed,
                  "Progress could not be saved: " + error->ToString() +
                      ". The game tries again at the next save.");

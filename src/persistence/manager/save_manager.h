@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -15,6 +16,7 @@ namespace sawdust {
 struct Platform;
 class CampaignScene;
 class CloudSaves;
+class SaveCommit;
 struct CloudStatus;
 struct SavedGame;
 
@@ -85,6 +87,10 @@ class SaveManager {
     // save, preferences kept for this session only).
     std::vector<std::string> Notices() const { return notice_.Lines(); }
     const SaveFile* File() const { return file_ ? &*file_ : nullptr; }
+    // Called before each step of every file write (see DataFolder).
+    void SetInterruptForTesting(std::function<bool(WriteStep)> interrupt) {
+        if (file_) file_->folder().SetInterruptForTesting(std::move(interrupt));
+    }
 
     std::string saveFileName;
     std::string cloudSavefileName;
@@ -113,8 +119,10 @@ class SaveManager {
     void CallSaveData();
     void CallLoadData();
     void CallLoadPrefs();
-    // Writes the record to the file now; a batch's pending write is then done.
+    // Writes the record to the file now, with the shared coin balance it holds; a batch's
+    // pending write is then done.
     void WriteFile();
+    SaveCommit Commit() const;
     void WritePending() {
         if (writePending_) WriteFile();
     }

@@ -29,7 +29,8 @@ class PlayedGameRestart : public ::testing::Test {
     }
     void Start() {
         game.reset();
-        platform.durablePreferences = std::make_unique<SqlitePreferenceStore>(DataFolder(folder));
+        platform.durablePreferences =
+            std::make_unique<SqlitePreferenceStore>(DataFolder(folder), platform.systemClock);
         std::string error;
         game = PlayedGame::Open(platform, SAWDUST_DATA_DIR, folder.string(), error);
         ASSERT_TRUE(game) << error;

@@ -22,7 +22,8 @@ class PlayedRewards : public ::testing::Test {
         folder = std::filesystem::temp_directory_path() / "sawdust-played-rewards";
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
-        platform.durablePreferences = std::make_unique<SqlitePreferenceStore>(DataFolder(folder));
+        platform.durablePreferences =
+            std::make_unique<SqlitePreferenceStore>(DataFolder(folder), platform.systemClock);
         std::string error;
         // A window the canvas's size: window and canvas coordinates agree.
         display = Display::Open({{true, true, kCanvasWidth, kCanvasHeight},

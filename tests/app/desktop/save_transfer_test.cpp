@@ -3,6 +3,9 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -130,6 +133,25 @@ TEST_F(SaveTransferTest, FailedTransfersCreateNothing) {
     EXPECT_FALSE(std::filesystem::exists(temp.path() / "no"));
     ASSERT_TRUE(fresh.Import(Record(5), error)) << error;
     EXPECT_EQ(opened, 1);
+}
+
+// Opening a named pipe waits for a writer that never comes: the import must say no at once.
+TEST_F(SaveTransferTest, ANamedPipeIsRefusedWithoutWaitingForAWriter) {
+    const std::string pipe = (temp.path() / "pipe.ss").string();
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::alarm(5);  // a hang ends the child by the signal, which fails the test
+        std::string error;
+        const bool imported = ImportSaveFrom(transfer, pipe, error);
+        ::_exit(!imported && error.find("is not a file") != std::string::npos ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << "the import hung on the pipe";
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the pipe was not refused as not a file";
+    EXPECT_FALSE(folder.Exists(main));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <limits>
 
+#include "platform/clock.h"
 #include "platform/temp_folder.h"
 
 namespace sawdust::web {
@@ -22,6 +23,7 @@ class FilePreferenceStoreTest : public ::testing::Test {
   protected:
     fixtures::TempFolder temp;
     DataFolder folder{temp.path() / "save"};
+    ManualClock clock{DateTime::FromUnixSeconds(1'927'685'106)};  // 2031-02-01T04:05:06Z
     std::vector<std::string> log;
     int writes = 0;
     bool failWrites = false;
@@ -33,7 +35,7 @@ class FilePreferenceStoreTest : public ::testing::Test {
         });
     }
     FilePreferenceStore Open() {
-        return FilePreferenceStore(folder,
+        return FilePreferenceStore(folder, clock,
                                    [this](const std::string& line) { log.push_back(line); });
     }
     std::vector<std::string> Files() {
@@ -112,7 +114,10 @@ TEST_F(FilePreferenceStoreTest, DamagedFilesAreMovedAsideAndANewStoreStarts) {
     std::vector<std::string> kept = Files();
     std::erase_if(
         kept, [](const std::string& name) { return name.find(".corrupt-") == std::string::npos; });
-    EXPECT_THAT(kept, SizeIs(damaged.size()));
+    ASSERT_THAT(kept, SizeIs(damaged.size()));
+    // Named by the game's clock, each beside the last.
+    EXPECT_EQ(kept[0], "preferences.json.corrupt-20310201T040506Z");
+    EXPECT_EQ(kept[1], "preferences.json.corrupt-20310201T040506Z-2");
 }
 
 TEST_F(FilePreferenceStoreTest, OnlyChangesAreWrittenAndAFailedWriteIsRetried) {

@@ -67,6 +67,9 @@ TEST(RestartRoundTrip, EveryMemberSurvivesASaveAndAStartOnTheSameFolder) {
         manager.Save();
         SaveState second = manager.state;
         second.lastSaveTime = first.lastSaveTime;
+        // Every write counts, so the next start can tell which write reached the file.
+        EXPECT_EQ(second.saveCount, first.saveCount + 1);
+        second.saveCount = first.saveCount;
         // A worker-run cycle starts again after a load by design; hand-run progress is kept.
         for (size_t i = 0; i < scene.registry.objects.size(); ++i) {
             if (scene.registry.objects[i]->workersHired > 0) {

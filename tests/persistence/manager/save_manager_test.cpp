@@ -83,10 +83,8 @@ TEST(SaveManager, ADamagedFileIsKeptAsideAndTheBackupLoads) {
     EXPECT_TRUE(d.fixture["Log"].isActive);
     std::vector<std::string> names;
     ASSERT_TRUE(d.Data().List(names).ok());
-    const bool keptAside = std::any_of(names.begin(), names.end(), [](const std::string& n) {
-        return n.starts_with("Woodworking.ss.corrupt-");
-    });
-    EXPECT_TRUE(keptAside);
+    // Named by the game's clock, as the preference stores name theirs.
+    EXPECT_THAT(names, ::testing::Contains("Woodworking.ss.corrupt-20260101T000000Z"));
 }
 
 TEST(SaveManager, WithNothingThatLoadsTheGameStillStarts) {
