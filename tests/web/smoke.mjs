@@ -10,6 +10,7 @@ import {mkdirSync, readFileSync, readdirSync, writeFileSync, rmSync} from 'node:
 import {join} from 'node:path';
 import {gzipSync, brotliCompressSync} from 'node:zlib';
 import {chromium} from 'playwright-core';
+import {launchOptions} from './chromium.mjs';
 import {decodePng} from './png.mjs';
 import {serve} from './serve.mjs';
 
@@ -28,19 +29,6 @@ const check = (ok, what) => {
   if (!ok) failures.push(what);
 };
 const dump = (file) => JSON.parse(execFileSync(saveTool, ['dump', file], {encoding: 'utf8'}));
-
-function findChromium() {
-  if (process.env.SAWDUST_CHROMIUM) return process.env.SAWDUST_CHROMIUM;
-  for (const folder of (process.env.PATH || '').split(':')) {
-    for (const name of ['chromium', 'chromium-browser', 'google-chrome']) {
-      try {
-        execFileSync('test', ['-x', join(folder, name)]);
-        return join(folder, name);
-      } catch {}
-    }
-  }
-  throw new Error('no chromium on PATH (set SAWDUST_CHROMIUM)');
-}
 
 // The canvas point (720 × 1280 design units) in page coordinates, through the game's letterbox.
 async function pagePoint(page, x, y) {
@@ -137,11 +125,7 @@ const url = `http://127.0.0.1:${server.address().port}/`;
 const profile = join(out, 'profile');
 rmSync(profile, {recursive: true, force: true});
 const context = await chromium.launchPersistentContext(profile, {
-  executablePath: findChromium(),
-  // Chromium's sandbox cannot start as root; anyone else keeps it.
-  chromiumSandbox: process.getuid?.() !== 0,
-  args: ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-         '--disable-component-update', '--disable-sync'],
+  ...launchOptions(),
   viewport: {width: 390, height: 844}, deviceScaleFactor: 2, isMobile: true, hasTouch: true,
   acceptDownloads: true,
 });

@@ -31,9 +31,10 @@ bool Paint(const IconSubject& subject, int size, IconShape shape, const std::str
 
 int main(int argc, char** argv) {
     if (argc < 4) {
-        std::cerr << "usage: sawdust-icon DATA_DIR OUT_DIR [--maskable] SIZE...\n"
+        std::cerr << "usage: sawdust-icon DATA_DIR OUT_DIR [--maskable | --foreground] SIZE...\n"
                      "  writes OUT_DIR/icon-SIZE.png for each size (16 to 1024 pixels); after\n"
-                     "  --maskable, OUT_DIR/icon-maskable-SIZE.png, wood to the edges\n";
+                     "  --maskable, OUT_DIR/icon-maskable-SIZE.png, wood to the edges; after\n"
+                     "  --foreground, OUT_DIR/icon-foreground-SIZE.png, an adaptive icon's layer\n";
         return 2;
     }
     const std::vector<CampaignArt> campaigns = LoadCampaignArt(argv[1]);
@@ -43,8 +44,8 @@ int main(int argc, char** argv) {
     }
     IconShape shape = IconShape::Tile;
     for (int i = 3; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--maskable") == 0) {
-            shape = IconShape::FullBleed;
+        if (std::strcmp(argv[i], "--maskable") == 0 || std::strcmp(argv[i], "--foreground") == 0) {
+            shape = argv[i][2] == 'm' ? IconShape::FullBleed : IconShape::Foreground;
             continue;
         }
         char* end = nullptr;
@@ -53,7 +54,9 @@ int main(int argc, char** argv) {
             std::cerr << "sawdust-icon: a size is 16 to 1024 pixels, not " << argv[i] << "\n";
             return 2;
         }
-        const std::string name = shape == IconShape::Tile ? "/icon-" : "/icon-maskable-";
+        const char* name = shape == IconShape::Tile        ? "/icon-"
+                           : shape == IconShape::FullBleed ? "/icon-maskable-"
+                                                           : "/icon-foreground-";
         const std::string path = std::string(argv[2]) + name + argv[i] + ".png";
         if (!Paint(campaigns.front().objects.front(), static_cast<int>(size), shape, path)) {
             return 1;

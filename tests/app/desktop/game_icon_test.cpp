@@ -15,26 +15,40 @@ IconSubject FirstObject() {
     return LoadCampaignArt(SAWDUST_DATA_DIR).front().objects.front();
 }
 
-TEST(GameIconTest, TheFullBleedIconKeepsItsPictureInsideTheMasksSafeCircle) {
+// Outside its safe circle a full-bleed icon is plain opaque wood and an adaptive icon's foreground
+// is empty, so no mask cuts into the picture.
+TEST(GameIconTest, MaskedIconsKeepTheirPictureInsideTheSafeCircle) {
     constexpr int kSize = 128;
-    const Canvas icon = PaintGameIcon(FirstObject(), kSize, IconShape::FullBleed);
-    const Color background = icon.At(0, 0);
-    int picture = 0;
-    for (int y = 0; y < kSize; ++y) {
-        for (int x = 0; x < kSize; ++x) {
-            const Color c = icon.At(x, y);
-            ASSERT_FLOAT_EQ(c.a, 1.0f) << "a transparent pixel at " << x << "," << y;
-            const float dx = static_cast<float>(x) + 0.5f - kSize / 2.0f;
-            const float dy = static_cast<float>(y) + 0.5f - kSize / 2.0f;
-            const bool same = c.r == background.r && c.g == background.g && c.b == background.b;
-            if (std::hypot(dx, dy) > kMaskSafeRadius * kSize) {
-                ASSERT_TRUE(same) << "the picture reaches " << x << "," << y;
-            } else if (!same) {
-                ++picture;
+    struct Case {
+        IconShape shape;
+        float safeRadius;
+        bool opaque;
+    };
+    for (const Case c : {Case{IconShape::FullBleed, kMaskSafeRadius, true},
+                         Case{IconShape::Foreground, kAdaptiveSafeRadius, false}}) {
+        const Canvas icon = PaintGameIcon(FirstObject(), kSize, c.shape);
+        const Color background = icon.At(0, 0);
+        EXPECT_FLOAT_EQ(background.a, c.opaque ? 1.0f : 0.0f);
+        int picture = 0;
+        for (int y = 0; y < kSize; ++y) {
+            for (int x = 0; x < kSize; ++x) {
+                const Color p = icon.At(x, y);
+                if (c.opaque) {
+                    ASSERT_FLOAT_EQ(p.a, 1.0f) << "a see-through pixel at " << x << "," << y;
+                }
+                const float dx = static_cast<float>(x) + 0.5f - kSize / 2.0f;
+                const float dy = static_cast<float>(y) + 0.5f - kSize / 2.0f;
+                const bool same = p.r == background.r && p.g == background.g &&
+                                  p.b == background.b && p.a == background.a;
+                if (std::hypot(dx, dy) > c.safeRadius * kSize) {
+                    ASSERT_TRUE(same) << "the picture reaches " << x << "," << y;
+                } else if (!same) {
+                    ++picture;
+                }
             }
         }
+        EXPECT_GT(picture, kSize * kSize / 20) << "the object is drawn, and not as a speck";
     }
-    EXPECT_GT(picture, kSize * kSize / 10) << "the object is drawn, and not as a speck";
 }
 
 TEST(GameIconTest, TheTileHasRoundedTransparentCornersAndAnOpaqueMiddle) {

@@ -19,10 +19,11 @@ Canvas PaintGameIcon(const IconSubject& subject, int size, IconShape shape) {
         PaintObjectIcon(canvas, subject);
         return canvas;
     }
-    canvas.FillRoundedRect({-1, -1}, {65, 65}, 0, kWood);
+    if (shape == IconShape::FullBleed) canvas.FillRoundedRect({-1, -1}, {65, 65}, 0, kWood);
     // The object's square fits inside the safe circle, corners included.
+    const float safe = shape == IconShape::FullBleed ? kMaskSafeRadius : kAdaptiveSafeRadius;
     const int inner =
-        static_cast<int>(std::floor(static_cast<float>(size) * kMaskSafeRadius * std::sqrt(2.0f)));
+        static_cast<int>(std::floor(static_cast<float>(size) * safe * std::sqrt(2.0f)));
     Canvas object(inner, inner);
     PaintObjectIcon(object, subject);
     canvas.Draw(object, (size - inner) / 2, (size - inner) / 2);

@@ -30,7 +30,11 @@ var Module = {
   },
   sawdustExited() {
     running = false;
-    Module.sawdustFlush(() => showNotice('Saved. Reload the page to play again.'));
+    Module.sawdustFlush(() => {
+      // Inside the phone app the game closes as a native one does; a page says how to go on.
+      if (window.sawdustApp) window.sawdustApp.quit();
+      else showNotice('Saved. Reload the page to play again.');
+    });
   },
   sawdustFailed(message) {
     running = false;
