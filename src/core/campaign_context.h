@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/away_report.h"
 #include "core/window_state.h"
 
 namespace sawdust {
@@ -20,6 +21,8 @@ class CampaignContext {
     bool devOverride = false;
     bool prestigeOverride = false;  // a prestige is resetting this run
     float timeSinceLastOpenedGame = 0;
+    // What the objects' catch-up made of that time at the last load.
+    AwayReport awayReport;
     // A prestige saved the reset campaign: whoever owns the scene loads it again.
     bool reloadRequested = false;
     WindowState* windows = nullptr;  // null without an interface (tests, tools)

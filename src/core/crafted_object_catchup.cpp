@@ -55,9 +55,18 @@ void CraftedObject::CheckTimers(bool hasSave) {
     if (DiamondTalent(6) >= 1) expPer *= 1 + 0.2f * static_cast<float>(DiamondTalent(6));
 
     const float wholeCycles = cycle > 0 ? std::trunc(away / cycle) : 0;
+    // For the welcome-back line: what the workers made, and how long the stash then stood full.
+    float made = 0;
+    float fullFor = createdObject >= capacity ? away : -1;
+    const auto fills = [&](float room) {
+        made = std::max(0.0f, room);
+        const float filling = power > 0 ? std::ceil(made / power) * cycle : away;
+        fullFor = std::max(0.0f, away - filling);
+    };
     if (away >= cycle * capacity && workersHired >= 1) {
         const float room = capacity - createdObject;
         ReportOfflineCycles(room, expPer * room, std::ceil(room / power), OfflineExp::Always);
+        fills(room);
         createdObject = capacity;
         updateTimer = 0;
     } else if (wholeCycles >= 1 && workersHired >= 1) {
@@ -67,10 +76,12 @@ void CraftedObject::CheckTimers(bool hasSave) {
             const float room = capacity - createdObject;
             ReportOfflineCycles(room, room * expPer, std::ceil(room / power),
                                 OfflineExp::CraftingOnly);
+            fills(room);
             createdObject = capacity;
             updateTimer = 0;
         } else {
             ReportOfflineCycles(output, expPer * output, wholeCycles, OfflineExp::Always);
+            made = output;
             createdObject += output;
             // The running cycle continues from the seconds left over.
             updateTimer = away - wholeCycles * cycle;
@@ -87,6 +98,7 @@ void CraftedObject::CheckTimers(bool hasSave) {
         SetTimer();
         UpdateQuantityIfVisible();
     }
+    if (workersHired >= 1 && context) context->awayReport.Add(made, fullFor);
     createdObject = RoundToTenths(createdObject);
     UpdateQuantityIfVisible();
     UpdateTimerIfVisible();

@@ -43,6 +43,7 @@ void MainMenu::CheckTimers() {
     const DateTime lastSaveTime = context->saveManager->state.lastSaveTime;
     context->timeSinceLastOpenedGame =
         static_cast<float>(platform->clock->UtcNow().SecondsSince(lastSaveTime));
+    context->awayReport.Begin(context->timeSinceLastOpenedGame);
     for (CraftedObject* object : objects->objects) object->CheckTimers(true);
     boosts->CheckTimers();
     researchManager->CheckTimers();
@@ -56,6 +57,7 @@ void MainMenu::CheckPrefTimers() {
         context->timeSinceLastOpenedGame =
             static_cast<float>(platform->clock->UtcNow().SecondsSince(*when));
     }
+    context->awayReport.Begin(context->timeSinceLastOpenedGame);
     for (CraftedObject* object : objects->objects) object->CheckTimers(false);
     boosts->CheckTimers();
     researchManager->CheckTimers();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/campaign_context.h"
 #include "core/main_menu.h"
 #include "platform/platform.h"
 #include "platform/widget_builders.h"
@@ -50,6 +51,14 @@ WorkshopScreen::WorkshopScreen(const ScreenScene& scene, WidgetTree& tree)
     overlays_ = ui::AddPanel(tree.Root(), "Overlays", {0, 0}, {720, 1280});
     talentsWindow_ = std::make_unique<TalentsWindow>(scene, tree, *overlays_, *header_->Root());
     refusals_->AnswerPresses(*overlays_);
+    MainMenu& menu = scene.mainMenu;
+    if (menu.context) {
+        const std::string welcome =
+            menu.context->awayReport.Text(menu.CanOpenStorehouse(), MainMenu::kStorehouseLevel);
+        if (!welcome.empty()) {
+            welcomeBack_ = std::make_unique<WelcomeBack>(*header_->Root(), welcome, menu);
+        }
+    }
     refusals_->AnswerPresses(*header_->Root());
     tooltip_ = ui::AddPanel(tree.Root(), "Tooltip", {0, 0}, kTooltipSize);
     ui::AddImage(*tooltip_, "Background", {0, 0}, kTooltipSize, Color::FromBytes(20, 14, 10, 235));

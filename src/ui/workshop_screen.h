@@ -13,6 +13,7 @@
 #include "ui/talents_window.h"
 #include "ui/tile_feedback.h"
 #include "ui/upgrade_windows.h"
+#include "ui/welcome_back.h"
 #include "ui/workshop_header.h"
 
 namespace sawdust {
@@ -42,6 +43,7 @@ class WorkshopScreen {
         questsWindow_->Refresh();
         talentsWindow_->Refresh();
         rewards_->Refresh();
+        if (welcomeBack_) welcomeBack_->Refresh();
     }
 
     // The tooltip of `source` (null hides it) near `point`, over everything; none while a window
@@ -66,6 +68,7 @@ class WorkshopScreen {
     Widget* overlays_ = nullptr;
     std::unique_ptr<TalentsWindow> talentsWindow_;
     Widget* tooltip_ = nullptr;
+    std::unique_ptr<WelcomeBack> welcomeBack_;  // after a long absence, until tapped
 };
 
 }  // namespace sawdust

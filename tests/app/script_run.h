@@ -8,10 +8,13 @@
 
 namespace sawdust::sim {
 
-// Runs a script on a fresh driver over the campaign files; the replies, one per line.
-inline std::vector<nlohmann::json> RunScript(const std::string& script, int* exitCode = nullptr) {
+// Runs a script on a fresh driver over the campaign files, with the whole screen when asked; the
+// replies, one per line.
+inline std::vector<nlohmann::json> RunScript(const std::string& script, int* exitCode = nullptr,
+                                             bool showScreen = false) {
     std::ostringstream out;
     Driver driver(SAWDUST_DATA_DIR, out);
+    if (showScreen) driver.ShowScreen();
     std::istringstream in(script);
     const int code = driver.Run(in);
     if (exitCode) *exitCode = code;
