@@ -81,6 +81,9 @@ struct CampaignData {
     std::vector<GoalData> goals;
     std::string workerCostTalent;    // diamond talent that lowers every hire's cost
     std::string trainingCostTalent;  // diamond talent that lowers every training rank's cost
+    // The worker and training rows' base cost of the next rank by the ranks bought.
+    std::vector<float> workerCosts;
+    std::vector<float> trainingCosts;
 
     const ObjectData* FindObject(const std::string& node) const;
     const TalentData* FindTalent(const std::string& id) const;

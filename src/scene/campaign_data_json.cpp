@@ -443,6 +443,21 @@ TalentData ReadTalent(const json& value, const std::string& file, size_t index, 
     return t;
 }
 
+// A row's base cost by rank: one entry per rank up to the rows' highest cap, above 0, and none
+// below the one before it (a rank never costs less than the last).
+std::vector<float> ReadCostTable(Fields& top, const char* key) {
+    const size_t ranks = ObjectRowsConfig::kMaxRowRank;
+    const json& list = top.List(key, ranks, ranks);
+    std::vector<float> costs;
+    for (size_t i = 0; i < list.size(); ++i) {
+        costs.push_back(AsFloat(list[i], top.where(), top.Element(key, i), Above(0)));
+        if (i > 0 && costs[i] < costs[i - 1]) {
+            Fail(top.where(), top.Element(key, i), "must not be below the entry before it");
+        }
+    }
+    return costs;
+}
+
 }  // namespace
 
 CampaignData ReadCampaign(const json& root, const std::string& file) {
@@ -482,6 +497,8 @@ CampaignData ReadCampaign(const json& root, const std::string& file) {
     }
     data.workerCostTalent = top.Identifier("workerCostTalent");
     data.trainingCostTalent = top.Identifier("trainingCostTalent");
+    data.workerCosts = ReadCostTable(top, "workerCosts");
+    data.trainingCosts = ReadCostTable(top, "trainingCosts");
     top.Finish();
     return data;
 }

@@ -87,6 +87,7 @@ void CampaignScene::BuildObjectGoalsAndRows(CraftedObject& o, const ObjectData& 
     }
 
     auto worker = std::make_unique<WorkerUpgrades>();
+    worker->SetCostTable(campaign.workerCosts);
     WireRow(*worker);
     worker->affectedObject = &o;
     worker->objectManager = &objectManager;
@@ -97,6 +98,7 @@ void CampaignScene::BuildObjectGoalsAndRows(CraftedObject& o, const ObjectData& 
     workerRows.push_back(std::move(worker));
 
     auto training = std::make_unique<TrainingUpgrades>();
+    training->SetCostTable(campaign.trainingCosts);
     WireRow(*training);
     training->affectedObject = &o;
     training->objectManager = &objectManager;

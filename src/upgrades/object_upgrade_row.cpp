@@ -4,6 +4,11 @@
 
 namespace sawdust {
 
+void ObjectUpgradeRow::SetCostTable(const CostTable& costs) {
+    costs_ = costs;
+    defaultActivateQuantity = activateQuantity = costs_.empty() ? 0 : costs_.front();
+}
+
 bool ObjectUpgradeRow::CheckIfActive() const {
     return affectedObject && affectedObject->isActive;
 }

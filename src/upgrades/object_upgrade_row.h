@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <vector>
 
 #include "upgrades/upgrade_row.h"
@@ -10,11 +9,15 @@ namespace sawdust {
 class ObjectManager;
 
 // A row paid in units of its own object: the worker and the training rows. They share the base
-// cost by rank from a table, the cost talent, the availability test and the cost line; what a rank
-// does to the object, and the texts, are their own.
+// cost by rank from the campaign's table, the cost talent, the availability test and the cost
+// line; what a rank does to the object, and the texts, are their own.
 class ObjectUpgradeRow : public UpgradeRow {
   public:
-    using CostTable = std::array<float, 20>;
+    // The base cost of the next rank by the ranks bought.
+    using CostTable = std::vector<float>;
+
+    // Before the row is first priced.
+    void SetCostTable(const CostTable& costs);
 
     bool CheckIfActive() const;
     // The row follows its object's activity: locked while the object is.
@@ -30,17 +33,16 @@ class ObjectUpgradeRow : public UpgradeRow {
     float defaultActivateQuantity = 0;
 
   protected:
-    ObjectUpgradeRow(int cap, bool locked, const CostTable& costs)
-        : UpgradeRow(cap, locked, costs[0]), defaultActivateQuantity(costs[0]), costs_(costs) {}
+    ObjectUpgradeRow(int cap, bool locked) : UpgradeRow(cap, locked, 0) {}
 
     // Affordable and below the cap; an available row adds itself to the manager's `count`.
     bool CountIfAvailable(int* count) const;
-    // The base cost of the rank from the table. From rank 20 the table has no row and the base
-    // cost stays as it was: false.
+    // The base cost of the rank from the table. Past the table's end the base cost stays as it
+    // was: false.
     bool LookUpBaseCost();
 
   private:
-    const CostTable& costs_;
+    CostTable costs_;
 };
 
 }  // namespace sawdust

@@ -9,12 +9,7 @@ namespace sawdust {
 class TrainingUpgrades final : public ObjectUpgradeRow {
   public:
     static constexpr int kDefaultMaxUpgrade = 15;
-    // Base cost of the next rank by the ranks already bought.
-    static constexpr CostTable kBaseCosts = {15,     75,     200,    375,    750,    1750,   3750,
-                                             6250,   8750,   12500,  20000,  37500,  62500,  87500,
-                                             125000, 200000, 375000, 625000, 875000, 1250000};
-
-    TrainingUpgrades() : ObjectUpgradeRow(kDefaultMaxUpgrade, false, kBaseCosts) {}
+    TrainingUpgrades() : ObjectUpgradeRow(kDefaultMaxUpgrade, false) {}
 
     void UpgradeTraining();
     void UpgradeTrainingWithoutSave();

@@ -12,12 +12,7 @@ namespace sawdust {
 class WorkerUpgrades final : public ObjectUpgradeRow {
   public:
     static constexpr int kDefaultMaxUpgrade = 20;
-    // Base cost of the next hire by the number already hired.
-    static constexpr CostTable kBaseCosts = {5,      25,     125,    250,    500,    1000,   2500,
-                                             5000,   7500,   10000,  15000,  25000,  50000,  75000,
-                                             100000, 150000, 250000, 500000, 750000, 1000000};
-
-    WorkerUpgrades() : ObjectUpgradeRow(kDefaultMaxUpgrade, true, kBaseCosts) {}
+    WorkerUpgrades() : ObjectUpgradeRow(kDefaultMaxUpgrade, true) {}
 
     void UpgradeWorker();
     void UpgradeWorkerWithoutSave();

@@ -9,8 +9,6 @@
 #include "platform/platform.h"
 #include "research/research_upgrades.h"
 #include "scene/campaign_scene.h"
-#include "upgrades/training_upgrades.h"
-#include "upgrades/worker_upgrades.h"
 
 namespace sawdust::balance {
 namespace {
@@ -49,9 +47,9 @@ class ShippedCampaign : public ::testing::TestWithParam<const char*> {
 TEST_P(ShippedCampaign, EveryHireAndTrainingRankFitsTheObjectsStash) {
     for (const ObjectData& object : data.objects) {
         FirstWall("Hire " + object.workerName, object.workerMaxUpgrade, object,
-                  [](int rank) { return WorkerUpgrades::kBaseCosts[static_cast<size_t>(rank)]; });
+                  [this](int rank) { return data.workerCosts[static_cast<size_t>(rank)]; });
         FirstWall("Train " + object.objectName, object.trainingMaxUpgrade, object,
-                  [](int rank) { return TrainingUpgrades::kBaseCosts[static_cast<size_t>(rank)]; });
+                  [this](int rank) { return data.trainingCosts[static_cast<size_t>(rank)]; });
     }
     Report();
 }

@@ -25,6 +25,12 @@ ObjectData MakeObject(const std::string& node, float maxTimer, int basePower) {
 
 SceneFixture::SceneFixture() {
     data.scene = "Woodworking";
+    data.workerCosts = {5,      25,     125,    250,    500,    1000,   2500,
+                        5000,   7500,   10000,  15000,  25000,  50000,  75000,
+                        100000, 150000, 250000, 500000, 750000, 1000000};
+    data.trainingCosts = {15,     75,     200,    375,    750,    1750,   3750,
+                          6250,   8750,   12500,  20000,  37500,  62500,  87500,
+                          125000, 200000, 375000, 625000, 875000, 1250000};
     ToolData saw;
     saw.toolName = "Hand Saw";
     data.tools.push_back(saw);
