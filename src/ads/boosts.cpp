@@ -1,10 +1,12 @@
 #include "ads/boosts.h"
 
 #include <algorithm>
+#include <string>
 
 #include "ads/duration_text.h"
 #include "core/campaign_context.h"
 #include "persistence/save_state.h"
+#include "platform/diagnostics.h"
 #include "platform/platform.h"
 #include "progression/game_save.h"
 
@@ -62,7 +64,8 @@ void Boosts::CheckTimers() {
     // The record holds the time left at the last save; a clock set back adds nothing to it.
     const float away = std::max(0.0f, context->GetTimeSinceLastOpenedGame());
     // An ended boost has no time to lose: 0 - away would be saved and loaded as a damaged record.
-    boostTimer = std::max(0.0f, record->boostTimer - away);
+    // Never more than what the load took: a stored timer beyond a boost's length was refused.
+    boostTimer = std::max(0.0f, std::min(record->boostTimer, boostTimer) - away);
     // One that ran out while away ends on the next frame, as if it had run down there.
 }
 
@@ -76,10 +79,21 @@ void Boosts::SaveData() {
 void Boosts::LoadData() {
     const SaveState* record = SaveRecord(context);
     if (!record) return;
-    boostTimer = std::max(0.0f, record->boostTimer);
-    // A factor below 1 would lengthen or break every cycle; such a record has no boost running.
-    boostAmount = record->boostAmount >= 1 ? record->boostAmount : 1;
-    if (record->boostAmount < 1) boostTimer = 0;
+    Restore(record->boostTimer, record->boostAmount);
+}
+
+void Boosts::Restore(float timer, int amount) {
+    // A factor below 1 would lengthen or break every cycle, one above the shop's makes every
+    // cycle a frame long: such a record has no boost running.
+    const bool sold = amount >= 1 && (maxBoostAmount <= 0 || amount <= maxBoostAmount);
+    boostAmount = sold ? amount : 1;
+    boostTimer = sold ? std::clamp(timer, 0.0f, kBoostSeconds) : 0;
+    if (!sold || !(boostTimer == timer || timer < 0)) {
+        LogDiagnostic("save record: a boost of " + std::to_string(amount) + "x for " +
+                      std::to_string(timer) + " s is not one the shop sells, " +
+                      std::to_string(boostAmount) + "x for " + std::to_string(boostTimer) +
+                      " s taken");
+    }
     CheckBoostBonus();
 }
 
@@ -88,12 +102,11 @@ void Boosts::LoadPrefs() {
     PreferenceStore& prefs = *context->platform->preferences;
     const std::string timerKey = context->sceneName + "BoostTimer";
     const std::string amountKey = context->sceneName + "BoostAmount";
-    boostTimer = prefs.GetFloat(timerKey);
+    const float timer = prefs.GetFloat(timerKey);
     const int amount = prefs.GetInt(amountKey);
-    boostAmount = amount >= 1 ? amount : 1;
     prefs.DeleteKey(timerKey);
     prefs.DeleteKey(amountKey);
-    CheckBoostBonus();
+    Restore(timer, amount);
 }
 
 }  // namespace sawdust

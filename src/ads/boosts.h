@@ -26,6 +26,9 @@ class Boosts {
     void SaveData();
     void LoadData();
     void LoadPrefs();
+    // Takes a stored boost: at most a boost's length, and none at all for a factor no shop
+    // sells (below 1, or above the campaign's strongest).
+    void Restore(float timer, int amount);
 
     CampaignContext* context = nullptr;
     Widget* boostTimerText = nullptr;
@@ -33,6 +36,8 @@ class Boosts {
     bool isActive = false;
     float boostTimer = 0;
     int boostAmount = 1;
+    // The strongest boost the campaign's shop sells; 0 when it sells none (any factor loads).
+    int maxBoostAmount = 0;
 
     template <typename V>
     static void Describe(V& v) {

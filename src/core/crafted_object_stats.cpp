@@ -1,6 +1,7 @@
 // The seven stats of an object and the mirroring of talent ranks that feeds them.
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numeric>
 
 #include "ads/ads.h"
@@ -44,7 +45,10 @@ float Round1(double x) {
 
 int CraftedObject::CheckRank(float totalAmount) {
     if (!(totalAmount >= 1000)) return 0;
-    return static_cast<int>(std::trunc(std::log10(static_cast<double>(totalAmount)))) - 2;
+    // A sum that overflowed counts as the largest float: its logarithm stays a number.
+    const double total =
+        std::min(static_cast<double>(totalAmount), double{std::numeric_limits<float>::max()});
+    return static_cast<int>(std::trunc(std::log10(total))) - 2;
 }
 
 void CraftedObject::CheckForUpgrades() {

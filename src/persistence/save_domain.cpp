@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -15,8 +16,14 @@ namespace {
 // and a counter nothing reads.
 constexpr std::string_view kSigned[] = {"saveCount", "researchObject", "enhancementLoadout"};
 
-bool IsSigned(std::string_view name) {
-    for (std::string_view s : kSigned) {
+// Lifetime totals only grow: every finite float at or above zero is one, and a ceiling would
+// take ranks away from a player whose totals passed it.
+constexpr std::string_view kTotals[] = {"totalExp",          "totalCrafted",     "totalCraftCycles",
+                                        "totalTimeSkipped",  "totalLuckyCrafts", "totalConsumed",
+                                        "totalContributions"};
+
+bool Listed(std::string_view name, std::span<const std::string_view> list) {
+    for (std::string_view s : list) {
         if (s == name) return true;
     }
     return false;
@@ -29,15 +36,21 @@ constexpr T kCeiling = std::is_floating_point_v<T> ? static_cast<T>(1e15)
                        : sizeof(T) == 8            ? static_cast<T>(int64_t{1} << 62)
                                                    : static_cast<T>(int64_t{1} << 30);
 
+struct Domain {
+    bool mayBeNegative = false;
+    bool unbounded = false;  // a float total: up to the largest finite float
+};
+
 template <class T>
-bool Clamp(T& value, bool mayBeNegative) {
+bool Clamp(T& value, Domain domain) {
     T wanted = value;
     if constexpr (std::is_floating_point_v<T>) {
         if (std::isnan(value)) wanted = 0;
     }
-    const T floor = mayBeNegative ? -kCeiling<T> : T{0};
+    const T ceiling = domain.unbounded ? std::numeric_limits<T>::max() : kCeiling<T>;
+    const T floor = domain.mayBeNegative ? -ceiling : T{0};
     if (wanted < floor) wanted = floor;
-    if (wanted > kCeiling<T>) wanted = kCeiling<T>;
+    if (wanted > ceiling) wanted = ceiling;
     if constexpr (std::is_floating_point_v<T>) {
         if (std::isnan(value)) {
             value = wanted;
@@ -60,7 +73,7 @@ void Report(std::string_view member, int changed) {
 int ClampToDomain(SaveState& state) {
     int total = 0;
     for (const SaveMember& member : SaveMembers()) {
-        const bool mayBeNegative = IsSigned(member.name);
+        const Domain domain{Listed(member.name, kSigned), Listed(member.name, kTotals)};
         int changed = 0;
         std::visit(
             [&](auto pointer) {
@@ -71,11 +84,11 @@ int ClampToDomain(SaveState& state) {
                     // Booleans and strings are checked by the reader; date-times past the
                     // calendar's end are refused there.
                 } else if constexpr (std::is_arithmetic_v<Field>) {
-                    changed += Clamp(field, mayBeNegative) ? 1 : 0;
+                    changed += Clamp(field, domain) ? 1 : 0;
                 } else if constexpr (!std::is_same_v<typename Field::value_type::value_type,
                                                      bool>) {
                     if (field) {
-                        for (auto& entry : *field) changed += Clamp(entry, mayBeNegative) ? 1 : 0;
+                        for (auto& entry : *field) changed += Clamp(entry, domain) ? 1 : 0;
                     }
                 }
             },

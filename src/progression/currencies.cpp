@@ -4,6 +4,7 @@
 
 #include "core/campaign_context.h"
 #include "core/objects_list.h"
+#include "core/saturating.h"
 #include "persistence/save_state.h"
 #include "platform/platform.h"
 #include "progression/exp.h"
@@ -30,7 +31,7 @@ void SetLabel(Widget* label, int32_t value) {
 }  // namespace
 
 void Currencies::AdjustCoins(int32_t amount) {
-    coins += amount;
+    coins = AddSaturated(coins, amount);
     if (amount <= 0) {
         if (questManager) questManager->ContributeToQuest("Spend", -static_cast<double>(amount));
     } else {
@@ -47,7 +48,7 @@ void Currencies::AdjustCoins(int32_t amount) {
 }
 
 void Currencies::AdjustDiamonds(int32_t amount) {
-    diamonds += amount;
+    diamonds = AddSaturated(diamonds, amount);
     if (amount > 0) {
         IncrementAchievement(PlatformOf(context), GPGSIds::achievement_gleaming_rewards, amount);
     }

@@ -60,6 +60,10 @@ void CampaignScene::BuildShop(const CampaignData& data) {
         if (kind == CoinPurchases::Kind::Boost || kind == CoinPurchases::Kind::Overtime) {
             add(config);
         }
+        // A stored boost stronger than any the shop sells is a damaged record.
+        if (kind == CoinPurchases::Kind::Boost) {
+            boosts.maxBoostAmount = std::max(boosts.maxBoostAmount, config.upgradePower);
+        }
     }
     BuildRetiredShop(data, make);
 }

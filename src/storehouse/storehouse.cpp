@@ -8,6 +8,7 @@
 #include "core/campaign_context.h"
 #include "core/crafted_object.h"
 #include "core/objects_list.h"
+#include "core/saturating.h"
 #include "progression/exp.h"
 #include "progression/game_save.h"
 #include "progression/goals.h"
@@ -28,10 +29,6 @@ constexpr float kLevelAddend = 15'000;
 int ClampToInt(double value) {
     if (!(value > 0)) return 0;
     return value >= INT_MAX ? INT_MAX : static_cast<int>(value);
-}
-
-int AddClamped(int a, int64_t b) {
-    return static_cast<int>(std::clamp<int64_t>(int64_t{a} + b, INT_MIN, INT_MAX));
 }
 
 }  // namespace
@@ -167,13 +164,13 @@ void Storehouse::CheckExp() {
             storehouseRank = 0;
             storehouseLevel += 1;
             const double factor = upgradeRanks[2] * 0.2 + 1;
-            maxStash = AddClamped(
+            maxStash = AddSaturated(
                 maxStash, static_cast<int64_t>(
                               std::floor(factor * (double{1} * baseStash * storehouseLevel * 10))));
             SetDecayRate();
         } else {
             storehouseRank += 1;
-            maxStash = AddClamped(maxStash, int64_t{baseStash} * (int64_t{storehouseLevel} + 1));
+            maxStash = AddSaturated(maxStash, int64_t{baseStash} * (int64_t{storehouseLevel} + 1));
         }
         if (goals) goals->AddToTotalCounted(GoalKind::Storehouse, 1);
         ReportQuest("Storehouse", 1);

@@ -6,6 +6,7 @@
 #include "core/campaign_context.h"
 #include "core/crafted_object.h"
 #include "core/objects_list.h"
+#include "core/saturating.h"
 #include "persistence/save_state.h"
 #include "platform/platform.h"
 #include "platform/widget_setters.h"
@@ -59,7 +60,7 @@ void TalentManager::PrestigeTalentPoints() {
 }
 
 int TalentManager::GetTalentResetCost() const {
-    return BestLevel() + 5 * resetAmount;
+    return SaturateToInt32(int64_t{BestLevel()} + 5 * int64_t{resetAmount});
 }
 
 void TalentManager::ResetTalentPoints() {
@@ -112,9 +113,14 @@ int TalentManager::GetTotalDiamondRank() const {
     return SumRanks(diamondTalents);
 }
 
-void TalentManager::CountTalentPoints() {
-    int spent = 0;
+int TalentManager::SpentPoints() const {
+    int64_t spent = 0;
     for (const Talents* talent : talents) spent += talent->CountTalentPoints();
+    return SaturateToInt32(spent);
+}
+
+void TalentManager::CountTalentPoints() {
+    const int spent = SpentPoints();
     if (spent == totalTalents) return;
     totalTalents = spent;
     SaveData();

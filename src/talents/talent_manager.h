@@ -39,6 +39,8 @@ class TalentManager {
     int GetTotalRank() const;
     int GetTotalDiamondRank() const;
     void CountTalentPoints();
+    // The points the ordinary ranks hold: what a reset refunds.
+    int SpentPoints() const;
     void CheckTalentActivation();
     void UnlockTalents();
 
@@ -139,6 +141,7 @@ class TalentManager {
     }
 
   private:
+    void ReconcileSpentPoints();
     int BestLevel() const;
 };
 

@@ -5,6 +5,7 @@
 #include "core/campaign_context.h"
 #include "core/saved_fields.h"
 #include "persistence/save_state.h"
+#include "platform/diagnostics.h"
 #include "platform/platform.h"
 #include "progression/exp.h"
 #include "progression/game_save.h"
@@ -47,12 +48,24 @@ void TalentManager::SetDataLength() {
     StoreRanks(diamondTalents, record->diamondTalents);
 }
 
+// The ranks are what the points bought: a stored sum that disagrees with them (a damaged or
+// edited record) would refund points never spent, or take back more than were.
+void TalentManager::ReconcileSpentPoints() {
+    const int spent = SpentPoints();
+    if (spent == totalTalents) return;
+    LogDiagnostic("save record: totalTalents " + std::to_string(totalTalents) +
+                  " is not what the ranks hold, " + std::to_string(spent) + " taken");
+    totalTalents = spent;
+    UpdateTalentResetButton();
+}
+
 void TalentManager::LoadData() {
     if (const SaveState* record = SaveRecord(context)) {
         LoadFields(*this, *record);
         OnStart();
         LoadRanks(talents, record->talents);
         LoadRanks(diamondTalents, record->diamondTalents);
+        ReconcileSpentPoints();
     } else {
         OnStart();
     }
@@ -74,6 +87,7 @@ void TalentManager::LoadPrefs() {
     }
     for (Talents* talent : talents) talent->LoadPrefs();
     for (Talents* talent : diamondTalents) talent->LoadPrefs();
+    ReconcileSpentPoints();
     OnStart();
     // The bonus is the ranks' own: it follows them on this path too.
     if (prestige) prestige->UpdateExpText();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "talents/talent_config.h"
@@ -27,7 +28,9 @@ class Talents : public TalentConfig {
     void DeleteTalent();
     void LoadTalent(int value);
     // Points spent on the ranks bought so far.
-    int CountTalentPoints() const { return currentRank * talentCost * (currentRank + 1) / 2; }
+    int CountTalentPoints() const {
+        return static_cast<int>(int64_t{currentRank} * talentCost * (currentRank + 1) / 2);
+    }
     float GetBonusExp() const { return static_cast<float>((isDiamond ? 5 : 3) * currentRank); }
     int GetRank() const { return currentRank; }
     bool CheckIfMaxed() const { return isMaxed; }

@@ -1,7 +1,8 @@
 // libFuzzer entry point for loading a save into a running campaign: well-formed records whose
 // values are drawn from the input (extremes, NaNs, wrong lengths, absent arrays) are loaded into
-// the Woodworking scene, which then runs a few frames and saves. Nothing may crash, hang, trip a
-// sanitizer, or write a record its own reader refuses.
+// the Woodworking scene, which then runs a few frames, pays for what the record prices (talents,
+// their reset and conversion, the research skip, the shop) and saves. Nothing may crash, hang, trip
+// a sanitizer, or write a record its own reader refuses.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -13,12 +14,17 @@
 #include <string>
 #include <type_traits>
 
+#include "ads/boosts.h"
+#include "core/saturating.h"
 #include "persistence/manager/save_manager.h"
 #include "persistence/save_codec.h"
 #include "platform/diagnostics.h"
 #include "platform/platform.h"
 #include "scene/campaign_data.h"
 #include "scene/campaign_scene.h"
+#include "talents/talent_manager.h"
+#include "talents/talents.h"
+#include "upgrades/coin_purchases.h"
 
 namespace {
 
@@ -154,6 +160,53 @@ const Campaign& TheCampaign() {
     return campaign;
 }
 
+// A payment that the record's values made negative would pay the player instead.
+void NotPaidOut(const Currencies& wallet, int32_t coins, int32_t diamonds) {
+    if (wallet.coins > coins || wallet.diamonds > diamonds) __builtin_trap();
+}
+
+// The operations that price or sum what the record holds, each as the player reaches it: none
+// may overflow (the sanitizer watches), pay out, or leave the points out of step with the ranks.
+void PayFromTheRecord(CampaignScene& scene) {
+    Currencies& wallet = scene.currencies;
+    TalentManager& points = scene.talentManager;
+    if (points.totalTalents != points.SpentPoints()) __builtin_trap();
+    if (scene.boosts.boostTimer > Boosts::kBoostSeconds) __builtin_trap();
+    if (scene.boosts.boostAmount < 1 || scene.boosts.boostAmount > scene.boosts.maxBoostAmount) {
+        __builtin_trap();
+    }
+
+    int32_t coins = wallet.coins;
+    int32_t diamonds = wallet.diamonds;
+    points.UpdateTalentResetText();
+    points.ResetTalentPoints();
+    NotPaidOut(wallet, coins, diamonds);
+    points.ConvertTalentPoints();  // a conversion gives one coin, no more
+    if (wallet.coins > AddSaturated(coins, 1)) __builtin_trap();
+    for (auto* list : {&points.talents, &points.diamondTalents}) {
+        for (Talents* talent : *list) {
+            const int32_t balance = talent->isDiamond ? wallet.diamonds : points.unusedTalents;
+            if (talent->currentRank >= talent->maxRank || balance < talent->CheckCost()) continue;
+            coins = wallet.coins;
+            diamonds = wallet.diamonds;
+            if (talent->isDiamond) {
+                talent->UpgradeDiamondTalent();
+            } else {
+                talent->UpgradeTalent();
+            }
+            NotPaidOut(wallet, coins, diamonds);
+            if (points.unusedTalents < 0 || points.totalTalents != points.SpentPoints()) {
+                __builtin_trap();
+            }
+        }
+    }
+    coins = wallet.coins;
+    diamonds = wallet.diamonds;
+    scene.researchManager.BuyResearchSkip();
+    for (const auto& item : scene.coinShopItems) item->BuyPremiumUpgrade();
+    NotPaidOut(wallet, coins, diamonds);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -180,6 +233,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         platform.clock.Advance(0.5);
         scene->Frame(0.5f);
     }
+    PayFromTheRecord(*scene);
     saver.SaveAll();
     if (!DeserializeSaveState(SerializeSaveState(saver.state))) __builtin_trap();
     scene->OnApplicationQuit();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <optional>
 
 #include "persistence/manager/save_manager.h"
@@ -30,6 +31,18 @@ TEST(Currencies, OnlyIncomeCountsTowardTheAchievements) {
         EXPECT_EQ(f.Steps(GPGSIds::achievement_wealthy_craftsman), c.wealthy) << c.coins;
         EXPECT_EQ(f.Steps(GPGSIds::achievement_gleaming_rewards), c.gleaming) << c.diamonds;
     }
+}
+
+TEST(Currencies, ABalanceStopsAtItsTypesEndsInsteadOfWrappingAround) {
+    ProgressionScene f;
+    f.Build();
+    Currencies& currencies = f.scene->currencies;
+    currencies.SetCoinAmount(1 << 30);  // the most a record can hold
+    currencies.SetDiamonds(1 << 30);
+    currencies.AdjustCoins(std::numeric_limits<int32_t>::max());
+    currencies.AdjustDiamonds(std::numeric_limits<int32_t>::max());
+    EXPECT_EQ(currencies.coins, std::numeric_limits<int32_t>::max());
+    EXPECT_EQ(currencies.diamonds, std::numeric_limits<int32_t>::max());
 }
 
 TEST(Currencies, CoinsFollowThePlayerToTheOtherCampaignAndDiamondsStay) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "platform/data_folder.h"
 #include "platform/temp_folder.h"
 #include "services/gpgs_ids.h"
@@ -268,6 +270,34 @@ TEST(TalentManager, PointsAndRanksGoThroughTheRecordAndBadValuesAreClamped) {
     EXPECT_EQ(s.T("Gem").currentRank, 2);
     EXPECT_EQ(s.Manager().unusedTalents, 0);
     EXPECT_FLOAT_EQ(s.scene->exp.expMultiplier, 5 * 3 + 2 * 5);
+}
+
+// A record can hold any count: the reset's price stays a price (never negative, so never a
+// payment to the player) and the points spent are what the ranks hold.
+TEST(TalentManager, AHostileRecordNeitherPaysForAResetNorUnbalancesThePoints) {
+    for (const int32_t stored : {-3, 0, 1000}) {
+        TalentScene s;
+        fixtures::TempFolder root;
+        const Platform view = s.platform.View();
+        SaveManager saver(view, DataFolder(root.path()));
+        s.Build(&saver);
+        s.SetBestLevel(10);
+        s.Manager().unusedTalents = 10;
+        s.T("Two").UpgradeTalent();
+        saver.Save();
+        SaveState record = saver.state;
+        record.totalTalents = stored;
+        record.resetAmount = 500'000'000;
+        ASSERT_FALSE(saver.File()->Write("Woodworking", record));
+        s.Build(&saver);
+        TalentManager& m = s.Manager();
+        EXPECT_EQ(m.totalTalents, 2) << stored;
+        EXPECT_EQ(m.GetTalentResetCost(), std::numeric_limits<int32_t>::max()) << stored;
+        s.scene->currencies.coins = 1000;
+        m.ResetTalentPoints();
+        EXPECT_EQ(s.scene->currencies.coins, 1000) << stored;
+        EXPECT_EQ(s.T("Two").currentRank, 1) << stored;
+    }
 }
 
 TEST(TalentManager, TheOlderPreferenceKeysAreReadAndTheSharedConversionKeyMoves) {

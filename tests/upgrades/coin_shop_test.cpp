@@ -145,6 +145,36 @@ TEST(CoinShop, TheOlderStoresTierRanksAreReadOnceRangeCheckedAndRefunded) {
     EXPECT_EQ(f.coins(), 25 + 10 + 1450) << "paid once";
 }
 
+// A stored boost is one the shop sells: at most its length, and no boost at all for a factor it
+// does not sell.
+TEST(CoinShop, AStoredBoostIsOneTheShopSells) {
+    struct Case {
+        float timer;
+        int amount;
+        float expectedTimer;
+        int expectedAmount;
+    };
+    const Case cases[] = {
+        {120, 2, 120, 2}, {1e15f, 2, 300, 2}, {1e15f, 1 << 30, 0, 1}, {60, 0, 0, 1}};
+    for (const Case& c : cases) {
+        fixtures::TempFolder folder;
+        ShopScene f;
+        const Platform view = f.platform.View();
+        SaveManager manager(view, DataFolder(folder.path()));
+        f.Build(&manager);
+        manager.Save();
+        SaveState record = manager.state;
+        record.boostTimer = c.timer;
+        record.boostAmount = c.amount;
+        ASSERT_FALSE(manager.File()->Write("Woodworking", record));
+        f.Build(&manager);
+        const Boosts& boosts = f.scene->boosts;
+        EXPECT_NEAR(boosts.boostTimer, c.expectedTimer, 1) << c.timer << " s at " << c.amount;
+        EXPECT_EQ(boosts.boostAmount, c.expectedAmount) << c.timer << " s at " << c.amount;
+        EXPECT_EQ(boosts.isActive, c.expectedTimer > 0) << c.timer << " s at " << c.amount;
+    }
+}
+
 TEST(QuestCompleterAndMine, UnlockedFeaturesCoolDownAndSurviveARestart) {
     fixtures::TempFolder folder;
     ShopScene f;

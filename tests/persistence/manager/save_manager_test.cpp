@@ -311,6 +311,37 @@ TEST(SaveManager, HostileValuesAreClampedIntoTheGameNotRefused) {
     }
 }
 
+// A lifetime total only grows: past 10^15 it still loads as saved, so its rank (and the power it
+// gives) never drops at a restart; only what no total can be is brought back.
+TEST(SaveManager, LifetimeTotalsLoadAsSavedHoweverLarge) {
+    constexpr float kMax = std::numeric_limits<float>::max();
+    struct Case {
+        float saved, loaded;
+    };
+    const Case cases[] = {{1e15f, 1e15f},
+                          {5e20f, 5e20f},
+                          {kMax, kMax},
+                          {std::numeric_limits<float>::infinity(), kMax},
+                          {std::numeric_limits<float>::quiet_NaN(), 0},
+                          {-5, 0}};
+    for (const Case& c : cases) {
+        Device d;
+        d.Start();
+        d.fixture["Log"].TapObject();
+        d.Manager().Save();
+        SaveState record = d.Manager().state;
+        (*record.totalCrafted)[0] = c.saved;
+        WriteBytes(d.Data(), "Woodworking.ss", SerializeSaveState(record));
+        d.manager.reset();
+        d.Start();
+        EXPECT_EQ(d.fixture["Log"].totalCrafted, c.loaded) << c.saved;
+        // Power 1, plus the expertise rank of the total: log10 less 2.
+        const int rank =
+            c.loaded >= 1000 ? static_cast<int>(std::log10(static_cast<double>(c.loaded))) - 2 : 0;
+        EXPECT_EQ(d.fixture["Log"].GetPower(), 1 + rank) << c.saved;
+    }
+}
+
 // The notice over the workshop, as the desktop draws it and the driver's tree shows it.
 std::string NoticeText(Device& d) {
     const Widget* panel = d.fixture.platform.widgets.Root().Find("SaveNotice");
