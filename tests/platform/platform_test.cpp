@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/date_time.h"
+#include "platform/entropy.h"
 #include "platform/preferences.h"
 #include "platform/random.h"
 #include "platform/tweens.h"
@@ -48,6 +51,31 @@ TEST(Random, IntegerRangesExcludeTheUpperBoundAndFloatsIncludeBoth) {
     }
     EXPECT_TRUE(sawLow && sawHigh);
     EXPECT_EQ(random.Range(5, 5), 5);
+}
+
+// The draws a seed gives are part of what a script or a test means by it, on every platform and
+// standard library alike (draws_match.sh holds the browser build to the same).
+TEST(Random, ASeedMeansTheseDrawsOnEveryPlatform) {
+    SeededRandom random(11);
+    std::vector<int> draws;
+    for (int i = 0; i < 8; ++i) draws.push_back(random.Range(0, 21));
+    for (int i = 0; i < 4; ++i) draws.push_back(random.Range(1, 1001));
+    for (int i = 0; i < 2; ++i) draws.push_back(random.Range(-2'000'000'000, 2'000'000'000));
+    EXPECT_EQ(draws, (std::vector<int>{0, 16, 14, 7, 13, 11, 1, 20, 618, 192, 931, 183, 151436209,
+                                       -1761294612}));
+    EXPECT_FLOAT_EQ(random.Range(0.0f, 1.0f), 0.3422001f);
+    EXPECT_FLOAT_EQ(random.Range(0.0f, 1.0f), 0.225113451f);
+}
+
+TEST(Random, EntropySeedsDifferFromLaunchToLaunch) {
+    SeededRandom first(EntropySeed());
+    SeededRandom second(EntropySeed());
+    std::vector<int> a, b;
+    for (int i = 0; i < 4; ++i) {
+        a.push_back(first.Range(0, 1 << 30));
+        b.push_back(second.Range(0, 1 << 30));
+    }
+    EXPECT_NE(a, b);
 }
 
 TEST(Random, ScriptedDrawsComeFirstAndAreKeptInRange) {

@@ -3,17 +3,19 @@
 #include <memory>
 
 #include "app/desktop/mixer_audio.h"
+#include "platform/entropy.h"
 #include "platform/platform.h"
 #include "platform/reward_break.h"
 
 namespace sawdust::desktop {
 
 // The platform services the desktop front end owns. Played, the game reads the machine's clock
-// and a seeded random source; scripted, a manual clock and scripted draws make runs repeatable.
+// and a random source seeded from the system's entropy; scripted, a manual clock and scripted draws
+// make runs repeatable.
 struct DesktopPlatform {
     SystemClock systemClock;
     ManualClock manualClock;
-    SeededRandom seededRandom;
+    SeededRandom seededRandom{EntropySeed()};  // new draws at every launch
     ScriptedRandom scriptedRandom;
     Scheduler scheduler;
     MemoryPreferenceStore preferences;

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "app/desktop/art/canvas.h"
+#include "app/desktop/desktop_platform.h"
 #include "app/desktop/layout.h"
 #include "app/desktop/rich_text.h"
 #include "app/desktop/synth.h"
@@ -207,6 +210,19 @@ TEST(Synth, SoundsAreShortDeterministicAndWrappedAsWave) {
     ASSERT_EQ(wav.size(), 44 + chop.size() * 2);
     EXPECT_EQ(std::string(wav.begin(), wav.begin() + 4), "RIFF");
     EXPECT_EQ(std::string(wav.begin() + 36, wav.begin() + 40), "data");
+}
+
+// The played game (desktop and browser alike) seeds its draws anew at every launch; only scripts
+// choose theirs.
+TEST(DesktopPlatform, ThePlayedGameDrawsDifferentlyAtEveryLaunch) {
+    DesktopPlatform first, second;
+    const Platform a = first.View(false), b = second.View(false);
+    std::vector<int> drawsA, drawsB;
+    for (int i = 0; i < 4; ++i) {
+        drawsA.push_back(a.random->Range(0, 1 << 30));
+        drawsB.push_back(b.random->Range(0, 1 << 30));
+    }
+    EXPECT_NE(drawsA, drawsB);
 }
 
 }  // namespace
