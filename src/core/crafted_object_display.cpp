@@ -5,6 +5,7 @@
 
 #include "ads/ads.h"
 #include "ads/boosts.h"
+#include "core/abbreviate_number.h"
 #include "core/campaign_context.h"
 #include "core/crafted_object.h"
 #include "core/number_format.h"
@@ -83,7 +84,8 @@ Color CraftedObject::CurrentBarColor() const {
 }
 
 void CraftedObject::UpdateQuantityText() {
-    if (quantityText) quantityText->text = FormatFixed(createdObject, 0);
+    // Whole units as the tile holds them: a late-game stash of trillions reads "3.9T".
+    if (quantityText) quantityText->text = AbbreviateNumber{}.Abbreviate(createdObject);
     if (createdObject >= maxStash) {
         // Where a stash pushed over its capacity by gifts is clamped.
         createdObject = maxStash;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/abbreviate_number.h"
 #include "core/campaign_context.h"
 #include "core/objects_list.h"
 #include "core/saturating.h"
@@ -24,8 +25,9 @@ const Platform* PlatformOf(const CampaignContext* context) {
     return context ? context->platform : nullptr;
 }
 
+// A balance fits its label at any size: "1B" rather than ten digits.
 void SetLabel(Widget* label, int32_t value) {
-    if (label) label->text = std::to_string(value);
+    if (label) label->text = AbbreviateNumber{}.Abbreviate(static_cast<float>(value));
 }
 
 }  // namespace

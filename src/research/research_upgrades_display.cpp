@@ -1,6 +1,7 @@
 // The row's cost line, start buttons, rank stars and texts.
 #include <string>
 
+#include "core/abbreviate_number.h"
 #include "core/campaign_context.h"
 #include "core/crafted_object.h"
 #include "core/number_format.h"
@@ -39,17 +40,19 @@ void ResearchUpgrades::UpdateQuantityTextAndActivationButtons() {
     isMaxed = false;
     if (upgradeIcon) upgradeIcon->spriteId = arrowIcon;
     Show(requiredQuantityFrame, true);
-    const std::string price = std::to_string(researchCost);
+    // Both sides short enough to stay on one line beside the start button: "52.7K / 52.7K".
+    const AbbreviateNumber abbreviate;
+    const std::string price = abbreviate.AbbreviateSmall(static_cast<float>(researchCost));
     bool canPay = false;
     std::string owned;
     if (isDiscovery) {
         const int32_t diamonds = currencies ? currencies->diamonds : 0;
         canPay = diamonds >= researchCost;
-        owned = std::to_string(diamonds);
+        owned = abbreviate.AbbreviateSmall(static_cast<float>(diamonds));
     } else {
         const float quantity = affectedObject ? affectedObject->createdObject : 0;
         canPay = quantity >= static_cast<float>(researchCost);
-        owned = FormatFixed(quantity, 0);
+        owned = abbreviate.AbbreviateSmall(quantity);
     }
     if (costText) costText->text = (canPay ? price : owned) + " / " + price;
     if (canPay) {

@@ -49,7 +49,7 @@ std::unique_ptr<Widget> SlotTemplate() {
                  sprites::kRoundedPanel);
     ui::AddImage(*row, "IconFace", {22, 22}, {98, 98}, kIconFace, sprites::kRoundedPanel);
     ui::AddImage(*row, "Icon", {25, 25}, {92, 92}, Color::White(), sprites::kQuestIconBase);
-    ui::AddText(*row, "Rarity", {16, 134}, {110, 36});
+    ui::AddText(*row, "Rarity", {6, 134}, {130, 36});
     ui::AddText(*row, "Description", {142, 16}, {522, 70});
     ui::AddImage(*row, "BarBack", {142, 96}, {522, 40}, kBarBack, sprites::kTimerBar);
     ui::AddImage(*row, "Bar", {142, 96}, {522, 40}, kBarFill, sprites::kTimerBar);

@@ -69,14 +69,15 @@ std::unique_ptr<Widget> RowTemplate(bool discovery) {
     AddImage(*open, "Background", {0, 0}, kRowSize, kRowColor, sprites::kRoundedPanel);
     AddImage(*open, "Icon", {12, 20}, {90, 90}, Color::White());
     AddImage(*open, "UpgradeIcon", {74, 96}, {36, 36}, kRankGold, sprites::kArrowRight);
-    AddText(*open, "Title", {115, 6}, {400, 42}, kCaption);
-    AddText(*open, "Description", {115, 50}, {400, 62});
-    AddImage(*open, "Rank", {115, 124}, {400, 16}, kRankGold, sprites::kRoundedPanel)->fillAmount =
+    AddText(*open, "Title", {115, 4}, {390, 38}, kCaption);
+    // Four lines: a discovery row names its rank and what the next one asks.
+    AddText(*open, "Description", {115, 42}, {390, 104});
+    AddImage(*open, "Rank", {115, 150}, {390, 14}, kRankGold, sprites::kRoundedPanel)->fillAmount =
         0;
-    Widget* cost = AddPanel(*open, "CostFrame", {530, 10}, {145, 44});
-    AddImage(*cost, "Icon", {0, 2}, {40, 40}, Color::White(),
+    Widget* cost = AddPanel(*open, "CostFrame", {508, 10}, {168, 44});
+    AddImage(*cost, "Icon", {0, 8}, {28, 28}, Color::White(),
              discovery ? sprites::kDiamond : sprites::kNone);
-    AddText(*cost, "Cost", {42, 0}, {103, 44});
+    AddText(*cost, "Cost", {30, 0}, {138, 44});
     Widget* timer = AddPanel(*open, "TimerFrame", {12, 120}, {96, 40});
     AddText(*timer, "Timer", {0, 0}, {96, 40}, kCaption);
     const char* label = discovery ? "Discover" : "Research";
@@ -187,30 +188,30 @@ ResearchWindow::~ResearchWindow() {
 void ResearchWindow::BuildHeader(int bestLevel) {
     ResearchManager& manager = scene_.researchManager;
     UpgradeManager& upgrades = scene_.upgradeManager;
-    manager.titleText = AddText(*content_, "Title", {30, 178}, {250, 56}, kCaption, "Research");
+    manager.titleText = AddText(*content_, "Title", {30, 178}, {200, 56}, kCaption, "Research");
     manager.titleText->textStyle = TextStyle::Title;
     MainMenu& menu = scene_.mainMenu;
     ui::AddCloseButton(*content_, {636, 174}, [&menu] { menu.CloseAsBack(WindowId::Main); });
     manager.descriptionText = AddText(*content_, "Description", {30, 240}, {660, 50});
 
     // One place for the page switch: "Discovery" on the research page, "Research" on the other.
-    Widget* toDiscovery = AddLabelledButton(*content_, "DiscoveryPage", {424, 178}, {200, 56},
+    Widget* toDiscovery = AddLabelledButton(*content_, "DiscoveryPage", {432, 178}, {196, 56},
                                             kButtonBlue, "Discovery");
-    Widget* toResearch = AddLabelledButton(*content_, "ResearchPage", {424, 178}, {200, 56},
+    Widget* toResearch = AddLabelledButton(*content_, "ResearchPage", {432, 178}, {196, 56},
                                            kButtonBlue, "Research");
     toDiscovery->onClick = toResearch->onClick = [&manager] { manager.TogglePage(); };
     manager.discoveryIcon = toDiscovery;
     manager.researchIcon = toResearch;
     // What can be discovered shows on the switch to the discovery page.
-    Widget* marker = AddImage(*toDiscovery, "Marker", {164, -14}, {44, 36}, kMarkerColor,
+    Widget* marker = AddImage(*toDiscovery, "Marker", {168, -24}, {36, 30}, kMarkerColor,
                               sprites::kRoundedPanel);
     marker->active = false;
-    Widget* badge = AddPanel(*marker, "Badge", {0, 0}, {44, 36});
+    Widget* badge = AddPanel(*marker, "Badge", {0, 0}, {36, 30});
     badge->active = false;
     upgrades.discoveryTabActivated = marker;
     upgrades.discoveryUpgradesAvailableFrame = badge;
-    upgrades.discoveryUpgradesAvailableText = AddText(*badge, "Count", {2, 2}, {40, 32});
-    Widget* lock = AddLabelledButton(*content_, "DiscoveryLocked", {424, 178}, {200, 56},
+    upgrades.discoveryUpgradesAvailableText = AddText(*badge, "Count", {2, 2}, {32, 26});
+    Widget* lock = AddLabelledButton(*content_, "DiscoveryLocked", {432, 178}, {196, 56},
                                      kLockColor, ui::GateText(kDiscoveryButtonLevel));
     // Three digits need the lock's whole width, and a second line.
     lock->Find("Label")->position = {4, 2};
@@ -220,11 +221,11 @@ void ResearchWindow::BuildHeader(int bestLevel) {
     upgrades.discoveryButtonLocked = lock;
 
     manager.hideMaxedResearchButton =
-        AddLabelledButton(*content_, "HideMaxed", {284, 178}, {200, 56}, kButtonBlue, "Hide Maxed");
+        AddLabelledButton(*content_, "HideMaxed", {236, 178}, {190, 56}, kButtonBlue, "Hide Maxed");
     manager.hideMaxedResearchButton->onClick = [&manager] { manager.HideMaxedResearch(); };
     manager.hideMaxedResearchButton->active = false;
     showMaxedButton_ =
-        AddLabelledButton(*content_, "ShowMaxed", {284, 178}, {200, 56}, kButtonBlue, "Show Maxed");
+        AddLabelledButton(*content_, "ShowMaxed", {236, 178}, {190, 56}, kButtonBlue, "Show Maxed");
     showMaxedButton_->onClick = [&manager] { manager.ShowMaxedResearch(); };
     showMaxedButton_->active = false;
 }

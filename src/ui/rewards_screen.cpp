@@ -86,21 +86,22 @@ void RewardsScreen::BuildShop(Widget& windows) {
         y += 40;
         for (CoinPurchases* item : scene_.registry.coinPurchases) {
             if (item->section != section.key) continue;
-            Widget* row = ui::AddPanel(*list, item->upgradeType.c_str(), {0, y}, {680, 100});
+            Widget* row = ui::AddPanel(*list, item->upgradeType.c_str(), {0, y}, {680, 120});
             ui::AddImage(*row, "Background", {0, 0}, row->size, kRowColor, sprites::kRoundedPanel);
             ui::AddText(*row, "Name", {12, 6}, {180, 30}, kCaption, item->upgradeType);
             if (item->kind() == CoinPurchases::Kind::Ranked) {
                 ui::AddText(*row, "LevelCaption", {190, 6}, {70, 30}, kCaption, "Level");
             }
             item->levelText = ui::AddText(*row, "Level", {260, 6}, {40, 30});
-            item->descText = ui::AddText(*row, "Description", {12, 38}, {480, 56});
+            // Three lines: a ranked item says all it raises.
+            item->descText = ui::AddText(*row, "Description", {12, 38}, {490, 76});
             if (item->kind() == CoinPurchases::Kind::Ranked) {
                 ui::AddImage(*row, "ProgressTrack", {310, 14}, {180, 14}, kTimerColor,
                              sprites::kTimerBar);
             }
             item->progressBar =
                 ui::AddImage(*row, "Progress", {310, 14}, {180, 14}, kCaption, sprites::kTimerBar);
-            Widget* buy = AddLabelledButton(*row, "Buy", {510, 16}, {160, 68}, kBuyColor, "");
+            Widget* buy = AddLabelledButton(*row, "Buy", {510, 26}, {160, 68}, kBuyColor, "");
             item->activateButton = buy;
             item->upgradeButton = buy->Find("Background");
             item->costFrame =
@@ -116,7 +117,7 @@ void RewardsScreen::BuildShop(Widget& windows) {
             };
             item->OnStart();
             items_.push_back(item);
-            y += 108;
+            y += 128;
         }
     }
 }

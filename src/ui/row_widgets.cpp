@@ -65,24 +65,25 @@ int Pips(int maxRank) {
 
 std::unique_ptr<Widget> UpgradeRowTemplate(const char* buyLabel) {
     auto row = std::make_unique<Widget>(WidgetKind::Panel, "Row");
-    row->size = kRowSize;
-    Widget* locked = AddPanel(*row, "Locked", {0, 0}, kRowSize);
-    AddImage(*locked, "Background", {0, 0}, kRowSize, kLockedColor, sprites::kRoundedPanel);
+    row->size = kUpgradeRowSize;
+    Widget* locked = AddPanel(*row, "Locked", {0, 0}, kUpgradeRowSize);
+    AddImage(*locked, "Background", {0, 0}, kUpgradeRowSize, kLockedColor, sprites::kRoundedPanel);
     AddImage(*locked, "Icon", {12, 30}, {90, 90}, {0.3f, 0.3f, 0.3f, 1});
     AddText(*locked, "Title", {115, 20}, {420, 44}, {1, 1, 1, 0.6f}, "Locked")->textStyle =
         TextStyle::Body;
     AddText(*locked, "Message", {115, 76}, {420, 44}, {1, 1, 1, 0.45f}, "Unlock it in the workshop")
         ->textStyle = TextStyle::Small;
 
-    Widget* open = AddPanel(*row, "Open", {0, 0}, kRowSize);
+    Widget* open = AddPanel(*row, "Open", {0, 0}, kUpgradeRowSize);
     open->active = false;
-    AddImage(*open, "Background", {0, 0}, kRowSize, kRowColor, sprites::kRoundedPanel);
+    AddImage(*open, "Background", {0, 0}, kUpgradeRowSize, kRowColor, sprites::kRoundedPanel);
     AddImage(*open, "Icon", {12, 20}, {90, 90}, Color::White());
     AddImage(*open, "UpgradeIcon", {74, 96}, {36, 36}, kMarker, sprites::kArrowRight);
-    AddText(*open, "Title", {115, 4}, {400, 36}, kCaption)->textStyle = TextStyle::Body;
-    // Three lines of the small size: a tool's description is long.
-    AddText(*open, "Description", {115, 40}, {400, 80})->textStyle = TextStyle::Small;
-    AddRankPips(*open, "Rank", {115, 124}, {400, 16});
+    // Long names take a second line ("Increase Queen's Rocking Chair Training").
+    AddText(*open, "Title", {115, 2}, {400, 52}, kCaption)->textStyle = TextStyle::Body;
+    // Four lines of the small size: a tool's description is long.
+    AddText(*open, "Description", {115, 54}, {400, 108})->textStyle = TextStyle::Small;
+    AddRankPips(*open, "Rank", {115, 162}, {400, 14});
     AddImage(*open, "CostIcon", {530, 12}, {40, 40}, Color::White());
     AddText(*open, "Cost", {572, 10}, {102, 44})->textStyle = TextStyle::Body;
     AddBuyControl(*open, buyLabel);

@@ -14,6 +14,9 @@ class Goals;
 namespace row_widgets {
 
 inline constexpr Vec2 kRowSize{680, 150};
+// Worker, training and tool rows: room for a title on two lines and a tool's four-line
+// description.
+inline constexpr Vec2 kUpgradeRowSize{680, 180};
 
 // A rank meter's pips: one per rank, up to a count that still reads as pips in a row; above it
 // each pip stands for an equal share of the ranks.

@@ -116,6 +116,8 @@ TalentsWindow::~TalentsWindow() {
 
 void TalentsWindow::Refresh() {
     ui::StackRows(rows_, *list_, kRowGap);
+    // The gate's line goes when the level shows the filters in its place.
+    filtersLocked_->active = !filters_->active;
 }
 
 void TalentsWindow::BuildButtons(Widget& content) {
@@ -148,9 +150,10 @@ void TalentsWindow::BuildButtons(Widget& content) {
 
 void TalentsWindow::BuildFilters(Widget& content) {
     TalentManager& m = scene_.talentManager;
-    AddText(content, "FiltersLocked", {30, 306}, {660, 48}, {1, 1, 1, 0.5f},
-            "Filters open at level " + std::to_string(kFiltersLevel));
+    filtersLocked_ = AddText(content, "FiltersLocked", {30, 306}, {660, 48}, {1, 1, 1, 0.5f},
+                             "Filters open at level " + std::to_string(kFiltersLevel));
     Widget* filters = AddPanel(content, "Filters", {30, 306}, {660, 56});
+    filters_ = filters;
     filters->active = scene_.exp.maxLevelAchieved >= kFiltersLevel;
     scene_.upgradeManager.talentButtons = {filters};
     struct Toggle {

@@ -36,6 +36,8 @@ class TalentsWindow {
     WidgetTree& tree_;
     Widget* root_ = nullptr;
     Widget* list_ = nullptr;
+    Widget* filters_ = nullptr;
+    Widget* filtersLocked_ = nullptr;
     Widget* talentsButton_ = nullptr;
     std::vector<Widget*> questions_;
     std::vector<Widget*> rows_;

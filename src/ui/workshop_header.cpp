@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/abbreviate_number.h"
 #include "platform/platform.h"
 #include "platform/sprite_ids.h"
 #include "platform/tweens.h"
@@ -91,11 +92,12 @@ void WorkshopHeader::Refresh() {
     }
     if (!shown_ || coins_ != currencies_.coins) {
         coins_ = currencies_.coins;
-        coinsText_->text = std::to_string(coins_);
+        coinsText_->text = AbbreviateNumber{}.Abbreviate(static_cast<float>(coins_));
     }
     if (!shown_ || diamonds_ != currencies_.diamonds) {
         diamonds_ = currencies_.diamonds;
-        diamondsText_->text = std::to_string(diamonds_);
+        // Abbreviated like every balance, so a billion still fits beside the quests button.
+        diamondsText_->text = AbbreviateNumber{}.Abbreviate(static_cast<float>(diamonds_));
     }
     shown_ = true;
 }

@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 
 #include "app/desktop/rich_text.h"
@@ -169,31 +170,43 @@ TextCache::Label TextCache::Build(const std::string& text, Color color, TextStyl
         return *std::max_element(f.widths.begin(), f.widths.end());
     };
     const auto box = static_cast<float>(boxWidth);
+    // A count or a price ("1550 / 1550") reads on one line: it shrinks rather than wraps.
+    bool isCount = true;
+    for (const RichLine& line : lines) {
+        for (const RichRun& run : line) {
+            for (char c : run.text)
+                isCount = isCount && !std::isalpha(static_cast<unsigned char>(c));
+        }
+    }
     Fit fit;
     std::vector<RichLine> wrapped;
     for (int size = preferred;; --size) {
         fit = Measure(lines, size);
         if (!fit.font) return {};
-        if (widest(fit) <= box) break;
-        if (lines.size() == 1) {
-            TTF_Font* font = fit.font;
-            wrapped = WrapToWidth(lines.front(), box,
-                                  [font](const RichLine& line) { return LineWidth(font, line); });
-            if (wrapped.size() == 2) {
-                // Two lines of about the same length read better than a long and a short one.
-                std::vector<RichLine> even = BreakInTwo(lines.front());
-                if (even.size() == 2 && LineWidth(font, even[0]) <= box &&
-                    LineWidth(font, even[1]) <= box) {
-                    wrapped = std::move(even);
-                }
+        if (widest(fit) <= box || (isCount && size <= smallest)) break;
+        if (isCount) continue;
+        TTF_Font* font = fit.font;
+        // Each line as written is wrapped on its own ("...by 200%.\nExchange 3 ...").
+        wrapped.clear();
+        for (const RichLine& line : lines) {
+            std::vector<RichLine> part = WrapToWidth(
+                line, box, [font](const RichLine& each) { return LineWidth(font, each); });
+            wrapped.insert(wrapped.end(), part.begin(), part.end());
+        }
+        if (lines.size() == 1 && wrapped.size() == 2) {
+            // Two lines of about the same length read better than a long and a short one.
+            std::vector<RichLine> even = BreakInTwo(lines.front());
+            if (even.size() == 2 && LineWidth(font, even[0]) <= box &&
+                LineWidth(font, even[1]) <= box) {
+                wrapped = std::move(even);
             }
-            Fit wrap = Measure(wrapped, size);
-            const bool roomy = wrap.height <= boxHeight * 1.1f;
-            if (wrap.font && roomy && (widest(wrap) <= box || size <= smallest)) {
-                lines = std::move(wrapped);
-                fit = std::move(wrap);
-                break;
-            }
+        }
+        Fit wrap = Measure(wrapped, size);
+        const bool roomy = wrap.height <= boxHeight * 1.1f;
+        if (wrap.font && roomy && (widest(wrap) <= box || size <= smallest)) {
+            lines = std::move(wrapped);
+            fit = std::move(wrap);
+            break;
         }
         if (size <= smallest) break;
     }

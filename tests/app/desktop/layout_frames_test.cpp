@@ -24,24 +24,8 @@ SDL_Rect RectOf(const Widget& node) {
             static_cast<int>(node.size.y)};
 }
 
-bool Inside(const SDL_Rect& inner, const SDL_Rect& outer, int slackX, int slackY) {
-    return inner.x >= outer.x - slackX && inner.y >= outer.y - slackY &&
-           inner.x + inner.w <= outer.x + outer.w + slackX &&
-           inner.y + inner.h <= outer.y + outer.h + slackY;
-}
-
 class Layout : public ScriptFrames {
   protected:
-    // Every label shown reads at the scale's minimum at least and keeps to its box (give or
-    // take its shadow and a pixel of filtering).
-    void ExpectReadableLabels(const std::string& where) {
-        for (const TreeRenderer::ShownLabel& label : display->Labels()) {
-            if (!label.node->trigger.empty()) continue;  // floating texts rise out on purpose
-            EXPECT_GE(label.size, type_scale::kMinimum) << where << PathOf(label.node);
-            EXPECT_TRUE(Inside(label.pixels, label.box, 3, 5))
-                << where << PathOf(label.node) << " \"" << label.node->text << "\" spills its box";
-        }
-    }
     const TreeRenderer::ShownLabel* LabelOf(const std::string& text) {
         labels_ = display->Labels();
         for (const auto& label : labels_) {
@@ -68,7 +52,7 @@ TEST_F(Layout, EveryLabelReadsAtTheScaleAndKeepsToItsBox) {
     for (const char* tab : {"Goals", "Workers", "Training", "Tools", "Storehouse"}) {
         Node("SideMenu/" + std::string(tab)).onClick();
         Run("advance 0.6\n");
-        ExpectReadableLabels(tab);
+        ExpectReadableLabels(tab, &Node("Windows/" + std::string(tab) + "Window"));
         Run("key back\nadvance 0.6\n");
     }
 }

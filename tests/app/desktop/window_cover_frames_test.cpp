@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "app/desktop/layout.h"
-#include "script_frames.h"
+#include "late_game_frames.h"
 
 namespace sawdust::desktop {
 namespace {
@@ -34,39 +34,10 @@ const Widget* PartOf(const Widget* node) {
 const std::set<std::string> kWorkshopParts = {"Workshop", "FloatingTexts", "Header", "Rewards",
                                               "SideMenu"};
 
-class WindowCover : public ScriptFrames {
+class WindowCover : public LateGameFrames {
   protected:
-    void SetUp() override {
-        ScriptFrames::SetUp();
-        if (HasFatalFailure()) return;
-        Run("advance 0.1\n");
-        builtViewports_ = Viewports();
-        // The late game, staged: every object unlocked and every row revealed by the load, some
-        // research rows maxed; then stocks and stashes in the trillions, which no save holds.
-        std::string before = "set Exp maxLevelAchieved 300\n";
-        std::string after = "set Currencies coins 1000000000\nset Currencies diamonds 1000000000\n";
-        for (const auto& anchor : Node("FloatingTexts").Children()) {
-            const std::string& object = anchor->Name();
-            before += "set " + object + " isActive true\nset ResearchUpgrades." + object +
-                      " researchRank " + (object.size() % 2 ? "15" : "3") + "\n";
-            after += "set " + object + " defaultMaxStash 4000000000000\nset " + object +
-                     " createdObject 3900000000000\n";
-        }
-        Run(before + "restart\n" + after + "advance 0.5\n");
-    }
+    void AtTheStart() override { builtViewports_ = Viewports(); }
 
-    Widget& Node(const std::string& path) {
-        Widget* node = platform.widgets.Root().Find(path);
-        EXPECT_TRUE(node) << path;
-        return node ? *node : platform.widgets.Root();
-    }
-    std::vector<Widget*> Windows() {
-        std::vector<Widget*> out;
-        for (const char* layer : {"Windows", "Overlays"}) {
-            for (const auto& window : Node(layer).Children()) out.push_back(window.get());
-        }
-        return out;
-    }
     // Every clipping panel but the windows themselves, by path: where it is and its size.
     std::map<std::string, std::pair<Vec2, Vec2>> Viewports() {
         std::map<std::string, std::pair<Vec2, Vec2>> out;
@@ -152,48 +123,9 @@ TEST_F(WindowCover, WithEveryWindowClosedOnlyTheWorkshopShowsAndTakesTaps) {
 }
 
 TEST_F(WindowCover, AnOpenWindowShowsNothingOfAnother) {
-    struct Case {
-        const char* window;
-        std::string open;  // script lines, or a button's path to press
-    };
-    const Case cases[] = {
-        {"Windows/GoalsWindow", "SideMenu/Goals"},
-        {"Windows/WorkersWindow", "SideMenu/Workers"},
-        {"Windows/TrainingWindow", "SideMenu/Training"},
-        {"Windows/ToolsWindow", "SideMenu/Tools"},
-        {"Windows/StorehouseWindow", "SideMenu/Storehouse"},
-        {"Windows/ResearchWindow", "SideMenu/Research"},
-        {"Windows/ResearchWindow", "research-page\n"},
-        {"Windows/ShopWindow", "Rewards/Shop"},
-        {"Windows/QuestsWindow", "Header/QuestsButton"},
-        {"Windows/ExitWindow", "key back\n"},
-        {"Overlays/TalentsWindow", "Header/TalentsButton"},
-        {"Overlays/PrestigeWindow", "Overlays/TalentsWindow/Content/Prestige"},
-        {"Overlays/TalentResetWindow", "Overlays/TalentsWindow/Content/Reset"},
-        {"Overlays/ConversionWindow", "Overlays/TalentsWindow/Content/Convert"},
-    };
-    for (const Case& c : cases) {
-        const bool lines = c.open.find('\n') != std::string::npos;
-        const bool question = c.open.rfind("Overlays/", 0) == 0;
-        if (question) {
-            Node("Header/TalentsButton").onClick();
-            Run("advance 0.6\n");
-        }
-        if (lines) {
-            Run(c.open + "advance 0.6\n");
-        } else {
-            Node(c.open).onClick();  // pressed even where its gate hides it: the window is tested
-            Run("advance 0.6\n");
-        }
-        Widget& window = Node(c.window);
-        ASSERT_LT(window.position.y, MainMenu::kHiddenWindowY) << c.window << " did not open";
-        Check(&window, c.window, question ? &Node("Overlays/TalentsWindow") : nullptr);
-        // The research page is switched with the window open; the others close.
-        if (std::string(c.window) != "Windows/ResearchWindow" || lines) {
-            Run("key back\nadvance 0.6\n");
-            if (question) Run("key back\nadvance 0.6\n");
-        }
-    }
+    ForEachWindow([this](Widget& window, Widget* under, const std::string& view) {
+        Check(&window, view, under);
+    });
     Check(nullptr, "every window closed again");
 }
 
