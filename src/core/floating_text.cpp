@@ -7,6 +7,15 @@
 
 namespace sawdust {
 
+namespace {
+
+// Beside the count, not on it: "+1" over a "6" would read "+16".
+Vec2 Beside(const Widget* quantity) {
+    return quantity ? Vec2{quantity->position.x + quantity->size.x, quantity->position.y} : Vec2{};
+}
+
+}  // namespace
+
 Widget* FloatingText::Spawn(const Widget& templateNode, Widget& parent, Vec2 position,
                             std::string text, const char* trigger) {
     if (!platform || !platform->widgets) return nullptr;
@@ -36,7 +45,7 @@ void FloatingText::InitFloatingCraftText(CraftedObject* craftedObject, float amo
         !craftedObject->floatingTextParent) {
         return;
     }
-    const Vec2 at = craftedObject->quantityText ? craftedObject->quantityText->position : Vec2{};
+    const Vec2 at = Beside(craftedObject->quantityText);
     Spawn(*craftedObject->floatingCraftText, *craftedObject->floatingTextParent, at,
           "+" + FormatGeneral(amount), lucky ? "Lucky" : "Craft");
 }
@@ -48,8 +57,7 @@ void FloatingText::InitFloatingConsumeText(CraftedObject* craftedObject, float a
         !craftedObject->floatingCraftText || !dependantObject->floatingTextParent) {
         return;
     }
-    const Vec2 at =
-        dependantObject->quantityText ? dependantObject->quantityText->position : Vec2{};
+    const Vec2 at = Beside(dependantObject->quantityText);
     Widget* copy = Spawn(*craftedObject->floatingCraftText, *dependantObject->floatingTextParent,
                          at, "-" + FormatGeneral(amount), "Consume");
     if (copy && dependantObject->floatingCraftText) {

@@ -25,9 +25,10 @@ constexpr float kPageButtonsY = 1190;
 // The page buttons keep to the corners: the side menu sits between them.
 constexpr float kPageButtonWidth = 64;
 constexpr Color kSlotTextColor{0.95f, 0.9f, 0.8f, 1};
-// A tile's floating texts start this far below its quantity and rise to it (the desktop's rise),
-// so those of the top row stay clear of the header.
-constexpr float kFloatingDrop = 70;
+// A tile's count keeps to the left of its top row; its floating texts show in the rest, beside
+// it, so neither covers a digit of the other nor the name below.
+constexpr float kQuantityWidth = 112;
+constexpr Vec2 kFloatingTextSize{kTileWidth - 8 - 54 - kQuantityWidth, 40};
 constexpr Color kNameColor{0.85f, 0.78f, 0.66f, 1};
 
 Widget* AddPageButton(Widget& parent, const char* name, float x, int arrow,
@@ -66,7 +67,7 @@ void BuildTile(Widget& page, Widget& floating, CraftedObject& o, int index,
     o.icon = AddImage(*tile, "Icon", {8, 4}, {40, 40},
                       o.inputs[0].defaultActivateQuantity > 0 ? Color::Black() : Color::White(),
                       looks.iconBase + o.childPosition);
-    o.quantityText = AddText(*tile, "Quantity", {54, 3}, {166, 42});
+    o.quantityText = AddText(*tile, "Quantity", {54, 3}, {kQuantityWidth, 42});
     o.quantityText->textStyle = TextStyle::Number;
     // The whole width, so a long name goes on two lines rather than shrinking.
     Widget* name = AddText(*tile, "Name", {8, 44}, {212, 48}, kNameColor, o.objectName);
@@ -78,8 +79,7 @@ void BuildTile(Widget& page, Widget& floating, CraftedObject& o, int index,
     o.timerBar->fillAmount = 0;
     o.timerText = AddText(*tile, "TimerText", {8, 94}, {212, 24});
     o.timerText->textStyle = TextStyle::Small;
-    o.floatingTextParent =
-        ui::AddPanel(floating, o.node.c_str(), {x, y + kFloatingDrop}, tile->size);
+    o.floatingTextParent = ui::AddPanel(floating, o.node.c_str(), {x, y}, tile->size);
     o.floatingCraftText = looks.floatingText;
 
     for (size_t s = 0; s < o.inputs.size() && o.inputs[s].dependantObject; ++s) {
@@ -125,7 +125,7 @@ void CampaignScene::BuildTiles() {
     workshop_->size = {720, 1280};
 
     floatingTextTemplate_ = std::make_unique<Widget>(WidgetKind::Text, "FloatingText");
-    floatingTextTemplate_->size = {120, 40};
+    floatingTextTemplate_->size = kFloatingTextSize;
 
     Widget* pages[2] = {workshop_->AddChild(WidgetKind::Panel, "Page1"),
                         workshop_->AddChild(WidgetKind::Panel, "Page2")};

@@ -6,7 +6,8 @@ namespace sawdust::desktop {
 
 namespace {
 constexpr float kLifetime = 2.0f;
-constexpr float kRise = 70.0f;
+// A short rise: a tile's floating text stays in its own top row, clear of the tile above.
+constexpr float kRise = 8.0f;
 }  // namespace
 
 TriggerAnimator::TriggerAnimator(WidgetTree& tree) {
@@ -30,7 +31,7 @@ TriggerAnimator::Pose TriggerAnimator::PoseOf(const Widget& node) {
     Pose pose;
     pose.offset = {0, -kRise * rise};
     if (node.trigger == "Lucky") {
-        pose.scale = 1.25f + 0.25f * std::max(0.0f, 1 - t * 4);
+        pose.scale = 1.1f + 0.15f * std::max(0.0f, 1 - t * 4);
         pose.tint = {1, 0.85f, 0.2f, alpha};
     } else if (node.trigger == "Consume") {
         pose.offset = {0, -kRise * 0.6f * rise};

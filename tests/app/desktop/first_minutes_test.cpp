@@ -222,11 +222,14 @@ TEST_F(FirstMinutes, FloatingTextsRiseInALayerOverTheTilesUnderTheHeaderAndWindo
     ASSERT_FALSE(layer.Children().empty()) << "the first craft's text";
     const Widget& text = *layer.Children().back();
     EXPECT_EQ(text.trigger, "Craft");
-    // In the top row it rises (70 units) to the quantity, never under the header.
+    // It shows beside the count, and in the top row its short rise (8 units) stays clear of
+    // the header.
+    const Widget& tile = *oak.quantityText->Parent();
+    EXPECT_FLOAT_EQ(layer.position.x + text.position.x,
+                    tile.position.x + oak.quantityText->position.x + oak.quantityText->size.x);
     const float start = layer.position.y + text.position.y;
-    EXPECT_GE(start - 70, Node("Header").size.y);
-    EXPECT_FLOAT_EQ(start - 70,
-                    oak.quantityText->Parent()->position.y + oak.quantityText->position.y);
+    EXPECT_FLOAT_EQ(start, tile.position.y + oak.quantityText->position.y);
+    EXPECT_GE(start - 8, Node("Header").size.y);
 
     // A page turn takes the page's texts with it.
     scene->mainMenu.NextPage();

@@ -138,6 +138,39 @@ TEST_F(Layout, NothingOverTheTilesAndNoBadgeOverAText) {
     }
 }
 
+TEST_F(Layout, FloatingTextsCoverNoDigitOfTheCountNorTheName) {
+    // The widest count a tile shows before it abbreviates, a craft's "+1" on the oak log and the
+    // pine log's unlock and first craft taking oak from it ("-10").
+    Run("set OakLog createdObject 99990\nclick 124 246\nadvance 1.6\nclick 124 402\nadvance "
+        "0.05\nclick 124 402\n");
+    const auto letters = [](const TreeRenderer::ShownLabel& label) {
+        SDL_Rect rect = label.pixels;
+        rect.y += label.size / 5;
+        rect.h -= 2 * (label.size / 5);
+        return rect;
+    };
+    int seen = 0;
+    for (int frame = 0; frame < 8; ++frame) {
+        const std::vector<TreeRenderer::ShownLabel> labels = display->Labels();
+        for (const auto& floating : labels) {
+            if (floating.node->trigger.empty() || floating.node->text.empty()) continue;
+            ++seen;
+            const SDL_Rect text = letters(floating);
+            for (const auto& label : labels) {
+                const std::string& name = label.node->Name();
+                if (!label.node->trigger.empty() || label.node->text.empty()) continue;
+                if (name != "Quantity" && name != "Name" && name != "Text") continue;
+                const SDL_Rect other = letters(label);
+                EXPECT_FALSE(SDL_HasIntersection(&text, &other))
+                    << "\"" << floating.node->text << "\" covers " << PathOf(label.node) << " \""
+                    << label.node->text << "\" after " << frame * 0.25 << " s";
+            }
+        }
+        Run("advance 0.25\n");
+    }
+    EXPECT_GE(seen, 8) << "floating texts were shown";
+}
+
 TEST_F(Layout, AWindowIsNeverSmallerThanTheMinimum) {
     std::string error;
     Video::Options options;
