@@ -54,6 +54,11 @@ inline constexpr size_t kWindowCount = static_cast<size_t>(WindowId::Main) + 1;
 // Windows and pages are added by the interface shell, which answers the game's window questions.
 class MainMenu final : public WindowState {
   public:
+    // Reads the covering windows' flags from the window records (ui/main_menu_windows.cpp).
+    MainMenu();
+    MainMenu(const MainMenu&) = delete;
+    MainMenu& operator=(const MainMenu&) = delete;
+
     // The moments of a campaign scene.
     void Start();
     void Update(float dt);
@@ -76,9 +81,6 @@ class MainMenu final : public WindowState {
     // The load is over: the loading panel goes away.
     void DisableLoadingScreen();
 
-    // A window that hides the workshop is open: tiles are not refreshed under it (defined with
-    // the window records, ui/window_records.h).
-    inline bool IsWorkshopCovered() const override;
     bool IsWindowOpen(WindowId id) const;
     // A window's close button: what the back key does when that window is the first open one.
     void CloseAsBack(WindowId id);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
+
 namespace sawdust {
 
 class Widget;
@@ -9,8 +12,14 @@ class Widget;
 class WindowState {
   public:
     virtual ~WindowState() = default;
-    // A window that hides the workshop is open: tiles are not refreshed under it.
-    virtual bool IsWorkshopCovered() const = 0;
+    // A window that hides the workshop is open: tiles are not refreshed under it. Inline and
+    // not virtual: every tile refresh asks.
+    bool IsWorkshopCovered() const {
+        for (size_t i = 0; i < coveringCount_; ++i) {
+            if (*covering_[i]) return true;
+        }
+        return false;
+    }
     virtual bool CheckIfActive(const Widget* window) const = 0;
     virtual bool IsStatisticsOpen() const = 0;
     virtual int PageActive() const = 0;
@@ -18,6 +27,16 @@ class WindowState {
     virtual void DisableWindows() = 0;
     virtual void DisablePrestigeWindow() = 0;
     virtual void DisableTalentResetWindow() = 0;
+
+    static constexpr size_t kMaxCoveringWindows = 8;
+
+  protected:
+    // The open flag of a window that hides the workshop.
+    void AddCoveringFlag(const bool* flag) { covering_[coveringCount_++] = flag; }
+
+  private:
+    std::array<const bool*, kMaxCoveringWindows> covering_{};
+    size_t coveringCount_ = 0;
 };
 
 }  // namespace sawdust

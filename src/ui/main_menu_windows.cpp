@@ -23,6 +23,12 @@ bool MainMenu::IsWindowOpen(WindowId id) const {
     return widget && widget->active && widget->scale.x > 0;
 }
 
+static_assert(kCoveringFlags.size() <= WindowState::kMaxCoveringWindows);
+
+MainMenu::MainMenu() {
+    for (bool MainMenu::*flag : kCoveringFlags) AddCoveringFlag(&(this->*flag));
+}
+
 // An overlay closing on its own: its flag goes, it slides out and the tiles show again.
 void MainMenu::CloseOverlay(WindowId id) {
     const WindowRecord& record = Record(id);

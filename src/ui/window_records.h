@@ -99,12 +99,4 @@ constexpr bool CoveringWindowsHaveFlags() {
 }
 static_assert(CoveringWindowsHaveFlags());
 
-// Inline: every tile refresh asks.
-inline bool MainMenu::IsWorkshopCovered() const {
-    for (bool MainMenu::*flag : kCoveringFlags) {
-        if (this->*flag) return true;
-    }
-    return false;
-}
-
 }  // namespace sawdust
