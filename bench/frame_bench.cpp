@@ -62,6 +62,23 @@ void BM_SimulateOneHourAt60Fps(benchmark::State& state) {
 }
 BENCHMARK(BM_SimulateOneHourAt60Fps)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// The same hour as `sawdust-sim` plays it: the screen's widgets written every frame, the windows
+// closed, as an idle player leaves them.
+void BM_SimulateOneHourOnScreen(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        Driver driver(SAWDUST_DATA_DIR, Discard());
+        driver.KeepInMemory();
+        driver.ShowScreen();
+        driver.RunLine("campaign Woodworking", 1);
+        MakeLateGame(driver.RequireScene());
+        sawdust::bench::MakeRewardsRunning(driver.RequireScene());
+        state.ResumeTiming();
+        driver.Advance(3600, 60);
+    }
+}
+BENCHMARK(BM_SimulateOneHourOnScreen)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 // The same hour with the save manager writing the file and preferences every 30 seconds.
 void BM_SimulateOneHourWithSaves(benchmark::State& state) {
     for (auto _ : state) {

@@ -119,7 +119,7 @@ void CraftedObject::UpdateQuantityIfVisible() {
 void CraftedObject::UpdateTimerText() {
     const auto clear = [this] {
         if (timerBar) timerBar->fillAmount = 0;
-        if (timerText) timerText->text.clear();
+        if (timerText) timerText->text = std::string();
         triggerOnce = true;
     };
     if (isActive && !isHidden) {
@@ -127,10 +127,14 @@ void CraftedObject::UpdateTimerText() {
             if (timerText) timerText->color = Color::White();
             if (timerBar) timerBar->color = CurrentBarColor();
             if (!isReady) {
-                if (timerText) WriteCountdown(timerText->text, craftTimer);
+                if (timerText)
+                    timerText->text.Edit(
+                        [&](std::string& out) { WriteCountdown(out, craftTimer); });
                 if (timerBar) timerBar->fillAmount = 0;
             } else {
-                if (timerText) WriteCountdown(timerText->text, craftTimer - updateTimer);
+                if (timerText)
+                    timerText->text.Edit(
+                        [&](std::string& out) { WriteCountdown(out, craftTimer - updateTimer); });
                 if (timerBar) timerBar->fillAmount = craftTimer > 0 ? updateTimer / craftTimer : 0;
             }
             if (createdObject == maxStash) {
@@ -139,7 +143,8 @@ void CraftedObject::UpdateTimerText() {
                     if (craftTimer < 60) {
                         timerText->text = FormatFixed(craftTimer, 1) + "s";
                     } else {
-                        WriteCountdown(timerText->text, craftTimer);
+                        timerText->text.Edit(
+                            [&](std::string& out) { WriteCountdown(out, craftTimer); });
                     }
                     timerText->color =
                         CurrentBarColor() == yellowTimer ? kTextOnYellowBar : yellowTimer;
@@ -164,7 +169,7 @@ void CraftedObject::UpdateTimerText() {
             SetStatisticValues();
         }
     } else {
-        if (timerBar && timerBar->fillAmount != 0 && !triggerOnce) clear();
+        if (timerBar && timerBar->fillAmount.Get() != 0 && !triggerOnce) clear();
         SetStatisticValues();
     }
 }
@@ -217,7 +222,7 @@ void CraftedObject::SetStatisticValues() {
             statisticsQuantityText->color = Color::White();
         }
         if (statisticsTimerBar) statisticsTimerBar->fillAmount = 0;
-        if (statisticsTimerText) statisticsTimerText->text.clear();
+        if (statisticsTimerText) statisticsTimerText->text = std::string();
     }
     statistics->SetValues(this);
 }

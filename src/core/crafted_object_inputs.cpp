@@ -115,7 +115,7 @@ void CraftedObject::SetSlotLabel(int slot, float value, bool truncate) {
     char digits[16];
     const char* end = std::to_chars(digits, digits + sizeof digits, static_cast<int>(value)).ptr;
     const std::string_view text(digits, static_cast<size_t>(end - digits));
-    if (label->text != text) label->text.assign(text);
+    label->text = std::string(text);
 }
 
 void CraftedObject::SetRequiredText() {

@@ -34,19 +34,22 @@ Tweener::Tweener(WidgetTree* tree) {
 
 void Tweener::Move(Widget* node, Vec2 to, float duration, Ease ease) {
     if (!node) return;
-    Start(node, Property::Position, {node->position.x, node->position.y, 0, 0}, {to.x, to.y, 0, 0},
-          duration, ease);
+    Start(node, Property::Position, {node->position->x, node->position->y, 0, 0},
+          {to.x, to.y, 0, 0}, duration, ease);
 }
 
 void Tweener::Scale(Widget* node, Vec2 to, float duration, Ease ease) {
     if (!node) return;
-    Start(node, Property::Scale, {node->scale.x, node->scale.y, 0, 0}, {to.x, to.y, 0, 0}, duration,
-          ease);
+    Start(node, Property::Scale, {node->scale->x, node->scale->y, 0, 0}, {to.x, to.y, 0, 0},
+          duration, ease);
 }
 
-void Tweener::Recolor(Widget* node, Color to, float duration, Ease ease) {
+void Tweener::Recolor(Widget* node, Color to, float duration, Ease ease, float stepsPerSecond) {
     if (!node) return;
     Start(node, Property::Color, node->color, to, duration, ease);
+    if (stepsPerSecond > 0 && !tweens_.empty() && tweens_.back().node == node) {
+        tweens_.back().stepsPerSecond = stepsPerSecond;
+    }
 }
 
 void Tweener::Start(Widget* node, Property property, Color from, Color to, float duration,
@@ -91,7 +94,11 @@ void Tweener::Apply(Tween& tween, float t) {
 void Tweener::Advance(float seconds) {
     for (Tween& tween : tweens_) {
         tween.elapsed += seconds;
-        Apply(tween, tween.elapsed / tween.duration);
+        float shown = tween.elapsed;
+        if (tween.stepsPerSecond > 0 && shown < tween.duration) {
+            shown = std::floor(shown * tween.stepsPerSecond) / tween.stepsPerSecond;
+        }
+        Apply(tween, std::min(shown / tween.duration, 1.0f));
     }
     std::erase_if(tweens_, [](const Tween& t) { return t.elapsed >= t.duration; });
 }

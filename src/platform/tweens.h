@@ -19,7 +19,10 @@ class Tweener {
 
     void Move(Widget* node, Vec2 to, float duration, Ease ease = Ease::OutQuad);
     void Scale(Widget* node, Vec2 to, float duration, Ease ease = Ease::OutQuad);
-    void Recolor(Widget* node, Color to, float duration, Ease ease = Ease::Linear);
+    // `stepsPerSecond` above 0 shows a slow change at that rate only (a pulse needs no more),
+    // so an idle screen is drawn that often instead of every frame.
+    void Recolor(Widget* node, Color to, float duration, Ease ease = Ease::Linear,
+                 float stepsPerSecond = 0);
     void Cancel(const Widget* node);
     bool IsTweening(const Widget* node) const;
     size_t Running() const { return tweens_.size(); }
@@ -35,6 +38,7 @@ class Tweener {
         float duration;
         float elapsed;
         Ease ease;
+        float stepsPerSecond = 0;
     };
     void Start(Widget* node, Property property, Color from, Color to, float duration, Ease ease);
     static void Apply(Tween& tween, float t);

@@ -87,7 +87,7 @@ inline void StackRows(const std::vector<Widget*>& rows, Widget& list, float gap,
     for (Widget* row : rows) {
         if (!row->active) continue;
         row->position = {0, y};
-        y += row->size.y + gap;
+        y += row->size->y + gap;
     }
     const float height = std::max(0.0f, y - gap);
     if (content) {
@@ -95,8 +95,8 @@ inline void StackRows(const std::vector<Widget*>& rows, Widget& list, float gap,
         content->size = {list.size.x, height};
     }
     // A list that shrank must not stay scrolled past its end.
-    const float end = std::max(0.0f, height - list.size.y);
-    list.scrollOffset = std::clamp(list.scrollOffset, 0.0f, end);
+    const float end = std::max(0.0f, height - list.size->y);
+    list.scrollOffset = std::clamp(list.scrollOffset.Get(), 0.0f, end);
 }
 
 }  // namespace sawdust::ui

@@ -10,6 +10,7 @@ Widget* Widget::AddChild(WidgetKind kind, std::string name) {
 
 Widget* Widget::Adopt(std::unique_ptr<Widget> child) {
     child->parent_ = this;
+    WidgetChanges::Mark();
     children_.push_back(std::move(child));
     return children_.back().get();
 }
@@ -21,6 +22,7 @@ std::unique_ptr<Widget> Widget::Detach(Widget* child) {
     std::unique_ptr<Widget> owned = std::move(*it);
     children_.erase(it);
     owned->parent_ = nullptr;
+    WidgetChanges::Mark();
     return owned;
 }
 

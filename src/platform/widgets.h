@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/tracked.h"
+
 namespace sawdust {
 
 struct Vec2 {
@@ -27,6 +29,18 @@ struct Color {
     static constexpr Color Yellow() { return {1, 0.92f, 0.016f, 1}; }
     friend bool operator==(const Color&, const Color&) = default;
 };
+
+namespace tracked {
+template <typename Inner>
+inline bool Pair<Inner>::Differs(const Vec2& a, const Vec2& b) {
+    return Inner::Differs(a.x, b.x) || Inner::Differs(a.y, b.y);
+}
+inline bool Channels::Differs(const Color& a, const Color& b) {
+    constexpr float kByte = 255;
+    return tracked::Differs(a.r, b.r, kByte) || tracked::Differs(a.g, b.g, kByte) ||
+           tracked::Differs(a.b, b.b, kByte) || tracked::Differs(a.a, b.a, kByte);
+}
+}  // namespace tracked
 
 enum class WidgetKind : uint8_t { Panel, Text, Image, Button };
 
@@ -84,24 +98,25 @@ class Widget {
     // Active here and in every ancestor.
     bool ActiveInHierarchy() const;
 
-    bool active = true;
-    Vec2 position;  // local, relative to the parent's position
-    Vec2 size;
-    Vec2 scale{1, 1};
-    float rotation = 0;
-    Color color;
-    std::string text;                      // Text: rich-text string with the game's tags
-    TextStyle textStyle = TextStyle::Fit;  // Text
-    int spriteId = -1;                     // Image
-    float fillAmount = 1;                  // Image: 0..1, horizontal fill
+    // What is drawn marks `WidgetChanges` when it changes (at the precision it is drawn).
+    Tracked<bool> active{true};
+    Tracked<Vec2, tracked::Pair<tracked::Units>> position;  // local, relative to the parent's
+    Tracked<Vec2, tracked::Pair<tracked::Units>> size;
+    Tracked<Vec2, tracked::Pair<tracked::Fine>> scale{Vec2{1, 1}};
+    Tracked<float, tracked::Fine> rotation;
+    Tracked<Color, tracked::Channels> color;
+    Tracked<std::string> text;                       // Text: rich text with the game's tags
+    Tracked<TextStyle> textStyle{TextStyle::Fit};    // Text
+    Tracked<int> spriteId{-1};                       // Image
+    Tracked<float, tracked::Fill> fillAmount{1.0f};  // Image: 0..1, horizontal fill
     // Image: above 0, drawn as that many pips side by side (a rank meter), the first
     // round(fillAmount × segments) lit in the colour, the rest dark.
-    int segments = 0;
-    bool interactable = true;  // Button
+    Tracked<int> segments;
+    Tracked<bool> interactable{true};  // Button
     // Panel: children outside its rectangle are neither drawn nor tapped, and they are shown
     // `scrollOffset` units higher (a scrolling list).
-    bool clipChildren = false;
-    float scrollOffset = 0;
+    Tracked<bool> clipChildren;
+    Tracked<float, tracked::Units> scrollOffset;
     // A clipping panel the wheel and drags scroll (a list); a window only clips.
     bool scrollable = true;
     std::function<void()> onClick;  // Button
@@ -111,7 +126,7 @@ class Widget {
     std::function<std::optional<std::string>()> refusal;
     // Any kind: a name shown while the pointer rests on the node or a finger holds it.
     std::string tooltip;
-    std::string trigger;  // last animation trigger set on the node ("Craft", "Lucky", ...)
+    Tracked<std::string> trigger;  // last animation trigger set ("Craft", "Lucky", ...)
 
   private:
     WidgetKind kind_;

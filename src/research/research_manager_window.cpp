@@ -91,7 +91,7 @@ void ResearchManager::HideMaxedResearch() {
          discovery ? objects->discoveryUpgrades : objects->researchUpgrades) {
         if (!row || !row->isMaxed || !row->rowWidget || !row->rowWidget->active) continue;
         row->rowWidget->active = false;
-        if (viewport) viewport->size.y = std::max(0.0f, viewport->size.y - kRowHeight);
+        if (viewport) viewport->size.Edit([&](Vec2& v) { v.y = std::max(0.0f, v.y - kRowHeight); });
     }
     Show(hideMaxedResearchButton, false);
     (discovery ? isHidingMaxedDiscovery : isHidingMaxedResearch) = true;
@@ -106,7 +106,7 @@ void ResearchManager::ShowMaxedResearch() {
         // Only the rows this brings back make the list longer.
         if (!row || !row->isMaxed || !row->rowWidget || row->rowWidget->active) continue;
         row->rowWidget->active = true;
-        if (viewport) viewport->size.y += kRowHeight;
+        if (viewport) viewport->size.Edit([&](Vec2& v) { v.y += kRowHeight; });
     }
     Show(hideMaxedResearchButton, true);
     (discovery ? isHidingMaxedDiscovery : isHidingMaxedResearch) = false;

@@ -91,7 +91,7 @@ void MainMenu::CheckPagePosition() {
 }
 
 bool MainMenu::CheckIfActive(const Widget* window) const {
-    return window && window->position.y < kHiddenWindowY;
+    return window && window->position->y < kHiddenWindowY;
 }
 
 void MainMenu::OpenWindow(Widget* window) {
@@ -119,7 +119,7 @@ void MainMenu::SlideIn(Widget* window) {
     isWindowOpen = true;
     Play(platform, "WindowOpen");
     const float duration = isWindowAnimationsEnabled ? moveDurationIn : 0;
-    platform->tweens->Move(window, {window->position.x, 0}, duration, Ease::OutQuad);
+    platform->tweens->Move(window, {window->position->x, 0}, duration, Ease::OutQuad);
     if (Widget* background = Background(*window)) {
         platform->tweens->Recolor(background, kFadeColorIn, duration);
     }
@@ -136,11 +136,11 @@ void MainMenu::DisableWindows() {
     if (windows) {
         for (const auto& child : windows->Children()) {
             Widget* window = child.get();
-            if (window->position.y == 0) isWindowOpen = true;
+            if (window->position->y == 0) isWindowOpen = true;
             if (!CheckIfActive(window) || !isWindowOpen) continue;
             isWindowOpen = false;
             Play(platform, "WindowClose");
-            platform->tweens->Move(window, {window->position.x, kHiddenWindowY}, duration,
+            platform->tweens->Move(window, {window->position->x, kHiddenWindowY}, duration,
                                    Ease::InQuad);
             if (Widget* background = Background(*window)) {
                 platform->tweens->Recolor(background, kFadeColorOut, 2 * duration);

@@ -42,10 +42,10 @@ void MainMenu::ToggleSmallWindow(int windowNumber) {
     }
     Widget* window = windowWidgets[static_cast<size_t>(WindowId::ScrapyardUpgrade)];
     if (!window) return;
-    if (window->scale.x > 0) {
+    if (window->scale->x > 0) {
         isSmallWindowOpen = false;
         window->scale = {0, 0};
-        window->position.y = kHiddenWindowY;
+        window->position.Edit([&](Vec2& v) { v.y = kHiddenWindowY; });
         return;
     }
     if (storehouse) storehouse->SetUpgradeWindow(windowNumber);

@@ -23,7 +23,7 @@ void MainMenu::OpenOverlay(WindowId id) {
     Widget* widget = windowWidgets[static_cast<size_t>(id)];
     if (!widget || !platform || !platform->tweens) return;
     const float duration = isWindowAnimationsEnabled ? moveDurationIn : 0;
-    platform->tweens->Move(widget, {widget->position.x, 0}, duration, Ease::OutQuad);
+    platform->tweens->Move(widget, {widget->position->x, 0}, duration, Ease::OutQuad);
     const auto& content = widget->Children();
     if (!content.empty() && !content.front()->Children().empty()) {
         platform->tweens->Recolor(content.front()->Children().front().get(), kFadeColorIn,

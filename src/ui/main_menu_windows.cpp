@@ -20,7 +20,7 @@ bool MainMenu::IsWindowOpen(WindowId id) const {
     const WindowRecord& record = Record(id);
     if (record.openState == WindowOpenState::Flag) return this->*record.flag;
     const Widget* widget = windowWidgets[static_cast<size_t>(id)];
-    return widget && widget->active && widget->scale.x > 0;
+    return widget && widget->active && widget->scale->x > 0;
 }
 
 static_assert(kCoveringFlags.size() <= WindowState::kMaxCoveringWindows);
@@ -46,7 +46,7 @@ void MainMenu::HideOverlay(WindowId id) {
         widget->scale = {0, 0};
     } else if (platform && platform->tweens) {
         const float duration = isWindowAnimationsEnabled ? moveDurationOut : 0;
-        platform->tweens->Move(widget, {widget->position.x, kHiddenWindowY}, duration,
+        platform->tweens->Move(widget, {widget->position->x, kHiddenWindowY}, duration,
                                Ease::InQuad);
         // The dimmed backdrop: the first child of its first child.
         const auto& content = widget->Children();

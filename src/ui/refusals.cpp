@@ -20,8 +20,8 @@ constexpr float kCanvasHeight = 1280;
 Vec2 CanvasPosition(const Widget& node) {
     Vec2 at = node.position;
     for (const Widget* parent = node.Parent(); parent; parent = parent->Parent()) {
-        at.x += parent->position.x;
-        at.y += parent->position.y - (parent->clipChildren ? parent->scrollOffset : 0);
+        at.x += parent->position->x;
+        at.y += parent->position->y - (parent->clipChildren ? parent->scrollOffset : 0);
     }
     return at;
 }
@@ -81,9 +81,9 @@ void Refusals::ShowNote(const Widget& control, const std::string& why) {
     const Vec2 at = CanvasPosition(control);
     // Centred over the control, on the canvas; under it where there is no room above.
     const float x =
-        std::clamp(at.x + (control.size.x - kNoteSize.x) / 2, 0.0f, kCanvasWidth - kNoteSize.x);
+        std::clamp(at.x + (control.size->x - kNoteSize.x) / 2, 0.0f, kCanvasWidth - kNoteSize.x);
     float y = at.y - kNoteSize.y - kNoteGap;
-    if (y < 0) y = std::min(at.y + control.size.y + kNoteGap, kCanvasHeight - kNoteSize.y);
+    if (y < 0) y = std::min(at.y + control.size->y + kNoteGap, kCanvasHeight - kNoteSize.y);
     note_->position = {x, y};
     note_->active = true;
     if (!platform_ || !platform_->scheduler) return;

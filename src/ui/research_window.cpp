@@ -215,7 +215,7 @@ void ResearchWindow::BuildHeader(int bestLevel) {
                                      kLockColor, ui::GateText(kDiscoveryButtonLevel));
     // Three digits need the lock's whole width, and a second line.
     lock->Find("Label")->position = {4, 2};
-    lock->Find("Label")->size = {lock->size.x - 8, lock->size.y - 4};
+    lock->Find("Label")->size = {lock->size->x - 8, lock->size->y - 4};
     ui::RefuseEveryPress(*lock, ui::GateText(kDiscoveryButtonLevel));
     lock->active = bestLevel < kDiscoveryButtonLevel;
     upgrades.discoveryButtonLocked = lock;
@@ -310,14 +310,15 @@ void ResearchWindow::BuildPage(WidgetTree& tree, size_t page,
 }
 
 void ResearchWindow::Refresh() {
-    for (size_t page = 0; page < lists_.size(); ++page) {
+    const bool showing = scene_.mainMenu.CheckIfActive(root_);
+    for (size_t page = 0; showing && page < lists_.size(); ++page) {
         ui::StackRows(rows_[page], *lists_[page], kRowGap, contents_[page]);
     }
     const ResearchManager& manager = scene_.researchManager;
     showMaxedButton_->active =
         scene_.exp.maxLevelAchieved >= ResearchManager::kHideMaxedLevel && manager.IsHidingMaxed();
     // The dialog belongs to the window: it does not wait behind a closed one.
-    if (!scene_.mainMenu.CheckIfActive(root_)) skipDialog_->active = false;
+    if (!showing) skipDialog_->active = false;
     videoButton_->active =
         scene_.ads.IsVideoReady(kVideoPlacement) && !scene_.ads.IsResearchSkipBlocked();
 }

@@ -51,11 +51,13 @@ Widget* AddLabelledButton(Widget& parent, const char* name, Vec2 position, Vec2 
 void AddTimerFrame(Widget& button, UpgradeManager::Feature& feature) {
     feature.button = &button;
     // The label keeps clear of the cooldown shown below it.
-    if (Widget* label = button.Find("Label")) label->size.y = button.size.y - 36;
-    feature.timerFrame = ui::AddImage(button, "TimerFrame", {0, button.size.y - 30},
-                                      {button.size.x, 30}, kTimerColor, sprites::kRoundedPanel);
+    if (Widget* label = button.Find("Label"))
+        label->size.Edit([&](Vec2& v) { v.y = button.size->y - 36; });
+    feature.timerFrame = ui::AddImage(button, "TimerFrame", {0, button.size->y - 30},
+                                      {button.size->x, 30}, kTimerColor, sprites::kRoundedPanel);
     feature.timerFrame->active = false;
-    feature.timerText = ui::AddText(*feature.timerFrame, "Timer", {6, 2}, {button.size.x - 12, 26});
+    feature.timerText =
+        ui::AddText(*feature.timerFrame, "Timer", {6, 2}, {button.size->x - 12, 26});
 }
 
 }  // namespace
@@ -141,7 +143,7 @@ void RewardsScreen::BuildStrip(Widget& root) {
     video->active = false;  // until the periodic check finds a video ready
     scene_.mainMenu.adButtons.push_back(video);
     // The label keeps clear of the running bonus's timer below it.
-    video->Find("Label")->size.y = kStripHeight - 36;
+    video->Find("Label")->size.Edit([&](Vec2& v) { v.y = kStripHeight - 36; });
     ads.inProgressFrame = ui::AddImage(*video, "InProgress", {0, kStripHeight - 30}, {170, 30},
                                        kTimerColor, sprites::kRoundedPanel);
     ads.timerText = ui::AddText(*ads.inProgressFrame, "Timer", {6, 2}, {158, 26});
@@ -152,7 +154,7 @@ void RewardsScreen::BuildStrip(Widget& root) {
         AddLabelledButton(*strip_, "Shop", {180, 0}, {120, kStripHeight}, kBuyColor, "Shop");
     // The shop's marker: something there is affordable and the player has not looked yet. In
     // the button's corner beside its label, clear of the tiles above.
-    shop->Find("Label")->size.x = 84;
+    shop->Find("Label")->size.Edit([&](Vec2& v) { v.x = 84; });
     Widget* marker = ui::AddImage(*shop, "Marker", {94, 4}, {22, 22}, Color::FromBytes(200, 50, 40),
                                   sprites::kRoundedPanel);
     marker->active = false;

@@ -62,7 +62,7 @@ Widget* AddPlainButton(Widget& parent, const char* name, Vec2 position, Vec2 siz
 Widget* AddLock(Widget& parent, const Widget& over, int level, int bestLevel) {
     Widget* lock = AddButton(parent, (over.Name() + "Locked").c_str(), over.position, over.size);
     AddImage(*lock, "Background", {0, 0}, over.size, kLockColor, sprites::kRoundedPanel);
-    AddText(*lock, "Label", {4, 4}, {over.size.x - 8, over.size.y - 8}, {1, 1, 1, 0.6f},
+    AddText(*lock, "Label", {4, 4}, {over.size->x - 8, over.size->y - 8}, {1, 1, 1, 0.6f},
             ui::GateText(level));
     ui::RefuseEveryPress(*lock, ui::GateText(level));
     lock->active = bestLevel < level;

@@ -115,7 +115,7 @@ TalentsWindow::~TalentsWindow() {
 }
 
 void TalentsWindow::Refresh() {
-    ui::StackRows(rows_, *list_, kRowGap);
+    if (scene_.mainMenu.CheckIfActive(root_)) ui::StackRows(rows_, *list_, kRowGap);
     // The gate's line goes when the level shows the filters in its place.
     filtersLocked_->active = !filters_->active;
 }

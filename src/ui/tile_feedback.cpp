@@ -16,6 +16,8 @@ constexpr float kShakeSeconds = 0.4f;
 constexpr Vec2 kShakeReach{9, 0};
 constexpr float kFlashSeconds = 0.8f;
 constexpr float kPulseSeconds = 0.9f;
+// A slow glow reads as smooth at this rate; more would only redraw an idle workshop.
+constexpr float kPulseSteps = 15;
 constexpr Color kFlashRed{1, 0.18f, 0.12f, 0.65f};
 constexpr Color kFlashClear{1, 0.18f, 0.12f, 0};
 constexpr Color kPulseDim{0.72f, 0.62f, 0.42f, 1};
@@ -125,7 +127,7 @@ void TileFeedback::Pulse(Tile& tile, bool wanted) {
     tile.pulsing = true;
     tile.pulseDim = !tile.pulseDim;
     tweens->Recolor(frame, tile.pulseDim ? kPulseDim : Color::White(), kPulseSeconds,
-                    Ease::InOutQuad);
+                    Ease::InOutQuad, kPulseSteps);
 }
 
 void TileFeedback::Refresh() {

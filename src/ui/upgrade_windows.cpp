@@ -97,10 +97,10 @@ UpgradeWindows::~UpgradeWindows() {
 }
 
 void UpgradeWindows::Refresh() {
-    goals_->Layout();
-    workers_->Layout();
-    training_->Layout();
-    tools_->Layout();
+    // A closed window is laid out again as it opens, before it is drawn.
+    for (UpgradeWindow* window : {goals_.get(), workers_.get(), training_.get(), tools_.get()}) {
+        if (scene_.mainMenu.CheckIfActive(window->Root())) window->Layout();
+    }
 }
 
 void UpgradeWindows::BuildGoals(WidgetTree& tree, int bestLevel) {

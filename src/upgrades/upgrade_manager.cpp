@@ -291,11 +291,11 @@ void UpgradeManager::CloseShopDescriptions() {
 }
 
 void UpgradeManager::JumpToSection(float value) {
-    if (shopScrollRect) shopScrollRect->position.y = value;
+    if (shopScrollRect) shopScrollRect->position.Edit([value](Vec2& v) { v.y = value; });
 }
 
 void UpgradeManager::JumpToSection2(float value) {
-    if (shopScrollRect2) shopScrollRect2->position.y = value;
+    if (shopScrollRect2) shopScrollRect2->position.Edit([value](Vec2& v) { v.y = value; });
 }
 
 void UpgradeManager::LoadPrefs() {

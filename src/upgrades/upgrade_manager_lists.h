@@ -82,7 +82,7 @@ void RefreshRowTexts(const std::vector<Row*>& rows, Test test) {
 // without moving it; it is the content inside the list's clipping viewport, never the viewport.
 inline void Grow(Widget* content, float amount) {
     if (!content || amount == 0) return;
-    content->size.y = std::max(0.0f, content->size.y + amount);
+    content->size.Edit([&](Vec2& v) { v.y = std::max(0.0f, v.y + amount); });
 }
 
 // Heights of a list row, in the list's own units.

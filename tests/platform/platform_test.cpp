@@ -134,9 +134,9 @@ TEST(Tweens, MoveOverTimeAndZeroDurationIsInstant) {
     Widget* node = tree.Root().AddChild(WidgetKind::Panel, "Window");
     tweens.Move(node, {100, 0}, 1, Ease::Linear);
     tweens.Advance(0.25f);
-    EXPECT_FLOAT_EQ(node->position.x, 25);
+    EXPECT_FLOAT_EQ(node->position->x, 25);
     tweens.Advance(1);
-    EXPECT_FLOAT_EQ(node->position.x, 100);
+    EXPECT_FLOAT_EQ(node->position->x, 100);
     EXPECT_EQ(tweens.Running(), 0u);
 
     tweens.Recolor(node, Color::Black(), 0);
@@ -145,6 +145,43 @@ TEST(Tweens, MoveOverTimeAndZeroDurationIsInstant) {
     tree.Destroy(node);
     EXPECT_EQ(tweens.Running(), 0u);
     tweens.Advance(1);  // nothing left to touch the destroyed node
+}
+
+// The front ends draw only after a mark: a write that changes what is drawn must mark, one that
+// does not (the same value, a change finer than any window draws) must not.
+TEST(Widgets, DrawnChangesMarkAndInvisibleOnesDoNot) {
+    WidgetTree tree;
+    Widget* bar = tree.Root().AddChild(WidgetKind::Image, "Bar");
+    const auto marks = [](auto write) {
+        const uint64_t before = WidgetChanges::Count();
+        write();
+        return WidgetChanges::Count() - before;
+    };
+    EXPECT_EQ(marks([&] { bar->text = "12s"; }), 1u);
+    EXPECT_EQ(marks([&] { bar->text = "12s"; }), 0u);
+    EXPECT_EQ(marks([&] { bar->fillAmount = 0.5f; }), 1u);
+    EXPECT_EQ(marks([&] { bar->fillAmount = 0.50001f; }), 0u) << "finer than a pixel";
+    EXPECT_EQ(marks([&] { bar->color = Color{1, 1, 1, 0.999f}; }), 0u) << "the same colour byte";
+    EXPECT_EQ(marks([&] { bar->color = Color{1, 1, 1, 0.99f}; }), 1u);
+    EXPECT_EQ(marks([&] { bar->position.Edit([](Vec2& v) { v.y = 3; }); }), 1u);
+    EXPECT_EQ(marks([&] { bar->active = false; }), 1u);
+    EXPECT_EQ(marks([&] { bar->AddChild(WidgetKind::Text, "Label"); }), 1u);
+    EXPECT_EQ(marks([&] { tree.Destroy(bar); }), 1u);
+}
+
+TEST(Tweens, AStepRateShowsTheChangeOnlyAtItsSteps) {
+    WidgetTree tree;
+    Tweener tweens(&tree);
+    Widget* frame = tree.Root().AddChild(WidgetKind::Image, "Frame");
+    tweens.Recolor(frame, Color::Black(), 1, Ease::Linear, 4);
+    int marked = 0;
+    for (int i = 0; i < 61; ++i) {  // a second and a frame: the sum of steps may fall short
+        const uint64_t before = WidgetChanges::Count();
+        tweens.Advance(1.0f / 60);
+        marked += WidgetChanges::Count() != before;
+    }
+    EXPECT_LE(marked, 4) << "four steps a second, not sixty";
+    EXPECT_EQ(frame->color, Color::Black()) << "ends at its target";
 }
 
 }  // namespace

@@ -104,7 +104,7 @@ TEST(GoalDisplay, ACounterShortOfItsTargetShowsBothAndHidesTheButton) {
     EXPECT_EQ(row.counter.text, "40 / 100");
     EXPECT_FALSE(row.complete.active);
     // With the window closed nothing is written.
-    row.window.position.y = MainMenu::kHiddenWindowY;
+    row.window.position.Edit([&](Vec2& v) { v.y = MainMenu::kHiddenWindowY; });
     goal.AddToTotalCounted("Power", 70);
     EXPECT_EQ(row.counter.text, "40 / 100");
 }

@@ -58,7 +58,7 @@ TEST_F(Windows, ABuiltOverlaySlidesOutAndASmallWindowShrinksOnBack) {
     menu.windowWidgets[static_cast<size_t>(WindowId::Credits)] = &credits;
     menu.isCreditsOpen = true;
     menu.BackButton();
-    EXPECT_EQ(credits.position.y, MainMenu::kHiddenWindowY);
+    EXPECT_EQ(credits.position->y, MainMenu::kHiddenWindowY);
     EXPECT_FALSE(menu.isCreditsOpen);
 
     Widget& small = *f.platform.widgets.Root().AddChild(WidgetKind::Panel, "Enhancement");
@@ -66,7 +66,7 @@ TEST_F(Windows, ABuiltOverlaySlidesOutAndASmallWindowShrinksOnBack) {
     EXPECT_TRUE(menu.IsWindowOpen(WindowId::Enhancement));
     menu.isStatisticsOpen = true;  // after the small windows in the order
     menu.BackButton();
-    EXPECT_EQ(small.scale.x, 0);
+    EXPECT_EQ(small.scale->x, 0);
     EXPECT_TRUE(menu.isStatisticsOpen);
 }
 

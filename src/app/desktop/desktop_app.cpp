@@ -17,6 +17,10 @@ constexpr double kShortestFrame = 1.0 / 60;
 // A player who has not touched the game for a while is watching, not playing: half the rate.
 constexpr double kIdleFrame = 1.0 / 30;
 constexpr double kIdleAfterSeconds = 10;
+// After a frame that changed nothing on screen the loop sleeps this long unless input comes:
+// countdowns move by the second and slow bars by the pixel, so a tenth of a second is soon
+// enough, and a changed picture brings the frame rate back at once.
+constexpr double kQuietFrame = 0.1;
 // Canvas units a press must travel before it becomes a drag, and one wheel notch.
 constexpr float kDragThreshold = 12;
 constexpr float kWheelStep = 120;
@@ -65,8 +69,10 @@ void DesktopApp::Run() {
         const Uint64 end = SDL_GetPerformanceCounter();
         const double spent = static_cast<double>(end - begin) / frequency;
         const bool idle = static_cast<double>(end - lastInput_) / frequency > kIdleAfterSeconds;
-        const double frame = idle ? kIdleFrame : kShortestFrame;
-        if (spent < frame) SDL_Delay(static_cast<Uint32>((frame - spent) * 1000));
+        const bool quiet = !drew_ && !down_ && !display_.Animating();
+        const double frame = quiet ? kQuietFrame : idle ? kIdleFrame : kShortestFrame;
+        // Input ends the wait early; the next Tick handles it.
+        if (spent < frame) SDL_WaitEventTimeout(nullptr, static_cast<int>((frame - spent) * 1000));
     }
 }
 
@@ -86,7 +92,7 @@ bool DesktopApp::Tick() {
     screen_->Refresh();
     ShowHeldTooltip();
     display_.Advance(static_cast<float>(step));
-    display_.Frame(*pressed_);
+    drew_ = display_.Frame(*pressed_);
     if (game_ && scene_->context.reloadRequested) {
         // A prestige saved the reset campaign: it starts again from that file.
         game_->Reload();

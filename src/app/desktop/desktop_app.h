@@ -53,6 +53,7 @@ class DesktopApp {
     double fixedStep_;
     bool running_ = true;
     bool paused_ = false;
+    bool drew_ = true;  // the last frame showed a new picture
     uint64_t lastInput_ = 0;
     uint64_t lastFrame_ = 0;
     // A press that moves far enough scrolls the list under it instead of tapping.

@@ -1,7 +1,6 @@
 #include "app/desktop/display.h"
 
 #include "app/desktop/art/game_icon.h"
-#include "app/desktop/frame_signature.h"
 
 namespace sawdust::desktop {
 
@@ -29,13 +28,14 @@ std::unique_ptr<Display> Display::Open(const Options& options, WidgetTree& tree,
 }
 
 bool Display::Frame(const Widget* pressed) {
-    if (video_->Prepare()) {
-        shown_ = 0;
-        dirty_.Invalidate();
+    if (video_->Prepare()) Invalidate();
+    const uint64_t changes = WidgetChanges::Count();
+    if (!stale_ && changes == shownChanges_ && pressed == shownPressed_ && !animator_.Playing()) {
+        return false;
     }
-    const uint64_t signature = FrameSignature(tree_.Root(), animator_, pressed);
-    if (signature == shown_) return false;
-    shown_ = signature;
+    stale_ = false;
+    shownChanges_ = changes;
+    shownPressed_ = pressed;
     renderer_->SetCanvas(video_->CanvasScale(), video_->CanvasRect());
     // The canvas keeps the last picture; only the areas where a node changed are drawn again.
     renderer_->Collect(tree_.Root(), pressed, drawn_);

@@ -24,15 +24,17 @@ class Display {
     static std::unique_ptr<Display> Open(const Options& options, WidgetTree& tree,
                                          std::string& error);
 
-    // Draws the tree into the canvas and shows it in the window, unless the picture would be the
-    // one already shown. Returns whether it drew.
+    // Draws the tree into the canvas and shows it in the window, unless no widget changed, the
+    // pressed button is the same and no animation plays. Returns whether it drew.
     bool Frame(const Widget* pressed);
     // The window needs the picture again (exposed, resized).
     void Invalidate() {
-        shown_ = 0;
+        stale_ = true;
         dirty_.Invalidate();
         video_->InvalidateWindow();
     }
+    // Whether a trigger animation still plays, so the next frame must be drawn.
+    bool Animating() const { return animator_.Playing(); }
     // Ages the trigger animations by one frame's time.
     void Advance(float seconds) { animator_.Advance(seconds); }
     Video& Screen() { return *video_; }
@@ -63,7 +65,9 @@ class Display {
     std::unique_ptr<TreeRenderer> renderer_;
     DirtyRegions dirty_;
     std::vector<DrawnNode> drawn_;
-    uint64_t shown_ = 0;
+    bool stale_ = true;
+    uint64_t shownChanges_ = 0;
+    const Widget* shownPressed_ = nullptr;
 };
 
 }  // namespace sawdust::desktop

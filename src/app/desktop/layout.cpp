@@ -70,9 +70,9 @@ Widget* ScrollAreaAt(Widget& root, Vec2 point) {
 void ScrollBy(Widget& area, float amount) {
     float bottom = 0;
     for (const auto& child : area.Children()) {
-        if (child->active) bottom = std::max(bottom, child->position.y + child->size.y);
+        if (child->active) bottom = std::max(bottom, child->position->y + child->size->y);
     }
-    const float end = std::max(0.0f, bottom - area.size.y);
+    const float end = std::max(0.0f, bottom - area.size->y);
     area.scrollOffset = std::clamp(area.scrollOffset + amount, 0.0f, end);
 }
 

@@ -31,8 +31,8 @@ struct Placement {
     Vec2 scale{1, 1};
 
     Placement Child(const Widget& child) const {
-        return {{origin.x + child.position.x * scale.x, origin.y + child.position.y * scale.y},
-                {scale.x * child.scale.x, scale.y * child.scale.y}};
+        return {{origin.x + child.position->x * scale.x, origin.y + child.position->y * scale.y},
+                {scale.x * child.scale->x, scale.y * child.scale->y}};
     }
     // Where a node's children sit: a scrolling panel shows them `scrollOffset` units higher.
     Placement Inner(const Widget& node) const {
@@ -42,8 +42,8 @@ struct Placement {
     }
     bool Contains(const Widget& node, Vec2 point) const {
         return point.x >= origin.x && point.y >= origin.y &&
-               point.x < origin.x + node.size.x * scale.x &&
-               point.y < origin.y + node.size.y * scale.y;
+               point.x < origin.x + node.size->x * scale.x &&
+               point.y < origin.y + node.size->y * scale.y;
     }
 };
 

@@ -152,7 +152,7 @@ bool ScriptRunner::Extra(const std::vector<std::string>& words, nlohmann::json& 
         driver_.RequireScene();
         Widget* area = ScrollAreaAt(platform_.widgets.Root(), point);
         if (area) ScrollBy(*area, units);
-        reply["offset"] = area ? nlohmann::json(area->scrollOffset) : nlohmann::json(nullptr);
+        reply["offset"] = area ? nlohmann::json(area->scrollOffset.Get()) : nlohmann::json(nullptr);
         return true;
     }
     if (command == "videos") {

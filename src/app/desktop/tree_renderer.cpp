@@ -115,12 +115,12 @@ void TreeRenderer::Record(const Widget& node, const SDL_FRect& rect, const Place
     const SDL_Rect bounds = NodeBounds(node, rect, at, color, labelScale);
     SDL_Rect within{};
     if (!SDL_IntersectRect(&bounds, &*clip_, &within)) return;  // nothing of it shows
-    if (labels_ && node.Kind() == WidgetKind::Text && !node.text.empty() && color.a > 0) {
+    if (labels_ && node.Kind() == WidgetKind::Text && !node.text->empty() && color.a > 0) {
         const LabelPlace place = PlaceLabel(node, at, color, labelScale);
         labels_->push_back({&node, Bounds(rect, 1), LabelBounds(node, at, color, labelScale),
                             place.label.size, place.label.lines});
     }
-    float fill = std::clamp(node.fillAmount, 0.0f, 1.0f);
+    float fill = std::clamp(node.fillAmount.Get(), 0.0f, 1.0f);
     if (node.segments > 0) {
         // The dark pips are drawn too, so a meter at 0 still shows; its edge is the last lit pip.
         fill = static_cast<float>(LitPips(node)) / static_cast<float>(node.segments);
@@ -141,8 +141,8 @@ void TreeRenderer::DrawNode(const Widget& node, Placement at, Color tint, const 
         labelScale = pose.scale;
         tint = Multiply(tint, pose.tint);
     }
-    const SDL_FRect rect{at.origin.x, at.origin.y, node.size.x * at.scale.x,
-                         node.size.y * at.scale.y};
+    const SDL_FRect rect{at.origin.x, at.origin.y, node.size->x * at.scale.x,
+                         node.size->y * at.scale.y};
     const bool isPressed = &node == pressed && node.Kind() == WidgetKind::Button;
     if (isPressed) {
         tint = Multiply(tint, {kPressedShade, kPressedShade, kPressedShade, 1});
@@ -163,8 +163,8 @@ void TreeRenderer::DrawNode(const Widget& node, Placement at, Color tint, const 
                 // Rows scrolled out of sight are not drawn at all.
                 const SDL_Rect bounds{static_cast<int>(std::floor(place.origin.x)),
                                       static_cast<int>(std::floor(place.origin.y)),
-                                      static_cast<int>(std::ceil(child->size.x * place.scale.x)),
-                                      static_cast<int>(std::ceil(child->size.y * place.scale.y))};
+                                      static_cast<int>(std::ceil(child->size->x * place.scale.x)),
+                                      static_cast<int>(std::ceil(child->size->y * place.scale.y))};
                 if (SDL_HasIntersection(&bounds, &*clip_)) DrawNode(*child, place, tint, pressed);
             }
         }
@@ -180,7 +180,7 @@ void TreeRenderer::DrawOwn(const Widget& node, const SDL_FRect& rect, const Plac
                            Color color, float labelScale) {
     const auto draw = [&] {
         if (node.Kind() == WidgetKind::Text) {
-            if (!node.text.empty()) DrawLabel(node, at, color, labelScale);
+            if (!node.text->empty()) DrawLabel(node, at, color, labelScale);
         } else if (node.Kind() == WidgetKind::Image || node.spriteId >= 0) {
             DrawImage(node, rect, color);
         }
@@ -229,8 +229,8 @@ void TreeRenderer::SetClip(const std::optional<SDL_Rect>& clip) {
 }
 
 int TreeRenderer::LitPips(const Widget& node) {
-    return static_cast<int>(
-        std::lround(std::clamp(node.fillAmount, 0.0f, 1.0f) * static_cast<float>(node.segments)));
+    return static_cast<int>(std::lround(std::clamp(node.fillAmount.Get(), 0.0f, 1.0f) *
+                                        static_cast<float>(node.segments)));
 }
 
 void TreeRenderer::DrawPips(const Widget& node, const SDL_FRect& rect, Color color) {
@@ -254,7 +254,7 @@ void TreeRenderer::DrawImage(const Widget& node, const SDL_FRect& rect, Color co
         DrawPips(node, rect, color);
         return;
     }
-    const float fill = std::clamp(node.fillAmount, 0.0f, 1.0f);
+    const float fill = std::clamp(node.fillAmount.Get(), 0.0f, 1.0f);
     if (fill <= 0 || color.a <= 0) return;
     const SpriteTextures::Entry* sprite =
         node.spriteId >= 0 ? sprites_.Find(node.spriteId) : nullptr;
@@ -288,19 +288,19 @@ TreeRenderer::LabelPlace TreeRenderer::PlaceLabel(const Widget& node, const Plac
                                                   Color color, float scale) {
     // Rasterised at the canvas's pixels, so a label at its own size is copied, not scaled.
     const TextCache::Label& label = text_.Get(
-        node.text, color, node.textStyle, static_cast<int>(std::lround(node.size.x * scale_)),
-        static_cast<int>(std::lround(node.size.y * scale_)), scale_);
+        node.text, color, node.textStyle, static_cast<int>(std::lround(node.size->x * scale_)),
+        static_cast<int>(std::lround(node.size->y * scale_)), scale_);
     const float sx = at.scale.x * scale / scale_;
     const float sy = at.scale.y * scale / scale_;
-    const float left = at.origin.x + (node.size.x * at.scale.x - label.width * sx) / 2;
-    const float top = at.origin.y + (node.size.y * at.scale.y - label.height * sy) / 2;
+    const float left = at.origin.x + (node.size->x * at.scale.x - label.width * sx) / 2;
+    const float top = at.origin.y + (node.size->y * at.scale.y - label.height * sy) / 2;
     return {label, left, top, sx, sy};
 }
 
 SDL_Rect TreeRenderer::NodeBounds(const Widget& node, const SDL_FRect& rect, const Placement& at,
                                   Color color, float labelScale) {
     SDL_Rect bounds = Bounds(rect, labelScale);
-    if (node.Kind() == WidgetKind::Text && !node.text.empty()) {
+    if (node.Kind() == WidgetKind::Text && !node.text->empty()) {
         // A label's pieces may reach past the node's box.
         const SDL_Rect label = LabelBounds(node, at, color, labelScale);
         if (!SDL_RectEmpty(&label)) SDL_UnionRect(&bounds, &label, &bounds);

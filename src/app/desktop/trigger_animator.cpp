@@ -22,6 +22,11 @@ void TriggerAnimator::Advance(float seconds) {
     for (auto& [node, age] : *ages_) age += seconds;
 }
 
+size_t TriggerAnimator::Playing() const {
+    return static_cast<size_t>(std::count_if(
+        ages_->begin(), ages_->end(), [](const auto& entry) { return entry.second < kLifetime; }));
+}
+
 TriggerAnimator::Pose TriggerAnimator::PoseOf(const Widget& node) {
     if (!Animates(node)) return {};
     const float t = std::min(ages_->try_emplace(&node, 0.0f).first->second / kLifetime, 1.0f);

@@ -23,7 +23,8 @@ class TriggerAnimator {
     // The node's pose this frame; starts its animation the first time the node is seen.
     Pose PoseOf(const Widget& node);
     static bool Animates(const Widget& node);
-    size_t Playing() const { return ages_->size(); }
+    // Animations not yet at their end pose: while any plays, every frame looks different.
+    size_t Playing() const;
 
   private:
     // Shared with the tree's destroy observer, which may outlive the animator.

@@ -33,9 +33,10 @@ const FieldTable<CraftedObject>& ObjectFields() {
         Stat("GetLuckPower", [](O& o) { return o.GetLuckPower(); }),
         Stat("GetToolPower", [](O& o) { return o.GetToolPower(); }),
         Stat("GetStash", [](O& o) { return o.GetStash(); }),
-        {"timerText", [](O& o) { return nlohmann::json(o.timerText ? o.timerText->text : ""); }},
+        {"timerText",
+         [](O& o) { return nlohmann::json(o.timerText ? o.timerText->text.Get() : ""); }},
         {"quantityText",
-         [](O& o) { return nlohmann::json(o.quantityText ? o.quantityText->text : ""); }},
+         [](O& o) { return nlohmann::json(o.quantityText ? o.quantityText->text.Get() : ""); }},
     });
     return table;
 }

@@ -19,20 +19,20 @@ nlohmann::json WidgetJson(const Widget& widget) {
     nlohmann::json node = {
         {"name", widget.Name()},
         {"kind", kKindNames[static_cast<size_t>(widget.Kind())]},
-        {"active", widget.active},
-        {"position", {FloatJson(widget.position.x), FloatJson(widget.position.y)}},
+        {"active", widget.active.Get()},
+        {"position", {FloatJson(widget.position->x), FloatJson(widget.position->y)}},
         {"color", ColorJson(widget.color)}};
     switch (widget.Kind()) {
         case WidgetKind::Text:
-            node["text"] = widget.text;
+            node["text"] = widget.text.Get();
             break;
         case WidgetKind::Image:
-            node["sprite"] = widget.spriteId;
+            node["sprite"] = widget.spriteId.Get();
             node["fill"] = FloatJson(widget.fillAmount);
-            if (widget.segments > 0) node["segments"] = widget.segments;
+            if (widget.segments > 0) node["segments"] = widget.segments.Get();
             break;
         case WidgetKind::Button:
-            node["interactable"] = widget.interactable;
+            node["interactable"] = widget.interactable.Get();
             break;
         case WidgetKind::Panel:
             break;

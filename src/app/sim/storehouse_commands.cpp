@@ -61,8 +61,8 @@ void ShowUpgradeWindow(CampaignScene& scene, int number) {
         return;
     }
     // Another window's number: the open one closes first, as tapping outside it would.
-    if (small->scale.x > 0 && menu.openScrapyardWindow != number) menu.ToggleSmallWindow(-1);
-    if (small->scale.x <= 0) menu.ToggleSmallWindow(number);
+    if (small->scale->x > 0 && menu.openScrapyardWindow != number) menu.ToggleSmallWindow(-1);
+    if (small->scale->x <= 0) menu.ToggleSmallWindow(number);
 }
 
 }  // namespace

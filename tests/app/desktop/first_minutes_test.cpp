@@ -39,7 +39,7 @@ TEST_F(FirstMinutes, ALockedTilesSlotsAreItsUnlockCostUntilItUnlocks) {
     const Color cost = slot.color;
     const Widget& input = Node("Workshop/Page1/PineLog/Slot1/Icon");
     EXPECT_NE(input.color, Color::Black()) << "an input not unlocked yet keeps its icon, dimmed";
-    EXPECT_LT(input.color.r, 1.0f);
+    EXPECT_LT(input.color->r, 1.0f);
 
     Click("Workshop/Page1/OakLog");
     oak.createdObject = 20;
@@ -63,9 +63,9 @@ TEST_F(FirstMinutes, ALockedTilesSlotsAreItsUnlockCostUntilItUnlocks) {
 // Hover and press-and-hold both come here; the recipe must be readable before its inputs are.
 TEST_F(FirstMinutes, ARecipeSlotNamesItsInputButNotUnderAWindow) {
     const Widget& slot = Node("Workshop/Page1/PineLog/Slot1");
-    Vec2 at{slot.size.x / 2, slot.size.y / 2};
+    Vec2 at{slot.size->x / 2, slot.size->y / 2};
     for (const Widget* node = &slot; node; node = node->Parent()) {
-        at = {at.x + node->position.x, at.y + node->position.y};
+        at = {at.x + node->position->x, at.y + node->position->y};
     }
     const Widget* source = desktop::TooltipAt(platform.widgets.Root(), at);
     ASSERT_EQ(source, &slot);
@@ -74,7 +74,7 @@ TEST_F(FirstMinutes, ARecipeSlotNamesItsInputButNotUnderAWindow) {
     screen->ShowTooltip(source, at);
     EXPECT_TRUE(tip.active);
     EXPECT_EQ(tip.Find("Text")->text, "Oak Log");
-    EXPECT_LT(tip.position.y + tip.size.y, at.y) << "above the finger";
+    EXPECT_LT(tip.position->y + tip.size->y, at.y) << "above the finger";
     screen->ShowTooltip(nullptr, at);
     EXPECT_FALSE(tip.active);
 
@@ -91,10 +91,10 @@ TEST_F(FirstMinutes, ARefusedTapShakesTheTileFlashesWhatIsMissingAndSaysNo) {
     EXPECT_TRUE(Played(platform.audio, "Refuse"));
     Frame(0.05f);
     EXPECT_NE(tile.position, home);
-    EXPECT_GT(Node("Workshop/Page1/PineLog/Slot1/Flash").color.a, 0.3f);
+    EXPECT_GT(Node("Workshop/Page1/PineLog/Slot1/Flash").color->a, 0.3f);
     Frame(1);
     EXPECT_EQ(tile.position, home) << "the shake settles where it started";
-    EXPECT_EQ(Node("Workshop/Page1/PineLog/Slot1/Flash").color.a, 0);
+    EXPECT_EQ(Node("Workshop/Page1/PineLog/Slot1/Flash").color->a, 0);
 
     platform.audio.played.clear();
     Click("Workshop/Page1/OakLog");  // unlocks and starts a cycle: not a refusal
@@ -188,10 +188,10 @@ TEST_F(FirstMinutes, SeveralLevelsInOneFrameCelebrateOnceWithTheirTotal) {
     const Widget* reward = header.Find("LevelReward");
     ASSERT_TRUE(reward);
     EXPECT_EQ(reward->text, "+4 <sprite=0>  +1 <sprite=4>");
-    EXPECT_GT(Node("Header/LevelBurst").color.a, 0.2f);
+    EXPECT_GT(Node("Header/LevelBurst").color->a, 0.2f);
     Frame(2.5f);
     EXPECT_FALSE(header.Find("LevelReward")) << "the reward floats away";
-    EXPECT_LT(Node("Header/LevelBurst").color.a, 0.01f);
+    EXPECT_LT(Node("Header/LevelBurst").color->a, 0.01f);
 }
 
 }  // namespace
@@ -225,11 +225,11 @@ TEST_F(FirstMinutes, FloatingTextsRiseInALayerOverTheTilesUnderTheHeaderAndWindo
     // It shows beside the count, and in the top row its short rise (8 units) stays clear of
     // the header.
     const Widget& tile = *oak.quantityText->Parent();
-    EXPECT_FLOAT_EQ(layer.position.x + text.position.x,
-                    tile.position.x + oak.quantityText->position.x + oak.quantityText->size.x);
-    const float start = layer.position.y + text.position.y;
-    EXPECT_FLOAT_EQ(start, tile.position.y + oak.quantityText->position.y);
-    EXPECT_GE(start - 8, Node("Header").size.y);
+    EXPECT_FLOAT_EQ(layer.position->x + text.position->x,
+                    tile.position->x + oak.quantityText->position->x + oak.quantityText->size->x);
+    const float start = layer.position->y + text.position->y;
+    EXPECT_FLOAT_EQ(start, tile.position->y + oak.quantityText->position->y);
+    EXPECT_GE(start - 8, Node("Header").size->y);
 
     // A page turn takes the page's texts with it.
     scene->mainMenu.NextPage();

@@ -101,15 +101,15 @@ TEST_F(Frames, TheOfflineWindowGreetsALongAbsenceOnly) {
         "60\n"
         "advance 0.5\n");
     ASSERT_TRUE(window());
-    EXPECT_EQ(window()->position.y, MainMenu::kHiddenWindowY) << "a minute away: no window";
+    EXPECT_EQ(window()->position->y, MainMenu::kHiddenWindowY) << "a minute away: no window";
 
     // The stash emptied, so the long absence has room to earn in.
     Run("set OakLog createdObject 0\nadvance 0.1\nrestart 600\nadvance 0.5\n");
     ASSERT_TRUE(window());
-    EXPECT_EQ(window()->position.y, 0);
-    EXPECT_EQ(window()->Find("Content/Absence")->text.rfind("You were gone for 00:10:0", 0), 0u)
+    EXPECT_EQ(window()->position->y, 0);
+    EXPECT_EQ(window()->Find("Content/Absence")->text->rfind("You were gone for 00:10:0", 0), 0u)
         << window()->Find("Content/Absence")->text;
-    EXPECT_NE(window()->Find("Content/Earned")->text.find("while you were away."),
+    EXPECT_NE(window()->Find("Content/Earned")->text->find("while you were away."),
               std::string::npos);
     EXPECT_EQ(window()->Find("Content/WatchVideo/Label")->text, "Earn 2x Exp");
     const Rgb dialog = Pixel(100, 800);
@@ -120,7 +120,7 @@ TEST_F(Frames, TheOfflineWindowGreetsALongAbsenceOnly) {
     EXPECT_TRUE(close.active);
     Run("click 616 374\nadvance 0.6\n");
     EXPECT_NE(LastReply().find("\"ok\":true"), std::string::npos) << LastReply();
-    EXPECT_GT(window()->position.y, 1000) << "the close button closes it";
+    EXPECT_GT(window()->position->y, 1000) << "the close button closes it";
 }
 
 TEST_F(Frames, TheOfflineVideoMultipliesTheExperienceAndSaysSo) {
@@ -129,7 +129,7 @@ TEST_F(Frames, TheOfflineVideoMultipliesTheExperienceAndSaysSo) {
         "advance 0.5\nclick 360 728\nadvance 0.1\n");
     const Widget* window = platform.widgets.Root().Find("Windows/OfflineWindow");
     ASSERT_TRUE(window);
-    EXPECT_NE(window->Find("Content/Earned")->text.find("Congrats!"), std::string::npos)
+    EXPECT_NE(window->Find("Content/Earned")->text->find("Congrats!"), std::string::npos)
         << window->Find("Content/Earned")->text;
     EXPECT_TRUE(window->Find("Content/Great")->active);
     EXPECT_FALSE(window->Find("Content/WatchVideo")->active);
@@ -254,6 +254,24 @@ TEST_F(Frames, DrawingOnlyWhatChangedGivesTheFullPicture) {
         for (size_t i = 0; i < full.size(); ++i) differ += partial[i] != full[i];
         EXPECT_EQ(differ, 0u) << "bytes that differ from a full redraw";
     }
+}
+
+TEST_F(Frames, AnUnchangedScreenIsNotDrawnAgain) {
+    Run("advance 0.1\n");
+    display->Frame(nullptr);
+    EXPECT_FALSE(display->Frame(nullptr));
+    Widget& root = platform.widgets.Root();
+    Widget* label = root.AddChild(WidgetKind::Text, "Probe");
+    EXPECT_TRUE(display->Frame(nullptr)) << "a new node";
+    EXPECT_FALSE(display->Frame(nullptr));
+    label->size = Vec2{200, 40};
+    label->text = "99";
+    EXPECT_TRUE(display->Frame(nullptr)) << "a changed label";
+    EXPECT_FALSE(display->Frame(nullptr));
+    const Widget* button = root.Find("SideMenu/Workers");
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(display->Frame(button)) << "a pressed button sinks";
+    EXPECT_FALSE(display->Frame(button));
 }
 
 TEST_F(Frames, LeavingFromThePromptEndsTheScript) {

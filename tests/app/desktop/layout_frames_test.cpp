@@ -17,11 +17,11 @@ SDL_Rect RectOf(const Widget& node) {
     float x = 0;
     float y = 0;
     for (const Widget* at = &node; at; at = at->Parent()) {
-        x += at->position.x;
-        y += at->position.y;
+        x += at->position->x;
+        y += at->position->y;
     }
-    return {static_cast<int>(x), static_cast<int>(y), static_cast<int>(node.size.x),
-            static_cast<int>(node.size.y)};
+    return {static_cast<int>(x), static_cast<int>(y), static_cast<int>(node.size->x),
+            static_cast<int>(node.size->y)};
 }
 
 class Layout : public ScriptFrames {

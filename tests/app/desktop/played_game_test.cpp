@@ -87,11 +87,11 @@ TEST_F(PlayedGameRestart, ADamagedSaveIsReportedAboveTheWorkshopAndTappedAway) {
     const Widget* notice = root.Children().back().get();  // drawn last, over everything
     ASSERT_EQ(notice->Name(), "SaveNotice");
     EXPECT_TRUE(notice->active);
-    EXPECT_NE(notice->Find("Message")->text.find("restored from its backup"), std::string::npos);
+    EXPECT_NE(notice->Find("Message")->text->find("restored from its backup"), std::string::npos);
     // A tap on its OK button reaches it, not the workshop below.
     Widget* ok = notice->Find("OK");
-    const Vec2 centre{notice->position.x + ok->position.x + ok->size.x / 2,
-                      notice->position.y + ok->position.y + ok->size.y / 2};
+    const Vec2 centre{notice->position->x + ok->position->x + ok->size->x / 2,
+                      notice->position->y + ok->position->y + ok->size->y / 2};
     Widget* tapped = ButtonAt(platform.widgets.Root(), centre);
     ASSERT_EQ(tapped, ok);
     tapped->onClick();

@@ -44,14 +44,14 @@ class QuestsFrames : public ScriptFrames {
     }
     Rgb PixelIn(const Widget& node, float fx, float fy) {
         const Placement place = PlaceOf(node);
-        return Pixel(static_cast<int>(place.origin.x + node.size.x * place.scale.x * fx),
-                     static_cast<int>(place.origin.y + node.size.y * place.scale.y * fy));
+        return Pixel(static_cast<int>(place.origin.x + node.size->x * place.scale.x * fx),
+                     static_cast<int>(place.origin.y + node.size->y * place.scale.y * fy));
     }
     void Tap(const Widget& node) {
         const Placement place = PlaceOf(node);
         std::ostringstream line;
-        line << "click " << static_cast<int>(place.origin.x + node.size.x * place.scale.x / 2)
-             << ' ' << static_cast<int>(place.origin.y + node.size.y * place.scale.y / 2) << '\n';
+        line << "click " << static_cast<int>(place.origin.x + node.size->x * place.scale.x / 2)
+             << ' ' << static_cast<int>(place.origin.y + node.size->y * place.scale.y / 2) << '\n';
         Run(line.str() + "advance 0.6\n");
     }
     // Share of the icon's pixels that are not the plain face behind it.

@@ -26,7 +26,7 @@ TEST_F(QuestsWindowTest, TheButtonAppearsWithTheBoardAndOpensItsSlots) {
     Click("Header/QuestsButton");
     Frame(0.5f);
     Widget* window = platform.widgets.Root().Find("Windows/QuestsWindow");
-    EXPECT_EQ(window->position.y, 0);
+    EXPECT_EQ(window->position->y, 0);
     const auto& rows = window->Find("Content/List")->Children();
     ASSERT_EQ(rows.size(), 3u);
     for (size_t i = 0; i < 3; ++i) {
@@ -42,7 +42,7 @@ TEST_F(QuestsWindowTest, TheButtonAppearsWithTheBoardAndOpensItsSlots) {
         EXPECT_FALSE(rows[i]->Find("Collect")->active);
     }
     for (size_t i = 1; i < 3; ++i) {
-        EXPECT_GE(rows[i]->position.y, rows[i - 1]->position.y + rows[i - 1]->size.y)
+        EXPECT_GE(rows[i]->position->y, rows[i - 1]->position->y + rows[i - 1]->size->y)
             << "slot " << i << " clear of the one above";
     }
 }
@@ -77,7 +77,7 @@ TEST_F(QuestsWindowTest, AFinishedQuestMarksTheButtonAndIsCollectedFromItsSlot) 
 
     scene->mainMenu.BackButton();
     Frame(0.5f);
-    EXPECT_EQ(Node("Windows/QuestsWindow").position.y, MainMenu::kHiddenWindowY);
+    EXPECT_EQ(Node("Windows/QuestsWindow").position->y, MainMenu::kHiddenWindowY);
 }
 
 }  // namespace

@@ -85,10 +85,10 @@ TEST_F(Refusals, GreyedControlsTakeTapsSoThatTheyCanRefuse) {
     Frame(0.1f);
     Widget& buy = Node("Windows/ShopWindow/Content/List/Stash/Buy");
     ASSERT_FALSE(buy.interactable) << "a new game has no coins";
-    Vec2 at{buy.size.x / 2, buy.size.y / 2};
+    Vec2 at{buy.size->x / 2, buy.size->y / 2};
     for (const Widget* node = &buy; node; node = node->Parent()) {
-        at.x += node->position.x;
-        at.y += node->position.y -
+        at.x += node->position->x;
+        at.y += node->position->y -
                 (node->Parent() && node->Parent()->clipChildren ? node->Parent()->scrollOffset : 0);
     }
     EXPECT_EQ(desktop::ButtonAt(platform.widgets.Root(), at), &buy);

@@ -37,8 +37,8 @@ class RewardsFrames : public ScriptFrames {
     Vec2 Centre(const std::string& path) {
         const Widget& node = Node(path);
         const Placement place = PlaceOf(node);
-        return {place.origin.x + node.size.x * place.scale.x / 2,
-                place.origin.y + node.size.y * place.scale.y / 2};
+        return {place.origin.x + node.size->x * place.scale.x / 2,
+                place.origin.y + node.size->y * place.scale.y / 2};
     }
     // A click on the middle of the node, answered by whatever button is drawn there.
     void Tap(const std::string& path) {

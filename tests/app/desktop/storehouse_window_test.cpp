@@ -96,7 +96,7 @@ TEST_F(StorehouseWindowTest, TheScrapyardBuysInItsSmallWindowAndTheBackKeyCloses
     EXPECT_EQ(House().scrapDecayText->text, "Scrap decays at a rate of 1 per second.");
     Click(content + "ScrapyardView/Upgrades3");
     Widget& small = Node(content + "ScrapyardUpgradeWindow");
-    EXPECT_GT(small.scale.x, 0);
+    EXPECT_GT(small.scale->x, 0);
     EXPECT_EQ(House().activeUpgradeNumber, 2);
     EXPECT_TRUE(small.Find("Buy1")->active);
     small.Find("Buy1")->onClick();
@@ -106,7 +106,7 @@ TEST_F(StorehouseWindowTest, TheScrapyardBuysInItsSmallWindowAndTheBackKeyCloses
 
     scene->mainMenu.backKeyDown = true;
     Frame(0.01f);
-    EXPECT_EQ(small.scale.x, 0) << "the small window goes first";
+    EXPECT_EQ(small.scale->x, 0) << "the small window goes first";
     EXPECT_TRUE(Showing());
     scene->mainMenu.backKeyDown = true;
     Frame(0.01f);

@@ -19,7 +19,7 @@ class TalentsWindow : public testing::WorkshopFixture {
     }
     Talents& T(const std::string& id) { return *scene->FindTalent(id); }
     Widget& Window() { return Node("Overlays/TalentsWindow"); }
-    bool Showing(const std::string& path) { return Node(path).position.y == 0; }
+    bool Showing(const std::string& path) { return Node(path).position->y == 0; }
 };
 
 TEST_F(TalentsWindow, OpensFromTheLevelBadgeFromBestLevelFive) {
@@ -94,7 +94,7 @@ TEST_F(TalentsWindow, FiltersWaitForLevelTwentyFiveAndHideTheirRows) {
     float y = 0;
     for (Talents* talent : scene->talentManager.talents) {
         if (!talent->rowWidget->active) continue;
-        EXPECT_FLOAT_EQ(talent->rowWidget->position.y, y);
+        EXPECT_FLOAT_EQ(talent->rowWidget->position->y, y);
         y += 158;
     }
 }

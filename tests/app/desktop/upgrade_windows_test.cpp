@@ -25,17 +25,17 @@ TEST_F(UpgradeWindows, MenuButtonsOpenOneWindowAtATimeAndBackClosesIt) {
     MainMenu& menu = scene->mainMenu;
     Click("SideMenu/Workers");
     Frame(0.1f);
-    EXPECT_GT(menu.workersWindow->position.y, 0) << "slides in";
-    EXPECT_LT(menu.workersWindow->position.y, MainMenu::kHiddenWindowY);
+    EXPECT_GT(menu.workersWindow->position->y, 0) << "slides in";
+    EXPECT_LT(menu.workersWindow->position->y, MainMenu::kHiddenWindowY);
     Frame(0.5f);
-    EXPECT_EQ(menu.workersWindow->position.y, 0);
+    EXPECT_EQ(menu.workersWindow->position->y, 0);
     EXPECT_TRUE(menu.isWindowOpen);
     EXPECT_TRUE(Node("SideMenu/Workers/Lit").active);
 
     Click("SideMenu/Tools");  // replaces the workers window
     Frame(0.5f);
-    EXPECT_EQ(menu.workersWindow->position.y, MainMenu::kHiddenWindowY);
-    EXPECT_EQ(menu.toolsWindow->position.y, 0);
+    EXPECT_EQ(menu.workersWindow->position->y, MainMenu::kHiddenWindowY);
+    EXPECT_EQ(menu.toolsWindow->position->y, 0);
     EXPECT_FALSE(Node("SideMenu/Workers/Lit").active);
 
     Click("SideMenu/Tools");  // its own button closes it
@@ -45,10 +45,10 @@ TEST_F(UpgradeWindows, MenuButtonsOpenOneWindowAtATimeAndBackClosesIt) {
 
     menu.isWindowAnimationsEnabled = false;
     Click("SideMenu/Goals");
-    EXPECT_EQ(menu.goalsWindow->position.y, 0) << "at once without animations";
+    EXPECT_EQ(menu.goalsWindow->position->y, 0) << "at once without animations";
     menu.backKeyDown = true;
     Frame(0.01f);
-    EXPECT_EQ(menu.goalsWindow->position.y, MainMenu::kHiddenWindowY);
+    EXPECT_EQ(menu.goalsWindow->position->y, MainMenu::kHiddenWindowY);
     EXPECT_FALSE(menu.CheckIfActive(menu.exitWindow)) << "back closed, it did not prompt";
 }
 
@@ -60,7 +60,7 @@ TEST_F(UpgradeWindows, HiringFromTheRowPaysAndRewritesTheCostLine) {
     EXPECT_EQ(row.requiredQuantityText->text, "5 / 5");
     EXPECT_EQ(Node("SideMenu/Workers/Marker/Badge/Count").text, "1");
     EXPECT_TRUE(Row(row).Find("Open")->active);
-    EXPECT_TRUE(row.title->text.find("Hire") == 0) << row.title->text;
+    EXPECT_TRUE(row.title->text->find("Hire") == 0) << row.title->text;
 
     Row(row).Find("Open/Buy")->onClick();
     EXPECT_EQ(oak->workersHired, 1);
@@ -129,13 +129,17 @@ TEST_F(UpgradeWindows, UnlockedObjectsRevealTheirRowsAndTheListRestacks) {
     EXPECT_FALSE(rows[3]->rowWidget->active);
     for (size_t i = 0; i < 4; ++i) rows[i]->affectedObject->isActive = true;
     scene->upgradeManager.UnlockUpgrades();
+    const Vec2 unstacked = rows[3]->rowWidget->position;
     Frame(0.01f);
+    EXPECT_EQ(rows[3]->rowWidget->position, unstacked) << "a closed window is not laid out";
+    Click("SideMenu/Workers");
+    Frame(0.01f);  // the first frame of the opening window shows it laid out
     float y = -1;
     for (size_t i = 0; i < 4; ++i) {
         EXPECT_TRUE(rows[i]->rowWidget->active) << i;
         EXPECT_FALSE(rows[i]->CheckIfLocked()) << i;
-        EXPECT_GT(rows[i]->rowWidget->position.y, y) << "stacked in registry order";
-        y = rows[i]->rowWidget->position.y;
+        EXPECT_GT(rows[i]->rowWidget->position->y, y) << "stacked in registry order";
+        y = rows[i]->rowWidget->position->y;
     }
 }
 

@@ -50,8 +50,8 @@ TEST_F(Workshop, BackKeyOpensTheExitPromptAndClosesIt) {
     menu.backKeyDown = true;
     Frame(0.5f);
     EXPECT_TRUE(menu.isWindowOpen);
-    EXPECT_EQ(prompt.position.y, 0);
-    EXPECT_GT(Node("Windows/ExitWindow/Content/Background").color.a, 0.5f);
+    EXPECT_EQ(prompt.position->y, 0);
+    EXPECT_GT(Node("Windows/ExitWindow/Content/Background").color->a, 0.5f);
     // The prompt covers the workshop, so tiles do not tick under it.
     CraftedObject& oak = *scene->FindObject("OakLog");
     oak.TapObject();
@@ -62,7 +62,7 @@ TEST_F(Workshop, BackKeyOpensTheExitPromptAndClosesIt) {
     menu.backKeyDown = true;  // the prompt is a main window: back closes everything
     Frame(0.5f);
     EXPECT_FALSE(menu.isWindowOpen);
-    EXPECT_EQ(prompt.position.y, MainMenu::kHiddenWindowY);
+    EXPECT_EQ(prompt.position->y, MainMenu::kHiddenWindowY);
     EXPECT_NE(oak.timerText->text, covered);  // closing refreshed the tiles
     EXPECT_EQ(platform.audio.played, (std::vector<std::string>{"WindowOpen", "WindowClose"}));
     EXPECT_FALSE(menu.exitRequested);

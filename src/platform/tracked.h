@@ -1,0 +1,121 @@
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+#include <ostream>
+#include <string>
+#include <type_traits>
+#include <utility>
+
+namespace sawdust {
+
+struct Vec2;
+struct Color;
+
+// Counts the changes to what any widget shows, so a front end can tell an unchanged picture
+// without walking the tree. One process shows one tree; a change elsewhere only costs a redraw.
+class WidgetChanges {
+  public:
+    static uint64_t Count() { return count_; }
+    static void Mark() { ++count_; }
+
+  private:
+    inline static uint64_t count_ = 0;
+};
+
+namespace tracked {
+
+// The finest steps any window size draws: a sixteenth of a canvas unit (a pixel at 16× the
+// canvas), a colour byte, a 4096th of a bar. Finer changes are stored but mark nothing, so a slow
+// bar or pulse asks for a picture only when it would look different.
+inline int64_t Step(float value, float steps) { return std::llround(value * steps); }
+inline bool Differs(float a, float b, float steps) { return Step(a, steps) != Step(b, steps); }
+
+template <typename T>
+struct Precision {
+    static bool Differs(const T& a, const T& b) { return !(a == b); }
+};
+
+}  // namespace tracked
+
+// A widget field that marks `WidgetChanges` when a write changes what is drawn. Reads go through
+// the conversion or `->`; writes only through assignment, so no write slips past the mark.
+template <typename T, typename Compare = tracked::Precision<T>>
+class Tracked {
+  public:
+    Tracked() = default;
+    explicit Tracked(T value) : value_(std::move(value)) {}
+    Tracked(const Tracked& other) : value_(other.value_) {}
+
+    Tracked& operator=(const T& value) {
+        if (Compare::Differs(value_, value)) WidgetChanges::Mark();
+        value_ = value;
+        return *this;
+    }
+    Tracked& operator=(T&& value) {
+        if (Compare::Differs(value_, value)) WidgetChanges::Mark();
+        value_ = std::move(value);
+        return *this;
+    }
+    Tracked& operator=(const Tracked& other) { return *this = other.value_; }
+    template <typename U>
+        requires std::is_constructible_v<T, U&&> && (!std::is_same_v<std::decay_t<U>, T>) &&
+                 (!std::is_same_v<std::decay_t<U>, Tracked>)
+    Tracked& operator=(U&& value) {
+        return *this = T(std::forward<U>(value));
+    }
+
+    // A change to a part of the value (a coordinate, a string in place), marked as a whole.
+    template <typename F>
+    void Edit(F&& edit) {
+        T copy = value_;
+        edit(copy);
+        *this = std::move(copy);
+    }
+
+    operator const T&() const { return value_; }
+    const T& Get() const { return value_; }
+    const T* operator->() const { return &value_; }
+
+    friend bool operator==(const Tracked& a, const Tracked& b) { return a.value_ == b.value_; }
+    template <typename U>
+        requires(!std::is_same_v<U, Tracked>) && requires(const T& t, const U& u) { t == u; }
+    friend bool operator==(const Tracked& a, const U& b) {
+        return a.value_ == b;
+    }
+
+  private:
+    T value_{};
+};
+
+template <typename T, typename Compare>
+    requires requires(std::ostream& out, const T& value) { out << value; }
+std::ostream& operator<<(std::ostream& out, const Tracked<T, Compare>& tracked) {
+    return out << tracked.Get();
+}
+
+namespace tracked {
+
+// Canvas units: positions, sizes, scroll offsets.
+struct Units {
+    static bool Differs(float a, float b) { return tracked::Differs(a, b, 16); }
+};
+// Factors near 1 and degrees.
+struct Fine {
+    static bool Differs(float a, float b) { return tracked::Differs(a, b, 1024); }
+};
+// A bar's fill, 0 to 1.
+struct Fill {
+    static bool Differs(float a, float b) { return tracked::Differs(a, b, 4096); }
+};
+template <typename Inner>
+struct Pair {
+    static bool Differs(const Vec2& a, const Vec2& b);
+};
+struct Channels {
+    static bool Differs(const Color& a, const Color& b);
+};
+
+}  // namespace tracked
+
+}  // namespace sawdust
