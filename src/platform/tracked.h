@@ -28,8 +28,12 @@ namespace tracked {
 // The finest steps any window size draws: a sixteenth of a canvas unit (a pixel at 16× the
 // canvas), a colour byte, a 4096th of a bar. Finer changes are stored but mark nothing, so a slow
 // bar or pulse asks for a picture only when it would look different.
-inline int64_t Step(float value, float steps) { return std::llround(value * steps); }
-inline bool Differs(float a, float b, float steps) { return Step(a, steps) != Step(b, steps); }
+inline int64_t Step(float value, float steps) {
+    return std::llround(value * steps);
+}
+inline bool Differs(float a, float b, float steps) {
+    return Step(a, steps) != Step(b, steps);
+}
 
 template <typename T>
 struct Precision {
@@ -59,9 +63,9 @@ class Tracked {
     }
     Tracked& operator=(const Tracked& other) { return *this = other.value_; }
     template <typename U>
-        requires std::is_constructible_v<T, U&&> && (!std::is_same_v<std::decay_t<U>, T>) &&
-                 (!std::is_same_v<std::decay_t<U>, Tracked>)
-    Tracked& operator=(U&& value) {
+    requires std::is_constructible_v<T, U&&> &&
+        (!std::is_same_v<std::decay_t<U>, T>)&&(!std::is_same_v<std::decay_t<U>, Tracked>)Tracked&
+        operator=(U&& value) {
         return *this = T(std::forward<U>(value));
     }
 
@@ -79,17 +83,17 @@ class Tracked {
 
     friend bool operator==(const Tracked& a, const Tracked& b) { return a.value_ == b.value_; }
     template <typename U>
-        requires(!std::is_same_v<U, Tracked>) && requires(const T& t, const U& u) { t == u; }
-    friend bool operator==(const Tracked& a, const U& b) {
-        return a.value_ == b;
-    }
+    requires(!std::is_same_v<U, Tracked>) && requires(const T& t, const U& u) { t == u; }
+    friend bool operator==(const Tracked& a, const U& b) { return a.value_ == b; }
 
   private:
     T value_{};
 };
 
 template <typename T, typename Compare>
-    requires requires(std::ostream& out, const T& value) { out << value; }
+requires requires(std::ostream& out, const T& value) {
+    out << value;
+}
 std::ostream& operator<<(std::ostream& out, const Tracked<T, Compare>& tracked) {
     return out << tracked.Get();
 }

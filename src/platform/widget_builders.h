@@ -92,7 +92,7 @@ inline void StackRows(const std::vector<Widget*>& rows, Widget& list, float gap,
     const float height = std::max(0.0f, y - gap);
     if (content) {
         content->position = {0, 0};
-        content->size = {list.size.x, height};
+        content->size = {list.size->x, height};
     }
     // A list that shrank must not stay scrolled past its end.
     const float end = std::max(0.0f, height - list.size->y);

@@ -295,7 +295,7 @@ void ResearchWindow::BuildPage(WidgetTree& tree, size_t page,
     manager.pages[page] = list;
     // The managers grow and shrink the rows' panel as rows show and hide; the list around it is
     // the viewport that clips them and never moves.
-    Widget* content = AddPanel(*list, "Rows", {0, 0}, {list->size.x, 0});
+    Widget* content = AddPanel(*list, "Rows", {0, 0}, {list->size->x, 0});
     contents_[page] = content;
     (page == 0 ? manager.researchViewport : manager.discoveryViewport) = content;
     (page == 0 ? scene_.upgradeManager.researchViewport : scene_.upgradeManager.discoveryViewport) =

@@ -106,7 +106,7 @@ TEST(ScrollArea, NothingOutsideAClippingAncestorTakesATapNorDoesAClosedWindow) {
     Widget* content = ui::AddPanel(*window, "Content", {0, -MainMenu::kHiddenWindowY}, {720, 1280});
     ui::AddButton(*content, "Blocker", {0, 0}, {720, 1280});
     EXPECT_EQ(ButtonAt(tree.Root(), {360, 640}), nullptr);
-    window->position.y = 0;
+    window->position.Edit([](Vec2& v) { v.y = 0; });
     EXPECT_EQ(ButtonAt(tree.Root(), {360, 640 - MainMenu::kHiddenWindowY}), nullptr)
         << "an open window clips what lies outside it";
     EXPECT_EQ(ScrollAreaAt(tree.Root(), {360, 640}), nullptr) << "a window does not scroll";

@@ -133,7 +133,7 @@ TEST_F(WindowCover, TheWelcomeBackWindowShowsNothingOfAnother) {
     Run("set OakLog createdObject 40\nhire OakLog\nadvance 2\nset OakLog createdObject 0\n"
         "advance 0.1\nrestart 3600\nadvance 0.6\n");
     Widget& window = Node("Windows/OfflineWindow");
-    ASSERT_EQ(window.position.y, 0);
+    ASSERT_EQ(window.position->y, 0);
     Check(&window, "welcome back");
 }
 
