@@ -11,7 +11,8 @@ namespace {
 
 // Beside the count, not on it: "+1" over a "6" would read "+16".
 Vec2 Beside(const Widget* quantity) {
-    return quantity ? Vec2{quantity->position.x + quantity->size.x, quantity->position.y} : Vec2{};
+    return quantity ? Vec2{quantity->position->x + quantity->size->x, quantity->position->y}
+                    : Vec2{};
 }
 
 }  // namespace

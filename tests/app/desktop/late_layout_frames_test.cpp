@@ -28,7 +28,7 @@ class LateLayout : public LateGameFrames {
         for (Widget* list : lists) {
             for (float last = -1; list->scrollOffset != last;) {
                 last = list->scrollOffset;
-                ScrollBy(*list, list->size.y / 2);
+                ScrollBy(*list, list->size->y / 2);
                 ExpectReadableLabels(where + " (" + list->Name() + " at " +
                                          std::to_string(static_cast<int>(list->scrollOffset)) +
                                          ") ",

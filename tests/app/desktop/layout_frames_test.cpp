@@ -153,12 +153,12 @@ TEST_F(Layout, FloatingTextsCoverNoDigitOfTheCountNorTheName) {
     for (int frame = 0; frame < 8; ++frame) {
         const std::vector<TreeRenderer::ShownLabel> labels = display->Labels();
         for (const auto& floating : labels) {
-            if (floating.node->trigger.empty() || floating.node->text.empty()) continue;
+            if (floating.node->trigger->empty() || floating.node->text->empty()) continue;
             ++seen;
             const SDL_Rect text = letters(floating);
             for (const auto& label : labels) {
                 const std::string& name = label.node->Name();
-                if (!label.node->trigger.empty() || label.node->text.empty()) continue;
+                if (!label.node->trigger->empty() || label.node->text->empty()) continue;
                 if (name != "Quantity" && name != "Name" && name != "Text") continue;
                 const SDL_Rect other = letters(label);
                 EXPECT_FALSE(SDL_HasIntersection(&text, &other))

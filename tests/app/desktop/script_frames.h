@@ -70,7 +70,7 @@ class ScriptFrames : public ::testing::Test {
             return !within || node;
         };
         for (const TreeRenderer::ShownLabel& label : labels) {
-            if (!label.node->trigger.empty()) continue;  // floating texts rise out on purpose
+            if (!label.node->trigger->empty()) continue;  // floating texts rise out on purpose
             if (!under(label.node)) continue;
             byNode[label.node] = &label;
             EXPECT_GE(label.size, type_scale::kMinimum) << where << PathOf(label.node);
@@ -101,9 +101,9 @@ class ScriptFrames : public ::testing::Test {
             // Behind a dialog's backdrop, dimmed whole, a label is not read.
             bool behindDialog = false;
             for (size_t j = i + 1; j < drawn.size() && !behindDialog; ++j) {
-                behindDialog = drawn[j].node->Kind() == WidgetKind::Image &&
-                               drawn[j].node->color.a >= 0.3f && Inside(a, drawn[j].bounds, 0, 0) &&
-                               drawn[j].node->size.x >= kCanvasWidth;
+                behindDialog =
+                    drawn[j].node->Kind() == WidgetKind::Image && drawn[j].node->color->a >= 0.3f &&
+                    Inside(a, drawn[j].bounds, 0, 0) && drawn[j].node->size->x >= kCanvasWidth;
             }
             if (behindDialog) continue;
             for (size_t j = i + 1; j < drawn.size(); ++j) {
@@ -116,12 +116,12 @@ class ScriptFrames : public ::testing::Test {
                     bool hidden = false;
                     for (size_t k = i + 1; k < j && !hidden; ++k) {
                         hidden = drawn[k].node->Kind() == WidgetKind::Image &&
-                                 drawn[k].node->color.a > 0.9f && Inside(a, drawn[k].bounds, 0, 0);
+                                 drawn[k].node->color->a > 0.9f && Inside(a, drawn[k].bounds, 0, 0);
                     }
                     EXPECT_TRUE(hidden)
                         << where << PathOf(first->first) << " \"" << first->first->text
                         << "\" shows under " << PathOf(&over) << " \"" << over.text << "\"";
-                } else if (over.Kind() == WidgetKind::Image && over.color.a > 0.9f &&
+                } else if (over.Kind() == WidgetKind::Image && over.color->a > 0.9f &&
                            SDL_IntersectRect(&a, &drawn[j].bounds, &both) && both.w > 2 &&
                            both.h > 2) {
                     EXPECT_TRUE(Inside(a, drawn[j].bounds, 0, 0))
@@ -133,8 +133,8 @@ class ScriptFrames : public ::testing::Test {
         // A count or a price reads on one line.
         for (const auto& [node, label] : byNode) {
             const bool count =
-                node->text.find_first_not_of("0123456789.,/ KMBTA") == std::string::npos &&
-                node->text.find_first_of("0123456789") != std::string::npos;
+                node->text->find_first_not_of("0123456789.,/ KMBTA") == std::string::npos &&
+                node->text->find_first_of("0123456789") != std::string::npos;
             if (count) {
                 EXPECT_EQ(label->lines, 1) << where << PathOf(node) << " \"" << node->text << "\"";
             }
