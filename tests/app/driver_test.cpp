@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "app/sim/driver.h"
+#include "platform/temp_folder.h"
 
 namespace sawdust::sim {
 namespace {
@@ -117,6 +118,30 @@ TEST(Driver, StateDoesNotChangeTheGame) {
     ASSERT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.replies[2]["state"]["objects"], run.replies[3]["state"]["objects"]);
     EXPECT_EQ(Object(run.replies[3]["state"], "OakLog")["createdObject"], 999);
+}
+
+// Two copies on one save folder would overwrite each other's saves: the second is refused, the
+// first keeps the folder across its own restarts.
+TEST(Driver, ASecondCopyOnTheSameSaveFolderIsRefused) {
+    fixtures::TempFolder temp;
+    std::ostringstream out;
+    Driver first(SAWDUST_DATA_DIR, out);
+    first.SetSaveFolder(temp.path());
+    first.Perform("campaign Woodworking");
+    const auto refused = [&] {
+        Driver second(SAWDUST_DATA_DIR, out);
+        second.SetSaveFolder(temp.path());
+        try {
+            second.Perform("campaign Woodworking");
+        } catch (const Driver::CommandError& error) {
+            return error.message.find("already running on the save folder") != std::string::npos;
+        }
+        return false;
+    };
+    EXPECT_TRUE(refused());
+    first.Perform("restart");
+    EXPECT_TRUE(refused());
+    EXPECT_FALSE(temp.path().empty());
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "app/desktop/sdl_context.h"
 #include "app/install_paths.h"
 #include "app/version.h"
+#include "platform/folder_lock.h"
 #include "platform/sqlite_preferences.h"
 
 namespace {
@@ -139,6 +140,13 @@ int Transfer(const Options& options) {
     const CampaignDataResult loaded =
         LoadCampaignData(options.dataDir + "/" + PlayedGame::kCampaignFile);
     if (!loaded.data) return Fail(loaded.error.message);
+    // Refused while the game runs on the folder: its next save would undo an import.
+    std::unique_ptr<FolderLock> lock;
+    if (std::filesystem::is_directory(options.userDataDir)) {
+        std::string why;
+        lock = FolderLock::Acquire(options.userDataDir, why);
+        if (!lock) return Fail(why);
+    }
     const SystemClock clock;
     // Only a store that is there can hold the coin balance an import drops; none is made for it.
     std::unique_ptr<SqlitePreferenceStore> preferences;
@@ -165,9 +173,12 @@ int Play(const Options& options, DesktopPlatform& platform, Display& display) {
     if (!std::filesystem::is_directory(options.userDataDir, ignored)) {
         return Fail("cannot create the user data folder " + options.userDataDir);
     }
+    // Held until the game has quit: a second copy here would overwrite this one's saves.
+    std::string error;
+    const std::unique_ptr<FolderLock> lock = FolderLock::Acquire(options.userDataDir, error);
+    if (!lock) return Fail(error);
     platform.durablePreferences = std::make_unique<SqlitePreferenceStore>(
         DataFolder(options.userDataDir), platform.systemClock);
-    std::string error;
     const std::unique_ptr<PlayedGame> game =
         PlayedGame::Open(platform, options.dataDir, options.userDataDir, error);
     if (!game) return Fail(error);

@@ -61,8 +61,12 @@ void Driver::OpenPersistence() {
         root = pattern;
         temporary = true;
     }
-    persistence_ =
-        std::make_unique<Persistence>(root, temporary, platform_, *platform_.gameServices);
+    // A second copy on the same folder would overwrite this one's saves, and this one its.
+    std::string error;
+    std::unique_ptr<FolderLock> lock = FolderLock::Acquire(root, error);
+    if (!lock) throw CommandError{error};
+    persistence_ = std::make_unique<Persistence>(std::move(lock), root, temporary, platform_,
+                                                 *platform_.gameServices);
     if (beforeWrite_) {
         persistence_->preferences.SetBeforeWriteForTesting(beforeWrite_);
         persistence_->saveManager.SetInterruptForTesting([hook = beforeWrite_](WriteStep) {

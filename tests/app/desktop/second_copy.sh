@@ -34,7 +34,8 @@ after=$(ls -l --time-style=full-iso "$folder" | md5sum)
 kill -KILL "$first"
 wait "$first" 2>/dev/null || true
 # Killed, the first copy holds nothing: the folder opens again.
-"$game" --data "$data" --user-data "$folder" --export "$work/out.ss" >/dev/null
+"$game" --data "$data" --user-data "$folder" --export "$work/out.ss" >"$work/out" 2>&1 || true
+if grep -q "already running" "$work/out"; then echo "still held after the kill" >&2; exit 1; fi
 
 # The driver: one copy per --save-dir, and a second script waits for none.
 mkfifo "$work/script"
