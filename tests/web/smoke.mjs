@@ -3,8 +3,9 @@
 // is refused in the player's words and the notice goes, a valid import asks first, a prestige
 // tapped through its windows starts the campaign again in a scene that plays and keeps its
 // progress over a reload, the first save asks for persistent storage, Chromium finds the page
-// installable, after its first load the game starts with the server gone, and the late game lays
-// out at every size with nothing covered. Prints what it measured as one JSON line.
+// installable, the page lays out at every size with nothing covered, after its first load the game
+// starts with the server gone, and the late game plays there. Prints what it measured as one JSON
+// line.
 //   node smoke.mjs SITE HOST_APP_DIR OUT_DIR
 import {execFileSync} from 'node:child_process';
 import {mkdirSync, readFileSync, readdirSync, writeFileSync, rmSync} from 'node:fs';
@@ -266,6 +267,23 @@ try {
   record = await dumpAfter(page, 'after-import.ss');
   check(record.coins === 4321, `the desktop's save plays in the browser (coins ${record.coins})`);
 
+  // At every size from the smallest phone to a tablet, upright and sideways, nothing covers a
+  // control.
+  await sweepSizes(page, check, page.viewportSize());
+
+  // The arrows at the bottom corners turn the workshop's page, also where the ☰ button once sat
+  // over the next-page arrow.
+  await page.setViewportSize({width: 360, height: 640});
+  await page.waitForTimeout(400);
+  const pageTwo = () => page.evaluate(
+    () => Module.ccall('sawdust_locate', 'string', ['string'], ['SplitFirewood']) !== '');
+  const turned = await tapNode(page, 'NextPage') && (await page.waitForTimeout(300), await pageTwo());
+  check(turned && await page.locator('#menu').isHidden(),
+        'at 360 × 640 a tap on the next-page arrow turns the page and opens no menu');
+  await tapNode(page, 'PreviousPage');
+  await page.setViewportSize({width: 390, height: 844});
+  await page.waitForTimeout(400);
+
   // A prestige through the talents and prestige windows: the scene starts again, the points
   // claimed, and the new scene plays and keeps its progress over a reload.
   const prestigeData = join(out, 'prestige-save');
@@ -335,8 +353,7 @@ try {
     }
   }
   check(gold > 500, `the level ring is gold (${gold} gold pixels)`);
-  // Still offline: the late game (every object unlocked, best level 300) on a phone, then at
-  // every size from the smallest phone to a tablet, upright and sideways: nothing covers a control.
+  // Still offline: the late game (every object unlocked, best level 300) on a phone.
   const lateData = join(out, 'late-save');
   rmSync(lateData, {recursive: true, force: true});
   const objects = JSON.parse(execFileSync(sim, [], {input: 'campaign Woodworking\nstate\n',
@@ -355,20 +372,6 @@ try {
         `the late game plays in the browser (${record.objectIsActive?.length} objects unlocked)`);
   await page.waitForTimeout(500);
   await shot(page, 'late-game');
-  await sweepSizes(page, check, page.viewportSize());
-
-  // The arrows at the bottom corners turn the workshop's page, also where the ☰ button once sat
-  // over the next-page arrow.
-  await page.setViewportSize({width: 360, height: 640});
-  await page.waitForTimeout(400);
-  const pageTwo = () => page.evaluate(
-    () => Module.ccall('sawdust_locate', 'string', ['string'], ['SplitFirewood']) !== '');
-  const turned = await tapNode(page, 'NextPage') && (await page.waitForTimeout(300), await pageTwo());
-  check(turned && await page.locator('#menu').isHidden(),
-        'at 360 × 640 a tap on the next-page arrow turns the page and opens no menu');
-  await tapNode(page, 'PreviousPage');
-  await page.setViewportSize({width: 390, height: 844});
-  await page.waitForTimeout(400);
 
   check(errors.length === 0, 'no errors in the console' + (errors.length ? ': ' + errors : ''));
 } catch (error) {

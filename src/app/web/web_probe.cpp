@@ -51,7 +51,8 @@ void Collect(const Widget& node, const Placement& at, const Rect& clip,
              const desktop::Video& screen, nlohmann::json& out) {
     if (!node.active) return;
     const Rect bounds = Bounds(node, at);
-    if (node.Kind() == WidgetKind::Button && node.interactable) {
+    // A greyed button with a refusal answers a press too.
+    if (node.Kind() == WidgetKind::Button && (node.interactable || node.refusal)) {
         if (const Rect shown = bounds.Meet(clip); !shown.Empty()) {
             const Vec2 from = screen.ToWindow({shown.left, shown.top});
             const Vec2 to = screen.ToWindow({shown.right, shown.bottom});
