@@ -111,11 +111,20 @@ async function checkSize(page, {width, height}) {
   return {failed, controls: seen.controls.length, button, picture: seen.picture};
 }
 
-// Runs the sweep on a started game; `check` records each size's outcome. Leaves the page upright
-// at `restore`.
-export async function sweepSizes(page, check, restore) {
+// A few sizes pictured for a look by eye: the smallest phone, the one where the ☰ button covered
+// the next-page arrow, a phone sideways with its hint, a tablet.
+const pictured = new Set(['320x568', '360x640', '844x390', '768x1024']);
+
+// Runs the sweep on a started game; `check` records each size's outcome, `shot(page, name)` takes
+// the pictures. Leaves the page upright at `restore`.
+export async function sweepSizes(page, check, shot, restore) {
   for (const size of sizes) {
     await page.setViewportSize(size);
+    const name = `${size.width}x${size.height}`;
+    if (pictured.has(name)) {
+      await measure(page);
+      await shot(page, 'size-' + name);
+    }
     const {failed, controls} = await checkSize(page, size);
     check(failed.length === 0 && controls > 0,
           `${size.width}×${size.height}: ${controls} controls, none covered` +

@@ -269,7 +269,7 @@ try {
 
   // At every size from the smallest phone to a tablet, upright and sideways, nothing covers a
   // control.
-  await sweepSizes(page, check, page.viewportSize());
+  await sweepSizes(page, check, shot, page.viewportSize());
 
   // The arrows at the bottom corners turn the workshop's page, also where the ☰ button once sat
   // over the next-page arrow.

@@ -128,7 +128,7 @@ EMSCRIPTEN_KEEPALIVE const char* sawdust_export() {
 // import_question.h). Saves first, so the progress shown is the progress that would go.
 EMSCRIPTEN_KEEPALIVE const char* sawdust_import_question(const char* path) {
     if (!Running()) return Answer(R"({"refused":"notRunning","detail":""})");
-    game->game->Scene().mainMenu.saveManager->SaveAll();
+    game->game->Scene().context.saveManager->SaveAll();
     return Answer(web::ImportQuestion(Transfer(), path));
 }
 
