@@ -3,9 +3,8 @@
 // is refused in the player's words and the notice goes, a valid import asks first, a prestige
 // tapped through its windows starts the campaign again in a scene that plays and keeps its
 // progress over a reload, the first save asks for persistent storage, Chromium finds the page
-// installable, the page lays out at every size with nothing covered, after its first load the game
-// starts with the server gone, and the late game plays there. Prints what it measured as one JSON
-// line.
+// installable, after its first load the game starts with the server gone, and there the late game
+// lays out at every size with nothing covered. Prints what it measured as one JSON line.
 //   node smoke.mjs SITE HOST_APP_DIR OUT_DIR
 import {execFileSync} from 'node:child_process';
 import {mkdirSync, readFileSync, readdirSync, writeFileSync, rmSync} from 'node:fs';
@@ -267,23 +266,6 @@ try {
   record = await dumpAfter(page, 'after-import.ss');
   check(record.coins === 4321, `the desktop's save plays in the browser (coins ${record.coins})`);
 
-  // At every size from the smallest phone to a tablet, upright and sideways, nothing covers a
-  // control.
-  await sweepSizes(page, check, shot, page.viewportSize());
-
-  // The arrows at the bottom corners turn the workshop's page, also where the ☰ button once sat
-  // over the next-page arrow.
-  await page.setViewportSize({width: 360, height: 640});
-  await page.waitForTimeout(400);
-  const pageTwo = () => page.evaluate(
-    () => Module.ccall('sawdust_locate', 'string', ['string'], ['SplitFirewood']) !== '');
-  const turned = await tapNode(page, 'NextPage') && (await page.waitForTimeout(300), await pageTwo());
-  check(turned && await page.locator('#menu').isHidden(),
-        'at 360 × 640 a tap on the next-page arrow turns the page and opens no menu');
-  await tapNode(page, 'PreviousPage');
-  await page.setViewportSize({width: 390, height: 844});
-  await page.waitForTimeout(400);
-
   // A prestige through the talents and prestige windows: the scene starts again, the points
   // claimed, and the new scene plays and keeps its progress over a reload.
   const prestigeData = join(out, 'prestige-save');
@@ -372,7 +354,22 @@ try {
         `the late game plays in the browser (${record.objectIsActive?.length} objects unlocked)`);
   await page.waitForTimeout(500);
   await shot(page, 'late-game');
+  // Then at every size from the smallest phone to a tablet, upright and sideways, nothing covers
+  // a control.
+  await sweepSizes(page, check, shot, page.viewportSize());
 
+  // The arrows at the bottom corners turn the workshop's page, also where the ☰ button once sat
+  // over the next-page arrow.
+  await page.setViewportSize({width: 360, height: 640});
+  await page.waitForTimeout(400);
+  const pageTwo = () => page.evaluate(
+    () => Module.ccall('sawdust_locate', 'string', ['string'], ['SplitFirewood']) !== '');
+  const turned = await tapNode(page, 'NextPage') && (await page.waitForTimeout(300), await pageTwo());
+  check(turned && await page.locator('#menu').isHidden(),
+        'at 360 × 640 a tap on the next-page arrow turns the page and opens no menu');
+  await tapNode(page, 'PreviousPage');
+  await page.setViewportSize({width: 390, height: 844});
+  await page.waitForTimeout(400);
   check(errors.length === 0, 'no errors in the console' + (errors.length ? ': ' + errors : ''));
 } catch (error) {
   failures.push(String(error.stack || error));
