@@ -1,9 +1,10 @@
 // The browser game in headless Chromium, phone-sized with touch: it loads, a tap unlocks the first
 // tile, the state survives a reload, a save moves to the desktop tools and back, a damaged import
-// is refused, a prestige tapped through its windows starts the campaign again in a scene that
-// plays and keeps its progress over a reload, the first save asks for persistent storage, Chromium
-// finds the page installable, and after its first load the game starts with the server gone.
-// Prints what it measured as one JSON line.
+// is refused in the player's words and the notice goes, a valid import asks first, a prestige
+// tapped through its windows starts the campaign again in a scene that plays and keeps its
+// progress over a reload, the first save asks for persistent storage, Chromium finds the page
+// installable, after its first load the game starts with the server gone, and there the late game
+// lays out at every size with nothing covered. Prints what it measured as one JSON line.
 //   node smoke.mjs SITE HOST_APP_DIR OUT_DIR
 import {execFileSync} from 'node:child_process';
 import {mkdirSync, readFileSync, readdirSync, writeFileSync, rmSync} from 'node:fs';
@@ -13,6 +14,7 @@ import {chromium} from 'playwright-core';
 import {launchOptions} from './chromium.mjs';
 import {decodePng} from './png.mjs';
 import {serve} from './serve.mjs';
+import {sweepSizes} from './sizes.mjs';
 
 const [site, appDir, out] = process.argv.slice(2);
 if (!site || !appDir || !out) {
@@ -75,12 +77,22 @@ async function exportSave(page, name) {
   return file;
 }
 
-async function importSave(page, bytes, expectReload) {
+// Picks a file in the import menu's file picker. With `replace` the question that follows is
+// answered "Replace it" and the page reloads into the imported save.
+async function importSave(page, bytes, replace) {
   const input = {name: 'Woodworking.ss', mimeType: 'application/octet-stream', buffer: bytes};
-  if (!expectReload) return page.setInputFiles('#import-file', input);
-  await Promise.all([page.waitForEvent('load'), page.setInputFiles('#import-file', input)]);
+  await page.setInputFiles('#import-file', input);
+  if (!replace) return;
+  await page.locator('#question').waitFor({state: 'visible'});
+  await Promise.all([page.waitForEvent('load'), page.locator('#replace').tap()]);
   await started(page);
 }
+
+const noticeShown = (page) => page.locator('#notice').isVisible();
+const waitNoticeGone = (page, ms) =>
+  page.waitForFunction(() => document.getElementById('notice').hidden, null, {timeout: ms})
+    .then(() => true, () => false);
+const dumpAfter = async (page, name) => dump(await exportSave(page, name));
 
 // Taps a node of the game's widget tree ("PrestigeWindow/Yes") once it shows and has stopped
 // sliding in.
@@ -202,23 +214,56 @@ try {
   check(readFileSync(backOut).equals(readFileSync(fromBrowser)),
         'the desktop game takes the browser\'s save byte for byte');
 
-  // A damaged file is refused and the game goes on as it was.
+  // A damaged file is refused in the player's words, the reader's reason below in smaller type,
+  // and nothing changes. The notice goes at a tap, when the game opens a window, and by itself.
   await importSave(page, Buffer.from('not a save at all'), false);
-  await page.waitForFunction(() => /refused/.test(document.getElementById('notice').textContent));
-  check(true, 'a damaged import is refused: ' + await page.locator('#notice').textContent());
-  record = dump(await exportSave(page, 'after-refused.ss'));
-  check(record.objectIsActive?.[0] === true, 'the refused import changed nothing');
+  await page.locator('#notice').waitFor({state: 'visible'});
+  const refusal = await page.locator('#notice-text').textContent();
+  const detail = await page.locator('#notice-detail').textContent();
+  const sizes = await page.evaluate(() => ['notice-text', 'notice-detail'].map((id) =>
+    parseFloat(getComputedStyle(document.getElementById(id)).fontSize)));
+  check(/not a Sawdust & Sparks save/.test(refusal) && /unchanged/.test(refusal) &&
+        /at byte \d+/.test(detail) && !/byte/.test(refusal) && sizes[1] < sizes[0],
+        `a damaged import is refused in plain words ("${refusal}", then "${detail}" smaller)`);
+  await page.locator('#notice').tap();
+  check(!await noticeShown(page), 'a tap takes the notice away');
+  await importSave(page, Buffer.from('still not a save'), false);
+  await page.locator('#notice').waitFor({state: 'visible'});
+  await page.evaluate(() => Module._sawdust_back());  // the game opens its exit prompt
+  check(await waitNoticeGone(page, 2000), 'the notice goes when the game opens a window');
+  await page.evaluate(() => Module._sawdust_back());
+  await importSave(page, Buffer.from('a third one'), false);
+  await page.locator('#notice').waitFor({state: 'visible'});
+  check(await waitNoticeGone(page, 12000), 'the notice goes by itself after a few seconds');
+  record = await dumpAfter(page, 'after-refused.ss');
+  check(record.objectIsActive?.[0] === true, 'the refused imports changed nothing');
 
   // Desktop to browser: a save the desktop game wrote (through the driver's save folder) and
-  // exported plays in the browser.
+  // exported plays in the browser, once the player has seen both saves and chosen to replace.
   const simData = join(out, 'sim-save');
   rmSync(simData, {recursive: true, force: true});
   execFileSync(sim, ['--save-dir', simData], {input:
-    'campaign Woodworking\ntap OakLog\nadvance 2\nset Currencies coins 4321\nbackground 1\n'});
+    'campaign Woodworking\nclock 2026-06-01T08:00:00Z\nset Exp playerLevel 7\n' +
+    'set Exp maxLevelAchieved 9\ntap OakLog\nadvance 2\nset Currencies coins 4321\n' +
+    'background 1\n'});
   const fromDesktop = join(out, 'desktop-export.ss');
   execFileSync(desktop, ['--user-data', join(simData, 'data'), '--export', fromDesktop]);
+  await importSave(page, readFileSync(fromDesktop), false);
+  await page.locator('#question').waitFor({state: 'visible'});
+  const here = await page.locator('#question-here').textContent();
+  const there = await page.locator('#question-file').textContent();
+  const fileDate = await page.evaluate(() => new Date(Date.UTC(2026, 5, 1, 8, 0, 3))
+    .toLocaleString(undefined, {dateStyle: 'medium', timeStyle: 'short'}));
+  check(/^Level 0, saved .*\d/.test(here) && there === `Level 7 (best 9), saved ${fileDate}` &&
+        await page.locator('#question-older').isVisible(),
+        `before an import the player sees both saves ("${here}" / "${there}", older)`);
+  await shot(page, 'import-question');
+  await page.locator('#keep').tap();
+  record = await dumpAfter(page, 'after-kept.ss');
+  check(!await page.locator('#question').isVisible() && record.coins !== 4321 &&
+        record.objectIsActive?.[0] === true, '"Keep my progress" keeps it');
   await importSave(page, readFileSync(fromDesktop), true);
-  record = dump(await exportSave(page, 'after-import.ss'));
+  record = await dumpAfter(page, 'after-import.ss');
   check(record.coins === 4321, `the desktop's save plays in the browser (coins ${record.coins})`);
 
   // A prestige through the talents and prestige windows: the scene starts again, the points
@@ -290,6 +335,41 @@ try {
     }
   }
   check(gold > 500, `the level ring is gold (${gold} gold pixels)`);
+  // Still offline: the late game (every object unlocked, best level 300) on a phone.
+  const lateData = join(out, 'late-save');
+  rmSync(lateData, {recursive: true, force: true});
+  const objects = JSON.parse(execFileSync(sim, [], {input: 'campaign Woodworking\nstate\n',
+                                                    encoding: 'utf8'}).trim().split('\n').pop())
+    .state.objects.map((object) => object.name);
+  execFileSync(sim, ['--save-dir', lateData], {input:
+    'campaign Woodworking\nset Exp maxLevelAchieved 300\nset Exp playerLevel 300\n' +
+    'set Currencies coins 1234567\nset Currencies diamonds 4321\n' +
+    objects.map((name) => `set ${name} isActive true\nset ${name} createdObject 250\n`).join('') +
+    'restart\nadvance 2\nbackground 1\n'});
+  const lateGame = join(out, 'late-game.ss');
+  execFileSync(desktop, ['--user-data', join(lateData, 'data'), '--export', lateGame]);
+  await importSave(page, readFileSync(lateGame), true);
+  record = await dumpAfter(page, 'late-game-browser.ss');
+  check(record.objectIsActive?.every((active) => active) && record.maxLevel === 300,
+        `the late game plays in the browser (${record.objectIsActive?.length} objects unlocked)`);
+  await page.waitForTimeout(500);
+  await shot(page, 'late-game');
+  // Then at every size from the smallest phone to a tablet, upright and sideways, nothing covers
+  // a control.
+  await sweepSizes(page, check, shot, page.viewportSize());
+
+  // The arrows at the bottom corners turn the workshop's page, also where the ☰ button once sat
+  // over the next-page arrow.
+  await page.setViewportSize({width: 360, height: 640});
+  await page.waitForTimeout(400);
+  const pageTwo = () => page.evaluate(
+    () => Module.ccall('sawdust_locate', 'string', ['string'], ['SplitFirewood']) !== '');
+  const turned = await tapNode(page, 'NextPage') && (await page.waitForTimeout(300), await pageTwo());
+  check(turned && await page.locator('#menu').isHidden(),
+        'at 360 × 640 a tap on the next-page arrow turns the page and opens no menu');
+  await tapNode(page, 'PreviousPage');
+  await page.setViewportSize({width: 390, height: 844});
+  await page.waitForTimeout(400);
   check(errors.length === 0, 'no errors in the console' + (errors.length ? ': ' + errors : ''));
 } catch (error) {
   failures.push(String(error.stack || error));

@@ -1,5 +1,6 @@
 #include "app/desktop/save_transfer.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "persistence/save_codec.h"
@@ -49,6 +50,23 @@ bool SaveTransfer::Import(std::span<const uint8_t> bytes, std::string& error) co
     return true;
 }
 
+bool SaveTransfer::Current(SaveSummary& summary, std::string& error) const {
+    std::vector<uint8_t> bytes;
+    return Export(bytes, error) && Summarise(bytes, summary, error);
+}
+
+bool SaveTransfer::Summarise(std::span<const uint8_t> bytes, SaveSummary& summary,
+                             std::string& error) {
+    const SaveResult<SaveState> read = DeserializeSaveState(bytes);
+    if (!read) {
+        error = read.error().ToString();
+        return false;
+    }
+    // The levels as the game will show them once loaded: never below 0.
+    summary = {std::max(read->level, 0), std::max(read->maxLevel, 0), read->lastSaveTime};
+    return true;
+}
+
 bool ExportSaveTo(const SaveTransfer& transfer, const std::string& path, std::string& error) {
     std::vector<uint8_t> bytes;
     if (!transfer.Export(bytes, error)) return false;
@@ -64,11 +82,14 @@ bool ExportSaveTo(const SaveTransfer& transfer, const std::string& path, std::st
     return status.ok();
 }
 
-bool ImportSaveFrom(const SaveTransfer& transfer, const std::string& path, std::string& error) {
+FileStatus ReadFileAt(const std::string& path, std::vector<uint8_t>& bytes) {
     const std::filesystem::path source = std::filesystem::absolute(path);
+    return DataFolder(source.parent_path()).ReadFile(source.filename().string(), bytes);
+}
+
+bool ImportSaveFrom(const SaveTransfer& transfer, const std::string& path, std::string& error) {
     std::vector<uint8_t> bytes;
-    const FileStatus status =
-        DataFolder(source.parent_path()).ReadFile(source.filename().string(), bytes);
+    const FileStatus status = ReadFileAt(path, bytes);
     if (!status.ok()) {
         error = status.message;
         return false;

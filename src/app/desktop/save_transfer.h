@@ -8,9 +8,17 @@
 #include <vector>
 
 #include "platform/data_folder.h"
+#include "platform/date_time.h"
 #include "platform/preferences.h"
 
 namespace sawdust::desktop {
+
+// What a player knows a save by, to choose between two of them.
+struct SaveSummary {
+    int32_t level = 0;
+    int32_t bestLevel = 0;
+    DateTime savedAt;  // MinValue when it was never saved
+};
 
 // Moving a campaign's save between devices (browser, desktop, sawdust-save): out exactly as it is
 // on disk, in only after it reads as a save record. Call neither while that campaign is played,
@@ -35,13 +43,20 @@ class SaveTransfer {
     // count, as on a fresh installation. A folder made for a write that failed is removed again.
     bool Import(std::span<const uint8_t> bytes, std::string& error) const;
 
+    // The summary of the save Export would give, else false with Export's `error`.
+    bool Current(SaveSummary& summary, std::string& error) const;
+    // The summary of `bytes` when they are a save record, else false with the reader's reason.
+    static bool Summarise(std::span<const uint8_t> bytes, SaveSummary& summary, std::string& error);
+
   private:
     DataFolder folder_;
     std::string scene_;
     OpenPreferences preferences_;
 };
 
-// The same for files named on a command line. An export writes only into a folder that exists.
+// A file named on a command line or by the page, whole.
+FileStatus ReadFileAt(const std::string& path, std::vector<uint8_t>& bytes);
+// Export and Import for such files. An export writes only into a folder that exists.
 bool ExportSaveTo(const SaveTransfer& transfer, const std::string& path, std::string& error);
 bool ImportSaveFrom(const SaveTransfer& transfer, const std::string& path, std::string& error);
 

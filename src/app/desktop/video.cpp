@@ -201,15 +201,24 @@ Letterbox Video::WindowLetterbox() const {
     return Letterbox::Fit(width, height);
 }
 
-Vec2 Video::ToCanvas(int windowX, int windowY) const {
-    // Mouse events come in window points; the renderer's output may have more pixels (high DPI).
+float Video::PixelsPerPoint() const {
     int points = 0;
     int pixels = 0;
     SDL_GetWindowSize(window_, &points, nullptr);
     SDL_GetRendererOutputSize(renderer_, &pixels, nullptr);
-    const float ratio = points > 0 ? static_cast<float>(pixels) / static_cast<float>(points) : 1;
+    return points > 0 ? static_cast<float>(pixels) / static_cast<float>(points) : 1;
+}
+
+Vec2 Video::ToCanvas(int windowX, int windowY) const {
+    const float ratio = PixelsPerPoint();
     return WindowLetterbox().ToCanvas(static_cast<float>(windowX) * ratio,
                                       static_cast<float>(windowY) * ratio);
+}
+
+Vec2 Video::ToWindow(Vec2 canvas) const {
+    const Letterbox box = WindowLetterbox();
+    const float ratio = PixelsPerPoint();
+    return {(box.x + canvas.x * box.scale) / ratio, (box.y + canvas.y * box.scale) / ratio};
 }
 
 void Video::Present(const std::vector<SDL_Rect>& regions) {

@@ -55,6 +55,8 @@ class Video {
     Letterbox WindowLetterbox() const;
     // The window coordinates of mouse events in canvas coordinates.
     Vec2 ToCanvas(int windowX, int windowY) const;
+    // And back: where a canvas point is in the window's coordinates.
+    Vec2 ToWindow(Vec2 canvas) const;
     bool SavePng(const std::string& path, std::string& error);
     // The canvas as RGBA bytes, row by row (empty when it cannot be read).
     std::vector<uint8_t> ReadCanvas();
@@ -65,6 +67,8 @@ class Video {
   private:
     Video() = default;
     bool WholeCanvas(const std::vector<SDL_Rect>& regions) const;
+    // Mouse events come in window points; the renderer's output may have more pixels (high DPI).
+    float PixelsPerPoint() const;
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;

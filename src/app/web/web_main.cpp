@@ -9,11 +9,13 @@
 
 #include "app/desktop/art/campaign_art.h"
 #include "app/desktop/desktop_app.h"
-#include "app/desktop/layout.h"
 #include "app/desktop/played_game.h"
 #include "app/desktop/save_transfer.h"
 #include "app/desktop/sdl_context.h"
 #include "app/web/file_preferences.h"
+#include "app/web/import_question.h"
+#include "app/web/web_probe.h"
+#include "ui/window_records.h"
 
 namespace {
 
@@ -42,16 +44,6 @@ void Report(const std::string& message) {
     EM_ASM({ Module.sawdustFailed(UTF8ToString($0)); }, message.c_str());
 }
 
-void Frame() {
-    static bool first = true;
-    if (!game->app->Tick()) {
-        emscripten_cancel_main_loop();
-        EM_ASM({ Module.sawdustExited(); });
-    }
-    if (first) EM_ASM({ Module.sawdustFirstFrame(); });
-    first = false;
-}
-
 bool Running() {
     return game && game->app && !game->stopped;
 }
@@ -68,19 +60,27 @@ const char* Answer(std::string text) {
     return answer.c_str();
 }
 
-// The first shown node named `name` at or under `node`, with its placement on the canvas.
-const Widget* Find(const Widget& node, const Placement& at, const std::string& name,
-                   Placement& found) {
-    if (!node.active) return nullptr;
-    if (node.Name() == name) {
-        found = at;
-        return &node;
+// Whether any window shows over the workshop, for the page to take its notice away.
+bool WindowShown() {
+    const MainMenu& menu = game->game->Scene().mainMenu;
+    for (size_t id = 0; id < kWindowCount; ++id) {
+        if (menu.IsWindowOpen(static_cast<WindowId>(id))) return true;
     }
-    const Placement inner = at.Inner(node);
-    for (const auto& child : node.Children()) {
-        if (const Widget* hit = Find(*child, inner.Child(*child), name, found)) return hit;
+    return false;
+}
+
+void Frame() {
+    static bool first = true;
+    static bool windowWasShown = false;
+    if (!game->app->Tick()) {
+        emscripten_cancel_main_loop();
+        EM_ASM({ Module.sawdustExited(); });
+    } else if (Running() && WindowShown() != windowWasShown) {
+        windowWasShown = !windowWasShown;
+        EM_ASM({ Module.sawdustWindowShown($0); }, windowWasShown);
     }
-    return nullptr;
+    if (first) EM_ASM({ Module.sawdustFirstFrame(); });
+    first = false;
 }
 
 }  // namespace
@@ -99,24 +99,20 @@ EMSCRIPTEN_KEEPALIVE void sawdust_quit() {
     if (Running()) game->app->Quit();
 }
 
-// The centre of a shown node as "x y" in canvas units, empty when it does not show. `path` names
-// it and, before it, ancestors it lies under ("PrestigeWindow/Yes"). The page's browser test taps
-// the game's buttons through it.
+// The page's browser test taps the game's buttons and checks its layout through these (see
+// web_probe.h).
 EMSCRIPTEN_KEEPALIVE const char* sawdust_locate(const char* path) {
-    if (!Running()) return Answer("");
-    const Widget* node = &game->platform.widgets.Root();
-    Placement at = Placement{}.Child(*node);
-    std::string rest = path;
-    while (node && !rest.empty()) {
-        const size_t slash = rest.find('/');
-        Placement found;
-        node = Find(*node, at, rest.substr(0, slash), found);
-        at = found;
-        rest = slash == std::string::npos ? "" : rest.substr(slash + 1);
-    }
-    if (!node) return Answer("");
-    return Answer(std::to_string(at.origin.x + node->size.x * at.scale.x / 2) + " " +
-                  std::to_string(at.origin.y + node->size.y * at.scale.y / 2));
+    return Answer(Running() ? web::Locate(game->platform.widgets.Root(), path) : "");
+}
+
+EMSCRIPTEN_KEEPALIVE const char* sawdust_controls() {
+    return Answer(Running() ? web::Controls(game->platform.widgets.Root(), game->display->Screen())
+                            : "[]");
+}
+
+EMSCRIPTEN_KEEPALIVE double sawdust_control_at(float x, float y) {
+    return Running() ? web::ControlAt(game->platform.widgets.Root(), game->display->Screen(), x, y)
+                     : 0;
 }
 
 // Saves now and copies the save file to kExportFile for the page to download. Empty when it
@@ -128,8 +124,16 @@ EMSCRIPTEN_KEEPALIVE const char* sawdust_export() {
     return Answer(ExportSaveTo(Transfer(), kExportFile, error) ? "" : error);
 }
 
-// Makes the file at `path` the save after checking it; the page then reloads to play it. Empty
-// when it worked, else why not, with the game going on as it was.
+// What the page asks before the file at `path` replaces the progress, as JSON (see
+// import_question.h). Saves first, so the progress shown is the progress that would go.
+EMSCRIPTEN_KEEPALIVE const char* sawdust_import_question(const char* path) {
+    if (!Running()) return Answer(R"({"refused":"notRunning","detail":""})");
+    game->game->Scene().context.saveManager->SaveAll();
+    return Answer(web::ImportQuestion(Transfer(), path));
+}
+
+// Makes the file at `path` the save after checking it again; the page then reloads to play it.
+// Empty when it worked, else why not, with the game going on as it was.
 EMSCRIPTEN_KEEPALIVE const char* sawdust_import(const char* path) {
     if (!Running()) return Answer("the game is not running");
     std::string error;

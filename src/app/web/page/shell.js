@@ -1,18 +1,11 @@
 // The page around the game: starts it, reports the browser's back, visibility and page hide to
-// it, moves the save file in and out, and registers the service worker for offline play.
+// it, exports the save file (imports are import.js's) and registers the service worker for
+// offline play.
 'use strict';
 
-const notice = document.getElementById('notice');
 const menu = document.getElementById('menu');
-let running = false;
-let noticeTimer = 0;
-
-function showNotice(text, seconds) {
-  notice.textContent = text;
-  notice.hidden = false;
-  clearTimeout(noticeTimer);
-  if (seconds) noticeTimer = setTimeout(() => { notice.hidden = true; }, seconds * 1000);
-}
+// Whether the game runs and takes the page's reports.
+const page = {running: false};
 
 // Read by the game's module (sawdust.js) when it loads.
 var Module = {
@@ -22,23 +15,26 @@ var Module = {
   // Measured by the browser test: page start to the first frame on screen.
   sawdustTimes: {},
   sawdustStarted() {
-    running = true;
-    notice.hidden = true;
+    page.running = true;
+    if (!notice.passing) notice.box.hidden = true;  // "Loading…", not a warning of the load
   },
   sawdustFirstFrame() {
     Module.sawdustTimes.firstFrame = performance.now();
   },
+  sawdustWindowShown(shown) {
+    if (shown) notice.dismiss();
+  },
   sawdustExited() {
-    running = false;
+    page.running = false;
     Module.sawdustFlush(() => {
       // Inside the phone app the game closes as a native one does; a page says how to go on.
       if (window.sawdustApp) window.sawdustApp.quit();
-      else showNotice('Saved. Reload the page to play again.');
+      else notice.show('Saved. Reload the page to play again.');
     });
   },
   sawdustFailed(message) {
-    running = false;
-    showNotice('The game cannot start: ' + message);
+    page.running = false;
+    notice.show('The game cannot start.', {detail: message});
   },
   // A save was written: the first one asks the browser to keep the saves (see below).
   sawdustSaved() {
@@ -46,12 +42,13 @@ var Module = {
   },
   sawdustStorageFailed(error) {
     console.warn('saves:', error);
-    showNotice('This browser does not keep saves here (private mode?): progress will be lost ' +
-               'when the page closes.', 8);
+    notice.show('This browser does not keep saves here (private mode?): progress will be lost ' +
+                'when the page closes.', {detail: String(error), seconds: 8});
   },
 };
-showNotice('Loading…');
-window.addEventListener('error', (event) => showNotice('The game stopped: ' + event.message));
+notice.show('Loading…');
+window.addEventListener('error', (event) => notice.show('The game stopped.',
+                                                        {detail: event.message}));
 
 // The browser's back gesture or button is the game's back key: one history entry of our own is
 // always there to take it.
@@ -59,21 +56,25 @@ history.replaceState({sawdust: 'base'}, '');
 history.pushState({sawdust: 'game'}, '');
 window.addEventListener('popstate', () => {
   history.pushState({sawdust: 'game'}, '');
-  if (!menu.hidden) {
+  if (!notice.box.hidden && notice.passing) {
+    notice.dismiss();
+  } else if (!importFlow.question.hidden) {
+    importFlow.keep();
+  } else if (!menu.hidden) {
     menu.hidden = true;
-  } else if (running) {
+  } else if (page.running) {
     Module._sawdust_back();
   }
 });
 
 document.addEventListener('visibilitychange', () => {
-  if (running) Module._sawdust_pause(document.hidden ? 1 : 0);
+  if (page.running) Module._sawdust_pause(document.hidden ? 1 : 0);
 });
 // Leaving the page quits the game, which saves; a page brought back from the browser's cache
 // starts again from that save.
 window.addEventListener('pagehide', () => {
-  if (!running) return;
-  running = false;
+  if (!page.running) return;
+  page.running = false;
   Module.sawdustLastSave(() => Module._sawdust_quit());
 });
 window.addEventListener('pageshow', (event) => {
@@ -111,10 +112,11 @@ document.getElementById('menu-button').addEventListener('click', () => {
 document.getElementById('close').addEventListener('click', () => { menu.hidden = true; });
 document.getElementById('export').addEventListener('click', () => {
   menu.hidden = true;
-  if (!running) return;
+  if (!page.running) return;
   const error = Module.ccall('sawdust_export', 'string', [], []);
   if (error) {
-    showNotice('Nothing exported: ' + error, 6);
+    notice.show('Nothing was exported: the save could not be read.',
+                {detail: error, seconds: 6});
     return;
   }
   const bytes = Module.FS.readFile('/tmp/export.ss');
@@ -132,23 +134,8 @@ document.getElementById('import').addEventListener('click', () => {
   picker.value = '';
   picker.click();
 });
-picker.addEventListener('change', async () => {
-  const file = picker.files[0];
-  if (!file || !running) return;
-  if (file.size > 64 * 1024 * 1024) {
-    showNotice('That file is far too large to be a save; nothing changed.', 6);
-    return;
-  }
-  Module.FS.writeFile('/tmp/import.ss', new Uint8Array(await file.arrayBuffer()));
-  const error = Module.ccall('sawdust_import', 'string', ['string'], ['/tmp/import.ss']);
-  Module.FS.unlink('/tmp/import.ss');
-  if (error) {
-    showNotice('That file was refused: ' + error, 8);
-    return;
-  }
-  running = false;
-  showNotice('Save imported. Starting it…');
-  Module.sawdustFlush(() => location.reload());
+picker.addEventListener('change', () => {
+  if (picker.files[0] && page.running) importFlow.pick(picker.files[0]);
 });
 
 if ('serviceWorker' in navigator) {
