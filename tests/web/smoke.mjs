@@ -352,6 +352,9 @@ try {
   record = await dumpAfter(page, 'late-game-browser.ss');
   check(record.objectIsActive?.every((active) => active) && record.maxLevel === 300,
         `the late game plays in the browser (${record.objectIsActive?.length} objects unlocked)`);
+  // The import comes back from days away, so the welcome-back notice hangs over the first row;
+  // a player taps it away before playing on.
+  check(await tapNode(page, 'WelcomeBack'), 'the welcome-back notice shows and goes at a tap');
   await page.waitForTimeout(500);
   await shot(page, 'late-game');
   // Then at every size from the smallest phone to a tablet, upright and sideways, nothing covers

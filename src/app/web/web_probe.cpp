@@ -22,8 +22,8 @@ struct Rect {
 };
 
 Rect Bounds(const Widget& node, const Placement& at) {
-    return {at.origin.x, at.origin.y, at.origin.x + node.size.x * at.scale.x,
-            at.origin.y + node.size.y * at.scale.y};
+    return {at.origin.x, at.origin.y, at.origin.x + node.size->x * at.scale.x,
+            at.origin.y + node.size->y * at.scale.y};
 }
 
 // A node's address is its id: stable while the screen stands, and the same in both probes.
@@ -86,8 +86,8 @@ std::string Locate(const Widget& root, const std::string& path) {
         rest = slash == std::string::npos ? "" : rest.substr(slash + 1);
     }
     if (!node) return "";
-    return std::to_string(at.origin.x + node->size.x * at.scale.x / 2) + " " +
-           std::to_string(at.origin.y + node->size.y * at.scale.y / 2);
+    return std::to_string(at.origin.x + node->size->x * at.scale.x / 2) + " " +
+           std::to_string(at.origin.y + node->size->y * at.scale.y / 2);
 }
 
 std::string Controls(const Widget& root, const desktop::Video& screen) {
