@@ -373,6 +373,26 @@ try {
   await tapNode(page, 'PreviousPage');
   await page.setViewportSize({width: 390, height: 844});
   await page.waitForTimeout(400);
+  // A second tab says the game is open elsewhere and neither starts nor saves; once the first is
+  // closed it starts, on the first tab's save.
+  const second = await context.newPage();
+  second.on('console', (message) => {
+    if (message.type() === 'error') errors.push(message.text());
+  });
+  await second.goto(page.url());
+  await second.waitForFunction(() => window.Module && Module.sawdustTimes.openElsewhere, null,
+                               {timeout: 30000});
+  await second.waitForTimeout(1000);
+  const waiting = await second.locator('#notice-text').textContent();
+  check(/open in another tab/.test(waiting) &&
+            await second.evaluate(() => !Module.sawdustTimes.firstFrame),
+        'a second tab says the game is open elsewhere and does not start: ' + waiting);
+  await page.close();
+  await started(second);
+  const level = await second.evaluate(
+    () => Module.ccall('sawdust_locate', 'string', ['string'], ['SplitFirewood']) !== '' ||
+          Module.ccall('sawdust_locate', 'string', ['string'], ['OakLog']) !== '');
+  check(level, 'once the first tab is closed the second starts');
   check(errors.length === 0, 'no errors in the console' + (errors.length ? ': ' + errors : ''));
 } catch (error) {
   failures.push(String(error.stack || error));

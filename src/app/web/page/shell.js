@@ -40,6 +40,31 @@ var Module = {
   sawdustSaved() {
     askForPersistence();
   },
+  // Two tabs would each overwrite the other's saves, so one plays at a time: another tab says the
+  // game is open elsewhere, loads and saves nothing, and starts once that one has closed. The lock
+  // is the browser's, dropped with the page however it goes.
+  sawdustOneTab(start) {
+    if (!navigator.locks) {
+      start();
+      return;
+    }
+    const holdWhileOpen = () => new Promise(() => {});
+    navigator.locks.request('sawdust-game', {ifAvailable: true}, (lock) => {
+      if (lock) {
+        start();
+        return holdWhileOpen();
+      }
+      Module.sawdustTimes.openElsewhere = true;
+      notice.show('Sawdust & Sparks is open in another tab or window, which keeps the saves. ' +
+                  'It starts here once that one is closed.');
+      navigator.locks.request('sawdust-game', () => {
+        notice.show('Loading…');
+        start();
+        return holdWhileOpen();
+      });
+      return undefined;
+    });
+  },
   sawdustStorageFailed(error) {
     console.warn('saves:', error);
     notice.show('This browser does not keep saves here (private mode?): progress will be lost ' +

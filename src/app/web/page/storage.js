@@ -6,9 +6,12 @@ Module.preRun.push(function () {
   FS.mkdir('/save');
   FS.mount(IDBFS, {}, '/save');
   addRunDependency('sawdust-saves');
-  FS.syncfs(true, function (error) {
-    if (error) Module.sawdustStorageFailed(error);
-    removeRunDependency('sawdust-saves');
+  // Loaded only once this tab is the one that plays (the page's sawdustOneTab).
+  Module.sawdustOneTab(function () {
+    FS.syncfs(true, function (error) {
+      if (error) Module.sawdustStorageFailed(error);
+      removeRunDependency('sawdust-saves');
+    });
   });
 
   var writing = false;
