@@ -239,15 +239,25 @@ TEST(TalentManager, FiltersHideMaxedOrdinaryAndDiamondRows) {
     EXPECT_FLOAT_EQ(m.contentHeight, TalentManager::kRowHeight * 7);
 }
 
-TEST(TalentManager, PointsAndRanksGoThroughTheRecordAndBadValuesAreClamped) {
+// A scene saving to a folder of its own, at best level 10 with one rank of "Two" bought.
+struct SavedTalentScene {
     TalentScene s;
     fixtures::TempFolder root;
     const Platform view = s.platform.View();
-    SaveManager saver(view, DataFolder(root.path()));
-    s.Build(&saver);
-    s.SetBestLevel(10);
-    s.Manager().unusedTalents = 10;
-    s.T("Two").UpgradeTalent();
+    SaveManager saver{view, DataFolder(root.path())};
+
+    SavedTalentScene() {
+        s.Build(&saver);
+        s.SetBestLevel(10);
+        s.Manager().unusedTalents = 10;
+        s.T("Two").UpgradeTalent();
+    }
+};
+
+TEST(TalentManager, PointsAndRanksGoThroughTheRecordAndBadValuesAreClamped) {
+    SavedTalentScene saved;
+    TalentScene& s = saved.s;
+    SaveManager& saver = saved.saver;
     s.Manager().unclaimedTalents = 4;
     s.Manager().conversionCost = 3;
     saver.Save();
@@ -276,14 +286,9 @@ TEST(TalentManager, PointsAndRanksGoThroughTheRecordAndBadValuesAreClamped) {
 // payment to the player) and the points spent are what the ranks hold.
 TEST(TalentManager, AHostileRecordNeitherPaysForAResetNorUnbalancesThePoints) {
     for (const int32_t stored : {-3, 0, 1000}) {
-        TalentScene s;
-        fixtures::TempFolder root;
-        const Platform view = s.platform.View();
-        SaveManager saver(view, DataFolder(root.path()));
-        s.Build(&saver);
-        s.SetBestLevel(10);
-        s.Manager().unusedTalents = 10;
-        s.T("Two").UpgradeTalent();
+        SavedTalentScene saved;
+        TalentScene& s = saved.s;
+        SaveManager& saver = saved.saver;
         saver.Save();
         SaveState record = saver.state;
         record.totalTalents = stored;

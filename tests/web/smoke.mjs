@@ -389,10 +389,9 @@ try {
         'a second tab says the game is open elsewhere and does not start: ' + waiting);
   await page.close();
   await started(second);
-  const level = await second.evaluate(
-    () => Module.ccall('sawdust_locate', 'string', ['string'], ['SplitFirewood']) !== '' ||
-          Module.ccall('sawdust_locate', 'string', ['string'], ['OakLog']) !== '');
-  check(level, 'once the first tab is closed the second starts');
+  const workshopShown = await second.evaluate(
+    () => Module.ccall('sawdust_locate', 'string', ['string'], ['OakLog']) !== '');
+  check(workshopShown, 'once the first tab is closed the second starts');
   check(errors.length === 0, 'no errors in the console' + (errors.length ? ': ' + errors : ''));
 } catch (error) {
   failures.push(String(error.stack || error));
