@@ -102,6 +102,8 @@ void Boosts::LoadPrefs() {
     PreferenceStore& prefs = *context->platform->preferences;
     const std::string timerKey = context->sceneName + "BoostTimer";
     const std::string amountKey = context->sceneName + "BoostAmount";
+    // A new player has no boost to restore.
+    if (!prefs.HasKey(timerKey) && !prefs.HasKey(amountKey)) return;
     const float timer = prefs.GetFloat(timerKey);
     const int amount = prefs.GetInt(amountKey);
     prefs.DeleteKey(timerKey);

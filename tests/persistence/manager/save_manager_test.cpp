@@ -45,11 +45,21 @@ void WriteBytes(const DataFolder& folder, const std::string& name, std::vector<u
 
 TEST(SaveManager, FirstStartUsesThePreferencesAndTheFirstSaveCreatesTheFile) {
     Device d;
+    d.fixture.data.defaultMaxExp = 50;
+    std::vector<std::string> log;
+    SetDiagnosticSink([&](const std::string& line) { log.push_back(line); });
     d.Start();
     EXPECT_EQ(d.Manager().LastSource(), SaveManager::Source::Preferences);
     EXPECT_FALSE(d.Data().Exists("Woodworking.ss"));
     d.Manager().Save();
     EXPECT_TRUE(d.Data().Exists("Woodworking.ss"));
+    // A new player's empty store and the first file are nothing to complain about.
+    d.Manager().SaveAll();
+    d.manager.reset();
+    d.Start();
+    SetDiagnosticSink(nullptr);
+    EXPECT_EQ(d.Manager().LastSource(), SaveManager::Source::File);
+    EXPECT_THAT(log, ::testing::IsEmpty());
 }
 
 TEST(SaveManager, ARestartRestoresTheCampaignFromItsFile) {
