@@ -61,10 +61,7 @@ void Ads::OnStart() {
     if (!service && platform) service = platform->rewardedAds;
     if (service) service->Initialize(gameId);
     SetValues();
-    UpdateTimerText();
-    UpdateCounterTexts();
-    UpdateText();
-    CheckAdCooldown();
+    SettleBonusTimer();
 }
 
 void Ads::SetValues() {
@@ -104,14 +101,8 @@ void Ads::ShowAd(const std::string& adPlacementId) {
     placementId = adPlacementId;
     RewardedAds* videos = service ? service : (platform ? platform->rewardedAds : nullptr);
     if (!videos || !videos->IsReady(placementId)) return;
-    if (placement->isBonus && updateTimer >= 0.9f * maxTimer) {
-        UpdateText();
-        return;
-    }
-    if (placement->isSkip && IsResearchSkipBlocked()) {
-        CheckAdCooldown();
-        return;
-    }
+    if (placement->isBonus && updateTimer >= 0.9f * maxTimer) return;
+    if (placement->isSkip && IsResearchSkipBlocked()) return;
     videos->Show(placementId, RewardText(placementId),
                  [this](AdResult result) { HandleAdResult(result); });
 }
@@ -140,9 +131,7 @@ void Ads::BonusReward() {
         ++adExpMultiplierCounter;
         UpdateValues();
     }
-    UpdateCounterTexts();
-    UpdateTimerText();
-    UpdateText();
+    SettleBonusTimer();
     if (placementId == "speedBonusVideo" && objects) {
         for (CraftedObject* object : objects->objects) object->SetMaxTimer(adExpMultiplier);
     }
@@ -154,9 +143,6 @@ void Ads::ResearchReward() {
         ++researchSkipCounter;
         UpdateValues();
     }
-    UpdateCounterTexts();
-    UpdateText();
-    CheckAdCooldown();
     if (researchManager) researchManager->AdjustTimer(-researchTimerSkipAmount);
 }
 
@@ -165,7 +151,6 @@ void Ads::OfflineReward() {
         ++offlineExpMultiplierCounter;
         UpdateValues();
     }
-    UpdateCounterTexts();
     if (!exp) return;
     const float granted = exp->newOfflineExp;
     exp->AddExp(granted * offlineAdExpMultiplier - granted);
@@ -193,13 +178,11 @@ float Ads::GetOfflineAdExpValue() {
 void Ads::UpdateAdTimers(float dt) {
     if (isActive) {
         updateTimer -= dt;
-        UpdateTimerText();
-        if (updateTimer <= 0) isActive = false;
+        SettleBonusTimer();
     }
     if (researchTimerCooldown >= 0) {
         // In play the window runs only once a skip video has opened it.
         if (researchTimerCooldownCounter > 0) researchTimerCooldown -= dt;
-        if (IsResearchSkipBlocked()) UpdateText();
     }
     EndSkipWindowIfOver();
 }
@@ -208,7 +191,6 @@ void Ads::EndSkipWindowIfOver() {
     if (researchTimerCooldown >= 0) return;
     researchTimerCooldownCounter = 0;
     researchTimerCooldown = kSkipWindowSeconds;
-    CheckAdCooldown();
 }
 
 void Ads::CheckTimers() {
@@ -219,14 +201,7 @@ void Ads::CheckTimers() {
     // afresh now, so the record never holds a negative window.
     researchTimerCooldown -= timeSinceLastOpenedGame;
     EndSkipWindowIfOver();
-    UpdateTimerText();
-    CheckAdCooldown();
-}
-
-void Ads::CheckAdCooldown() {
-    const bool blocked = IsResearchSkipBlocked();
-    if (researchTimerSkipCooldownButton) researchTimerSkipCooldownButton->active = blocked;
-    if (researchAdRankFrame) researchAdRankFrame->active = !blocked;
+    SettleBonusTimer();
 }
 
 void Ads::SaveData() {
@@ -308,8 +283,6 @@ void Ads::IncreaseAdBonus() {
     raise(offlineExpMultiplierCounter, offlineExpMultiplierMaxDefault);
     raise(researchSkipCounter, researchSkipMaxDefault);
     UpdateValues();
-    UpdateCounterTexts();
-    UpdateText();
     SaveData();
 }
 

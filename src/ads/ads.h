@@ -6,6 +6,7 @@
 
 #include "ads/ads_config.h"
 #include "platform/rewarded_ads.h"
+#include "platform/widgets.h"
 
 namespace sawdust {
 
@@ -17,7 +18,6 @@ class TalentManager;
 class QuestManager;
 class Notifications;
 struct ObjectsList;
-class Widget;
 
 // Where a video in one of the three ranked rewards stands: ranks grow with the videos watched.
 struct AdRank {
@@ -30,6 +30,30 @@ struct AdRank {
 AdRank RankFor(int counter, int unit);
 // A research cut as its button shows it: "-1h 30m", "-1h", "-45m"; empty under a minute.
 std::string SkipAmountText(float seconds);
+
+// What the running timed bonus shows: its countdown, the countdown's colour and fill.
+struct AdBonusDisplay {
+    std::string timerText;
+    Color timerColor = Color::White();
+    float fill = 0;
+    bool inProgress = false;
+};
+// What the bonus window shows of the ranks: each ranked reward's counter and fill, the bonus's
+// factor and whether the bonus is near its cap (no video then).
+struct AdRanksDisplay {
+    std::array<std::string, 3> counterTexts;  // bonus, offline experience, research skip
+    std::array<float, 3> counterFills{};
+    std::string multiplierText;
+    std::string factorText;  // the bonus's factor, "2" or "2.1"
+    bool isWood = true;      // the bonus raises experience (else speed)
+    bool nearCap = false;
+};
+// The research skip by video: how much it cuts, and the hour's window once it is full.
+struct AdSkipDisplay {
+    std::string skipText;  // empty under a minute
+    bool blocked = false;
+    std::string cooldownText;
+};
 
 // Rewarded-video bonuses: the timed campaign bonus (experience in wood, speed in metal), the
 // research cut with its hourly window, the offline-experience multiplier and the prestige bonus.
@@ -89,10 +113,11 @@ class Ads : public AdsConfig {
     void IncreaseTimer();
     void SetValues();
     void UpdateValues();
-    void UpdateText();
-    void UpdateTimerText();
-    void UpdateCounterTexts();
-    void CheckAdCooldown();
+    // The bonus is running while its timer is above 0; at 0 it ends and the timer stays there.
+    void SettleBonusTimer();
+    AdBonusDisplay BonusDisplay() const;
+    AdRanksDisplay RanksDisplay() const;
+    AdSkipDisplay SkipDisplay() const;
     // A window whose time ran out resets its count and starts a fresh hour.
     void EndSkipWindowIfOver();
     // Raises each rank below the maximum by one (developer option).
@@ -126,21 +151,6 @@ class Ads : public AdsConfig {
     int researchTimerCooldownCounter = 0;
     AdRank bonusRank, offlineRank, researchRank;
     float timeSinceLastOpenedGame = 0;
-
-    // The widgets the rewards write into; any may be missing.
-    Widget* promptText = nullptr;
-    Widget* timerText = nullptr;
-    Widget* timerBar = nullptr;
-    Widget* inProgressFrame = nullptr;
-    Widget* maxTimerFrame = nullptr;
-    Widget* multiplierText = nullptr;
-    std::array<Widget*, 3> counterTexts{};
-    std::array<Widget*, 3> counterBars{};
-    Widget* researchTimerSkipText = nullptr;
-    Widget* researchTimerSkipButton = nullptr;
-    Widget* researchTimerSkipCooldownButton = nullptr;
-    Widget* researchTimerSkipCooldownText = nullptr;
-    Widget* researchAdRankFrame = nullptr;
 
     template <typename V>
     static void Describe(V& v) {

@@ -1,20 +1,15 @@
-// The bonus window's texts: prompt, timer, rank counters and the research-skip amount.
+// What the bonus shows: its timer, the rank counters and the research-skip amount.
 #include <algorithm>
 #include <cmath>
 
 #include "ads/ads.h"
 #include "ads/duration_text.h"
 #include "core/number_format.h"
-#include "platform/widgets.h"
 #include "progression/exp.h"
 
 namespace sawdust {
 
 namespace {
-
-void Write(Widget* widget, const std::string& text) {
-    if (widget && widget->text != text) widget->text = text;
-}
 
 // The red of a bonus about to run out.
 constexpr Color kEndingRed{1, 0, 0, 1};
@@ -66,56 +61,43 @@ std::string Ads::RewardText(const std::string& id) const {
     return "+" + std::to_string(points) + (points == 1 ? " talent point" : " talent points");
 }
 
-void Ads::UpdateTimerText() {
+void Ads::SettleBonusTimer() {
     if (updateTimer > 0) {
-        Write(timerText, TimerText(updateTimer));
-        if (timerText) timerText->color = updateTimer <= 10 ? kEndingRed : Color::White();
-        if (timerBar) timerBar->fillAmount = maxTimer > 0 ? updateTimer / maxTimer : 0;
         isActive = true;
-        if (inProgressFrame) inProgressFrame->active = true;
         return;
     }
     updateTimer = 0;
     isActive = false;
-    Write(timerText, "0h 0m 0s");
-    if (timerText) timerText->color = Color::White();
-    if (timerBar) timerBar->fillAmount = 0;
-    if (inProgressFrame) inProgressFrame->active = false;
-    UpdateText();
 }
 
-void Ads::UpdateText() {
-    const bool nearCap = updateTimer >= 0.9f * maxTimer;
-    if (!nearCap) {
-        const std::string factor = FormatGeneral(adExpMultiplier);
-        Write(promptText, IsWood() ? "<#ffffff>Temporarily increase all object <sprite=5></color> "
-                                     "Exp <#ffffff>by</color> " +
-                                         factor + "x<#ffffff>."
-                                   : "<#ffffff>Temporarily increase all object <sprite=6></color> "
-                                     "Speed <#ffffff>by</color> " +
-                                         factor + "x<#ffffff>.");
-    }
-    if (maxTimerFrame) maxTimerFrame->active = nearCap;
-    const std::string skip = SkipAmountText(researchTimerSkipAmount);
-    if (!skip.empty()) Write(researchTimerSkipText, skip);
-    if (IsResearchSkipBlocked()) {
-        Write(researchTimerSkipCooldownText, ShortDuration(researchTimerCooldown, true));
-    }
+AdBonusDisplay Ads::BonusDisplay() const {
+    if (updateTimer <= 0) return {"0h 0m 0s", Color::White(), 0, false};
+    return {TimerText(updateTimer), updateTimer <= 10 ? kEndingRed : Color::White(),
+            maxTimer > 0 ? updateTimer / maxTimer : 0, true};
 }
 
-void Ads::UpdateCounterTexts() {
+AdRanksDisplay Ads::RanksDisplay() const {
+    AdRanksDisplay d;
     const AdRank* ranks[3] = {&bonusRank, &offlineRank, &researchRank};
     for (size_t i = 0; i < 3; ++i) {
         const AdRank& r = *ranks[i];
-        Write(counterTexts[i],
-              r.maxed ? "Maximum" : std::to_string(r.progress) + " / " + std::to_string(r.needed));
-        if (counterBars[i]) {
-            counterBars[i]->fillAmount =
-                r.maxed ? 1 : static_cast<float>(r.progress) / static_cast<float>(r.needed);
-        }
+        d.counterTexts[i] =
+            r.maxed ? "Maximum" : std::to_string(r.progress) + " / " + std::to_string(r.needed);
+        d.counterFills[i] =
+            r.maxed ? 1 : static_cast<float>(r.progress) / static_cast<float>(r.needed);
     }
     const bool whole = std::floor(adExpMultiplier) == adExpMultiplier;
-    Write(multiplierText, FormatFixed(adExpMultiplier, whole ? 0 : 1) + "x");
+    d.multiplierText = FormatFixed(adExpMultiplier, whole ? 0 : 1) + "x";
+    d.factorText = FormatGeneral(adExpMultiplier);
+    d.isWood = IsWood();
+    d.nearCap = updateTimer >= 0.9f * maxTimer;
+    return d;
+}
+
+AdSkipDisplay Ads::SkipDisplay() const {
+    const bool blocked = IsResearchSkipBlocked();
+    return {SkipAmountText(researchTimerSkipAmount), blocked,
+            blocked ? ShortDuration(researchTimerCooldown, true) : std::string()};
 }
 
 }  // namespace sawdust

@@ -15,7 +15,6 @@ namespace sawdust {
 void Boosts::Update(float dt) {
     if (!isActive) return;
     boostTimer -= dt;
-    UpdateTimerText();
     if (boostTimer <= 0) DeactivateTimer();
 }
 
@@ -25,15 +24,12 @@ void Boosts::UpdateBoostTimer(float dt) {
 
 void Boosts::ActivateTimer() {
     isActive = true;
-    if (boostTimerFrame) boostTimerFrame->active = true;
-    UpdateTimerText();
 }
 
 void Boosts::DeactivateTimer() {
     isActive = false;
     boostTimer = 0;
     boostAmount = 1;
-    if (boostTimerFrame) boostTimerFrame->active = false;
     SaveData();
 }
 
@@ -52,10 +48,8 @@ void Boosts::SetBoostTimer(int boostValue) {
     SaveData();
 }
 
-void Boosts::UpdateTimerText() {
-    if (!boostTimerText) return;
-    const std::string text = ShortDuration(boostTimer, true);
-    if (boostTimerText->text != text) boostTimerText->text = text;
+BoostDisplay Boosts::Display() const {
+    return {isActive, ShortDuration(boostTimer, true)};
 }
 
 void Boosts::CheckTimers() {

@@ -1,18 +1,25 @@
 #pragma once
 
+#include <string>
+
 #include "core/field_description.h"
 
 namespace sawdust {
 
 class CampaignContext;
-class Widget;
+
+// What the running boost shows: its frame while it runs, with the time left.
+struct BoostDisplay {
+    bool shown = false;
+    std::string timerText;
+};
 
 // A coin-shop boost: divides every cycle's duration by `boostAmount` while it runs.
 class Boosts {
   public:
     static constexpr float kBoostSeconds = 300;
 
-    // The scene's own frame step: runs the timer down, shows it and ends the boost at 0.
+    // The scene's own frame step: runs the timer down and ends the boost at 0.
     void Update(float dt);
     // Runs the timer down without display or end check.
     void UpdateBoostTimer(float dt);
@@ -21,7 +28,7 @@ class Boosts {
     void CheckBoostBonus();
     // Starts a boost of `boostValue` for kBoostSeconds.
     void SetBoostTimer(int boostValue);
-    void UpdateTimerText();
+    BoostDisplay Display() const;
     void CheckTimers();
     void SaveData();
     void LoadData();
@@ -31,8 +38,6 @@ class Boosts {
     void Restore(float timer, int amount);
 
     CampaignContext* context = nullptr;
-    Widget* boostTimerText = nullptr;
-    Widget* boostTimerFrame = nullptr;
     bool isActive = false;
     float boostTimer = 0;
     int boostAmount = 1;

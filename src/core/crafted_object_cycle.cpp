@@ -143,6 +143,8 @@ void CraftedObject::StartObject() {
 void CraftedObject::UpdateObjectTimer(float amountOfTime) {
     // A full stash freezes the cycle with its progress kept, within the cycle.
     if (createdObject >= maxStash) {
+        // A stock set above the stash from outside the cycle is held to it here.
+        createdObject = maxStash;
         updateTimer = std::min(updateTimer, craftTimer);
         return;
     }
@@ -256,8 +258,8 @@ void CraftedObject::CreateObjectWithAmount(int n) {
     ReportQuest("EarnExp", gain);
     ReportQuest("Power", units);
     IncreaseExpertise(Expertise::Crafted, units);
-    // Not capped here: the next quantity refresh or capacity computation clamps it.
-    createdObject += units;
+    // Units beyond the stash are lost, as a craft's are, whether or not the tile is shown.
+    createdObject = std::min(createdObject + units, maxStash);
     if (floatingText) floatingText->InitFloatingCraftText(this, units, false);
     UpdateQuantityIfVisible();
     RefreshUpgradeManager();
@@ -270,7 +272,7 @@ void CraftedObject::ConsumeObject(float units) {
 }
 
 void CraftedObject::SetQuantity(int value) {
-    createdObject = static_cast<float>(value);
+    createdObject = std::min(static_cast<float>(value), maxStash);
     UpdateQuantityText();
 }
 

@@ -87,8 +87,6 @@ void CraftedObject::UpdateQuantityText() {
     // Whole units as the tile holds them: a late-game stash of trillions reads "3.9T".
     if (quantityText) quantityText->text = AbbreviateNumber{}.Abbreviate(createdObject);
     if (createdObject >= maxStash) {
-        // Where a stash pushed over its capacity by gifts is clamped.
-        createdObject = maxStash;
         if (quantityText) quantityText->color = Color::Yellow();
         if (timerBar) {
             timerBar->fillAmount = 1;

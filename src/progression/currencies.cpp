@@ -26,8 +26,8 @@ const Platform* PlatformOf(const CampaignContext* context) {
 }
 
 // A balance fits its label at any size: "1B" rather than ten digits.
-void SetLabel(Widget* label, int32_t value) {
-    if (label) label->text = AbbreviateNumber{}.Abbreviate(static_cast<float>(value));
+std::string Label(int32_t value) {
+    return AbbreviateNumber{}.Abbreviate(static_cast<float>(value));
 }
 
 }  // namespace
@@ -92,14 +92,18 @@ void Currencies::UpdateCurrencies() {
     if (const SaveState* record = SaveRecord(context)) coins = record->coins;
     if (coins < 0) coins = 0;
     if (diamonds <= 0) diamonds = 0;
-    for (Widget* label : {achievementCoinText, talentResetCoinText, researchCoinText, shopCoinText})
-        SetLabel(label, coins);
-    for (Widget* label : {unusedDiamondsText, goalsDiamondsText, discoveryDiamondsText})
-        SetLabel(label, diamonds);
+    shown_ = true;
+    shownCoins_ = coins;
+    shownDiamonds_ = diamonds;
     if (upgradeManager) {
         upgradeManager->CheckForUpgrades();
         upgradeManager->CheckActivations();
     }
+}
+
+CurrencyDisplay Currencies::Display() const {
+    if (!shown_) return {};
+    return {Label(shownCoins_), Label(shownDiamonds_)};
 }
 
 // Only the record: the shared "Coins" key is written with the file that holds this balance, so

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "core/field_description.h"
 
@@ -11,12 +12,18 @@ class QuestManager;
 class TalentManager;
 class Exp;
 class UpgradeManager;
-class Widget;
 struct ObjectsList;
+
+// The balances as their labels show them; blank until the campaign has shown them once.
+struct CurrencyDisplay {
+    std::string coinsText;
+    std::string diamondsText;
+};
 
 // Coins (shared by both campaigns through the "Coins" preference) and the campaign's diamonds.
 // Every change goes through AdjustCoins or AdjustDiamonds, which put the balance into the record
-// at once (the save manager writes it, and the shared key with it), refresh the labels and wake
+// at once (the save manager writes it, and the shared key with it), update the balances shown and
+// wake
 // the shop and talent markers.
 class Currencies {
   public:
@@ -30,7 +37,10 @@ class Currencies {
     int32_t CheckCoins() const { return coins; }
     int32_t CheckDiamonds() const { return diamonds; }
     void DismissShopNotification();
+    // Clamps the balances and takes them as the ones shown; a prestige holds the shown ones,
+    // so the labels do not count down while the run is emptied.
     void UpdateCurrencies();
+    CurrencyDisplay Display() const;
 
     void SaveData();
     void LoadData();
@@ -39,14 +49,6 @@ class Currencies {
     int32_t coins = 0;
     int32_t diamonds = 0;
     bool checkedShopNotification = false;
-
-    Widget* achievementCoinText = nullptr;
-    Widget* talentResetCoinText = nullptr;
-    Widget* researchCoinText = nullptr;
-    Widget* shopCoinText = nullptr;
-    Widget* unusedDiamondsText = nullptr;
-    Widget* goalsDiamondsText = nullptr;
-    Widget* discoveryDiamondsText = nullptr;
 
     CampaignContext* context = nullptr;
     ObjectsList* objects = nullptr;
@@ -76,6 +78,9 @@ class Currencies {
     // Until this scene has loaded its balances they are blank: a save before then (a level-up
     // during the load) must not write them over the shared key or the record.
     bool loaded_ = false;
+    bool shown_ = false;
+    int32_t shownCoins_ = 0;
+    int32_t shownDiamonds_ = 0;
 };
 
 }  // namespace sawdust

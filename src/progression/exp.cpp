@@ -64,27 +64,30 @@ void Exp::AddPercentMaxExp(float amount) {
     ReportQuest("GainExp", 1);
 }
 
-void Exp::ShowProgress(Widget* text, Widget* bar) const {
-    SetText(text, abb.Abbreviate(currentExp) + " / " + abb.Abbreviate(maxExp));
-    SetFill(bar, maxExp > 0 ? currentExp / maxExp : 1);
+ExpDisplay Exp::Display() const {
+    ExpDisplay d;
+    d.levelText = std::to_string(playerLevel);
+    if (playerLevel >= maxPlayerLevel) {
+        d.levelColor = Color::Yellow();
+        d.progressText = "Max Level";
+        d.fill = 1;
+        return d;
+    }
+    d.progressText = abb.Abbreviate(currentExp) + " / " + abb.Abbreviate(maxExp);
+    d.fill = maxExp > 0 ? currentExp / maxExp : 1;
+    return d;
 }
 
 void Exp::UpdateExpText() {
     if (playerLevel >= maxPlayerLevel) {
         // Experience keeps accumulating at the cap, but no level follows.
         playerLevel = maxPlayerLevel;
-        SetText(levelText, std::to_string(playerLevel));
-        if (levelText) levelText->color = Color::Yellow();
-        SetText(expText, "Max Level");
-        SetFill(expBar, 1);
         return;
     }
-    ShowProgress(expText, expBar);
     if (currentExp < maxExp) return;
 
     playerLevel += 1;
     GrantTalentPoints();
-    SetText(levelText, std::to_string(playerLevel));
     currentExp -= maxExp;
     if (talents) talents->UpdateUnclaimedTalents();
     IncreaseMaxExp();
@@ -171,10 +174,10 @@ void Exp::UpdateActivationButtons() {
                                 maxLevelAchieved >= talent->requiredLevel;
         const bool newRecord = playerLevel > previousMaxLevelAchieved;
         if ((affordable || newRecord) && maxLevelAchieved >= kTalentMarkerLevel) {
-            Show(activateButton, true);
+            talentMarker = true;
             return;
         }
-        Show(activateButton, false);
+        talentMarker = false;
     }
     talents->UpdateUnclaimedTalents();
 }
@@ -187,19 +190,11 @@ void Exp::SetDefault() {
 }
 
 void Exp::SetStartInfo() {
-    ShowProgress(expText, expBar);
-    SetText(levelText, std::to_string(playerLevel));
     if (talents) {
         SetText(talents->unclaimedTalentsText,
                 "<sprite=0>" + std::to_string(talents->unclaimedTalents));
         SetText(talents->unusedTalentsText, std::to_string(talents->unusedTalents));
     }
-}
-
-void Exp::TutorialUpdate() {
-    if (levelText) SetText(tutorialLevelText, levelText->text);
-    if (expText) SetText(tutorialExpText, expText->text);
-    if (expBar) SetFill(tutorialExpBar, expBar->fillAmount);
 }
 
 void Exp::OnStart() {

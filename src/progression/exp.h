@@ -1,9 +1,13 @@
 #pragma once
 
+#include <functional>
+#include <string>
+
 #include "core/abbreviate_number.h"
 #include "core/field_description.h"
 #include "core/kinds.h"
 #include "persistence/save_state.h"
+#include "platform/widgets.h"
 
 namespace sawdust {
 
@@ -13,8 +17,26 @@ class TalentManager;
 class UpgradeManager;
 class QuestManager;
 class Goals;
-class Widget;
 struct Platform;
+
+// The level and the bar as the experience labels show them.
+struct ExpDisplay {
+    std::string levelText;
+    Color levelColor = Color::White();  // yellow at the level cap
+    std::string progressText;           // "1.2K / 5K", or "Max Level" at the cap
+    float fill = 0;
+};
+
+// The window after a long absence: how long the player was away, what the workshop earned (or,
+// after the video, the multiplied amount) and which of its buttons show.
+struct OfflineExpDisplay {
+    std::string absenceText;
+    std::string earnedText;   // the experience, abbreviated
+    bool multiplied = false;  // the video was watched: the earned amount is the multiplied one
+    std::string offerText;    // the video button's label
+    bool greatShown = false;
+    bool closeShown = false;
+};
 
 // The player's experience and level in the running campaign. Experience enters only through
 // AddExp and AddPercentMaxExp; reaching the threshold gains a level, grants talent points and
@@ -24,7 +46,10 @@ class Exp {
   public:
     void AddExp(float amount);
     void AddPercentMaxExp(float amount);
+    // The level step: at the cap the level stays there; past the threshold a level is gained,
+    // as often as the experience reaches.
     void UpdateExpText();
+    ExpDisplay Display() const;
     void IncreaseMaxExp();
     void GrantTalentPoints();
     void UpdateExpMultiplier();
@@ -36,7 +61,6 @@ class Exp {
     float GetMaxExp() const { return maxExp; }
     void SetDefault();
     void SetStartInfo();
-    void TutorialUpdate();
 
     // Offline experience and its window.
     void CheckOfflineExp();
@@ -45,6 +69,7 @@ class Exp {
     void CloseCompletedExpWindow();
     void UnlockCloseWindowButton();
     void OnDisable() { offlineExp = 0; }
+    OfflineExpDisplay OfflineDisplay() const;
 
     void OnStart();
     void SaveData();
@@ -65,19 +90,18 @@ class Exp {
     int woodworkingAchievement = 0;
     float timeSinceLastOpenedGame = 0;
 
-    Widget* levelText = nullptr;
-    Widget* expText = nullptr;
-    Widget* tutorialLevelText = nullptr;
-    Widget* tutorialExpText = nullptr;
-    Widget* expBar = nullptr;
-    Widget* tutorialExpBar = nullptr;
-    Widget* activateButton = nullptr;  // the talent marker
-    Widget* closeWindowButton = nullptr;
-    Widget* expWindow = nullptr;
-    Widget* greatButton = nullptr;
-    Widget* offlineExpText = nullptr;
-    Widget* doubleExpText = nullptr;
-    Widget* watchAdButtonText = nullptr;
+    // The level badge's marker: something in the talents window waits for the player.
+    bool talentMarker = false;
+    // The offline window as last shown: blank until a long absence fills it.
+    bool offlineShown = false;
+    float offlineAbsence = 0;
+    float offlineOfferFactor = 1;
+    float offlineEarned = 0;
+    bool offlineMultiplied = false;
+    bool greatShown = false;
+    bool closeShown = false;
+    // Called when the offline window's values change; `open` when a long absence opens it.
+    std::function<void(bool open)> offlineWindowChanged;
 
     CampaignContext* context = nullptr;
     Ads* ads = nullptr;
@@ -118,7 +142,6 @@ class Exp {
   private:
     const Platform* GetPlatform() const;
     void ReportQuest(QuestKind kind, double amount);
-    void ShowProgress(Widget* text, Widget* bar) const;
 };
 
 }  // namespace sawdust

@@ -8,7 +8,6 @@
 #include "ads/ads.h"
 #include "core/campaign_context.h"
 #include "platform/platform.h"
-#include "platform/widget_setters.h"
 #include "progression/exp.h"
 #include "progression/game_save.h"
 
@@ -56,7 +55,6 @@ void Exp::CheckOfflineExp() {
         AddExp(offlineExp);
         return;
     }
-    if (context) context->OpenWindow(expWindow);
     if (const Platform* platform = GetPlatform()) {
         // The window cannot be dismissed at once, so the offer is seen.
         platform->scheduler->Invoke(this, "UnlockCloseWindowButton", kUnlockCloseButtonDelay,
@@ -64,19 +62,32 @@ void Exp::CheckOfflineExp() {
     }
     AddExp(offlineExp);
     newOfflineExp = offlineExp;
-    SetText(offlineExpText, "You were gone for " + AbsenceText(timeSinceLastOpenedGame));
-    SetText(doubleExpText, "<#ffffff>You earned </color>" +
-                               abb.Abbreviate(offlineExp * (1 + expMultiplier / 100)) +
-                               " <sprite=5> Exp <#ffffff>while you were away.");
-    SetText(watchAdButtonText, "Earn " + Multiplier(offlineAdExpMultiplier) + "x Exp");
+    offlineShown = true;
+    offlineAbsence = timeSinceLastOpenedGame;
+    offlineOfferFactor = offlineAdExpMultiplier;
+    offlineEarned = offlineExp * (1 + expMultiplier / 100);
+    offlineMultiplied = false;
     offlineExp = 0;
+    if (offlineWindowChanged) offlineWindowChanged(true);
+}
+
+OfflineExpDisplay Exp::OfflineDisplay() const {
+    OfflineExpDisplay d;
+    d.greatShown = greatShown;
+    d.closeShown = closeShown;
+    if (!offlineShown) return d;
+    d.absenceText = "You were gone for " + AbsenceText(offlineAbsence);
+    d.earnedText = abb.Abbreviate(offlineEarned);
+    d.multiplied = offlineMultiplied;
+    d.offerText = "Earn " + Multiplier(offlineOfferFactor) + "x Exp";
+    return d;
 }
 
 void Exp::ShowCompletedExpWindow(float offlineExpAmount) {
-    SetText(doubleExpText, "<#ffffff>Congrats! You earned </color>" +
-                               abb.Abbreviate(offlineExpAmount * (1 + expMultiplier / 100)) +
-                               "<sprite=5> Exp <#ffffff>while you were offline!");
-    Show(greatButton, true);
+    offlineEarned = offlineExpAmount * (1 + expMultiplier / 100);
+    offlineMultiplied = true;
+    greatShown = true;
+    if (offlineWindowChanged) offlineWindowChanged(false);
     SaveGame(context);
 }
 
@@ -89,12 +100,13 @@ void Exp::CloseExpWindow() {
 }
 
 void Exp::CloseCompletedExpWindow() {
-    Show(greatButton, false);
-    Show(closeWindowButton, false);
+    greatShown = closeShown = false;
+    if (offlineWindowChanged) offlineWindowChanged(false);
 }
 
 void Exp::UnlockCloseWindowButton() {
-    Show(closeWindowButton, true);
+    closeShown = true;
+    if (offlineWindowChanged) offlineWindowChanged(false);
 }
 
 }  // namespace sawdust

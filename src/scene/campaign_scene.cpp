@@ -43,7 +43,11 @@ CampaignScene::CampaignScene(const CampaignData& data, const Platform& platform,
     for (const auto& object : objects) object->CheckRequiredCost();
     BuildTiles();
     // Before the load, which opens it after a long absence.
-    BuildOfflineWindow(platform_.widgets->Root(), exp, ads);
+    offlineWindow_ = BuildOfflineWindow(platform_.widgets->Root(), exp, ads);
+    exp.offlineWindowChanged = [this](bool open) {
+        if (open) context.OpenWindow(offlineWindow_);
+        RefreshOfflineWindow(*offlineWindow_, exp);
+    };
 }
 
 CampaignScene::~CampaignScene() {
@@ -60,9 +64,9 @@ CampaignScene::~CampaignScene() {
         CancelWorkshopCalls(*platform_.scheduler, *layer);
         platform_.widgets->Destroy(layer);
     }
-    if (exp.expWindow) {
-        platform_.tweens->Cancel(exp.expWindow);
-        platform_.widgets->Destroy(exp.expWindow);
+    if (offlineWindow_) {
+        platform_.tweens->Cancel(offlineWindow_);
+        platform_.widgets->Destroy(offlineWindow_);
     }
 }
 

@@ -68,6 +68,7 @@ class CampaignScene {
     CoinPurchases* FindShopItem(const std::string& type) const;
     const std::string& SceneName() const { return sceneName_; }
     Widget* WorkshopRoot() const { return workshop_; }
+    Widget* OfflineWindow() const { return offlineWindow_; }
 
     CampaignContext context;
     MainMenu mainMenu;
@@ -136,6 +137,7 @@ class CampaignScene {
     size_t campaignGoalCount_ = 0;
     Widget* workshop_ = nullptr;
     Widget* floatingTexts_ = nullptr;  // the layer over the tiles
+    Widget* offlineWindow_ = nullptr;  // built with the scene, since the load may open it
     std::unique_ptr<Widget> floatingTextTemplate_;
 };
 

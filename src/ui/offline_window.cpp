@@ -35,17 +35,15 @@ Widget* BuildOfflineWindow(Widget& parent, Exp& exp, Ads& ads) {
     ui::AddImage(*content, "Dialog", {60, 330}, {600, 540}, kDialog, sprites::kRoundedPanel);
     ui::AddText(*content, "Title", {100, 360}, {460, 70}, kCaption, "Welcome back!")->textStyle =
         TextStyle::Title;
-    exp.offlineExpText = ui::AddText(*content, "Absence", {100, 450}, {520, 56});
-    exp.doubleExpText = ui::AddText(*content, "Earned", {100, 520}, {520, 120});
+    ui::AddText(*content, "Absence", {100, 450}, {520, 56});
+    ui::AddText(*content, "Earned", {100, 520}, {520, 120});
 
     Widget* video = AddWideButton(*content, "WatchVideo", 680, kVideo, "");
-    exp.watchAdButtonText = video->Find("Label");
     Widget* note = ui::AddText(*content, "NoVideo", {100, 790}, {520, 40}, kCaption,
                                "No video is ready right now.");
     note->active = false;
     Widget* great = AddWideButton(*content, "Great", 680, kGreat, "Great!");
     great->active = false;
-    exp.greatButton = great;
     video->onClick = [&ads, video, note, great] {
         const RewardedAds* videos =
             ads.service ? ads.service : (ads.platform ? ads.platform->rewardedAds : nullptr);
@@ -65,9 +63,24 @@ Widget* BuildOfflineWindow(Widget& parent, Exp& exp, Ads& ads) {
     // Hidden until the delay runs out, so the offer is seen first.
     Widget* closeButton = ui::AddCloseButton(*content, {584, 342}, close);
     closeButton->active = false;
-    exp.closeWindowButton = closeButton;
-    exp.expWindow = window;
     return window;
+}
+
+void RefreshOfflineWindow(Widget& window, const Exp& exp) {
+    const OfflineExpDisplay shown = exp.OfflineDisplay();
+    Widget& content = *window.Find("Content");
+    content.Find("Absence")->text = shown.absenceText;
+    Widget* earned = content.Find("Earned");
+    if (!shown.earnedText.empty()) {
+        earned->text = shown.multiplied
+                           ? "<#ffffff>Congrats! You earned </color>" + shown.earnedText +
+                                 "<sprite=5> Exp <#ffffff>while you were offline!"
+                           : "<#ffffff>You earned </color>" + shown.earnedText +
+                                 " <sprite=5> Exp <#ffffff>while you were away.";
+    }
+    content.Find("WatchVideo/Label")->text = shown.offerText;
+    content.Find("Great")->active = shown.greatShown;
+    content.Find("Close")->active = shown.closeShown;
 }
 
 }  // namespace sawdust

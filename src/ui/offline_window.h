@@ -12,5 +12,7 @@ class Exp;
 // shows only after a moment. Built with the scene, before its load opens it; the screen moves it
 // among its windows.
 Widget* BuildOfflineWindow(Widget& parent, Exp& exp, Ads& ads);
+// Writes the experience's offline values into a window BuildOfflineWindow made.
+void RefreshOfflineWindow(Widget& window, const Exp& exp);
 
 }  // namespace sawdust

@@ -177,7 +177,6 @@ ResearchWindow::~ResearchWindow() {
     m.hideMaxedResearchButton = m.researchIcon = m.discoveryIcon = nullptr;
     m.researchViewport = m.discoveryViewport = m.timerBackground = nullptr;
     m.pages = {};
-    scene_.ads.researchTimerSkipCooldownButton = scene_.ads.researchTimerSkipCooldownText = nullptr;
     UpgradeManager& u = scene_.upgradeManager;
     u.discoveryButtonLocked = u.discoveryTabActivated = nullptr;
     u.discoveryUpgradesAvailableFrame = u.discoveryUpgradesAvailableText = nullptr;
@@ -248,10 +247,18 @@ void ResearchWindow::BuildRunning() {
     // Over the video button while the hour's three skip videos are spent: when it opens again.
     Widget* cooldown = AddImage(*frame, "SkipVideoCooldown", {540, 20}, {130, 80}, kLockColor,
                                 sprites::kRoundedPanel);
-    ads.researchTimerSkipCooldownButton = cooldown;
-    ads.researchTimerSkipCooldownText = AddText(*cooldown, "Timer", {6, 4}, {118, 72});
-    ads.CheckAdCooldown();
-    ads.UpdateText();
+    skipCooldown_ = cooldown;
+    skipCooldownText_ = AddText(*cooldown, "Timer", {6, 4}, {118, 72});
+    RefreshSkipCooldown();
+}
+
+void ResearchWindow::RefreshSkipCooldown() {
+    const AdSkipDisplay skip = scene_.ads.SkipDisplay();
+    skipCooldown_->active = skip.blocked;
+    // The last countdown stays under the hidden cover.
+    if (skip.blocked && skipCooldownText_->text != skip.cooldownText) {
+        skipCooldownText_->text = skip.cooldownText;
+    }
 }
 
 void ResearchWindow::BuildSkipDialog() {
@@ -321,6 +328,7 @@ void ResearchWindow::Refresh() {
     if (!showing) skipDialog_->active = false;
     videoButton_->active =
         scene_.ads.IsVideoReady(kVideoPlacement) && !scene_.ads.IsResearchSkipBlocked();
+    RefreshSkipCooldown();
 }
 
 }  // namespace sawdust

@@ -30,6 +30,7 @@ class ResearchWindow {
     void BuildHeader(int bestLevel);
     void BuildRunning();
     void BuildSkipDialog();
+    void RefreshSkipCooldown();
     void BuildPage(WidgetTree& tree, size_t page, const std::vector<ResearchUpgrades*>& rows);
     void OpenSkipDialog();
 
@@ -38,6 +39,8 @@ class ResearchWindow {
     Widget* content_ = nullptr;
     Widget* showMaxedButton_ = nullptr;
     Widget* videoButton_ = nullptr;
+    Widget* skipCooldown_ = nullptr;  // over the video button while the hour's skips are spent
+    Widget* skipCooldownText_ = nullptr;
     Widget* skipDialog_ = nullptr;
     std::array<Widget*, 2> lists_{};
     std::array<Widget*, 2> contents_{};

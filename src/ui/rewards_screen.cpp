@@ -144,10 +144,9 @@ void RewardsScreen::BuildStrip(Widget& root) {
     scene_.mainMenu.adButtons.push_back(video);
     // The label keeps clear of the running bonus's timer below it.
     video->Find("Label")->size.Edit([&](Vec2& v) { v.y = kStripHeight - 36; });
-    ads.inProgressFrame = ui::AddImage(*video, "InProgress", {0, kStripHeight - 30}, {170, 30},
-                                       kTimerColor, sprites::kRoundedPanel);
-    ads.timerText = ui::AddText(*ads.inProgressFrame, "Timer", {6, 2}, {158, 26});
-    ads.UpdateTimerText();
+    bonusProgress_ = ui::AddImage(*video, "InProgress", {0, kStripHeight - 30}, {170, 30},
+                                  kTimerColor, sprites::kRoundedPanel);
+    bonusTimer_ = ui::AddText(*bonusProgress_, "Timer", {6, 2}, {158, 26});
 
     MainMenu& menu = scene_.mainMenu;
     Widget* shop =
@@ -167,14 +166,11 @@ void RewardsScreen::BuildStrip(Widget& root) {
     };
     scene_.upgradeManager.CheckCoinUpgrade();
 
-    Boosts& boosts = scene_.boosts;
-    boosts.boostTimerFrame = ui::AddImage(*strip_, "BoostTimer", {310, 11}, {120, 50},
-                                          Color::FromBytes(200, 170, 40), sprites::kRoundedPanel);
-    ui::AddText(*boosts.boostTimerFrame, "Label", {6, 0}, {108, 24}, kTimerColor, "Boost");
-    boosts.boostTimerText =
-        ui::AddText(*boosts.boostTimerFrame, "Timer", {6, 24}, {108, 24}, kTimerColor);
-    boosts.boostTimerFrame->active = boosts.isActive;
-    boosts.UpdateTimerText();
+    boostFrame_ = ui::AddImage(*strip_, "BoostTimer", {310, 11}, {120, 50},
+                               Color::FromBytes(200, 170, 40), sprites::kRoundedPanel);
+    ui::AddText(*boostFrame_, "Label", {6, 0}, {108, 24}, kTimerColor, "Boost");
+    boostTimer_ = ui::AddText(*boostFrame_, "Timer", {6, 24}, {108, 24}, kTimerColor);
+    RefreshTimers();
 
     UpgradeManager& upgrades = scene_.upgradeManager;
     Widget* completer = AddLabelledButton(*strip_, "QuestCompleter", {440, 0}, {120, kStripHeight},
@@ -204,7 +200,18 @@ void RewardsScreen::Refresh() {
     if (bonusLabel_->text != label) bonusLabel_->text = label;
     const std::string span = "for " + SpanText(ads.GetBonusOffer().seconds);
     if (bonusSpan_->text != span) bonusSpan_->text = span;
-    bonusSpan_->active = !(ads.inProgressFrame && ads.inProgressFrame->active);
+    RefreshTimers();
+    bonusSpan_->active = !bonusProgress_->active;
+}
+
+void RewardsScreen::RefreshTimers() {
+    const AdBonusDisplay bonus = scene_.ads.BonusDisplay();
+    if (bonusTimer_->text != bonus.timerText) bonusTimer_->text = bonus.timerText;
+    bonusTimer_->color = bonus.timerColor;
+    bonusProgress_->active = bonus.inProgress;
+    const BoostDisplay boost = scene_.boosts.Display();
+    boostFrame_->active = boost.shown;
+    if (boostTimer_->text != boost.timerText) boostTimer_->text = boost.timerText;
 }
 
 RewardsScreen::~RewardsScreen() {
@@ -214,8 +221,6 @@ RewardsScreen::~RewardsScreen() {
     }
     scene_.mainMenu.shopWindow = nullptr;
     scene_.mainMenu.adButtons.clear();
-    scene_.ads.inProgressFrame = scene_.ads.timerText = nullptr;
-    scene_.boosts.boostTimerFrame = scene_.boosts.boostTimerText = nullptr;
     UpgradeManager& upgrades = scene_.upgradeManager;
     upgrades.questCompleter = {};
     upgrades.diamondMine = {};

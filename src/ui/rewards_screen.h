@@ -14,8 +14,8 @@ class CoinPurchases;
 
 // The coin shop's window (its four sections, one row per item) and the reward strip over the
 // workshop: the bonus video with its timer, the running boost, the quest completer and the
-// diamond mine with their cooldowns. Every widget the rewards write is bound here and let go
-// before the scene.
+// diamond mine with their cooldowns. The bonus and the boost are shown from their display
+// values; the shop's and the cooldowns' widgets are bound here and let go before the scene.
 class RewardsScreen {
   public:
     RewardsScreen(const ScreenScene& scene, Widget& root, Widget& windows);
@@ -30,12 +30,17 @@ class RewardsScreen {
   private:
     void BuildShop(Widget& windows);
     void BuildStrip(Widget& root);
+    void RefreshTimers();
 
     ScreenScene scene_;
     Widget* shop_ = nullptr;
     Widget* strip_ = nullptr;
-    Widget* bonusLabel_ = nullptr;  // the bonus video's reward
-    Widget* bonusSpan_ = nullptr;   // and how long it lasts
+    Widget* bonusLabel_ = nullptr;     // the bonus video's reward
+    Widget* bonusSpan_ = nullptr;      // and how long it lasts
+    Widget* bonusProgress_ = nullptr;  // the running bonus's timer
+    Widget* bonusTimer_ = nullptr;
+    Widget* boostFrame_ = nullptr;
+    Widget* boostTimer_ = nullptr;
     std::vector<CoinPurchases*> items_;
     std::unique_ptr<Widget> floatingDiamondText_;  // the template of the mine's reward text
 };

@@ -16,6 +16,7 @@ class QuestManager;
 class Boosts;
 class TalentManager;
 class Prestige;
+class Widget;
 
 // The parts of a campaign scene its screen reads and drives. The composition root hands them
 // over, so the interface never depends on the scene that contains it.
@@ -33,6 +34,7 @@ struct ScreenScene {
     Boosts& boosts;
     TalentManager& talentManager;
     Prestige& prestige;
+    Widget* offlineWindow = nullptr;  // the scene's, shown among the screen's windows
 };
 
 }  // namespace sawdust

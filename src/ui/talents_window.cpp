@@ -101,9 +101,6 @@ TalentsWindow::~TalentsWindow() {
     m.hideMaxedTalentsButton = m.hideNormalTalentsButton = m.hideDiamondTalentsButton = nullptr;
     m.viewport = nullptr;
     scene_.prestige.prestigeText = scene_.prestige.expMultiplierText = nullptr;
-    if (scene_.currencies.unusedDiamondsText) scene_.currencies.unusedDiamondsText = nullptr;
-    scene_.currencies.talentResetCoinText = nullptr;
-    scene_.exp.activateButton = nullptr;
     scene_.upgradeManager.talentButtons.clear();
     for (WindowId id :
          {WindowId::Talents, WindowId::Prestige, WindowId::TalentReset, WindowId::Conversion}) {
@@ -118,6 +115,10 @@ void TalentsWindow::Refresh() {
     if (scene_.mainMenu.CheckIfActive(root_)) ui::StackRows(rows_, *list_, kRowGap);
     // The gate's line goes when the level shows the filters in its place.
     filtersLocked_->active = !filters_->active;
+    talentMarker_->active = scene_.exp.talentMarker;
+    const CurrencyDisplay balances = scene_.currencies.Display();
+    if (diamondsText_->text != balances.diamondsText) diamondsText_->text = balances.diamondsText;
+    if (resetCoinsText_->text != balances.coinsText) resetCoinsText_->text = balances.coinsText;
 }
 
 void TalentsWindow::BuildButtons(Widget& content) {
@@ -127,8 +128,7 @@ void TalentsWindow::BuildButtons(Widget& content) {
     m.unusedTalentsText = AddText(content, "Points", {244, 180}, {110, 48});
     AddImage(content, "DiamondsIcon", {360, 184}, {40, 40}, Color::White(), sprites::kDiamond);
     Widget* diamonds = AddText(content, "Diamonds", {404, 180}, {110, 48});
-    m.unusedDiamondsText = diamonds;
-    if (!scene_.currencies.unusedDiamondsText) scene_.currencies.unusedDiamondsText = diamonds;
+    m.unusedDiamondsText = diamondsText_ = diamonds;
     AddText(content, "BonusCaption", {520, 172}, {110, 28}, kCaption, "Exp bonus");
     scene_.prestige.expMultiplierText = AddText(content, "Bonus", {520, 198}, {110, 36});
     AddLabelButton(content, "Close", {636, 176}, {60, 56}, kShowColor, "X",
@@ -255,7 +255,7 @@ void TalentsWindow::BuildQuestions(Widget& parent) {
         TextStyle::Title;
     m.talentResetText = AddText(*content, "Question", {70, 510}, {580, 140});
     AddImage(*content, "CoinIcon", {250, 666}, {44, 44}, Color::White(), sprites::kCoin);
-    scene_.currencies.talentResetCoinText = AddText(*content, "Coins", {300, 662}, {200, 52});
+    resetCoinsText_ = AddText(*content, "Coins", {300, 662}, {200, 52});
     AddLabelButton(*content, "Yes", {70, 750}, {280, 80}, kPrestigeColor, "Reset",
                    [&m] { m.ResetTalentPoints(); });
     AddLabelButton(*content, "No", {370, 750}, {280, 80}, kShowColor, "Cancel",
@@ -294,7 +294,7 @@ void TalentsWindow::BuildTalentsButton(Widget& header) {
     Widget* marker = AddImage(*talentsButton_, "Marker", {100, -6}, {34, 34}, kMarkerColor,
                               sprites::kRoundedPanel);
     marker->active = false;
-    scene_.exp.activateButton = marker;
+    talentMarker_ = marker;
 }
 
 }  // namespace sawdust

@@ -39,6 +39,9 @@ class TalentsWindow {
     Widget* filters_ = nullptr;
     Widget* filtersLocked_ = nullptr;
     Widget* talentsButton_ = nullptr;
+    Widget* talentMarker_ = nullptr;  // on the level badge
+    Widget* diamondsText_ = nullptr;  // the balances in the header and the reset question
+    Widget* resetCoinsText_ = nullptr;
     std::vector<Widget*> questions_;
     std::vector<Widget*> rows_;
 };

@@ -29,7 +29,7 @@ WorkshopScreen::WorkshopScreen(const ScreenScene& scene, WidgetTree& tree)
     scene.mainMenu.exitWindow = BuildExitWindow(*windows_, scene.mainMenu);
     // The scene's offline window, open already when the load found a long absence, joins the
     // windows so that closing them all closes it too.
-    if (Widget* offline = scene.exp.expWindow; offline && offline->Parent()) {
+    if (Widget* offline = scene.offlineWindow; offline && offline->Parent()) {
         offlineHome_ = offline->Parent();
         windows_->Adopt(offlineHome_->Detach(offline));
     }
@@ -89,7 +89,7 @@ WorkshopScreen::~WorkshopScreen() {
     rewards_.reset();
     tree_.Destroy(strip);
     storehouseWindow_.reset();
-    if (Widget* offline = scene_.exp.expWindow; offline && offlineHome_) {
+    if (Widget* offline = scene_.offlineWindow; offline && offlineHome_) {
         offlineHome_->Adopt(windows_->Detach(offline));
     }
     upgradeWindows_.reset();

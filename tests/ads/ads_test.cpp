@@ -51,14 +51,7 @@ struct AdScene : SceneFixture, StandIns {
     Ads& ads() { return scene->ads; }
     ScriptedRewardedAds& videos() { return platform.rewardedAds; }
 
-    CampaignScene& started = Build();  // the widgets below are bound into the started scene
-    Widget& prompt = Bind(ads().promptText, WidgetKind::Text, "prompt");
-    Widget& timer = Bind(ads().timerText, WidgetKind::Text, "timer");
-    Widget& maxFrame = Bind(ads().maxTimerFrame, WidgetKind::Panel, "max");
-    Widget& cooldownButton =
-        Bind(ads().researchTimerSkipCooldownButton, WidgetKind::Button, "cooldown");
-    Widget& rankFrame = Bind(ads().researchAdRankFrame, WidgetKind::Panel, "rank");
-    Widget& counter = Bind(ads().counterTexts[0], WidgetKind::Text, "counter");
+    CampaignScene& started = Build();
 };
 
 TEST(Ads, BonusVideosAddHalfAnHourUpToThreeAndAreRefusedNearTheCap) {
@@ -68,11 +61,11 @@ TEST(Ads, BonusVideosAddHalfAnHourUpToThreeAndAreRefusedNearTheCap) {
     ads.ShowAd("expBonusVideo");
     EXPECT_FLOAT_EQ(ads.updateTimer, 1800);
     EXPECT_TRUE(ads.isActive);
-    EXPECT_EQ(f.counter.text, "1 / 5");
+    EXPECT_EQ(ads.RanksDisplay().counterTexts[0], "1 / 5");
     ads.ShowAd("expBonusVideo");
     ads.ShowAd("expBonusVideo");
     EXPECT_FLOAT_EQ(ads.updateTimer, 5400);
-    EXPECT_TRUE(f.maxFrame.active);
+    EXPECT_TRUE(ads.RanksDisplay().nearCap);
     ads.updateTimer = 81 * 60;
     ads.ShowAd("expBonusVideo");
     EXPECT_EQ(f.videos().shown.size(), 3u) << "refused at 90 % of the cap";
@@ -140,17 +133,17 @@ TEST(Ads, TheBonusTimerShowsItsTimeAndEndsInactive) {
     ads.ShowAd("expBonusVideo");
     ads.updateTimer = 3599;
     ads.UpdateAdTimers(0);
-    EXPECT_EQ(f.timer.text, "59m 59s");
+    EXPECT_EQ(ads.BonusDisplay().timerText, "59m 59s");
     ads.updateTimer = 3600;
     ads.UpdateAdTimers(0);
-    EXPECT_EQ(f.timer.text, "1h 0m 0s");
+    EXPECT_EQ(ads.BonusDisplay().timerText, "1h 0m 0s");
     ads.updateTimer = 9.5f;
     ads.UpdateAdTimers(0);
-    EXPECT_EQ(f.timer.text, "9s");
-    EXPECT_EQ(f.timer.color, (Color{1, 0, 0, 1}));
+    EXPECT_EQ(ads.BonusDisplay().timerText, "9s");
+    EXPECT_EQ(ads.BonusDisplay().timerColor, (Color{1, 0, 0, 1}));
     ads.UpdateAdTimers(10);
     EXPECT_FALSE(ads.isActive);
-    EXPECT_EQ(f.timer.text, "0h 0m 0s");
+    EXPECT_EQ(ads.BonusDisplay().timerText, "0h 0m 0s");
     EXPECT_FLOAT_EQ(ads.updateTimer, 0);
 }
 
@@ -166,15 +159,14 @@ TEST(Ads, ThreeResearchSkipsBlockTheButtonUntilTheHourEnds) {
         ads.ShowAd("researchSkipVideo");
         ads.UpdateAdTimers(60);
     }
-    EXPECT_TRUE(f.cooldownButton.active);
-    EXPECT_FALSE(f.rankFrame.active);
+    EXPECT_TRUE(ads.SkipDisplay().blocked);
+    EXPECT_EQ(ads.SkipDisplay().cooldownText, "57m");
     EXPECT_EQ(ads.researchSkipCounter, 4);
     ads.ShowAd("researchSkipVideo");
     EXPECT_EQ(ads.researchTimerCooldownCounter, 3) << "a fourth video in the window is refused";
     EXPECT_EQ(ads.researchSkipCounter, 4);
     ads.UpdateAdTimers(3600 - 180 + 1);
-    EXPECT_FALSE(f.cooldownButton.active);
-    EXPECT_TRUE(f.rankFrame.active);
+    EXPECT_FALSE(ads.SkipDisplay().blocked);
     EXPECT_EQ(ads.researchTimerCooldownCounter, 0);
 }
 
@@ -262,10 +254,8 @@ TEST(Boosts, ABoostRunsDownOverTimeAwayAndEndsOnTheNextFrame) {
     const Platform view = f.platform.View();
     SaveManager manager(view, DataFolder(folder.path()));
     f.Build(&manager);
-    Widget frame(WidgetKind::Panel, "frame");
-    f.scene->boosts.boostTimerFrame = &frame;
     f.scene->boosts.SetBoostTimer(3);
-    EXPECT_TRUE(frame.active);
+    EXPECT_TRUE(f.scene->boosts.Display().shown);
     for (int i = 0; i < 100; ++i) f.scene->Frame(1);
     EXPECT_NEAR(f.scene->boosts.boostTimer, 200, 0.01);
     manager.SaveAll();

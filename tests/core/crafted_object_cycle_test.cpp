@@ -302,5 +302,23 @@ TEST(CraftCycle, ConsumptionNeverGoesBelowZero) {
     EXPECT_EQ(f["Log"].createdObject, 0);
 }
 
+TEST(StashCap, HoldsAgainstGiftsAndSetStockWhetherTheTileShowsOrNot) {
+    SceneFixture f;
+    f.Build();
+    CraftedObject& log = f["Log"];
+    log.createdObject = 24;
+    log.CreateObjectWithAmount(5);
+    EXPECT_EQ(log.createdObject, 25);
+    log.SetHidden(true);  // on the other page: its quantity is not refreshed
+    log.createdObject = 24;
+    log.CreateObjectWithAmount(5);
+    EXPECT_EQ(log.createdObject, 25) << "a gift to a hidden tile";
+    log.SetQuantity(40);
+    EXPECT_EQ(log.createdObject, 25);
+    log.createdObject = 40;  // as the driver's set writes it
+    log.UpdateObjectTimer(0.1f);
+    EXPECT_EQ(log.createdObject, 25) << "the next cycle step";
+}
+
 }  // namespace
 }  // namespace sawdust::testing

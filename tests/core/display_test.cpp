@@ -68,18 +68,6 @@ TEST(TileDisplay, AFullStashUnderABoostReadsOnTheYellowBar) {
     EXPECT_NE(log.timerText->color, log.timerBar->color) << "yellow text on a yellow bar";
 }
 
-TEST(TileDisplay, GiftsOverCapacityAreClampedByTheQuantityRefresh) {
-    SceneFixture f;
-    f.Build();
-    CraftedObject& log = f["Log"];
-    log.createdObject = 24;
-    log.CreateObjectWithAmount(5);
-    EXPECT_EQ(log.createdObject, 25);  // the tile is visible, so the refresh clamps at once
-    log.SetHidden(true);
-    log.CreateObjectWithAmount(5);
-    EXPECT_EQ(log.createdObject, 30);
-}
-
 TEST(TileDisplay, FastWorkerCyclesShowARateOnce) {
     // 1 / 0.8f is 1.25 in single precision (a tie, shown rounded up) but 1.2499999 in double.
     const struct {

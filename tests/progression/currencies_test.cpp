@@ -123,22 +123,18 @@ TEST(Currencies, LabelsShowNoNegativeBalanceAndFreezeDuringAPrestige) {
     ProgressionScene f;
     f.Build();
     Currencies& currencies = f.scene->currencies;
-    Widget shop(WidgetKind::Text, "shop");
-    Widget goals(WidgetKind::Text, "goals");
-    currencies.shopCoinText = &shop;
-    currencies.goalsDiamondsText = &goals;
     currencies.AdjustCoins(-5);
     currencies.AdjustDiamonds(-3);
-    EXPECT_EQ(shop.text, "0");
-    EXPECT_EQ(goals.text, "0");
+    EXPECT_EQ(currencies.Display().coinsText, "0");
+    EXPECT_EQ(currencies.Display().diamondsText, "0");
     EXPECT_EQ(currencies.coins, 0);
 
     f.scene->context.prestigeOverride = true;
     currencies.AdjustCoins(12);
-    EXPECT_EQ(shop.text, "0");
+    EXPECT_EQ(currencies.Display().coinsText, "0");
     f.scene->context.prestigeOverride = false;
     currencies.UpdateCurrencies();
-    EXPECT_EQ(shop.text, "12");
+    EXPECT_EQ(currencies.Display().coinsText, "12");
 }
 
 TEST(Currencies, DeveloperModeWritesNoCoinsKey) {

@@ -2,7 +2,6 @@
 
 #include "progression/progression_scene.h"
 #include "services/gpgs_ids.h"
-#include "support/stand_ins.h"
 
 namespace sawdust::testing {
 namespace {
@@ -115,19 +114,13 @@ TEST(ExpLevelUp, AtTheCapExperienceAccumulatesWithoutLevels) {
     f.data.maxPlayerLevel = 2;
     f.Build();
     Exp& exp = f.scene->exp;
-    Widget levelText(WidgetKind::Text, "level");
-    Widget expText(WidgetKind::Text, "exp");
-    Widget bar(WidgetKind::Image, "bar");
-    bar.fillAmount = 0;
-    exp.levelText = &levelText;
-    exp.expText = &expText;
-    exp.expBar = &bar;
     exp.AddExp(1e7f);
     EXPECT_EQ(exp.playerLevel, 2);
-    EXPECT_EQ(expText.text, "Max Level");
-    EXPECT_EQ(levelText.text, "2");
-    EXPECT_EQ(levelText.color, Color::Yellow());
-    EXPECT_EQ(bar.fillAmount, 1);
+    const ExpDisplay shown = exp.Display();
+    EXPECT_EQ(shown.progressText, "Max Level");
+    EXPECT_EQ(shown.levelText, "2");
+    EXPECT_EQ(shown.levelColor, Color::Yellow());
+    EXPECT_EQ(shown.fill, 1);
     const float held = exp.currentExp;
     exp.AddExp(100);
     EXPECT_EQ(exp.currentExp, held + 100);
@@ -167,41 +160,40 @@ TEST(ExpTalentMarker, ShowsForAnAffordableTalentOnlyFromBestLevelFive) {
     f.data.talents.push_back(talent);
     f.Build();
     Exp& exp = f.scene->exp;
-    Widget marker(WidgetKind::Image, "marker");
-    exp.activateButton = &marker;
     f.scene->talentManager.unusedTalents = 2;
     exp.maxLevelAchieved = exp.previousMaxLevelAchieved = 4;
     exp.UpdateActivationButtons();
-    EXPECT_FALSE(marker.active);
+    EXPECT_FALSE(exp.talentMarker);
     exp.maxLevelAchieved = 5;
     exp.UpdateActivationButtons();
-    EXPECT_TRUE(marker.active);
+    EXPECT_TRUE(exp.talentMarker);
     f.scene->talentManager.unusedTalents = 1;
     exp.UpdateActivationButtons();
-    EXPECT_FALSE(marker.active);
+    EXPECT_FALSE(exp.talentMarker);
     // A new record since the campaign was loaded shows it as well.
     exp.playerLevel = 6;
     exp.UpdateActivationButtons();
-    EXPECT_TRUE(marker.active);
+    EXPECT_TRUE(exp.talentMarker);
 }
 
-struct OfflineWindow : StandIns {
-    explicit OfflineWindow(Exp& bound) : exp(bound) { close.active = great.active = false; }
+// The scene's offline window, as the experience writes it.
+struct OfflineWindow {
+    explicit OfflineWindow(const CampaignScene& scene)
+        : content(*scene.OfflineWindow()->Find("Content")) {}
 
-    Exp& exp;
-    Widget& window = Bind(exp.expWindow, WidgetKind::Panel, "ExpWindow");
-    Widget& gone = Bind(exp.offlineExpText, WidgetKind::Text, "gone");
-    Widget& earned = Bind(exp.doubleExpText, WidgetKind::Text, "earned");
-    Widget& offer = Bind(exp.watchAdButtonText, WidgetKind::Text, "offer");
-    Widget& close = Bind(exp.closeWindowButton, WidgetKind::Button, "close");
-    Widget& great = Bind(exp.greatButton, WidgetKind::Button, "great");
+    Widget& content;
+    Widget& gone = *content.Find("Absence");
+    Widget& earned = *content.Find("Earned");
+    Widget& offer = *content.Find("WatchVideo/Label");
+    Widget& close = *content.Find("Close");
+    Widget& great = *content.Find("Great");
 };
 
 TEST(ExpOffline, HalfIsPaidSilentlyAfterAShortAbsence) {
     ProgressionScene f;
     f.Build();
     Exp& exp = f.scene->exp;
-    OfflineWindow widgets(exp);
+    OfflineWindow widgets(*f.scene);
     exp.maxExp = 1e6f;
     exp.expMultiplier = 10;
     exp.offlineExp = 1000;
@@ -220,7 +212,7 @@ TEST(ExpOffline, ALongAbsenceOpensTheWindowWithTheVideoOffer) {
         ProgressionScene f;
         f.Build();
         Exp& exp = f.scene->exp;
-        OfflineWindow widgets(exp);
+        OfflineWindow widgets(*f.scene);
         exp.maxExp = 1e6f;
         exp.offlineExp = 1000;
         f.scene->context.timeSinceLastOpenedGame = c.seconds;

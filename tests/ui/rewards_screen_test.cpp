@@ -56,8 +56,10 @@ TEST(RewardsScreen, EveryShopItemIsBoughtFromItsRowAndTheFeaturesAppear) {
             << type;
     }
     EXPECT_TRUE(f.scene->boosts.isActive);
+    f.screen->Refresh();
     EXPECT_TRUE(f.Node("Rewards/BoostTimer").active);
     f.scene->Frame(1);
+    f.screen->Refresh();
     EXPECT_EQ(f.Node("Rewards/BoostTimer/Timer").text, "4m 59s");
     EXPECT_TRUE(f.Node("Rewards/QuestCompleter").active);
     EXPECT_TRUE(f.Node("Rewards/DiamondMine").active);
@@ -85,6 +87,7 @@ TEST(RewardsScreen, TheVideoButtonShowsOnlyWhileAVideoIsReady) {
     video.onClick();
     EXPECT_TRUE(f.scene->ads.isActive);
     f.scene->Frame(1);
+    f.screen->Refresh();
     EXPECT_EQ(f.Node("Rewards/BonusVideo/InProgress/Timer").text, "29m 59s");
 }
 

@@ -4,6 +4,7 @@
 
 #include "app/sim/driver.h"
 #include "app/sim/field_table.h"
+#include "ui/workshop_screen.h"
 
 namespace sawdust::sim {
 
@@ -65,6 +66,8 @@ std::vector<Command> Driver::ScreenCommands() {
          "the widget tree, or the subtree of NODE (a name or a path from the root), as JSON",
          [](Driver& d, const Call& call, J& reply) {
              d.RequireScene();
+             // The presenters write the screen after a frame; the tree is what it shows now.
+             if (d.screen_) d.screen_->Refresh();
              const Widget& root = d.ScenePlatform().widgets->Root();
              const Widget* node = call.Has(0) ? FindNode(root, call.Text(0)) : &root;
              if (!node) throw CommandError{"no widget '" + call.Text(0) + "'"};
