@@ -103,9 +103,6 @@ void CraftedObject::UpdateQuantityIfVisible() {
         UpdateQuantityText();
     } else {
         // Only the rows of an open window can be seen; each row skips itself when closed.
-        for (Goals* goal : goals) {
-            if (goal) goal->UpdateQuantityTextAndActivationButtons();
-        }
         if (workerUpgrades) workerUpgrades->UpdateQuantityTextAndActivationButtons();
         if (trainingUpgrades) trainingUpgrades->UpdateQuantityTextAndActivationButtons();
         if (toolUpgrades) toolUpgrades->UpdateQuantityTextAndActivationButtons();
@@ -187,9 +184,6 @@ void CraftedObject::RefreshInfo() {
 }
 
 void CraftedObject::UpdateUpgradeText() {
-    for (Goals* goal : goals) {
-        if (goal) goal->UpdateQuantityTextAndActivationButtons();
-    }
     if (toolUpgrades) toolUpgrades->UpdateQuantityTextAndActivationButtons();
     if (workerUpgrades) workerUpgrades->UpdateQuantityTextAndActivationButtons();
     if (trainingUpgrades) trainingUpgrades->UpdateQuantityTextAndActivationButtons();

@@ -154,9 +154,6 @@ void CraftedObject::CheckInProgress() {
 }
 
 void CraftedObject::UpdateActivationButtons() {
-    for (Goals* goal : goals) {
-        if (goal) goal->UpdateQuantityTextAndActivationButtons();
-    }
     if (toolUpgrades) toolUpgrades->UpdateQuantityTextAndActivationButtons();
     if (workerUpgrades) workerUpgrades->UpdateQuantityTextAndActivationButtons();
     if (trainingUpgrades) trainingUpgrades->UpdateQuantityTextAndActivationButtons();

@@ -29,7 +29,6 @@ void Goals::AddToTotalCounted(GoalKind typeOfObject, float amount) {
     if (typeOfObject != objectType) return;
     totalCounted += amount;
     if (objectType == GoalKind::Level && exp) totalCounted = static_cast<float>(exp->playerLevel);
-    UpdateQuantityTextAndActivationButtons();
 }
 
 void Goals::AddToOfflineCounted(GoalKind typeOfObject, float amount) {
@@ -64,11 +63,7 @@ void Goals::CompleteGoal() {
 
 void Goals::CompleteGoalWithoutSave() {
     goalRank += 1;
-    UpdateCoinRewardText();
-    if (activateButton) activateButton->active = false;
     activateQuantity = GetActivateQuantity(goalRank);
-    UpdateDescription();
-    UpdateQuantityTextAndActivationButtons();
     if (currencies) {
         if (isDiamond) {
             currencies->AdjustDiamonds(goalRank);
@@ -84,10 +79,7 @@ void Goals::CompleteGoalWithoutSave() {
 
 void Goals::StartRefresh() {
     activateQuantity = GetActivateQuantity(goalRank);
-    UpdateCoinRewardText();
-    UpdateDescription();
     CheckOfflineProgress();
-    UpdateQuantityTextAndActivationButtons();
 }
 
 void Goals::SetRank(int value) {
@@ -101,7 +93,7 @@ void Goals::SetToDefault() {
 }
 
 void Goals::ToggleCompleteAllButton(bool toggleStatus) {
-    if (completeAllActivateButton) completeAllActivateButton->active = toggleStatus;
+    completeAllShown = toggleStatus;
 }
 
 void Goals::LoadPrefs() {

@@ -15,11 +15,23 @@ class QuestManager;
 class TalentManager;
 class Exp;
 class Storehouse;
-class Widget;
+
+// What a goal's row shows: its description around the target, the counter, whether the complete
+// button shows, the reward and the ranks done. A goal with every rank done shows only that.
+struct GoalDisplay {
+    bool complete = false;
+    std::string descriptionStart;  // the configured text before the target
+    std::string target;
+    std::string descriptionEnd;
+    std::string counterText;  // "40 / 100"; a reached goal shows its target on both sides
+    bool reached = false;
+    std::string rewardText;  // "+3": the next rank's coins or diamonds
+    float rankFill = 0;
+};
 
 // A long-running counter of one kind of activity with ranked targets. Completing a rank pays the
 // new rank in coins, or in diamonds for a diamond goal. The counter is cumulative. Texts and
-// durations live in goals_display.cpp.
+// durations live in goals_display.cpp; a row in ui/ shows them.
 class Goals : public GoalConfig {
   public:
     void AddToTotalCounted(GoalKind typeOfObject, float amount);
@@ -39,9 +51,7 @@ class Goals : public GoalConfig {
     // shrinks by `decreaseAmount` per rank.
     float GetActivateQuantity(int rank) const;
 
-    void UpdateQuantityTextAndActivationButtons();
-    void UpdateDescription();
-    void UpdateCoinRewardText();
+    GoalDisplay Display() const;
     // 1 formats the counter, 2 the target, as a duration.
     std::string GetAbbreviatedTime(int returnString) const;
 
@@ -51,17 +61,8 @@ class Goals : public GoalConfig {
     float totalCounted = 0;
     float offlineCounted = 0;
 
-    Widget* requiredQuantityText = nullptr;
-    Widget* activateButton = nullptr;
-    Widget* completeAllActivateButton = nullptr;
-    Widget* upgradeIcon = nullptr;
-    int thumbsUpIcon = -1;  // sprite
-    Widget* rankStars = nullptr;
-    Widget* coinRewardFrame = nullptr;
-    Widget* requiredQuantityFrame = nullptr;
-    Widget* coinRewardText = nullptr;
-    Widget* descriptionText = nullptr;
-    const Widget* window = nullptr;  // the counter is shown only while this (goals) window is open
+    // The goals window's bulk marker on this row: the upgrade manager's "Complete All" takes it.
+    bool completeAllShown = false;
 
     CampaignContext* context = nullptr;
     UpgradeManager* upgradeManager = nullptr;

@@ -1,52 +1,27 @@
-// The goal's row: counter, description, reward and durations.
+// What a goal's row shows: counter, description, reward and durations.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
 
-#include "core/campaign_context.h"
-#include "platform/widgets.h"
 #include "progression/goals.h"
 
 namespace sawdust {
 
-void Goals::UpdateQuantityTextAndActivationButtons() {
-    if (!window || !context || !context->CheckIfActive(window)) return;
-    if (goalRank >= maxRank) {
-        if (requiredQuantityFrame) requiredQuantityFrame->active = false;
-        return;
-    }
-    const std::string target = hasTime ? GetAbbreviatedTime(2) : abb.Abbreviate(activateQuantity);
-    const bool reached = totalCounted >= activateQuantity;
-    // A reached goal shows its target on both sides.
+GoalDisplay Goals::Display() const {
+    GoalDisplay d;
+    d.rankFill = maxRank > 0 ? static_cast<float>(goalRank) / static_cast<float>(maxRank) : 1;
+    d.complete = goalRank >= maxRank;
+    if (d.complete) return d;
+    d.descriptionStart = description1;
+    d.target = hasTime ? GetAbbreviatedTime(2) : abb.Abbreviate(activateQuantity);
+    d.descriptionEnd = description2;
+    d.reached = totalCounted >= activateQuantity;
     const std::string counter =
-        reached ? target : (hasTime ? GetAbbreviatedTime(1) : abb.Abbreviate(totalCounted));
-    if (requiredQuantityText) requiredQuantityText->text = counter + " / " + target;
-    if (activateButton && (reached || activateButton->active)) activateButton->active = reached;
-}
-
-void Goals::UpdateDescription() {
-    if (!descriptionText) return;
-    if (goalRank >= maxRank) {
-        descriptionText->text = "Goal Complete";
-        if (upgradeIcon) upgradeIcon->spriteId = thumbsUpIcon;
-        return;
-    }
-    const std::string target = hasTime ? GetAbbreviatedTime(2) : abb.Abbreviate(activateQuantity);
-    descriptionText->text =
-        "<#ffffff>" + description1 + " </color>" + target + "<#ffffff> " + description2;
-}
-
-void Goals::UpdateCoinRewardText() {
-    if (goalRank < maxRank) {
-        if (coinRewardText) coinRewardText->text = "+" + std::to_string(goalRank + 1);
-    } else if (coinRewardFrame) {
-        coinRewardFrame->active = false;
-    }
-    if (rankStars) {
-        rankStars->fillAmount =
-            maxRank > 0 ? static_cast<float>(goalRank) / static_cast<float>(maxRank) : 1;
-    }
+        d.reached ? d.target : (hasTime ? GetAbbreviatedTime(1) : abb.Abbreviate(totalCounted));
+    d.counterText = counter + " / " + d.target;
+    d.rewardText = "+" + std::to_string(goalRank + 1);
+    return d;
 }
 
 std::string Goals::GetAbbreviatedTime(int returnString) const {

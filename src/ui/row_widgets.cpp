@@ -5,7 +5,6 @@
 
 #include "platform/sprite_ids.h"
 #include "platform/widget_builders.h"
-#include "progression/goals.h"
 #include "upgrades/upgrade_row.h"
 
 namespace sawdust::row_widgets {
@@ -47,8 +46,8 @@ void AddRankPips(Widget& row, const char* name, Vec2 position, Vec2 size) {
     AddImage(row, name, position, size, kRankGold, sprites::kRoundedPanel)->fillAmount = 0;
 }
 
-// A row class writes through these pointers without checking them, so a template that lacks one
-// is a fault to stop at when the window is built.
+}  // namespace
+
 Widget* Child(Widget& row, const char* path) {
     Widget* child = row.Find(path);
     if (!child) {
@@ -56,8 +55,6 @@ Widget* Child(Widget& row, const char* path) {
     }
     return child;
 }
-
-}  // namespace
 
 int Pips(int maxRank) {
     return std::clamp(maxRank, 1, kMostPips);
@@ -130,37 +127,11 @@ void Bind(UpgradeRow& row, Widget& rowWidget, const Widget* window) {
     row.inactiveFrame->active = !open;
 }
 
-void Bind(Goals& goal, Widget& rowWidget, const Widget* window) {
-    goal.window = window;
-    goal.upgradeIcon = Child(rowWidget, "Icon");
-    goal.upgradeIcon->spriteId = goal.isDiamond ? sprites::kDiamond : sprites::kCoin;
-    goal.thumbsUpIcon = sprites::kLevelBadge;
-    goal.descriptionText = Child(rowWidget, "Description");
-    goal.rankStars = Child(rowWidget, "Stars");
-    goal.rankStars->segments = Pips(goal.maxRank);
-    goal.requiredQuantityFrame = Child(rowWidget, "CounterFrame");
-    goal.requiredQuantityText = Child(rowWidget, "CounterFrame/Counter");
-    goal.coinRewardFrame = Child(rowWidget, "RewardFrame");
-    goal.coinRewardText = Child(rowWidget, "RewardFrame/Reward");
-    Child(rowWidget, "RewardFrame/Icon")->spriteId =
-        goal.isDiamond ? sprites::kDiamond : sprites::kCoin;
-    goal.activateButton = Child(rowWidget, "Buy");
-    goal.completeAllActivateButton = Child(rowWidget, "BulkMarker");
-}
-
 void Unbind(UpgradeRow& row) {
     row.window = nullptr;
     row.rowWidget = row.inactiveFrame = row.activeFrame = row.icon = row.upgradeIcon = nullptr;
     row.title = row.upgradeDescription = row.upgradeCounters = row.requiredObjectIcon = nullptr;
     row.requiredQuantityText = row.activateButton = row.upgradeTabButton = nullptr;
-}
-
-void Unbind(Goals& goal) {
-    goal.window = nullptr;
-    goal.upgradeIcon = goal.descriptionText = goal.rankStars = nullptr;
-    goal.requiredQuantityFrame = goal.requiredQuantityText = nullptr;
-    goal.coinRewardFrame = goal.coinRewardText = nullptr;
-    goal.activateButton = goal.completeAllActivateButton = nullptr;
 }
 
 }  // namespace sawdust::row_widgets

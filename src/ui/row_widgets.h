@@ -7,7 +7,6 @@
 namespace sawdust {
 
 class UpgradeRow;
-class Goals;
 
 // The row layouts of the upgrade windows, built once as templates and cloned per row, and the
 // binding of a cloned row to the widget pointers its row class writes.
@@ -27,11 +26,13 @@ int Pips(int maxRank);
 std::unique_ptr<Widget> UpgradeRowTemplate(const char* buyLabel);
 std::unique_ptr<Widget> GoalRowTemplate();
 
+// A row's presenter writes through its children without checking them, so a template that
+// lacks one is a fault to stop at when the window is built: throws std::logic_error.
+Widget* Child(Widget& row, const char* path);
+
 void Bind(UpgradeRow& row, Widget& rowWidget, const Widget* window);
-void Bind(Goals& goal, Widget& rowWidget, const Widget* window);
 // Before the row's widgets go away.
 void Unbind(UpgradeRow& row);
-void Unbind(Goals& goal);
 
 }  // namespace row_widgets
 

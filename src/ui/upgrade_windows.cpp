@@ -85,7 +85,6 @@ UpgradeWindows::UpgradeWindows(const ScreenScene& scene, WidgetTree& tree, Widge
 
 UpgradeWindows::~UpgradeWindows() {
     ObjectsList& registry = scene_.registry;
-    for (Goals* goal : registry.goals) row_widgets::Unbind(*goal);
     UnbindAll(registry.workerUpgrades);
     UnbindAll(registry.trainingUpgrades);
     UnbindAll(registry.toolUpgrades);
@@ -101,6 +100,8 @@ void UpgradeWindows::Refresh() {
     for (UpgradeWindow* window : {goals_.get(), workers_.get(), training_.get(), tools_.get()}) {
         if (scene_.mainMenu.CheckIfActive(window->Root())) window->Layout();
     }
+    const bool goalsOpen = scene_.mainMenu.CheckIfActive(goals_->Root());
+    for (GoalRow& row : goalRows_) row.Refresh(goalsOpen);
 }
 
 void UpgradeWindows::BuildGoals(WidgetTree& tree, int bestLevel) {
@@ -109,7 +110,7 @@ void UpgradeWindows::BuildGoals(WidgetTree& tree, int bestLevel) {
     const std::unique_ptr<Widget> rowTemplate = row_widgets::GoalRowTemplate();
     for (Goals* goal : scene_.registry.goals) {
         Widget* widget = goals_->AddRow(tree, *rowTemplate);
-        row_widgets::Bind(*goal, *widget, goals_->Root());
+        goalRows_.emplace_back(*goal, *widget);
         widget->Find("Buy")->onClick = Sounded(
             platform_, [goal] { return goal->goalRank; }, [goal] { goal->CompleteGoal(); });
     }
@@ -172,10 +173,6 @@ void UpgradeWindows::BuildTools(WidgetTree& tree, int bestLevel) {
 
 void UpgradeWindows::RefreshRows() {
     ObjectsList& registry = scene_.registry;
-    for (Goals* goal : registry.goals) {
-        goal->UpdateDescription();
-        goal->UpdateCoinRewardText();
-    }
     for (WorkerUpgrades* row : registry.workerUpgrades) {
         row->CheckActivation();
         row->SetIconsAndTitle();

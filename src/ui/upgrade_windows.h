@@ -1,8 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "platform/widgets.h"
+#include "ui/goal_row.h"
 #include "ui/screen_scene.h"
 #include "ui/upgrade_window.h"
 
@@ -34,6 +36,7 @@ class UpgradeWindows {
     Widget& windows_;
     const Platform* platform_;
     std::unique_ptr<UpgradeWindow> goals_;
+    std::vector<GoalRow> goalRows_;
     std::unique_ptr<UpgradeWindow> workers_;
     std::unique_ptr<UpgradeWindow> training_;
     std::unique_ptr<UpgradeWindow> tools_;

@@ -191,9 +191,6 @@ void UpgradeManager::UpdateGoalText() {
     if (!objects) return;
     const std::vector<Goals*>& all = objects->goals;
     const auto normal = static_cast<std::ptrdiff_t>(NormalGoalCount());
-    for (Goals* goal : all) {
-        if (goal) goal->UpdateQuantityTextAndActivationButtons();
-    }
     const auto toggle = [](Goals* goal, bool shown) { goal->ToggleCompleteAllButton(shown); };
     MarkFirstAvailable(all.begin(), all.begin() + normal, GoalTest, toggle);
     MarkFirstAvailable(all.begin() + normal, all.end(), GoalTest, toggle);

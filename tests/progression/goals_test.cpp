@@ -2,24 +2,31 @@
 
 #include "progression/progression_scene.h"
 #include "services/gpgs_ids.h"
-#include "support/stand_ins.h"
+#include "ui/goal_row.h"
+#include "ui/row_widgets.h"
 
 namespace sawdust::testing {
 namespace {
 
-// A goal's row in an open goals window.
-struct GoalRow : StandIns {
-    explicit GoalRow(Goals& bound) : goal(bound) { complete.active = false; }
+// A goal's row in the goals window, as the window shows it.
+struct GoalRowShown {
+    explicit GoalRowShown(Goals& goal)
+        : widget(row_widgets::GoalRowTemplate()), row(goal, *widget) {
+        complete.active = false;
+    }
+    // After the goal's step, as the window's refresh shows it.
+    void Refresh() { row.Refresh(open); }
 
-    Goals& goal;
-    Widget& window = Bind(goal.window, WidgetKind::Panel, "GoalsWindow");
-    Widget& counter = Bind(goal.requiredQuantityText, WidgetKind::Text, "counter");
-    Widget& complete = Bind(goal.activateButton, WidgetKind::Button, "complete");
-    Widget& counterFrame = Bind(goal.requiredQuantityFrame, WidgetKind::Panel, "counterFrame");
-    Widget& rewardFrame = Bind(goal.coinRewardFrame, WidgetKind::Panel, "rewardFrame");
-    Widget& reward = Bind(goal.coinRewardText, WidgetKind::Text, "reward");
-    Widget& description = Bind(goal.descriptionText, WidgetKind::Text, "description");
-    Widget& stars = Bind(goal.rankStars, WidgetKind::Image, "stars");
+    std::unique_ptr<Widget> widget;
+    GoalRow row;
+    bool open = true;
+    Widget& counter = *widget->Find("CounterFrame/Counter");
+    Widget& complete = *widget->Find("Buy");
+    Widget& counterFrame = *widget->Find("CounterFrame");
+    Widget& rewardFrame = *widget->Find("RewardFrame");
+    Widget& reward = *widget->Find("RewardFrame/Reward");
+    Widget& description = *widget->Find("Description");
+    Widget& stars = *widget->Find("Stars");
 };
 
 TEST(GoalTargets, EachRankMultipliesByAShrinkingFactor) {
@@ -54,9 +61,10 @@ TEST(GoalCompletion, ARankPaysItsNumberAndCountsOnTheGoalsGoal) {
     f.data.goals[4].isDiamond = true;  // the "Quest" goal
     f.Build();
     Goals& goal = *f["Log"].goals[0];
-    GoalRow row(goal);
+    GoalRowShown row(goal);
     goal.totalCounted = 1e6f;
     goal.SetRank(2);
+    row.Refresh();
     EXPECT_TRUE(row.complete.active);
     EXPECT_EQ(row.counter.text, "825 / 825");
     EXPECT_EQ(row.reward.text, "+3");
@@ -66,6 +74,7 @@ TEST(GoalCompletion, ARankPaysItsNumberAndCountsOnTheGoalsGoal) {
     EXPECT_EQ(f.scene->currencies.coins, 3);
     EXPECT_EQ(f.CampaignGoal("Goals").totalCounted, 1);
     EXPECT_EQ(f.Steps(GPGSIds::achievement_dedicated_worker), 1);
+    row.Refresh();
     EXPECT_EQ(row.reward.text, "+4");
     EXPECT_EQ(row.description.text, "<#ffffff>Do </color>2063<#ffffff> things");
 
@@ -80,7 +89,7 @@ TEST(GoalCompletion, TheLastRankEndsTheGoal) {
     ProgressionScene f;
     f.Build();
     Goals& goal = *f["Log"].goals[0];
-    GoalRow row(goal);
+    GoalRowShown row(goal);
     goal.totalCounted = 1e9f;
     for (int rank = 0; rank < 5; ++rank) {
         ASSERT_TRUE(goal.CheckIfGoalActivated());
@@ -88,6 +97,7 @@ TEST(GoalCompletion, TheLastRankEndsTheGoal) {
     }
     EXPECT_EQ(f.scene->currencies.coins, 15);
     EXPECT_FALSE(goal.CheckIfGoalActivated());
+    row.Refresh();
     EXPECT_EQ(row.description.text, "Goal Complete");
     EXPECT_FALSE(row.counterFrame.active);
     EXPECT_FALSE(row.rewardFrame.active);
@@ -98,15 +108,21 @@ TEST(GoalDisplay, ACounterShortOfItsTargetShowsBothAndHidesTheButton) {
     ProgressionScene f;
     f.Build();
     Goals& goal = *f["Log"].goals[0];
-    GoalRow row(goal);
+    GoalRowShown row(goal);
     row.complete.active = true;
     goal.AddToTotalCounted("Power", 40);
+    row.Refresh();
     EXPECT_EQ(row.counter.text, "40 / 100");
     EXPECT_FALSE(row.complete.active);
     // With the window closed nothing is written.
-    row.window.position.Edit([&](Vec2& v) { v.y = MainMenu::kHiddenWindowY; });
+    row.open = false;
     goal.AddToTotalCounted("Power", 70);
+    row.Refresh();
     EXPECT_EQ(row.counter.text, "40 / 100");
+    row.open = true;
+    row.Refresh();
+    EXPECT_EQ(row.counter.text, "100 / 100") << "caught up as the window opens";
+    EXPECT_TRUE(row.complete.active);
 }
 
 TEST(GoalDisplay, DurationsShowTheirTwoLargestUnits) {

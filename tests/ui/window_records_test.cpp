@@ -4,6 +4,7 @@
 
 #include "core/scene_fixture.h"
 #include "progression/goals.h"
+#include "ui/goal_row.h"
 #include "ui/row_widgets.h"
 #include "ui/window_records.h"
 
@@ -73,11 +74,10 @@ TEST_F(Windows, ABuiltOverlaySlidesOutAndASmallWindowShrinksOnBack) {
 TEST(RowWidgets, BindingARowWithoutTheTemplatesChildrenFailsLoudly) {
     Goals goal;
     const auto row = row_widgets::GoalRowTemplate();
-    EXPECT_NO_THROW(row_widgets::Bind(goal, *row, nullptr));
-    row_widgets::Unbind(goal);
+    EXPECT_NO_THROW(GoalRow shown(goal, *row));
     row->Detach(row->Find("RewardFrame"));
     try {
-        row_widgets::Bind(goal, *row, nullptr);
+        GoalRow shown(goal, *row);
         ADD_FAILURE() << "bound a row without its reward frame";
     } catch (const std::logic_error& error) {
         EXPECT_NE(std::string(error.what()).find("'RewardFrame"), std::string::npos)

@@ -161,7 +161,8 @@ TEST_F(FirstMinutes, RankMetersArePipsOfTheMaximumRank) {
     ASSERT_EQ(row.GetRank(), 1);
     Frame(0.05f);
     EXPECT_FLOAT_EQ(meter.fillAmount, 1.0f / static_cast<float>(row.maxUpgrade));
-    const Widget& stars = *scene->goals[0]->rankStars;
+    const Widget& stars =
+        *Node("Windows/GoalsWindow/Content/List").Children().front()->Find("Stars");
     EXPECT_GT(stars.segments, 1) << "goal rows count their ranks too";
     const Talents& talent = *scene->talents[0];
     ASSERT_TRUE(talent.rankStars);

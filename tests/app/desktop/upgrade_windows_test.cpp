@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "workshop_fixture.h"
@@ -17,6 +18,12 @@ class UpgradeWindows : public testing::WorkshopFixture {
         oak->TapObject();  // unlocks the first object
     }
     Widget& Row(const WorkerUpgrades& row) { return *row.rowWidget; }
+    // The goals window lists the goals in the registry's order.
+    Widget& Row(const Goals& goal) {
+        const auto& goals = scene->registry.goals;
+        const auto at = std::find(goals.begin(), goals.end(), &goal) - goals.begin();
+        return *Node("Windows/GoalsWindow/Content/List").Children()[static_cast<size_t>(at)];
+    }
 
     CraftedObject* oak = nullptr;
 };
@@ -92,15 +99,19 @@ TEST_F(UpgradeWindows, ACompletedGoalPaysItsRewardAndMovesToTheNextRank) {
     goal.totalCounted = goal.activateQuantity;
     scene->mainMenu.isWindowAnimationsEnabled = false;
     Click("SideMenu/Goals");
-    ASSERT_TRUE(goal.activateButton->active);
-    EXPECT_EQ(goal.coinRewardText->text, "+1");
+    screen->Refresh();
+    Widget& complete = *Row(goal).Find("Buy");
+    const Widget& reward = *Row(goal).Find("RewardFrame/Reward");
+    ASSERT_TRUE(complete.active);
+    EXPECT_EQ(reward.text, "+1");
     const int coins = scene->currencies.coins;
-    goal.activateButton->onClick();
+    complete.onClick();
+    screen->Refresh();
     EXPECT_EQ(goal.goalRank, 1);
     EXPECT_EQ(scene->currencies.coins, coins + 1);
-    EXPECT_EQ(goal.coinRewardText->text, "+2");
-    EXPECT_FALSE(goal.activateButton->active);
-    EXPECT_FLOAT_EQ(goal.rankStars->fillAmount, 0.2f);
+    EXPECT_EQ(reward.text, "+2");
+    EXPECT_FALSE(complete.active);
+    EXPECT_FLOAT_EQ(Row(goal).Find("Stars")->fillAmount, 0.2f);
 }
 
 TEST_F(UpgradeWindows, BulkHireWaitsForItsLevel) {
@@ -149,7 +160,6 @@ TEST_F(UpgradeWindows, TheScreenUnbindsEveryRowItBuilt) {
         EXPECT_EQ(row->rowWidget, nullptr);
         EXPECT_EQ(row->window, nullptr);
     }
-    for (const Goals* goal : scene->registry.goals) EXPECT_EQ(goal->activateButton, nullptr);
     EXPECT_EQ(scene->upgradeManager.workerTabActivated, nullptr);
     EXPECT_EQ(scene->mainMenu.workersWindow, nullptr);
     oak->createdObject = 30;
