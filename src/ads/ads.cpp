@@ -6,6 +6,7 @@
 #include "core/crafted_object.h"
 #include "core/notifications.h"
 #include "core/objects_list.h"
+#include "core/saved_fields.h"
 #include "persistence/save_state.h"
 #include "platform/platform.h"
 #include "progression/exp.h"
@@ -207,33 +208,14 @@ void Ads::CheckTimers() {
 void Ads::SaveData() {
     SaveState* record = SaveRecord(context);
     if (!record || (context && context->devOverride)) return;
-    record->updateTimer = updateTimer;
-    record->upgradedAdTimer = upgradedAdTimer;
-    record->adExpMultiplierCounter = adExpMultiplierCounter;
-    record->offlineExpMultiplierCounter = offlineExpMultiplierCounter;
-    record->researchSkipCounter = researchSkipCounter;
-    record->researchTimerCooldownCounter = researchTimerCooldownCounter;
-    record->researchTimerCooldown = researchTimerCooldown;
+    SaveFields(*this, *record);
 }
-
-namespace {
-
-// A stored counter below 0 is a damaged record: it starts again from nothing.
-int Counter(int32_t stored) {
-    return std::max(0, stored);
-}
-
-}  // namespace
 
 void Ads::LoadData() {
     if (const SaveState* record = SaveRecord(context)) {
-        updateTimer = std::clamp(record->updateTimer, 0.0f, 3 * adTimer);
-        upgradedAdTimer = record->upgradedAdTimer;
-        adExpMultiplierCounter = Counter(record->adExpMultiplierCounter);
-        offlineExpMultiplierCounter = Counter(record->offlineExpMultiplierCounter);
-        researchSkipCounter = Counter(record->researchSkipCounter);
-        researchTimerCooldownCounter = Counter(record->researchTimerCooldownCounter);
-        researchTimerCooldown = std::clamp(record->researchTimerCooldown, 0.0f, kSkipWindowSeconds);
+        LoadFields(*this, *record);
+        // The cap follows the campaign's ad length, which no description knows.
+        updateTimer = std::min(updateTimer, 3 * adTimer);
     }
     CheckAdBonus();
     OnStart();
@@ -241,17 +223,8 @@ void Ads::LoadData() {
 
 void Ads::LoadPrefs() {
     if (context && context->platform) {
-        const PreferenceStore& prefs = *context->platform->preferences;
-        const std::string& scene = context->sceneName;
-        updateTimer = std::clamp(prefs.GetFloat(scene + "AdTimer"), 0.0f, 3 * adTimer);
-        upgradedAdTimer = prefs.GetFloat(scene + "UpgradedAdTimer");
-        adExpMultiplierCounter = Counter(prefs.GetInt(scene + "UpgradedAdExpMultiplier"));
-        offlineExpMultiplierCounter =
-            Counter(prefs.GetInt(scene + "UpgradedOfflineAdExpMultiplier"));
-        researchSkipCounter = Counter(prefs.GetInt(scene + "ResearchSkipCounter"));
-        researchTimerCooldownCounter = Counter(prefs.GetInt(scene + "AdCooldown"));
-        researchTimerCooldown =
-            std::clamp(prefs.GetFloat(scene + "AdCooldownTimer"), 0.0f, kSkipWindowSeconds);
+        LoadFieldPrefs(*this, *context->platform->preferences, context->sceneName);
+        updateTimer = std::min(updateTimer, 3 * adTimer);
     }
     CheckAdBonus();
     OnStart();
@@ -259,15 +232,8 @@ void Ads::LoadPrefs() {
 
 void Ads::SavePrefs() {
     if (!context || context->devOverride || !context->platform) return;
-    PreferenceStore& prefs = *context->platform->preferences;
     const std::string& scene = context->sceneName;
-    prefs.SetFloat(scene + "AdTimer", updateTimer);
-    prefs.SetFloat(scene + "UpgradedAdTimer", upgradedAdTimer);
-    prefs.SetInt(scene + "UpgradedAdExpMultiplier", adExpMultiplierCounter);
-    prefs.SetInt(scene + "UpgradedOfflineAdExpMultiplier", offlineExpMultiplierCounter);
-    prefs.SetInt(scene + "ResearchSkipCounter", researchSkipCounter);
-    prefs.SetInt(scene + "AdCooldown", researchTimerCooldownCounter);
-    prefs.SetFloat(scene + "AdCooldownTimer", researchTimerCooldown);
+    SaveFieldPrefs(*this, *context->platform->preferences, scene);
     if (updateTimer > 0 && isActive && notifications) {
         notifications->CancelNotification(Notifications::kAdBonusId);
         notifications->AdBonusNotification(scene, updateTimer);

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "ads/ads_config.h"
+#include "core/field_description.h"
+#include "persistence/save_state.h"
 #include "platform/rewarded_ads.h"
 #include "platform/widgets.h"
 
@@ -156,17 +158,25 @@ class Ads : public AdsConfig {
     static void Describe(V& v) {
         AdsConfig::Describe(v);
         v.State("isActive", &Ads::isActive);
-        v.State("updateTimer", &Ads::updateTimer, AtLeast(0));
+        using S = SaveState;
+        const FieldBound counter = Between(0, 1e6);
+        v.Saved("updateTimer", &Ads::updateTimer, AtLeast(0), Slot(&S::updateTimer, "AdTimer"));
         v.State("maxTimer", &Ads::maxTimer);
         v.State("adExpMultiplier", &Ads::adExpMultiplier);
         v.State("offlineAdExpMultiplier", &Ads::offlineAdExpMultiplier);
         v.State("researchTimerSkipAmount", &Ads::researchTimerSkipAmount);
-        v.State("researchTimerCooldown", &Ads::researchTimerCooldown, Between(0, 3600));
-        v.State("adExpMultiplierCounter", &Ads::adExpMultiplierCounter, Between(0, 1e6));
-        v.State("offlineExpMultiplierCounter", &Ads::offlineExpMultiplierCounter, Between(0, 1e6));
-        v.State("researchSkipCounter", &Ads::researchSkipCounter, Between(0, 1e6));
-        v.State("researchTimerCooldownCounter", &Ads::researchTimerCooldownCounter,
-                Between(0, 1e6));
+        v.Saved("upgradedAdTimer", &Ads::upgradedAdTimer, AtLeast(0),
+                Slot(&S::upgradedAdTimer, "UpgradedAdTimer"));
+        v.Saved("researchTimerCooldown", &Ads::researchTimerCooldown,
+                Between(0, kSkipWindowSeconds), Slot(&S::researchTimerCooldown, "AdCooldownTimer"));
+        v.Saved("adExpMultiplierCounter", &Ads::adExpMultiplierCounter, counter,
+                Slot(&S::adExpMultiplierCounter, "UpgradedAdExpMultiplier"));
+        v.Saved("offlineExpMultiplierCounter", &Ads::offlineExpMultiplierCounter, counter,
+                Slot(&S::offlineExpMultiplierCounter, "UpgradedOfflineAdExpMultiplier"));
+        v.Saved("researchSkipCounter", &Ads::researchSkipCounter, counter,
+                Slot(&S::researchSkipCounter, "ResearchSkipCounter"));
+        v.Saved("researchTimerCooldownCounter", &Ads::researchTimerCooldownCounter, counter,
+                Slot(&S::researchTimerCooldownCounter, "AdCooldown"));
         v.Reference("context", &Ads::context);
         v.Reference("exp", &Ads::exp);
         v.Reference("researchManager", &Ads::researchManager);

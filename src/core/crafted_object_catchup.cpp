@@ -4,6 +4,7 @@
 
 #include "core/campaign_context.h"
 #include "core/crafted_object.h"
+#include "core/saved_fields.h"
 #include "persistence/manager/save_manager.h"
 #include "platform/platform.h"
 #include "progression/exp.h"
@@ -19,7 +20,7 @@ float RoundToTenths(float value) {
 }  // namespace
 
 float CraftedObject::SavedProgress(bool hasSave) const {
-    if (!hasSave) return platform->preferences->GetFloat(node + "Timer");
+    if (!hasSave) return ReadPref<float>(*platform->preferences, node + "Timer", AtLeast(0));
     if (!context || !context->saveManager) return 0;
     const SaveArray<float>& timers = context->saveManager->state.objectTimers;
     const auto index = static_cast<size_t>(childPosition);

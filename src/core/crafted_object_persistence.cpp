@@ -4,6 +4,7 @@
 
 #include "core/campaign_context.h"
 #include "core/crafted_object.h"
+#include "core/saved_fields.h"
 #include "persistence/save_state.h"
 #include "platform/platform.h"
 #include "quests/quest_manager.h"
@@ -142,37 +143,46 @@ void CraftedObject::GetPrefs() {
 void CraftedObject::GetQuantityPrefs() {
     const PreferenceStore& prefs = *platform->preferences;
     if (!prefs.HasKey(node + "Quantity")) return;
-    createdObject = prefs.GetFloat(node + "Quantity");
+    createdObject = ReadPref<float>(prefs, node + "Quantity", AtLeast(0));
     isActive = true;
     if (icon) icon->color = Color::White();
 }
 
 void CraftedObject::GetTotalPrefs() {
     const PreferenceStore& prefs = *platform->preferences;
-    totalExp = prefs.GetFloat(node + "TotalExp");
-    totalCrafted = prefs.GetFloat(node + "TotalCrafted");
-    totalCraftCycles = prefs.GetFloat(node + "TotalCraftCycles");
-    totalTimeSkipped = prefs.GetFloat(node + "TotalTimeSkipped");
-    totalLuckyCrafts = prefs.GetFloat(node + "TotalLuckyCrafts");
-    totalTaps = prefs.GetInt(node + "TotalTaps");
-    totalLucky = prefs.GetInt(node + "TotalLucky");
+    // Lifetime totals load as stored however large, as from the record; only a value play
+    // cannot go on from is dropped.
+    const auto total = [&](const char* suffix) { return ReadPref<float>(prefs, node + suffix); };
+    const auto count = [&](const char* suffix) {
+        return ReadPref<int32_t>(prefs, node + suffix, AtLeast(0));
+    };
+    totalExp = total("TotalExp");
+    totalCrafted = total("TotalCrafted");
+    totalCraftCycles = total("TotalCraftCycles");
+    totalTimeSkipped = total("TotalTimeSkipped");
+    totalLuckyCrafts = total("TotalLuckyCrafts");
+    totalTaps = count("TotalTaps");
+    totalLucky = count("TotalLucky");
     if (isConsumable) {
-        totalConsumed = prefs.GetFloat(node + "TotalConsumed");
+        totalConsumed = total("TotalConsumed");
     } else {
-        totalContributions = prefs.GetFloat(node + "TotalContributions");
+        totalContributions = total("TotalContributions");
     }
 }
 
 void CraftedObject::GetPremiumPrefs() {
     const PreferenceStore& prefs = *platform->preferences;
     const std::string scene = context ? context->sceneName : std::string();
-    researchRank = prefs.GetInt(node + "Research");
-    discoveryRank = prefs.GetInt(node + "Discovery");
-    scrapyardStashPercent = prefs.GetInt(scene + "Scrapyard0");
-    scrapyardContributionValuePercent = prefs.GetInt(scene + "Scrapyard1");
-    stashUpgrade = prefs.GetInt(tierType + scene + "Stash");
-    trinketUpgrade = prefs.GetInt(tierType + scene + "Trinket");
-    charmUpgrade = prefs.GetInt(tierType + scene + "Charm");
+    const auto rank = [&](const std::string& key) {
+        return ReadPref<int32_t>(prefs, key, AtLeast(0));
+    };
+    researchRank = rank(node + "Research");
+    discoveryRank = rank(node + "Discovery");
+    scrapyardStashPercent = rank(scene + "Scrapyard0");
+    scrapyardContributionValuePercent = rank(scene + "Scrapyard1");
+    stashUpgrade = rank(tierType + scene + "Stash");
+    trinketUpgrade = rank(tierType + scene + "Trinket");
+    charmUpgrade = rank(tierType + scene + "Charm");
 }
 
 }  // namespace sawdust

@@ -36,7 +36,8 @@ constexpr FieldBound Between(double min, double max) {
 }
 
 // Where a saved state field is kept: its member of the save record and its key in the older
-// per-key preferences, after the scene's name ("TotalTalents" is "WoodworkingTotalTalents").
+// per-key preferences, after the scene's name ("TotalTalents" is "WoodworkingTotalTalents"), or
+// null where that layout kept none.
 template <typename R>
 struct SaveSlot {
     R SaveState::*record;

@@ -6,7 +6,8 @@
 namespace sawdust {
 
 void Notifications::OnStart(const PreferenceStore& preferences) {
-    disableNotifications = preferences.GetInt("DisableNotifications") != 0;
+    // The switch as the settings keep it, an older "DisableNotifications" already carried into it.
+    disableNotifications = preferences.GetInt("Notifications") != 1;
 }
 
 void Notifications::AdBonusNotification(const std::string& scene, float timer) {

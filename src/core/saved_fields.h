@@ -6,11 +6,13 @@
 // SaveData and LoadData.
 
 #include <cmath>
+#include <sstream>
 #include <string>
 #include <type_traits>
 
 #include "core/field_description.h"
 #include "persistence/save_state.h"
+#include "platform/diagnostics.h"
 #include "platform/preferences.h"
 
 namespace sawdust {
@@ -29,7 +31,20 @@ V Bounded(V value, FieldBound bound) {
     return value;
 }
 
-// Calls `op(field, bound, slot)` for each saved field of `object`.
+// `value` within `bound`; a value that had to change is logged with where it came from, since
+// only a damaged or hand-edited store holds one.
+template <typename V>
+V Checked(V value, FieldBound bound, const std::string& from) {
+    const V within = Bounded(value, bound);
+    if (!(within == value)) {
+        std::ostringstream line;
+        line << from << " = " << +value << " out of range, " << +within << " taken";
+        LogDiagnostic(line.str());
+    }
+    return within;
+}
+
+// Calls `op(key, field, bound, slot)` for each saved field of `object`.
 template <typename T, typename Op>
 struct Visitor {
     T& object;
@@ -44,8 +59,8 @@ struct Visitor {
     template <typename M>
     void Reference(const char*, M) {}
     template <typename M, typename R>
-    void Saved(const char*, M member, FieldBound bound, SaveSlot<R> slot) {
-        op(object.*member, bound, slot);
+    void Saved(const char* key, M member, FieldBound bound, SaveSlot<R> slot) {
+        op(key, object.*member, bound, slot);
     }
 };
 
@@ -59,7 +74,7 @@ void Walk(T& object, Op op) {
 
 template <typename T>
 void SaveFields(const T& object, SaveState& record) {
-    saved_fields::Walk(object, [&record](const auto& field, FieldBound, auto slot) {
+    saved_fields::Walk(object, [&record](const char*, const auto& field, FieldBound, auto slot) {
         using R = std::remove_cvref_t<decltype(record.*slot.record)>;
         record.*slot.record = static_cast<R>(field);
     });
@@ -67,22 +82,49 @@ void SaveFields(const T& object, SaveState& record) {
 
 template <typename T>
 void LoadFields(T& object, const SaveState& record) {
-    saved_fields::Walk(object, [&record](auto& field, FieldBound bound, auto slot) {
+    saved_fields::Walk(object,
+                       [&record](const char* key, auto& field, FieldBound bound, auto slot) {
+                           using V = std::remove_cvref_t<decltype(field)>;
+                           field = saved_fields::Checked(static_cast<V>(record.*slot.record), bound,
+                                                         std::string("save record: ") + key);
+                       });
+}
+
+// A number of the older per-key layout within `bound`; a stored value out of it (a damaged or
+// hand-edited store) is logged. An absent key reads as 0, as the store answers it, brought within
+// the bound without a word.
+template <typename V>
+V ReadPref(const PreferenceStore& prefs, const std::string& key, FieldBound bound = {}) {
+    V stored{};
+    if constexpr (std::is_integral_v<V>) {
+        stored = static_cast<V>(prefs.GetInt(key));
+    } else {
+        static_assert(std::is_floating_point_v<V>, "a preference holds a number");
+        stored = static_cast<V>(prefs.GetFloat(key));
+    }
+    return prefs.HasKey(key) ? saved_fields::Checked(stored, bound, "preference " + key)
+                             : saved_fields::Bounded(stored, bound);
+}
+
+// Each key is the scene's name and the field's key there.
+template <typename T>
+void LoadFieldPrefs(T& object, const PreferenceStore& prefs, const std::string& scene) {
+    saved_fields::Walk(object, [&](const char*, auto& field, FieldBound bound, auto slot) {
         using V = std::remove_cvref_t<decltype(field)>;
-        field = saved_fields::Bounded(static_cast<V>(record.*slot.record), bound);
+        if (slot.prefKey) field = ReadPref<V>(prefs, scene + slot.prefKey, bound);
     });
 }
 
+// Writes the fields under the same keys, for the few values the older layout still keeps.
 template <typename T>
-void LoadFieldPrefs(T& object, const PreferenceStore& prefs, const std::string& scene) {
-    saved_fields::Walk(object, [&](auto& field, FieldBound bound, auto slot) {
+void SaveFieldPrefs(const T& object, PreferenceStore& prefs, const std::string& scene) {
+    saved_fields::Walk(object, [&](const char*, const auto& field, FieldBound, auto slot) {
         using V = std::remove_cvref_t<decltype(field)>;
-        const std::string key = scene + slot.prefKey;
+        if (!slot.prefKey) return;
         if constexpr (std::is_integral_v<V>) {
-            field = saved_fields::Bounded(static_cast<V>(prefs.GetInt(key)), bound);
+            prefs.SetInt(scene + slot.prefKey, static_cast<int32_t>(field));
         } else {
-            static_assert(std::is_floating_point_v<V>, "a preference holds a number");
-            field = saved_fields::Bounded(static_cast<V>(prefs.GetFloat(key)), bound);
+            prefs.SetFloat(scene + slot.prefKey, static_cast<float>(field));
         }
     });
 }

@@ -3,7 +3,6 @@
 #include <sqlite3.h>
 
 #include <bit>
-#include <iostream>
 #include <limits>
 #include <memory>
 #include <system_error>
@@ -70,11 +69,7 @@ struct SqlitePreferenceStore::OpenFailure {
 
 SqlitePreferenceStore::SqlitePreferenceStore(DataFolder folder, const Clock& clock,
                                              std::string fileName, PlatformLog log)
-    : folder_(std::move(folder)),
-      clock_(&clock),
-      fileName_(std::move(fileName)),
-      log_(std::move(log)) {
-    if (!log_) log_ = [](const std::string& line) { std::cerr << line << '\n'; };
+    : CachedPreferenceStore(std::move(folder), clock, std::move(fileName), std::move(log)) {
     Open();
 }
 
@@ -95,7 +90,7 @@ void SqlitePreferenceStore::Open() {
     if (TryOpen(path.string(), failure)) return;
     // Moved while still open: closing the connection would delete the -wal and -shm files.
     const bool moveAside = failure.damaged && folder_.Exists(fileName_);
-    if (moveAside) MoveAside(failure.reason);
+    if (moveAside) MoveDamagedAside(failure.reason);
     Close();
     if (moveAside) {
         if (TryOpen(path.string(), failure)) return;
@@ -207,12 +202,9 @@ void SqlitePreferenceStore::Close() {
     db_ = nullptr;
 }
 
-void SqlitePreferenceStore::MoveAside(const std::string& reason) {
-    const std::string aside = folder_.AsideName(fileName_, *clock_);
-    if (const FileStatus moved = folder_.Rename(fileName_, aside); !moved.ok()) {
-        log_("preferences: " + reason + "; cannot move it aside: " + moved.message);
-        return;
-    }
+void SqlitePreferenceStore::MoveDamagedAside(const std::string& reason) {
+    const std::string aside = MoveAside(reason);
+    if (aside.empty()) return;
     // The journal files follow under matching names, so the set still opens as one database.
     for (const char* suffix : {"-wal", "-shm"}) {
         const FileStatus moved = folder_.Rename(fileName_ + suffix, aside + suffix);
@@ -221,37 +213,16 @@ void SqlitePreferenceStore::MoveAside(const std::string& reason) {
     log_("preferences: " + reason + "; moved it aside as " + aside + " and started afresh");
 }
 
-void SqlitePreferenceStore::SetInt(const std::string& key, int32_t value) {
-    cache_.SetInt(key, value);
-    Changed(key);
-}
-
-void SqlitePreferenceStore::SetFloat(const std::string& key, float value) {
-    cache_.SetFloat(key, value);
-    Changed(key);
-}
-
-void SqlitePreferenceStore::SetString(const std::string& key, const std::string& value) {
-    cache_.SetString(key, value);
-    Changed(key);
-}
-
-void SqlitePreferenceStore::DeleteKey(const std::string& key) {
-    cache_.DeleteKey(key);
-    Changed(key);
-}
-
-void SqlitePreferenceStore::DeleteAll() {
-    cache_.DeleteAll();
-    if (!db_) return;
-    unsaved_.clear();
-    unsavedEraseAll_ = true;
-    Flush();
-}
-
 void SqlitePreferenceStore::Changed(const std::string& key) {
     if (!db_) return;
     unsaved_.insert(key);
+    Flush();
+}
+
+void SqlitePreferenceStore::ChangedAll() {
+    if (!db_) return;
+    unsaved_.clear();
+    unsavedEraseAll_ = true;
     Flush();
 }
 

@@ -6,6 +6,7 @@
 #include "core/campaign_context.h"
 #include "core/objects_list.h"
 #include "core/saturating.h"
+#include "core/saved_fields.h"
 #include "persistence/save_state.h"
 #include "platform/platform.h"
 #include "progression/exp.h"
@@ -116,7 +117,7 @@ void Currencies::SaveData() {
 void Currencies::WriteRecord() {
     if (SaveState* record = SaveRecord(context)) {
         record->coins = coins;
-        record->diamonds = diamonds;
+        SaveFields(*this, *record);
     }
 }
 
@@ -134,7 +135,7 @@ void Currencies::LoadData() {
         coins = prefs.GetInt(kCoinsKey);
         record->coins = coins;
     }
-    diamonds = record->diamonds;
+    LoadFields(*this, *record);
     loaded_ = true;
 }
 
@@ -142,7 +143,7 @@ void Currencies::LoadPrefs() {
     const Platform* platform = PlatformOf(context);
     if (!platform) return;
     coins = platform->preferences->GetInt(kCoinsKey);
-    diamonds = platform->preferences->GetInt(context->sceneName + "UnusedDiamonds");
+    LoadFieldPrefs(*this, *platform->preferences, context->sceneName);
     loaded_ = true;
     // The labels read the record's balance, which must not wipe what was just loaded.
     WriteRecord();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/field_description.h"
+#include "persistence/save_state.h"
 
 namespace sawdust {
 
@@ -61,7 +62,7 @@ class Currencies {
     static void Describe(V& v) {
         using C = Currencies;
         v.State("coins", &C::coins, AtLeast(0));
-        v.State("diamonds", &C::diamonds, AtLeast(0));
+        v.Saved("diamonds", &C::diamonds, AtLeast(0), Slot(&SaveState::diamonds, "UnusedDiamonds"));
         v.State("checkedShopNotification", &C::checkedShopNotification);
         v.Reference("context", &C::context);
         v.Reference("objects", &C::objects);

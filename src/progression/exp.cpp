@@ -245,9 +245,10 @@ void Exp::LoadPrefs() {
     const PreferenceStore& prefs = *platform->preferences;
     const std::string& scene = context->sceneName;
     LoadFieldPrefs(*this, prefs, scene);
-    maxExp = prefs.GetFloat(scene + "MaxExp");
-    playerLevel = prefs.GetInt(scene + "Level");
-    maxLevelAchieved = prefs.GetInt(scene + "MaxLevel");
+    maxExp = ReadPref<float>(prefs, scene + "MaxExp", AtLeast(0));
+    const FieldBound level = Between(0, maxPlayerLevel);
+    playerLevel = ReadPref<int>(prefs, scene + "Level", level);
+    maxLevelAchieved = ReadPref<int>(prefs, scene + "MaxLevel", level);
     previousMaxLevelAchieved = maxLevelAchieved;
     if (maxExp == 0) {
         // A new game.

@@ -2,6 +2,7 @@
 #include "progression/goals.h"
 
 #include "core/campaign_context.h"
+#include "core/saved_fields.h"
 #include "platform/platform.h"
 #include "progression/currencies.h"
 #include "progression/exp.h"
@@ -100,14 +101,15 @@ void Goals::LoadPrefs() {
     const Platform* platform = context ? context->platform : nullptr;
     if (platform) {
         PreferenceStore& prefs = *platform->preferences;
+        const FieldBound rank = Between(0, std::max(maxRank, 0));
         if (!oldName.empty() && prefs.HasKey(oldName)) {
-            goalRank = prefs.GetInt(oldName);
-            totalCounted = prefs.GetFloat(oldName + "Total");
+            goalRank = ReadPref<int>(prefs, oldName, rank);
+            totalCounted = ReadPref<float>(prefs, oldName + "Total", AtLeast(0));
             prefs.DeleteKey(oldName);
             prefs.DeleteKey(oldName + "Total");
         } else if (!node.empty() && prefs.HasKey(node)) {
-            goalRank = prefs.GetInt(node);
-            totalCounted = prefs.GetFloat(node + "Total");
+            goalRank = ReadPref<int>(prefs, node, rank);
+            totalCounted = ReadPref<float>(prefs, node + "Total", AtLeast(0));
         }
     }
     StartRefresh();

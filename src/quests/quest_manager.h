@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "core/field_description.h"
 #include "core/kinds.h"
+#include "persistence/save_state.h"
 #include "quests/quest_config.h"
 #include "quests/quests.h"
 
@@ -86,7 +88,8 @@ class QuestManager : public QuestBoardConfig {
     static void Describe(V& v) {
         using Q = QuestManager;
         QuestBoardConfig::Describe(v);
-        v.State("completedQuests", &Q::completedQuests, AtLeast(0));
+        v.Saved("completedQuests", &Q::completedQuests, AtLeast(0),
+                Slot(&SaveState::completedQuests, "CompletedQuests"));
         v.State("lastQuestCompleted", &Q::lastQuestCompleted);
         v.State("rerolledQuestQuality", &Q::rerolledQuestQuality);
         v.State("d_QuestObjectiveTalent", &Q::d_QuestObjectiveTalent, AtLeast(0));

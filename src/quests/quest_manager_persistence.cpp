@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "core/campaign_context.h"
+#include "core/saved_fields.h"
 #include "persistence/save_state.h"
 #include "platform/diagnostics.h"
 #include "platform/platform.h"
@@ -33,8 +34,8 @@ bool QuestManager::LoadSlotFromPrefs(Quests& slot) {
     if (!prefs || !prefs->HasKey(name + "Active")) return false;
     slot.questType = prefs->GetString(name + "QuestType");
     slot.questRarity = prefs->GetString(name + "QuestRarity");
-    slot.questProgress = prefs->GetFloat(name + "QuestProgress");
-    slot.questObjective = prefs->GetInt(name + "QuestObjective");
+    slot.questProgress = ReadPref<float>(*prefs, name + "QuestProgress", AtLeast(0));
+    slot.questObjective = ReadPref<int32_t>(*prefs, name + "QuestObjective", AtLeast(0));
     slot.isActive = true;
     if (slot.LoadQuestInfo() && slot.questObjective > 0) return true;
     LogDiagnostic("quests: " + name + " holds no quest the game knows; a new one is drawn");
@@ -113,7 +114,7 @@ void QuestManager::SaveData() {
     if (!context || context->devOverride) return;
     SaveState* record = SaveRecord(context);
     if (!record) return;
-    record->completedQuests = completedQuests;
+    SaveFields(*this, *record);
     if (BestLevel() < requiredLevel) return;
     record->questIsActive = std::vector<bool>(kSlots, false);
     record->questType = std::vector<std::optional<std::string>>(kSlots);
@@ -129,14 +130,13 @@ void QuestManager::SaveData() {
 
 void QuestManager::LoadData() {
     CheckForTalents();
-    if (const SaveState* record = SaveRecord(context)) completedQuests = record->completedQuests;
+    if (const SaveState* record = SaveRecord(context)) LoadFields(*this, *record);
 }
 
 void QuestManager::LoadPrefs() {
     CheckForTalents();
-    if (platform && platform->preferences) {
-        completedQuests = platform->preferences->GetInt(SceneName() + "CompletedQuests");
-    }
+    if (platform && platform->preferences)
+        LoadFieldPrefs(*this, *platform->preferences, SceneName());
     if (BestLevel() >= requiredLevel) InitiateQuests();
     SaveData();
 }

@@ -6,6 +6,7 @@
 #include "core/campaign_context.h"
 #include "core/crafted_object.h"
 #include "core/objects_list.h"
+#include "core/saved_fields.h"
 #include "platform/platform.h"
 #include "progression/currencies.h"
 #include "progression/game_save.h"
@@ -164,7 +165,8 @@ void ResearchUpgrades::LoadPrefs() {
     if (platform && affectedObject) {
         const char* suffix = isDiscovery ? "Discovery" : "Research";
         // Older versions could store a negative rank.
-        researchRank = std::max(0, platform->preferences->GetInt(affectedObject->node + suffix));
+        researchRank =
+            ReadPref<int>(*platform->preferences, affectedObject->node + suffix, AtLeast(0));
     }
     SetRank(researchRank);
 }

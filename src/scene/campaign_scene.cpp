@@ -85,6 +85,8 @@ void CampaignScene::BuildManagers() {
     mainMenu.ads = &ads;
     mainMenu.boosts = &boosts;
     boosts.context = &context;
+    character.context = &context;
+    tutorial.context = &context;
     mainMenu.statistics = &statistics;
     objectManager.objects = &registry;
     objectManager.context = &context;

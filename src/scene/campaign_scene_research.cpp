@@ -1,6 +1,8 @@
 // The research and discovery rows of each object and the research manager's references.
 #include "scene/campaign_scene.h"
 
+#include "core/settings_keys.h"
+
 namespace sawdust {
 
 void CampaignScene::WireResearch() {
@@ -11,6 +13,8 @@ void CampaignScene::WireResearch() {
     researchManager.currencies = &currencies;
     researchManager.upgradeManager = &upgradeManager;
     notifications.service = platform_.notifications;
+    // The device's settings are settled before the first of them is read.
+    CheckSettingsKeys(*platform_.preferences);
     notifications.OnStart(*platform_.preferences);
 }
 

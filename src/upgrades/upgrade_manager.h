@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/field_description.h"
+#include "persistence/save_state.h"
 
 namespace sawdust {
 
@@ -241,9 +242,11 @@ class UpgradeManager {
         v.State("researchUpgradesAvailable", &U::researchUpgradesAvailable, count);
         v.State("discoveryUpgradesAvailable", &U::discoveryUpgradesAvailable, count);
         v.State("timeHoldingButton", &U::timeHoldingButton, count);
-        v.State("questCompleterTimer", &U::questCompleterTimer,
-                Between(0, kQuestCompleterCooldown));
-        v.State("diamondMineTimer", &U::diamondMineTimer, Between(0, kDiamondMineCooldown));
+        // The older layout kept neither timer.
+        v.Saved("questCompleterTimer", &U::questCompleterTimer, Between(0, kQuestCompleterCooldown),
+                Slot(&SaveState::questCompleterTimer, nullptr));
+        v.Saved("diamondMineTimer", &U::diamondMineTimer, Between(0, kDiamondMineCooldown),
+                Slot(&SaveState::diamondMineTimer, nullptr));
         v.State("isQuestCompleterActive", &U::isQuestCompleterActive);
         v.State("isDiamondMineActive", &U::isDiamondMineActive);
         v.State("upgradeType", &U::upgradeType);

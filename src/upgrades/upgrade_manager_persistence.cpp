@@ -4,6 +4,7 @@
 
 #include "core/campaign_context.h"
 #include "core/objects_list.h"
+#include "core/saved_fields.h"
 #include "persistence/save_state.h"
 #include "platform/diagnostics.h"
 #include "platform/platform.h"
@@ -131,8 +132,7 @@ void UpgradeManager::SaveData() {
         record->trinketUpgrades = shop[1]->upgradeCounter;
         record->charmUpgrades = shop[2]->upgradeCounter;
     }
-    record->questCompleterTimer = questCompleterTimer;
-    record->diamondMineTimer = diamondMineTimer;
+    SaveFields(*this, *record);
     if (researchManager) researchManager->SaveData();
 }
 
@@ -185,15 +185,14 @@ void UpgradeManager::LoadData() {
             LoadedRank(record->trinketUpgrades, kMaxUncappedRank, "trinketUpgrades", 0));
         shop[2]->SetRank(LoadedRank(record->charmUpgrades, kMaxUncappedRank, "charmUpgrades", 0));
     }
+    LoadFields(*this, *record);
     const auto flag = [&](size_t i) { return i < flags->size() && (*flags)[i]; };
     if (flag(3)) UnlockEquipment();
     if (flag(4)) {
-        questCompleterTimer = record->questCompleterTimer;
         UnlockQuestCompleter();
         CheckQuestCompleterTimer();
     }
     if (flag(5)) {
-        diamondMineTimer = record->diamondMineTimer;
         UnlockDiamondMine();
         CheckDiamondMineTimer();
     }

@@ -1,8 +1,11 @@
 #include "upgrades/upgrade_row.h"
 
+#include <algorithm>
+
 #include "core/campaign_context.h"
 #include "core/crafted_object.h"
 #include "core/number_format.h"
+#include "core/saved_fields.h"
 #include "platform/platform.h"
 #include "platform/widgets.h"
 #include "progression/goals.h"
@@ -84,7 +87,9 @@ int UpgradeRow::TalentRank(const Talents* talent) {
 
 int UpgradeRow::LegacyRank(const std::string& key) const {
     const Platform* platform = context ? context->platform : nullptr;
-    return platform ? platform->preferences->GetInt(key) : 0;
+    return platform
+               ? ReadPref<int>(*platform->preferences, key, Between(0, std::max(maxUpgrade, 0)))
+               : 0;
 }
 
 void UpgradeRow::RefreshUpgradeManager() {

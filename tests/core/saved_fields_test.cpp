@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "core/saved_fields.h"
 
@@ -74,6 +76,29 @@ TEST(SavedFields, PreferencesAreReadUnderTheScenesKeysWithinTheBounds) {
     EXPECT_FLOAT_EQ(loaded.timer, 30);
     EXPECT_EQ(loaded.scrap, 0);  // missing: nothing
     EXPECT_EQ(loaded.unsaved, 1);
+}
+
+// A value out of its bound comes only from a damaged or edited store: it is said where it came
+// from, while a key that is simply absent is a new game and says nothing.
+TEST(SavedFields, OnlyValuesThatWereStoredOutOfRangeAreLogged) {
+    std::vector<std::string> log;
+    SetDiagnosticSink([&](const std::string& line) { log.push_back(line); });
+    MemoryPreferenceStore prefs;
+    prefs.SetInt("WoodworkingRank", -5);
+    prefs.SetFloat("WoodworkingTimer", std::nanf(""));
+    Sample fromPrefs;
+    LoadFieldPrefs(fromPrefs, prefs, "Woodworking");
+    SaveState record;
+    record.storehouseRank = 21;
+    Sample fromRecord;
+    LoadFields(fromRecord, record);
+    SetDiagnosticSink({});
+    EXPECT_EQ(fromPrefs.rank, 0);
+    EXPECT_FLOAT_EQ(fromPrefs.timer, 0);
+    ASSERT_EQ(log.size(), 3u) << "nothing for the absent WoodworkingScrap";
+    EXPECT_EQ(log[0], "preference WoodworkingRank = -5 out of range, 0 taken");
+    EXPECT_EQ(log[1], "preference WoodworkingTimer = nan out of range, 0 taken");
+    EXPECT_EQ(log[2], "save record: rank = 21 out of range, 20 taken");
 }
 
 }  // namespace

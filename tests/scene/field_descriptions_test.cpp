@@ -86,6 +86,8 @@ TEST(FieldDescriptions, EveryReferenceIsWiredAfterEachCampaignIsBuilt) {
         }
         EXPECT_EQ(Joined(Unwired(scene.ads)), "") << file;
         EXPECT_EQ(Joined(Unwired(scene.boosts)), "") << file;
+        EXPECT_EQ(Joined(Unwired(scene.character)), "") << file;
+        EXPECT_EQ(Joined(Unwired(scene.tutorial)), "") << file;
         for (const auto* rows :
              {&scene.registry.researchUpgrades, &scene.registry.discoveryUpgrades}) {
             for (const ResearchUpgrades* row : *rows) {

@@ -2,8 +2,6 @@
 
 #include <climits>
 #include <cmath>
-#include <cstring>
-#include <iostream>
 #include <limits>
 #include <nlohmann/json.hpp>
 
@@ -59,18 +57,10 @@ bool Put(MemoryPreferenceStore& store, const std::string& key, const json& entry
     return true;
 }
 
-// Bit for bit for floats, so NaN counts as unchanged and -0 as a change.
-template <typename T>
-bool Same(const T& a, const T& b) {
-    if constexpr (std::is_same_v<T, float>) return std::memcmp(&a, &b, sizeof a) == 0;
-    return a == b;
-}
-
 }  // namespace
 
 FilePreferenceStore::FilePreferenceStore(DataFolder folder, const Clock& clock, Log log)
-    : folder_(std::move(folder)), clock_(&clock), log_(std::move(log)) {
-    if (!log_) log_ = [](const std::string& line) { std::cerr << line << "\n"; };
+    : CachedPreferenceStore(std::move(folder), clock, kFileName, std::move(log)) {
     Load();
 }
 
@@ -100,10 +90,10 @@ void FilePreferenceStore::Load() {
         cache_ = std::move(loaded);
         return;
     }
-    const std::string aside = folder_.AsideName(kFileName, *clock_);
-    const FileStatus moved = folder_.Rename(kFileName, aside);
-    log_("preferences: " + std::string(kFileName) + " is damaged; " +
-         (moved.ok() ? "moved aside as " + aside : "cannot move it aside: " + moved.message));
+    const std::string reason = std::string(kFileName) + " is damaged";
+    if (const std::string aside = MoveAside(reason); !aside.empty()) {
+        log_("preferences: " + reason + "; moved aside as " + aside);
+    }
 }
 
 void FilePreferenceStore::Write() {
@@ -116,41 +106,6 @@ void FilePreferenceStore::Write() {
     if (!status.ok() && written_) log_("preferences: " + status.message);
     written_ = status.ok();
     lastWriteError_ = status.message;
-}
-
-template <typename T>
-void FilePreferenceStore::Set(const std::string& key, const T& value) {
-    // Games set the same value often; only a change costs a write.
-    const auto it = cache_.Values().find(key);
-    if (written_ && it != cache_.Values().end()) {
-        const T* old = std::get_if<T>(&it->second);
-        if (old && Same(*old, value)) return;
-    }
-    if constexpr (std::is_same_v<T, int32_t>) cache_.SetInt(key, value);
-    if constexpr (std::is_same_v<T, float>) cache_.SetFloat(key, value);
-    if constexpr (std::is_same_v<T, std::string>) cache_.SetString(key, value);
-    Write();
-}
-
-void FilePreferenceStore::SetInt(const std::string& key, int32_t value) {
-    Set(key, value);
-}
-void FilePreferenceStore::SetFloat(const std::string& key, float value) {
-    Set(key, value);
-}
-void FilePreferenceStore::SetString(const std::string& key, const std::string& value) {
-    Set(key, value);
-}
-
-void FilePreferenceStore::DeleteKey(const std::string& key) {
-    if (!cache_.HasKey(key)) return;
-    cache_.DeleteKey(key);
-    Write();
-}
-
-void FilePreferenceStore::DeleteAll() {
-    cache_.DeleteAll();
-    Write();
 }
 
 }  // namespace sawdust::web

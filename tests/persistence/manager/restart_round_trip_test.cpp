@@ -1,22 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "persistence/manager/played_workshop.h"
 #include "persistence/manager/save_manager.h"
 #include "platform/temp_folder.h"
 #include "scene/campaign_scene.h"
 
 namespace sawdust::testing {
 namespace {
-
-// Names of the members that differ, compared as values (floats bit for bit through ==).
-std::vector<std::string> Differences(const SaveState& a, const SaveState& b) {
-    std::vector<std::string> names;
-    for (const SaveMember& member : SaveMembers()) {
-        const bool same =
-            std::visit([&](auto pointer) { return a.*pointer == b.*pointer; }, member.pointer);
-        if (!same) names.emplace_back(member.name);
-    }
-    return names;
-}
 
 TEST(RestartRoundTrip, EveryMemberSurvivesASaveAndAStartOnTheSameFolder) {
     fixtures::TempFolder root;
@@ -31,13 +21,7 @@ TEST(RestartRoundTrip, EveryMemberSurvivesASaveAndAStartOnTheSameFolder) {
         CampaignScene scene(*data.data, view, &manager);
         scene.Start();
         // Some play: hand-run and worker-run objects, ranks, goals, coins.
-        CraftedObject& oak = *scene.registry.objects[0];
-        oak.TapObject();
-        for (int i = 0; i < 300; ++i) {
-            platform.clock.Advance(0.1);
-            scene.Frame(0.1f);
-            if (!oak.isReady) oak.TapObject();
-        }
+        PlayAWhile(scene, platform);
         scene.workerRows[0]->SetRank(2);
         scene.currencies.coins = 77;
         scene.currencies.diamonds = 5;
