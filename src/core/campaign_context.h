@@ -47,6 +47,9 @@ class CampaignContext {
     void DisableTalentResetWindow() const {
         if (windows) windows->DisableTalentResetWindow();
     }
+    void ForgetOverlays() const {
+        if (windows) windows->ForgetOverlays();
+    }
 };
 
 }  // namespace sawdust

@@ -31,8 +31,6 @@ void MainMenu::Start() {
 }
 
 void MainMenu::Update(float dt) {
-    if (backKeyDown && !isTutorialOpen) BackButton();
-    backKeyDown = false;
     objectManager->UpdateObjects(dt);
     ads->UpdateAdTimers(dt);
     researchManager->UpdateResearchTimer(dt);
@@ -91,7 +89,7 @@ void MainMenu::OnApplicationPause(bool paused) {
         researchManager->UpdateNotification();
         return;
     }
-    isTalentsOpen = isPrestigeOpen = isTalentResetOpen = isSmallWindowOpen = false;
+    context->ForgetOverlays();
     CheckTimers();
     researchManager->UpdateNotification();
     exp->CheckOfflineExp();

@@ -27,6 +27,8 @@ class WindowState {
     virtual void DisableWindows() = 0;
     virtual void DisablePrestigeWindow() = 0;
     virtual void DisableTalentResetWindow() = 0;
+    // The resumed game forgets the talent windows and the small window (their widgets stay).
+    virtual void ForgetOverlays() = 0;
 
     static constexpr size_t kMaxCoveringWindows = 8;
 

@@ -56,6 +56,7 @@ CampaignScene::~CampaignScene() {
     // A save manager that went first has already let go of the scene.
     if (context.saveManager) context.saveManager->Unbind(*this);
     platform_.scheduler->CancelAll(&mainMenu);
+    platform_.scheduler->CancelAll(&navigator);
     platform_.scheduler->CancelAll(&exp);
     storehouse.OnDestroy();
     for (const auto& object : objects) platform_.scheduler->CancelAll(object.get());
@@ -73,7 +74,14 @@ CampaignScene::~CampaignScene() {
 void CampaignScene::BuildManagers() {
     context.sceneName = sceneName_;
     context.platform = &platform_;
-    context.windows = &mainMenu;
+    context.windows = &navigator;
+    navigator.context = &context;
+    navigator.platform = &platform_;
+    navigator.objects = &registry;
+    navigator.exp = &exp;
+    navigator.currencies = &currencies;
+    navigator.upgradeManager = &upgradeManager;
+    navigator.researchManager = &researchManager;
     mainMenu.context = &context;
     mainMenu.platform = &platform_;
     mainMenu.objects = &registry;
@@ -218,6 +226,7 @@ void CampaignScene::Frame(float dt) {
     // However many saves the frame asks for, the file is written once, as it ends.
     const SaveManager::Batch saves(*context.saveManager);
     context.saveManager->Poll(dt);
+    navigator.Update();
     mainMenu.Update(dt);
     boosts.Update(dt);
     upgradeManager.UpdateHoldTimer(dt);

@@ -28,6 +28,7 @@
 #include "talents/talent_manager.h"
 #include "talents/talents.h"
 #include "ui/character.h"
+#include "ui/navigator.h"
 #include "ui/tutorial.h"
 #include "upgrades/coin_purchases.h"
 #include "upgrades/enhancements.h"
@@ -72,6 +73,7 @@ class CampaignScene {
 
     CampaignContext context;
     MainMenu mainMenu;
+    Navigator navigator;
     ObjectManager objectManager;
     Exp exp;
     Currencies currencies;

@@ -6,8 +6,8 @@
 namespace sawdust {
 
 void CampaignScene::WireStorehouse() {
-    mainMenu.storehouse = &storehouse;
-    if (sceneName_ == "Woodworking") mainMenu.tutorial = &tutorial;
+    navigator.storehouse = &storehouse;
+    if (sceneName_ == "Woodworking") navigator.tutorial = &tutorial;
     storehouse.context = &context;
     storehouse.questManager = &questManager;
     storehouse.objectManager = &objectManager;

@@ -32,8 +32,8 @@ void CampaignScene::WireTalents() {
     prestige.exp = &exp;
     // The decline control closes the offer.
     prestige.pageCounter = 0;
-    mainMenu.talentManager = &talentManager;
-    mainMenu.prestige = &prestige;
+    navigator.talentManager = &talentManager;
+    navigator.prestige = &prestige;
     // The prestige video's outcome ends in the prestige, with or without its bonus.
     ads.prestigeGame = [this] { prestige.PrestigeGame(); };
 }

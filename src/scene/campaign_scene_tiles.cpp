@@ -155,19 +155,19 @@ void CampaignScene::BuildTiles() {
                     {kTileWidth - 16, 40}, kNameColor, "Page " + std::to_string(page + 1) + " / 2");
         title->textStyle = TextStyle::Body;
     }
-    mainMenu.pages = workshop_;
+    navigator.pages = workshop_;
     // A page turn answers softly.
     const auto turn = [this] {
         if (platform_.audio) platform_.audio->PlaySound("Page");
     };
     AddPageButton(*workshop_, "PreviousPage", kLeft, sprites::kArrowLeft, [this, turn] {
         turn();
-        mainMenu.PreviousPage();
+        navigator.PreviousPage();
     });
     AddPageButton(*workshop_, "NextPage", 720 - kLeft - kPageButtonWidth, sprites::kArrowRight,
                   [this, turn] {
                       turn();
-                      mainMenu.NextPage();
+                      navigator.NextPage();
                   });
 }
 

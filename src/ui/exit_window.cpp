@@ -1,6 +1,7 @@
 #include "ui/exit_window.h"
 
 #include "core/main_menu.h"
+#include "ui/navigator.h"
 #include "platform/sprite_ids.h"
 #include "platform/widget_builders.h"
 #include "ui/window_panel.h"
@@ -18,7 +19,7 @@ Widget* AddDialogButton(Widget& parent, const char* name, float x, Color color) 
 
 }  // namespace
 
-Widget* BuildExitWindow(Widget& windows, MainMenu& mainMenu) {
+Widget* BuildExitWindow(Widget& windows, Navigator& navigator, MainMenu& mainMenu) {
     Widget* window = ui::AddWindow(windows, "ExitWindow");
     Widget* content = ui::AddPanel(*window, "Content", {0, 0}, {720, 1280});
     ui::AddImage(*content, "Background", {0, 0}, {720, 1280}, {0, 0, 0, 0});
@@ -31,9 +32,9 @@ Widget* BuildExitWindow(Widget& windows, MainMenu& mainMenu) {
         ->textStyle = TextStyle::Title;
     ui::AddText(*content, "Message", {110, 560}, {500, 90}, Color::White(),
                 "Your workshop keeps\nworking while you are away.");
-    ui::AddCloseButton(*content, {560, 462}, [&mainMenu] { mainMenu.CloseAsBack(WindowId::Main); });
-    AddDialogButton(*content, "Stay", 110, Color::FromBytes(60, 130, 70))->onClick = [&mainMenu] {
-        mainMenu.DisableWindows();
+    ui::AddCloseButton(*content, {560, 462}, [&navigator] { navigator.CloseAsBack(WindowId::Main); });
+    AddDialogButton(*content, "Stay", 110, Color::FromBytes(60, 130, 70))->onClick = [&navigator] {
+        navigator.DisableWindows();
     };
     AddDialogButton(*content, "Leave", 380, Color::FromBytes(150, 60, 50))->onClick = [&mainMenu] {
         mainMenu.ExitGame();

@@ -5,9 +5,10 @@
 namespace sawdust {
 
 class MainMenu;
+class Navigator;
 
 // The prompt the back key opens over an uncovered workshop: stay, or leave the game.
 // Returns the window, placed hidden under `windows`.
-Widget* BuildExitWindow(Widget& windows, MainMenu& mainMenu);
+Widget* BuildExitWindow(Widget& windows, Navigator& navigator, MainMenu& mainMenu);
 
 }  // namespace sawdust

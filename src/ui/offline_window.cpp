@@ -1,7 +1,6 @@
 #include "ui/offline_window.h"
 
 #include "ads/ads.h"
-#include "core/main_menu.h"
 #include "platform/platform.h"
 #include "platform/sprite_ids.h"
 #include "platform/widget_builders.h"

@@ -1,6 +1,6 @@
 #include "ui/quests_window.h"
 
-#include "core/main_menu.h"
+#include "ui/navigator.h"
 #include "platform/sprite_ids.h"
 #include "platform/widget_builders.h"
 #include "quests/quest_manager.h"
@@ -64,7 +64,7 @@ std::unique_ptr<Widget> SlotTemplate() {
 QuestsWindow::QuestsWindow(const ScreenScene& scene, WidgetTree& tree, Widget& windows,
                            Widget& buttons)
     : scene_(scene), tree_(tree) {
-    window_ = std::make_unique<UpgradeWindow>(windows, "QuestsWindow", "Quests", scene.mainMenu);
+    window_ = std::make_unique<UpgradeWindow>(windows, "QuestsWindow", "Quests", scene.navigator);
     const std::unique_ptr<Widget> slotTemplate = SlotTemplate();
     QuestManager& board = scene.questManager;
     for (size_t i = 0; i < rows_.size(); ++i) {
@@ -77,7 +77,7 @@ QuestsWindow::QuestsWindow(const ScreenScene& scene, WidgetTree& tree, Widget& w
     button_ = AddLabelledButton(buttons, "QuestsButton", {600, 86}, {104, 58},
                                 Color::FromBytes(92, 60, 38), "Quests");
     Widget* window = Root();
-    MainMenu& menu = scene.mainMenu;
+    Navigator& menu = scene.navigator;
     button_->onClick = [&menu, window] { menu.OpenWindow(window); };
     marker_ =
         ui::AddImage(*button_, "Marker", {80, -10}, {30, 30}, kMarkerColor, sprites::kRoundedPanel);
@@ -92,7 +92,7 @@ void QuestsWindow::Refresh() {
     const QuestManager& board = scene_.questManager;
     button_->active = !board.Slots().empty();
     marker_->active = board.AnyFinished();
-    if (!scene_.mainMenu.CheckIfActive(Root())) return;
+    if (!scene_.navigator.CheckIfActive(Root())) return;
     for (size_t i = 0; i < rows_.size(); ++i) RefreshSlot(i);
     window_->Layout();
 }

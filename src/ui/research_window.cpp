@@ -6,7 +6,7 @@
 
 #include "ads/ads.h"
 #include "core/crafted_object.h"
-#include "core/main_menu.h"
+#include "ui/navigator.h"
 #include "core/objects_list.h"
 #include "platform/platform.h"
 #include "platform/sprite_ids.h"
@@ -16,7 +16,6 @@
 #include "research/research_upgrades.h"
 #include "ui/row_widgets.h"
 #include "ui/window_panel.h"
-#include "ui/window_records.h"
 #include "upgrades/upgrade_manager.h"
 
 namespace sawdust {
@@ -142,7 +141,7 @@ ResearchWindow::ResearchWindow(const ScreenScene& scene, WidgetTree& tree, Widge
     BuildPage(tree, 0, scene.registry.researchUpgrades);
     BuildPage(tree, 1, scene.registry.discoveryUpgrades);
     BuildSkipDialog();
-    scene.mainMenu.researchWindow = root_;
+    scene.navigator.researchWindow = root_;
 
     // The texts the rows and the manager wrote before they had widgets.
     manager.SetIcons();
@@ -181,7 +180,7 @@ ResearchWindow::~ResearchWindow() {
     u.discoveryButtonLocked = u.discoveryTabActivated = nullptr;
     u.discoveryUpgradesAvailableFrame = u.discoveryUpgradesAvailableText = nullptr;
     u.researchViewport = u.discoveryViewport = nullptr;
-    scene_.mainMenu.researchWindow = nullptr;
+    scene_.navigator.researchWindow = nullptr;
 }
 
 void ResearchWindow::BuildHeader(int bestLevel) {
@@ -189,7 +188,7 @@ void ResearchWindow::BuildHeader(int bestLevel) {
     UpgradeManager& upgrades = scene_.upgradeManager;
     manager.titleText = AddText(*content_, "Title", {30, 178}, {200, 56}, kCaption, "Research");
     manager.titleText->textStyle = TextStyle::Title;
-    MainMenu& menu = scene_.mainMenu;
+    Navigator& menu = scene_.navigator;
     ui::AddCloseButton(*content_, {636, 174}, [&menu] { menu.CloseAsBack(WindowId::Main); });
     manager.descriptionText = AddText(*content_, "Description", {30, 240}, {660, 50});
 
@@ -317,7 +316,7 @@ void ResearchWindow::BuildPage(WidgetTree& tree, size_t page,
 }
 
 void ResearchWindow::Refresh() {
-    const bool showing = scene_.mainMenu.CheckIfActive(root_);
+    const bool showing = scene_.navigator.CheckIfActive(root_);
     for (size_t page = 0; showing && page < lists_.size(); ++page) {
         ui::StackRows(rows_[page], *lists_[page], kRowGap, contents_[page]);
     }

@@ -5,12 +5,12 @@
 #include "ads/duration_text.h"
 #include "core/floating_text.h"
 #include "core/main_menu.h"
+#include "ui/navigator.h"
 #include "core/objects_list.h"
 #include "platform/sprite_ids.h"
 #include "platform/widget_builders.h"
 #include "progression/currencies.h"
 #include "ui/window_panel.h"
-#include "ui/window_records.h"
 #include "upgrades/coin_purchases.h"
 #include "upgrades/upgrade_manager.h"
 
@@ -70,13 +70,13 @@ RewardsScreen::RewardsScreen(const ScreenScene& scene, Widget& root, Widget& win
 
 void RewardsScreen::BuildShop(Widget& windows) {
     shop_ = ui::AddWindow(windows, "ShopWindow");
-    scene_.mainMenu.shopWindow = shop_;
+    scene_.navigator.shopWindow = shop_;
     Widget* content = ui::AddPanel(*shop_, "Content", {0, 0}, {720, 1280});
     ui::AddButton(*content, "Blocker", {0, 0}, {720, 1280});
     ui::AddImage(*content, "Frame", {10, 166}, {700, 1014}, kFrameColor, sprites::kRoundedPanel);
     ui::AddText(*content, "Title", {30, 178}, {250, 56}, kCaption, "Shop")->textStyle =
         TextStyle::Title;
-    MainMenu& menu = scene_.mainMenu;
+    Navigator& menu = scene_.navigator;
     ui::AddCloseButton(*content, {636, 174}, [&menu] { menu.CloseAsBack(WindowId::Main); });
     Widget* list = ui::AddPanel(*content, "List", {20, 246}, {680, 924});
     list->clipChildren = true;
@@ -148,7 +148,7 @@ void RewardsScreen::BuildStrip(Widget& root) {
                                   kTimerColor, sprites::kRoundedPanel);
     bonusTimer_ = ui::AddText(*bonusProgress_, "Timer", {6, 2}, {158, 26});
 
-    MainMenu& menu = scene_.mainMenu;
+    Navigator& menu = scene_.navigator;
     Widget* shop =
         AddLabelledButton(*strip_, "Shop", {180, 0}, {120, kStripHeight}, kBuyColor, "Shop");
     // The shop's marker: something there is affordable and the player has not looked yet. In
@@ -194,7 +194,7 @@ void RewardsScreen::BuildStrip(Widget& root) {
 
 void RewardsScreen::Refresh() {
     // A window over the workshop hides the strip: its buttons would sit on the window's rows.
-    strip_->active = !scene_.mainMenu.IsWorkshopCovered();
+    strip_->active = !scene_.navigator.IsWorkshopCovered();
     const Ads& ads = scene_.ads;
     const std::string label = ads.BonusFactorText() + " video";
     if (bonusLabel_->text != label) bonusLabel_->text = label;
@@ -219,7 +219,7 @@ RewardsScreen::~RewardsScreen() {
         item->levelText = item->descText = item->progressBar = item->activateButton =
             item->upgradeButton = item->costFrame = item->costText = item->shopTabButton = nullptr;
     }
-    scene_.mainMenu.shopWindow = nullptr;
+    scene_.navigator.shopWindow = nullptr;
     scene_.mainMenu.adButtons.clear();
     UpgradeManager& upgrades = scene_.upgradeManager;
     upgrades.questCompleter = {};

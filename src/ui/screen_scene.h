@@ -6,6 +6,7 @@ namespace sawdust {
 
 struct ObjectsList;
 class MainMenu;
+class Navigator;
 class Exp;
 class Currencies;
 class UpgradeManager;
@@ -24,6 +25,7 @@ struct ScreenScene {
     std::string sceneName;
     ObjectsList& registry;
     MainMenu& mainMenu;
+    Navigator& navigator;
     Exp& exp;
     Currencies& currencies;
     UpgradeManager& upgradeManager;

@@ -2,12 +2,11 @@
 
 #include <cmath>
 
-#include "core/main_menu.h"
+#include "ui/navigator.h"
 #include "platform/sprite_ids.h"
 #include "platform/widget_builders.h"
 #include "progression/exp.h"
 #include "storehouse/storehouse.h"
-#include "ui/window_records.h"
 #include "upgrades/upgrade_manager.h"
 
 namespace sawdust {
@@ -30,8 +29,8 @@ constexpr Color kGatedColor{0.1f, 0.08f, 0.06f, 0.55f};
 
 }  // namespace
 
-SideMenu::SideMenu(Widget& parent, MainMenu& mainMenu, UpgradeManager& upgrades)
-    : mainMenu_(mainMenu), upgrades_(upgrades) {
+SideMenu::SideMenu(Widget& parent, Navigator& navigator, UpgradeManager& upgrades)
+    : navigator_(navigator), upgrades_(upgrades) {
     root_ = ui::AddPanel(parent, "SideMenu", {0, 0}, {720, 1280});
     // A tab's marker says something waits in its window; the count badge, where there is one,
     // says how much.
@@ -39,27 +38,27 @@ SideMenu::SideMenu(Widget& parent, MainMenu& mainMenu, UpgradeManager& upgrades)
         const char* name;
         float room;  // what its label needs at the small size, so no label shrinks
         Widget* const* window;
-        void (MainMenu::*open)(Widget*);
+        void (Navigator::*open)(Widget*);
         Widget** marker;
         Widget** badge;
         Widget** badgeText;
     };
-    Storehouse* storehouse = mainMenu.storehouse;
+    Storehouse* storehouse = navigator.storehouse;
     std::vector<Tab> tabs{
-        {"Goals", 70, &mainMenu.goalsWindow, &MainMenu::OpenUpgradeWindow,
+        {"Goals", 70, &navigator.goalsWindow, &Navigator::OpenUpgradeWindow,
          &upgrades.goalTabActivated, &upgrades.goalsAvailableFrame, &upgrades.goalsAvailableText},
-        {"Workers", 105, &mainMenu.workersWindow, &MainMenu::OpenUpgradeWindow,
+        {"Workers", 105, &navigator.workersWindow, &Navigator::OpenUpgradeWindow,
          &upgrades.workerTabActivated, &upgrades.workerUpgradesAvailableFrame,
          &upgrades.workerUpgradesAvailableText},
-        {"Training", 106, &mainMenu.trainingWindow, &MainMenu::OpenUpgradeWindow,
+        {"Training", 106, &navigator.trainingWindow, &Navigator::OpenUpgradeWindow,
          &upgrades.trainingTabActivated, &upgrades.trainingUpgradesAvailableFrame,
          &upgrades.trainingUpgradesAvailableText},
-        {"Tools", 68, &mainMenu.toolsWindow, &MainMenu::OpenUpgradeWindow,
+        {"Tools", 68, &navigator.toolsWindow, &Navigator::OpenUpgradeWindow,
          &upgrades.toolTabActivated, &upgrades.toolUpgradesAvailableFrame,
          &upgrades.toolUpgradesAvailableText},
     };
     if (storehouse) {
-        tabs.push_back({"Storehouse", 144, &mainMenu.storehouseWindow, nullptr,
+        tabs.push_back({"Storehouse", 144, &navigator.storehouseWindow, nullptr,
                         &storehouse->activatedButton, nullptr, nullptr});
     }
     // Each tab its label's room, and the span's rest shared out evenly; whole pixels, since a tab
@@ -95,17 +94,17 @@ SideMenu::SideMenu(Widget& parent, MainMenu& mainMenu, UpgradeManager& upgrades)
         Widget* const* window = tab.window;
         if (tab.open) {
             const auto open = tab.open;
-            button->onClick = [&mainMenu, window, open] { (mainMenu.*open)(*window); };
+            button->onClick = [&navigator, window, open] { (navigator.*open)(*window); };
         } else {
-            button->onClick = [&mainMenu] { mainMenu.OpenStorehouseWindow(); };
-            button->refusal = [&mainMenu]() -> std::optional<std::string> {
-                if (mainMenu.CanOpenStorehouse()) return std::nullopt;
-                return ui::GateText(MainMenu::kStorehouseLevel);
+            button->onClick = [&navigator] { navigator.OpenStorehouseWindow(); };
+            button->refusal = [&navigator]() -> std::optional<std::string> {
+                if (navigator.CanOpenStorehouse()) return std::nullopt;
+                return ui::GateText(Navigator::kStorehouseLevel);
             };
             // Dimmed while it cannot open yet.
             gated_ =
                 ui::AddImage(*button, "Gated", {0, 0}, size, kGatedColor, sprites::kRoundedPanel);
-            gated_->active = !mainMenu.CanOpenStorehouse();
+            gated_->active = !navigator.CanOpenStorehouse();
         }
         entries_.push_back({button, lit, window});
     }
@@ -132,9 +131,9 @@ void SideMenu::AddResearchButton() {
     upgrades_.researchTabActivated = marker;
     upgrades_.researchUpgradesAvailableFrame = badge;
     upgrades_.researchUpgradesAvailableText = ui::AddText(*badge, "Count", {2, 2}, {40, 32});
-    MainMenu& menu = mainMenu_;
+    Navigator& menu = navigator_;
     research_->onClick = [&menu] { menu.OpenUpgradeWindow(menu.researchWindow); };
-    entries_.push_back({research_, lit, &mainMenu_.researchWindow});
+    entries_.push_back({research_, lit, &navigator_.researchWindow});
     research_->active = menu.exp && menu.exp->maxLevelAchieved >= kResearchButtonLevel;
     upgrades_.researchButtons.push_back(research_);
 }
@@ -147,7 +146,7 @@ SideMenu::~SideMenu() {
         u.toolUpgradesAvailableFrame = nullptr;
     u.goalsAvailableText = u.workerUpgradesAvailableText = u.trainingUpgradesAvailableText =
         u.toolUpgradesAvailableText = nullptr;
-    if (mainMenu_.storehouse) mainMenu_.storehouse->activatedButton = nullptr;
+    if (navigator_.storehouse) navigator_.storehouse->activatedButton = nullptr;
     u.researchTabActivated = u.researchUpgradesAvailableFrame = u.researchUpgradesAvailableText =
         nullptr;
     std::erase(u.researchButtons, research_);
@@ -155,12 +154,12 @@ SideMenu::~SideMenu() {
 
 void SideMenu::Refresh() {
     for (const Entry& entry : entries_) {
-        entry.lit->active = mainMenu_.CheckIfActive(*entry.window);
+        entry.lit->active = navigator_.CheckIfActive(*entry.window);
     }
-    if (gated_) gated_->active = !mainMenu_.CanOpenStorehouse();
+    if (gated_) gated_->active = !navigator_.CanOpenStorehouse();
     // It stands over the workshop's corner, so it goes while a window covers the workshop.
-    const bool unlocked = mainMenu_.exp && mainMenu_.exp->maxLevelAchieved >= kResearchButtonLevel;
-    research_->active = unlocked && !mainMenu_.IsWorkshopCovered();
+    const bool unlocked = navigator_.exp && navigator_.exp->maxLevelAchieved >= kResearchButtonLevel;
+    research_->active = unlocked && !navigator_.IsWorkshopCovered();
 }
 
 }  // namespace sawdust

@@ -6,7 +6,7 @@
 
 namespace sawdust {
 
-class MainMenu;
+class Navigator;
 class UpgradeManager;
 
 // The buttons between the page arrows that open the upgrade windows, the storehouse and research.
@@ -14,7 +14,7 @@ class UpgradeManager;
 // its window shows.
 class SideMenu {
   public:
-    SideMenu(Widget& parent, MainMenu& mainMenu, UpgradeManager& upgrades);
+    SideMenu(Widget& parent, Navigator& navigator, UpgradeManager& upgrades);
     ~SideMenu();
     SideMenu(const SideMenu&) = delete;
     SideMenu& operator=(const SideMenu&) = delete;
@@ -31,7 +31,7 @@ class SideMenu {
 
     void AddResearchButton();
 
-    MainMenu& mainMenu_;
+    Navigator& navigator_;
     UpgradeManager& upgrades_;
     Widget* root_;
     std::vector<Entry> entries_;

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/crafted_object.h"
-#include "core/main_menu.h"
+#include "ui/navigator.h"
 #include "platform/sprite_ids.h"
 #include "platform/widget_builders.h"
 #include "progression/exp.h"
@@ -45,8 +45,8 @@ constexpr Vec2 kCellStep{229, 118};
 constexpr int kColumns = 3;
 constexpr float kPagesTop = 280;
 constexpr Vec2 kUpgradeWindowSize{600, 640};
-// Where the small window shows, inside the storehouse window (MainMenu::ToggleSmallWindow).
-constexpr Vec2 kSmallWindowAt{MainMenu::kSmallWindowX, MainMenu::kSmallWindowY};
+// Where the small window shows, inside the storehouse window (Navigator::ToggleSmallWindow).
+constexpr Vec2 kSmallWindowAt{Navigator::kSmallWindowX, Navigator::kSmallWindowY};
 
 Widget* AddPlainButton(Widget& parent, const char* name, Vec2 position, Vec2 size,
                        const std::string& label, Color color = kButtonColor) {
@@ -99,7 +99,7 @@ StorehouseWindow::StorehouseWindow(const ScreenScene& scene, Widget& windows)
     BuildStorehouseView(*content, bestLevel);
     BuildScrapyardView(*content);
     BuildUpgradeWindow(*content);
-    scene.mainMenu.storehouseWindow = root_;
+    scene.navigator.storehouseWindow = root_;
     storehouse_.SetDefaultState();
     storehouse_.SetPage(storehouse_.pageSelected);
     storehouse_.SetContributionAmount(storehouse_.percentFactor);
@@ -132,7 +132,7 @@ StorehouseWindow::~StorehouseWindow() {
     UpgradeManager& u = scene_.upgradeManager;
     u.contributeAllResourcesLocked = u.scrapyardButtonLocked = nullptr;
     for (size_t i = 2; i < u.pageButtons.size(); ++i) u.pageButtons[i] = nullptr;
-    MainMenu& menu = scene_.mainMenu;
+    Navigator& menu = scene_.navigator;
     menu.storehouseWindow = nullptr;
     menu.windowWidgets[static_cast<size_t>(WindowId::ScrapyardUpgrade)] = nullptr;
 }
@@ -144,7 +144,7 @@ void StorehouseWindow::BuildHeader(Widget& content, int bestLevel) {
     s.descriptionText = AddText(content, "Description", {30, 236}, {660, 48}, kFaint);
     // The view switch shows where it leads: the scrapyard from the storehouse and back.
     Widget* toggle = AddButton(content, "ViewButton", {456, 178}, {170, 56});
-    MainMenu& menu = scene_.mainMenu;
+    Navigator& menu = scene_.navigator;
     ui::AddCloseButton(content, {636, 174}, [&menu] { menu.CloseAsBack(WindowId::Main); });
     s.scrapyardIcon = AddImage(*toggle, "ScrapyardIcon", {0, 0}, toggle->size, kButtonColor,
                                sprites::kRoundedPanel);
@@ -251,7 +251,7 @@ void StorehouseWindow::BuildScrapyardView(Widget& content) {
     AddText(*view, "ScrapCaption", {0, 0}, {160, 56}, kFaint, "Scrap");
     s.scrapText = AddText(*view, "Scrap", {160, 0}, {520, 56}, kCaption);
     s.scrapDecayText = AddText(*view, "Decay", {0, 64}, {680, 40}, kFaint);
-    MainMenu& menu = scene_.mainMenu;
+    Navigator& menu = scene_.navigator;
     for (size_t window = 0; window < Storehouse::kScrapyardWindows; ++window) {
         const std::string title =
             window < s.scrapyardTitles.size() ? s.scrapyardTitles[window] : "";
@@ -266,7 +266,7 @@ void StorehouseWindow::BuildScrapyardView(Widget& content) {
 
 void StorehouseWindow::BuildUpgradeWindow(Widget& content) {
     Storehouse& s = storehouse_;
-    Widget* small = AddPanel(content, "ScrapyardUpgradeWindow", {60, MainMenu::kHiddenWindowY},
+    Widget* small = AddPanel(content, "ScrapyardUpgradeWindow", {60, Navigator::kHiddenWindowY},
                              kUpgradeWindowSize);
     small->scale = {0, 0};
     // Modal: the view behind it is dimmed and takes no taps while it shows.
@@ -280,7 +280,7 @@ void StorehouseWindow::BuildUpgradeWindow(Widget& content) {
         s.PreviousObject();
     };
     AddPlainButton(*small, "Next", {520, 16}, {64, 56}, ">")->onClick = [&s] { s.NextObject(); };
-    MainMenu& menu = scene_.mainMenu;
+    Navigator& menu = scene_.navigator;
     AddPlainButton(*small, "Close", {230, 576}, {140, 52}, "Close")->onClick = [&menu] {
         menu.ToggleSmallWindow(-1);
     };
@@ -302,7 +302,7 @@ void StorehouseWindow::BuildUpgradeWindow(Widget& content) {
         buy->active = false;
         s.scrapyardUpgradeButtonActivated[slot] = buy;
     }
-    scene_.mainMenu.windowWidgets[static_cast<size_t>(WindowId::ScrapyardUpgrade)] = small;
+    scene_.navigator.windowWidgets[static_cast<size_t>(WindowId::ScrapyardUpgrade)] = small;
 }
 
 }  // namespace sawdust

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "core/main_menu.h"
+#include "ui/navigator.h"
 #include "platform/sprite_ids.h"
 #include "platform/widget_builders.h"
 #include "progression/currencies.h"
@@ -73,7 +73,7 @@ TalentsWindow::TalentsWindow(const ScreenScene& scene, WidgetTree& tree, Widget&
     BuildWindow(tree);
     BuildQuestions(parent);
     BuildTalentsButton(header);
-    scene.mainMenu.windowWidgets[static_cast<size_t>(WindowId::Talents)] = root_;
+    scene.navigator.windowWidgets[static_cast<size_t>(WindowId::Talents)] = root_;
 
     TalentManager& m = scene.talentManager;
     m.OnStart();
@@ -104,7 +104,7 @@ TalentsWindow::~TalentsWindow() {
     scene_.upgradeManager.talentButtons.clear();
     for (WindowId id :
          {WindowId::Talents, WindowId::Prestige, WindowId::TalentReset, WindowId::Conversion}) {
-        scene_.mainMenu.windowWidgets[static_cast<size_t>(id)] = nullptr;
+        scene_.navigator.windowWidgets[static_cast<size_t>(id)] = nullptr;
     }
     tree_.Destroy(talentsButton_);
     for (Widget* question : questions_) tree_.Destroy(question);
@@ -112,7 +112,7 @@ TalentsWindow::~TalentsWindow() {
 }
 
 void TalentsWindow::Refresh() {
-    if (scene_.mainMenu.CheckIfActive(root_)) ui::StackRows(rows_, *list_, kRowGap);
+    if (scene_.navigator.CheckIfActive(root_)) ui::StackRows(rows_, *list_, kRowGap);
     // The gate's line goes when the level shows the filters in its place.
     filtersLocked_->active = !filters_->active;
     talentMarker_->active = scene_.exp.talentMarker;
@@ -122,7 +122,7 @@ void TalentsWindow::Refresh() {
 }
 
 void TalentsWindow::BuildButtons(Widget& content) {
-    MainMenu& menu = scene_.mainMenu;
+    Navigator& menu = scene_.navigator;
     TalentManager& m = scene_.talentManager;
     AddImage(content, "PointsIcon", {200, 184}, {40, 40}, Color::White(), sprites::kInlineBase);
     m.unusedTalentsText = AddText(content, "Points", {244, 180}, {110, 48});
@@ -233,7 +233,7 @@ void TalentsWindow::Unbind(Talents& talent) {
 }
 
 void TalentsWindow::BuildQuestions(Widget& parent) {
-    MainMenu& menu = scene_.mainMenu;
+    Navigator& menu = scene_.navigator;
     TalentManager& m = scene_.talentManager;
     Prestige& prestige = scene_.prestige;
     Widget* content = nullptr;
@@ -284,12 +284,12 @@ void TalentsWindow::BuildQuestions(Widget& parent) {
 }
 
 void TalentsWindow::BuildTalentsButton(Widget& header) {
-    MainMenu& menu = scene_.mainMenu;
+    Navigator& menu = scene_.navigator;
     talentsButton_ = AddButton(header, "TalentsButton", {18, 16}, {128, 128});
     talentsButton_->onClick = [&menu] { menu.OpenTalentsWindow(); };
     talentsButton_->refusal = [&menu]() -> std::optional<std::string> {
         if (menu.CanOpenTalents()) return std::nullopt;
-        return ui::GateText(MainMenu::kTalentsLevel);
+        return ui::GateText(Navigator::kTalentsLevel);
     };
     Widget* marker = AddImage(*talentsButton_, "Marker", {100, -6}, {34, 34}, kMarkerColor,
                               sprites::kRoundedPanel);

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/main_menu.h"
+#include "ui/navigator.h"
 #include "platform/sprite_ids.h"
 #include "platform/widget_builders.h"
 #include "ui/row_widgets.h"
@@ -23,7 +23,7 @@ constexpr Color kLockColor = Color::FromBytes(44, 40, 38);
 }  // namespace
 
 UpgradeWindow::UpgradeWindow(Widget& windows, const char* name, const char* title,
-                             MainMenu& mainMenu) {
+                             Navigator& navigator) {
     root_ = ui::AddWindow(windows, name);
     content_ = ui::AddPanel(*root_, "Content", {0, 0}, {720, 1280});
     ui::AddImage(*content_, "Background", {0, 0}, {720, 1280}, {0, 0, 0, 0});
@@ -33,7 +33,7 @@ UpgradeWindow::UpgradeWindow(Widget& windows, const char* name, const char* titl
     ui::AddText(*content_, "Title", {30, 178}, {210, 56}, kCaption, title)->textStyle =
         TextStyle::Title;
     ui::AddCloseButton(*content_, {636, 174},
-                       [&mainMenu] { mainMenu.CloseAsBack(WindowId::Main); });
+                       [&navigator] { navigator.CloseAsBack(WindowId::Main); });
     list_ = ui::AddPanel(*content_, "List", {20, 246}, {680, 924});
     list_->clipChildren = true;
 }

@@ -7,13 +7,13 @@
 
 namespace sawdust {
 
-class MainMenu;
+class Navigator;
 
 // One main window of upgrade rows: a title, bulk buttons behind their level locks, and a
 // scrolling list in which the shown rows stack from the top.
 class UpgradeWindow {
   public:
-    UpgradeWindow(Widget& windows, const char* name, const char* title, MainMenu& mainMenu);
+    UpgradeWindow(Widget& windows, const char* name, const char* title, Navigator& navigator);
 
     Widget* Root() const { return root_; }
     Widget* AddRow(WidgetTree& tree, const Widget& rowTemplate);

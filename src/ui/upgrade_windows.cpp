@@ -1,6 +1,6 @@
 #include "ui/upgrade_windows.h"
 
-#include "core/main_menu.h"
+#include "ui/navigator.h"
 #include "core/objects_list.h"
 #include "platform/platform.h"
 #include "platform/sprite_ids.h"
@@ -68,13 +68,13 @@ int64_t GoalRanks(const ObjectsList& registry) {
 }  // namespace
 
 UpgradeWindows::UpgradeWindows(const ScreenScene& scene, WidgetTree& tree, Widget& windows)
-    : scene_(scene), windows_(windows), platform_(scene.mainMenu.platform) {
+    : scene_(scene), windows_(windows), platform_(scene.navigator.platform) {
     const int bestLevel = scene.exp.maxLevelAchieved;
     BuildGoals(tree, bestLevel);
     BuildWorkers(tree, bestLevel);
     BuildTraining(tree, bestLevel);
     BuildTools(tree, bestLevel);
-    MainMenu& menu = scene.mainMenu;
+    Navigator& menu = scene.navigator;
     menu.goalsWindow = goals_->Root();
     menu.workersWindow = workers_->Root();
     menu.trainingWindow = training_->Root();
@@ -91,14 +91,14 @@ UpgradeWindows::~UpgradeWindows() {
     UpgradeManager& u = scene_.upgradeManager;
     u.completeAllGoalsLocked = u.completeAllDiamondGoalsLocked = u.upgradeAllWorkersLocked =
         u.upgradeAllTrainingLocked = u.upgradeAllToolsLocked = nullptr;
-    MainMenu& menu = scene_.mainMenu;
+    Navigator& menu = scene_.navigator;
     menu.goalsWindow = menu.workersWindow = menu.trainingWindow = menu.toolsWindow = nullptr;
 }
 
 void UpgradeWindows::Refresh() {
     // A closed window is laid out again as it opens, before it is drawn.
     for (UpgradeWindow* window : {goals_.get(), workers_.get(), training_.get(), tools_.get()}) {
-        if (scene_.mainMenu.CheckIfActive(window->Root())) window->Layout();
+        if (scene_.navigator.CheckIfActive(window->Root())) window->Layout();
     }
     const bool goalsOpen = scene_.mainMenu.CheckIfActive(goals_->Root());
     for (GoalRow& row : goalRows_) row.Refresh(goalsOpen);
@@ -106,7 +106,7 @@ void UpgradeWindows::Refresh() {
 
 void UpgradeWindows::BuildGoals(WidgetTree& tree, int bestLevel) {
     UpgradeManager& upgrades = scene_.upgradeManager;
-    goals_ = std::make_unique<UpgradeWindow>(windows_, "GoalsWindow", "Goals", scene_.mainMenu);
+    goals_ = std::make_unique<UpgradeWindow>(windows_, "GoalsWindow", "Goals", scene_.navigator);
     const std::unique_ptr<Widget> rowTemplate = row_widgets::GoalRowTemplate();
     for (Goals* goal : scene_.registry.goals) {
         Widget* widget = goals_->AddRow(tree, *rowTemplate);
@@ -127,7 +127,7 @@ void UpgradeWindows::BuildWorkers(WidgetTree& tree, int bestLevel) {
     UpgradeManager& upgrades = scene_.upgradeManager;
     const auto purchases = [&upgrades] { return upgrades.upgradeCounter; };
     workers_ =
-        std::make_unique<UpgradeWindow>(windows_, "WorkersWindow", "Workers", scene_.mainMenu);
+        std::make_unique<UpgradeWindow>(windows_, "WorkersWindow", "Workers", scene_.navigator);
     AddRows(*workers_, tree, scene_.registry.workerUpgrades, "Hire", kFirstWorkerRows);
     for (WorkerUpgrades* row : scene_.registry.workerUpgrades) {
         row->activateButton->onClick = Sounded(
@@ -142,7 +142,7 @@ void UpgradeWindows::BuildTraining(WidgetTree& tree, int bestLevel) {
     UpgradeManager& upgrades = scene_.upgradeManager;
     const auto purchases = [&upgrades] { return upgrades.upgradeCounter; };
     training_ =
-        std::make_unique<UpgradeWindow>(windows_, "TrainingWindow", "Training", scene_.mainMenu);
+        std::make_unique<UpgradeWindow>(windows_, "TrainingWindow", "Training", scene_.navigator);
     AddRows(*training_, tree, scene_.registry.trainingUpgrades, "Train", kFirstTrainingRows);
     for (TrainingUpgrades* row : scene_.registry.trainingUpgrades) {
         row->activateButton->onClick = Sounded(
@@ -156,7 +156,7 @@ void UpgradeWindows::BuildTraining(WidgetTree& tree, int bestLevel) {
 void UpgradeWindows::BuildTools(WidgetTree& tree, int bestLevel) {
     UpgradeManager& upgrades = scene_.upgradeManager;
     const auto purchases = [&upgrades] { return upgrades.upgradeCounter; };
-    tools_ = std::make_unique<UpgradeWindow>(windows_, "ToolsWindow", "Tools", scene_.mainMenu);
+    tools_ = std::make_unique<UpgradeWindow>(windows_, "ToolsWindow", "Tools", scene_.navigator);
     const std::vector<ToolUpgrades*>& rows = scene_.registry.toolUpgrades;
     AddRows(*tools_, tree, rows, "Upgrade", kFirstToolRows);
     const int offset = scene_.sceneName == "Blacksmithing" ? sprites::kSecondCampaignOffset : 0;

@@ -1,8 +1,7 @@
 #include "ui/welcome_back.h"
 
-#include "core/main_menu.h"
+#include "ui/navigator.h"
 #include "platform/widget_builders.h"
-#include "ui/window_records.h"
 
 namespace sawdust {
 
@@ -16,7 +15,7 @@ constexpr Color kCaption = Color::FromBytes(255, 226, 170);
 
 }  // namespace
 
-WelcomeBack::WelcomeBack(Widget& header, const std::string& text, const MainMenu& menu)
+WelcomeBack::WelcomeBack(Widget& header, const std::string& text, const Navigator& menu)
     : menu_(menu) {
     root_ = ui::AddButton(header, "WelcomeBack", kAt, kSize);
     // Opaque: the tiles under it must not show through the text.

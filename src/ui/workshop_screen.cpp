@@ -3,12 +3,11 @@
 #include <algorithm>
 
 #include "core/campaign_context.h"
-#include "core/main_menu.h"
+#include "ui/navigator.h"
 #include "platform/platform.h"
 #include "platform/widget_builders.h"
 #include "progression/exp.h"
 #include "ui/exit_window.h"
-#include "ui/window_records.h"
 
 namespace sawdust {
 
@@ -21,12 +20,12 @@ constexpr Vec2 kTooltipSize{320, 52};
 WorkshopScreen::WorkshopScreen(const ScreenScene& scene, WidgetTree& tree)
     : scene_(scene),
       tree_(tree),
-      refusals_(std::make_unique<Refusals>(tree, scene.mainMenu.platform)) {
+      refusals_(std::make_unique<Refusals>(tree, scene.navigator.platform)) {
     header_ = std::make_unique<WorkshopHeader>(tree.Root(), scene.exp, scene.currencies,
-                                               scene.mainMenu.platform);
+                                               scene.navigator.platform);
     windows_ = ui::AddPanel(tree.Root(), "Windows", {0, 0}, {720, 1280});
-    scene.mainMenu.windows = windows_;
-    scene.mainMenu.exitWindow = BuildExitWindow(*windows_, scene.mainMenu);
+    scene.navigator.windows = windows_;
+    scene.navigator.exitWindow = BuildExitWindow(*windows_, scene.navigator, scene.mainMenu);
     // The scene's offline window, open already when the load found a long absence, joins the
     // windows so that closing them all closes it too.
     if (Widget* offline = scene.offlineWindow; offline && offline->Parent()) {
@@ -34,7 +33,7 @@ WorkshopScreen::WorkshopScreen(const ScreenScene& scene, WidgetTree& tree)
         windows_->Adopt(offlineHome_->Detach(offline));
     }
     // The menu goes first: the windows' first refresh lights its markers.
-    sideMenu_ = std::make_unique<SideMenu>(tree.Root(), scene.mainMenu, scene.upgradeManager);
+    sideMenu_ = std::make_unique<SideMenu>(tree.Root(), scene.navigator, scene.upgradeManager);
     upgradeWindows_ = std::make_unique<UpgradeWindows>(scene, tree, *windows_);
     storehouseWindow_ = std::make_unique<StorehouseWindow>(scene, *windows_);
     researchWindow_ = std::make_unique<ResearchWindow>(scene, tree, *windows_);
@@ -42,7 +41,7 @@ WorkshopScreen::WorkshopScreen(const ScreenScene& scene, WidgetTree& tree)
     // The reward strip belongs to the workshop: the windows cover it, and the menu stays on top.
     tree.Root().Adopt(tree.Root().Detach(windows_));
     tree.Root().Adopt(tree.Root().Detach(sideMenu_->Root()));
-    tiles_ = std::make_unique<TileFeedback>(scene.registry, scene.mainMenu.platform);
+    tiles_ = std::make_unique<TileFeedback>(scene.registry, scene.navigator.platform);
     questsWindow_ = std::make_unique<QuestsWindow>(scene, tree, *windows_, *header_->Root());
     refusals_->AnswerPresses(*windows_);
     refusals_->AnswerPresses(*sideMenu_->Root());
@@ -51,10 +50,10 @@ WorkshopScreen::WorkshopScreen(const ScreenScene& scene, WidgetTree& tree)
     overlays_ = ui::AddPanel(tree.Root(), "Overlays", {0, 0}, {720, 1280});
     talentsWindow_ = std::make_unique<TalentsWindow>(scene, tree, *overlays_, *header_->Root());
     refusals_->AnswerPresses(*overlays_);
-    MainMenu& menu = scene.mainMenu;
+    Navigator& menu = scene.navigator;
     if (menu.context) {
         const std::string welcome =
-            menu.context->awayReport.Text(menu.CanOpenStorehouse(), MainMenu::kStorehouseLevel);
+            menu.context->awayReport.Text(menu.CanOpenStorehouse(), Navigator::kStorehouseLevel);
         if (!welcome.empty()) {
             welcomeBack_ = std::make_unique<WelcomeBack>(*header_->Root(), welcome, menu);
         }
@@ -69,7 +68,7 @@ WorkshopScreen::WorkshopScreen(const ScreenScene& scene, WidgetTree& tree)
 }
 
 void WorkshopScreen::ShowTooltip(const Widget* source, Vec2 point) {
-    const bool shown = source && !source->tooltip.empty() && !scene_.mainMenu.IsWorkshopCovered();
+    const bool shown = source && !source->tooltip.empty() && !scene_.navigator.IsWorkshopCovered();
     tooltip_->active = shown;
     if (!shown) return;
     tooltip_->Find("Text")->text = source->tooltip;
@@ -95,7 +94,7 @@ WorkshopScreen::~WorkshopScreen() {
     upgradeWindows_.reset();
     Widget* sideMenu = sideMenu_->Root();
     sideMenu_.reset();
-    MainMenu& menu = scene_.mainMenu;
+    Navigator& menu = scene_.navigator;
     menu.windows = menu.exitWindow = nullptr;
     tree_.Destroy(sideMenu);
     tree_.Destroy(windows_);

@@ -260,9 +260,9 @@ TEST(CraftCycle, FloatingTextsVanishAfterTwoSecondsAndNeverUnderAWindow) {
     f.platform.scheduler.Advance(2.01);
     EXPECT_EQ(FloatingTexts(log), 0u);
 
-    f.scene->mainMenu.isWindowOpen = true;
+    f.scene->navigator.OpenFlag(WindowId::Main) = true;
     CraftUnlucky(f, log);
-    f.scene->mainMenu.isWindowOpen = false;
+    f.scene->navigator.OpenFlag(WindowId::Main) = false;
     f.scene->floatingText.ToggleFloatingText(false);
     CraftUnlucky(f, log);
     EXPECT_EQ(FloatingTexts(log), 0u);

@@ -108,11 +108,11 @@ TEST(TileDisplay, HiddenAndCoveredTilesAreNotRewritten) {
     CraftedObject& log = f.BuildAndTap("Log");
     log.UpdateTimerText();
     const std::string shown = log.timerText->text;
-    f.scene->mainMenu.isWindowOpen = true;
+    f.scene->navigator.OpenFlag(WindowId::Main) = true;
     log.updateTimer = 1;
     log.UpdateTimerIfVisible();
     EXPECT_EQ(log.timerText->text, shown);
-    f.scene->mainMenu.isWindowOpen = false;
+    f.scene->navigator.OpenFlag(WindowId::Main) = false;
     log.SetHidden(true);
     log.UpdateTimerText();
     EXPECT_EQ(log.timerText->text, "");

@@ -74,14 +74,14 @@ TEST(MainMenu, FirstPauseReportOnlyMarksTheSceneLoaded) {
     f.Build();
     MainMenu& menu = f.scene->mainMenu;
     f.scene->exp.offlineExp = 50;
-    menu.isTalentsOpen = true;
+    f.scene->navigator.OpenFlag(WindowId::Talents) = true;
     menu.OnApplicationPause(false);
     EXPECT_TRUE(menu.isLoaded);
-    EXPECT_TRUE(menu.isTalentsOpen);
+    EXPECT_TRUE(f.scene->navigator.OpenFlag(WindowId::Talents));
     menu.OnApplicationPause(true);
     EXPECT_EQ(f.scene->exp.offlineExp, 0);
     menu.OnApplicationPause(false);
-    EXPECT_FALSE(menu.isTalentsOpen);
+    EXPECT_FALSE(f.scene->navigator.OpenFlag(WindowId::Talents));
 }
 
 TEST(MainMenu, StartRecordsTheSceneAndQuitForgetsTheResolution) {

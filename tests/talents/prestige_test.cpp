@@ -113,10 +113,10 @@ TEST(Prestige, TheVideoAddsTheLevelWhenWatchedAndStillPrestigesWhenNot) {
 
 TEST(Prestige, TheDeclineClosesTheOfferUnlessTheWindowSaysOtherwise) {
     PrestigeScene s;
-    s.scene->mainMenu.OpenPrestigeWindow();
-    EXPECT_TRUE(s.scene->mainMenu.isPrestigeOpen);
+    s.scene->navigator.OpenPrestigeWindow();
+    EXPECT_TRUE(s.scene->navigator.OpenFlag(WindowId::Prestige));
     s.scene->prestige.NoButton();
-    EXPECT_FALSE(s.scene->mainMenu.isPrestigeOpen);
+    EXPECT_FALSE(s.scene->navigator.OpenFlag(WindowId::Prestige));
     EXPECT_FALSE(s.Prestiged());
     s.scene->prestige.pageCounter = 1;
     s.scene->prestige.NoButton();

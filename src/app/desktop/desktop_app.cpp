@@ -122,7 +122,7 @@ void DesktopApp::Handle(const SDL_Event& event) {
         case SDL_KEYDOWN:
             if (!event.key.repeat &&
                 (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK)) {
-                scene_->mainMenu.backKeyDown = true;
+                scene_->navigator.backKeyDown = true;
             }
             break;
         case SDL_MOUSEBUTTONDOWN:

@@ -32,7 +32,7 @@ class DesktopApp {
     bool Tick();
     // What a host reports beside the window's own events: the back gesture, the page hidden or
     // shown, the page going away (the game saves).
-    void Back() { scene_->mainMenu.backKeyDown = true; }
+    void Back() { scene_->navigator.backKeyDown = true; }
     void Pause(bool paused);
     void Quit();
 

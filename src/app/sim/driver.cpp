@@ -46,7 +46,7 @@ R* FindRow(const std::vector<R*>& rows, const std::string& list, const std::stri
 
 std::vector<ManagerEntry> Managers(CampaignScene& s) {
     return {
-        Entry("MainMenu", s.mainMenu, MainMenuFields()),
+        Entry("MainMenu", s, MainMenuFields()),
         Entry("ObjectManager", s.objectManager, ObjectManagerFields()),
         Entry("Exp", s.exp, ExpFields()),
         Entry("Currencies", s.currencies, CurrenciesFields()),

@@ -16,10 +16,18 @@ Query<CraftedObject> Stat(const char* name, F read) {
             }};
 }
 
-// A value the menu's context holds, shown under MainMenu as it always was.
+using SceneRef = Field<CampaignScene>::Ref;
+
 template <typename V>
-std::function<Field<MainMenu>::Ref(MainMenu&)> Context(V CampaignContext::*member) {
-    return [member](MainMenu& menu) -> Field<MainMenu>::Ref { return &(menu.context->*member); };
+std::function<SceneRef(CampaignScene&)> Context(V CampaignContext::*member) {
+    return [member](CampaignScene& s) -> SceneRef { return &(s.context.*member); };
+}
+template <typename V>
+std::function<SceneRef(CampaignScene&)> Menu(V MainMenu::*member) {
+    return [member](CampaignScene& s) -> SceneRef { return &(s.mainMenu.*member); };
+}
+std::function<SceneRef(CampaignScene&)> Open(WindowId id) {
+    return [id](CampaignScene& s) -> SceneRef { return &s.navigator.OpenFlag(id); };
 }
 
 }  // namespace
@@ -46,19 +54,19 @@ bool IsFormulaInput(const std::string& name) {
     return field && field->formulaInput;
 }
 
-const FieldTable<MainMenu>& MainMenuFields() {
-    using M = MainMenu;
-    static const FieldTable<M> table{{
-        {"ratingCounter", &M::ratingCounter},
-        {"isLoaded", &M::isLoaded},
+const FieldTable<CampaignScene>& MainMenuFields() {
+    static const FieldTable<CampaignScene> table{{
+        {"ratingCounter", Menu(&MainMenu::ratingCounter)},
+        {"isLoaded", Menu(&MainMenu::isLoaded)},
         {"timeSinceLastOpenedGame", Context(&CampaignContext::timeSinceLastOpenedGame)},
-        {"isTutorialOpen", &M::isTutorialOpen},
-        {"isTalentsOpen", &M::isTalentsOpen},
-        {"isPrestigeOpen", &M::isPrestigeOpen},
-        {"isTalentResetOpen", &M::isTalentResetOpen},
-        {"isSmallWindowOpen", &M::isSmallWindowOpen},
-        {"isWindowOpen", &M::isWindowOpen},
-        {"isStatisticsOpen", &M::isStatisticsOpen},
+        {"isTutorialOpen",
+         [](CampaignScene& s) -> SceneRef { return &s.navigator.isTutorialOpen; }},
+        {"isTalentsOpen", Open(WindowId::Talents)},
+        {"isPrestigeOpen", Open(WindowId::Prestige)},
+        {"isTalentResetOpen", Open(WindowId::TalentReset)},
+        {"isSmallWindowOpen", Open(WindowId::ScrapyardUpgrade)},
+        {"isWindowOpen", Open(WindowId::Main)},
+        {"isStatisticsOpen", Open(WindowId::Statistics)},
         {"devOverride", Context(&CampaignContext::devOverride)},
         {"prestigeOverride", Context(&CampaignContext::prestigeOverride)},
     }};

@@ -7,7 +7,8 @@ namespace sawdust::sim {
 
 // The field list of each class the driver shows and sets.
 const FieldTable<CraftedObject>& ObjectFields();
-const FieldTable<MainMenu>& MainMenuFields();
+// The scene controller with the navigator's open flags, shown as one manager as they always were.
+const FieldTable<CampaignScene>& MainMenuFields();
 const FieldTable<ObjectManager>& ObjectManagerFields();
 const FieldTable<Exp>& ExpFields();
 const FieldTable<Currencies>& CurrenciesFields();

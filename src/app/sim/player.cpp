@@ -289,7 +289,7 @@ bool ScriptedPlayer::ClaimGoals() {
 
 bool ScriptedPlayer::Contribute() {
     CampaignScene& scene = Scene();
-    if (!scene.mainMenu.CanOpenStorehouse()) return false;
+    if (!scene.navigator.CanOpenStorehouse()) return false;
     bool given = false;
     const int pages = scene.exp.maxLevelAchieved >= UpgradeManager::kSecondPageLevel ? 2 : 1;
     for (int page = 0; page < pages; ++page) {

@@ -78,7 +78,7 @@ std::vector<Command> Driver::ScreenCommands() {
          "the device back key, taken at the next frame",
          [](Driver& d, const Call& call, J&) {
              if (call.Text(0) != "back") throw CommandError{"usage: key back"};
-             d.RequireScene().mainMenu.backKeyDown = true;
+             d.RequireScene().navigator.backKeyDown = true;
          }},
         {"log",
          {},

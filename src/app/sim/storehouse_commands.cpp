@@ -54,7 +54,7 @@ J Progress(const Storehouse& s) {
 
 // Shows the small window of scrapyard window `number` as its button in the scrapyard view does.
 void ShowUpgradeWindow(CampaignScene& scene, int number) {
-    MainMenu& menu = scene.mainMenu;
+    Navigator& menu = scene.navigator;
     const Widget* small = menu.windowWidgets[static_cast<size_t>(WindowId::ScrapyardUpgrade)];
     if (!small) {
         scene.storehouse.SetUpgradeWindow(number);
@@ -80,7 +80,7 @@ std::vector<Command> Driver::StorehouseCommands() {
              if (!object) throw CommandError{"unknown object '" + call.Text(0) + "'"};
              const int page = PageOf(storehouse, *object);
              if (page < 0) throw CommandError{object->node + " is not taken by the storehouse"};
-             const bool locked = !scene.mainMenu.CanOpenStorehouse() || PageLocked(scene, page);
+             const bool locked = !scene.navigator.CanOpenStorehouse() || PageLocked(scene, page);
              reply["name"] = object->node;
              reply["locked"] = locked;
              if (locked) return;
@@ -97,7 +97,7 @@ std::vector<Command> Driver::StorehouseCommands() {
          [](Driver& d, const Call&, J& reply) {
              CampaignScene& scene = d.RequireScene();
              Storehouse& storehouse = scene.storehouse;
-             const bool locked = !scene.mainMenu.CanOpenStorehouse() ||
+             const bool locked = !scene.navigator.CanOpenStorehouse() ||
                                  BestLevel(scene) < UpgradeManager::kContributeAllLevel;
              reply["locked"] = locked;
              reply["page"] = storehouse.pageSelected;
@@ -118,7 +118,7 @@ std::vector<Command> Driver::StorehouseCommands() {
          "to its storehouse or scrapyard view",
          [](Driver& d, const Call& call, J& reply) {
              CampaignScene& scene = d.RequireScene();
-             MainMenu& menu = scene.mainMenu;
+             Navigator& menu = scene.navigator;
              Storehouse& storehouse = scene.storehouse;
              bool locked = !menu.CanOpenStorehouse();
              if (!call.Has(0)) {
@@ -144,7 +144,7 @@ std::vector<Command> Driver::StorehouseCommands() {
          [](Driver& d, const Call& call, J& reply) {
              CampaignScene& scene = d.RequireScene();
              const int page = static_cast<int>(call.Value(0));
-             const bool locked = !scene.mainMenu.CanOpenStorehouse() || PageLocked(scene, page);
+             const bool locked = !scene.navigator.CanOpenStorehouse() || PageLocked(scene, page);
              if (!locked) scene.storehouse.SetPage(page);
              reply["locked"] = locked;
              reply["pageSelected"] = scene.storehouse.pageSelected;
@@ -154,7 +154,7 @@ std::vector<Command> Driver::StorehouseCommands() {
          "a window button of the scrapyard view: shows its three upgrades in the small window",
          [](Driver& d, const Call& call, J& reply) {
              CampaignScene& scene = d.RequireScene();
-             const bool locked = !scene.mainMenu.CanOpenStorehouse() || ScrapyardLocked(scene);
+             const bool locked = !scene.navigator.CanOpenStorehouse() || ScrapyardLocked(scene);
              if (!locked) ShowUpgradeWindow(scene, static_cast<int>(call.Value(0)));
              reply["locked"] = locked;
              reply["activeUpgradeNumber"] = scene.storehouse.activeUpgradeNumber;
@@ -167,7 +167,7 @@ std::vector<Command> Driver::StorehouseCommands() {
              CampaignScene& scene = d.RequireScene();
              Storehouse& storehouse = scene.storehouse;
              const int upgrade = static_cast<int>(call.Value(0));
-             const bool locked = !scene.mainMenu.CanOpenStorehouse() || ScrapyardLocked(scene);
+             const bool locked = !scene.navigator.CanOpenStorehouse() || ScrapyardLocked(scene);
              reply["locked"] = locked;
              reply["upgrade"] = upgrade;
              if (locked) return;

@@ -58,9 +58,9 @@ std::vector<Command> Driver::TalentCommands() {
          "the side menu's talents button: opens the talents window (from best level 5), or closes "
          "it",
          [](Driver& d, const Call&, J& reply) {
-             MainMenu& menu = d.RequireScene().mainMenu;
+             Navigator& menu = d.RequireScene().navigator;
              menu.OpenTalentsWindow();
-             reply["isTalentsOpen"] = menu.isTalentsOpen;
+             reply["isTalentsOpen"] = menu.OpenFlag(WindowId::Talents);
          }},
         {"talent",
          {Word("ID")},

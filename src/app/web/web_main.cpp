@@ -15,7 +15,7 @@
 #include "app/web/file_preferences.h"
 #include "app/web/import_question.h"
 #include "app/web/web_probe.h"
-#include "ui/window_records.h"
+#include "ui/navigator.h"
 
 namespace {
 
@@ -62,7 +62,7 @@ const char* Answer(std::string text) {
 
 // Whether any window shows over the workshop, for the page to take its notice away.
 bool WindowShown() {
-    const MainMenu& menu = game->game->Scene().mainMenu;
+    const Navigator& menu = game->game->Scene().navigator;
     for (size_t id = 0; id < kWindowCount; ++id) {
         if (menu.IsWindowOpen(static_cast<WindowId>(id))) return true;
     }

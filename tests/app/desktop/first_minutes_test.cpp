@@ -78,7 +78,7 @@ TEST_F(FirstMinutes, ARecipeSlotNamesItsInputButNotUnderAWindow) {
     screen->ShowTooltip(nullptr, at);
     EXPECT_FALSE(tip.active);
 
-    scene->mainMenu.isWindowAnimationsEnabled = false;
+    scene->navigator.isWindowAnimationsEnabled = false;
     Click("SideMenu/Workers");
     screen->ShowTooltip(source, at);
     EXPECT_FALSE(tip.active) << "a window covers the workshop";
@@ -102,7 +102,7 @@ TEST_F(FirstMinutes, ARefusedTapShakesTheTileFlashesWhatIsMissingAndSaysNo) {
 }
 
 TEST_F(FirstMinutes, EveryWindowsCloseButtonDoesWhatTheBackKeyDoes) {
-    MainMenu& menu = scene->mainMenu;
+    Navigator& menu = scene->navigator;
     menu.isWindowAnimationsEnabled = false;
     scene->exp.maxLevelAchieved = 30;  // the storehouse and research open from their levels
     Widget& windows = Node("Windows");
@@ -116,22 +116,22 @@ TEST_F(FirstMinutes, EveryWindowsCloseButtonDoesWhatTheBackKeyDoes) {
         } else {
             menu.OpenUpgradeWindow(root);
         }
-        ASSERT_TRUE(menu.isWindowOpen) << window;
+        ASSERT_TRUE(menu.OpenFlag(WindowId::Main)) << window;
         Widget& close = Node(std::string("Windows/") + window + "/Content/Close");
         EXPECT_TRUE(close.ActiveInHierarchy()) << window;
         close.onClick();
-        EXPECT_FALSE(menu.isWindowOpen) << window;
+        EXPECT_FALSE(menu.OpenFlag(WindowId::Main)) << window;
         EXPECT_TRUE(Played(platform.audio, "Click"));
     }
     menu.BackButton();  // the leave prompt
-    ASSERT_TRUE(menu.isWindowOpen);
+    ASSERT_TRUE(menu.OpenFlag(WindowId::Main));
     Click("Windows/ExitWindow/Content/Close");
-    EXPECT_FALSE(menu.isWindowOpen);
-    EXPECT_FALSE(menu.exitRequested);
+    EXPECT_FALSE(menu.OpenFlag(WindowId::Main));
+    EXPECT_FALSE(scene->mainMenu.exitRequested);
 }
 
 TEST_F(FirstMinutes, PurchasesAndPageTurnsHaveTheirOwnSounds) {
-    scene->mainMenu.isWindowAnimationsEnabled = false;
+    scene->navigator.isWindowAnimationsEnabled = false;
     Click("Workshop/NextPage");
     EXPECT_TRUE(Played(platform.audio, "Page"));
     Click("Workshop/PreviousPage");
@@ -148,7 +148,7 @@ TEST_F(FirstMinutes, PurchasesAndPageTurnsHaveTheirOwnSounds) {
 
 // A rank meter counts ranks out of the maximum, so it must not read as progress to the price.
 TEST_F(FirstMinutes, RankMetersArePipsOfTheMaximumRank) {
-    scene->mainMenu.isWindowAnimationsEnabled = false;
+    scene->navigator.isWindowAnimationsEnabled = false;
     Click("Workshop/Page1/OakLog");
     CraftedObject& oak = *scene->FindObject("OakLog");
     Click("SideMenu/Workers");
@@ -233,7 +233,7 @@ TEST_F(FirstMinutes, FloatingTextsRiseInALayerOverTheTilesUnderTheHeaderAndWindo
     EXPECT_GE(start - 8, Node("Header").size->y);
 
     // A page turn takes the page's texts with it.
-    scene->mainMenu.NextPage();
+    scene->navigator.NextPage();
     Frame(0.1f);
     EXPECT_FALSE(layer.ActiveInHierarchy());
 }

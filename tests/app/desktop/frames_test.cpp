@@ -101,7 +101,7 @@ TEST_F(Frames, TheOfflineWindowGreetsALongAbsenceOnly) {
         "60\n"
         "advance 0.5\n");
     ASSERT_TRUE(window());
-    EXPECT_EQ(window()->position->y, MainMenu::kHiddenWindowY) << "a minute away: no window";
+    EXPECT_EQ(window()->position->y, Navigator::kHiddenWindowY) << "a minute away: no window";
 
     // The stash emptied, so the long absence has room to earn in.
     Run("set OakLog createdObject 0\nadvance 0.1\nrestart 600\nadvance 0.5\n");

@@ -93,7 +93,7 @@ class LateGameFrames : public ScriptFrames {
                 Run("advance 0.6\n");
             }
             Widget& window = Node(view.window);
-            ASSERT_LT(window.position->y, MainMenu::kHiddenWindowY) << view.name << " is closed";
+            ASSERT_LT(window.position->y, Navigator::kHiddenWindowY) << view.name << " is closed";
             check(window, question ? &Node("Overlays/TalentsWindow") : nullptr, view.name);
             // A window's next view is switched with it open.
             const bool nextInSame =

@@ -34,7 +34,7 @@ class PlayedGameRestart : public ::testing::Test {
         std::string error;
         game = PlayedGame::Open(platform, SAWDUST_DATA_DIR, folder.string(), error);
         ASSERT_TRUE(game) << error;
-        game->Scene().mainMenu.isWindowAnimationsEnabled = false;
+        game->Scene().navigator.isWindowAnimationsEnabled = false;
     }
     Widget& Node(const char* path) { return *platform.widgets.Root().Find(path); }
 
@@ -53,9 +53,9 @@ TEST_F(PlayedGameRestart, QuittingAndStartingAgainKeepsTheWorkshopAndItsUpgrades
     oak->workerUpgrades->activateButton->onClick();
     const std::string cost = oak->workerUpgrades->requiredQuantityText->text;
     const float stock = oak->createdObject;
-    scene->mainMenu.backKeyDown = true;  // close the window, then leave through the prompt
+    scene->navigator.backKeyDown = true;  // close the window, then leave through the prompt
     scene->Frame(0.1f);
-    scene->mainMenu.backKeyDown = true;
+    scene->navigator.backKeyDown = true;
     scene->Frame(0.1f);
     Node("Windows/ExitWindow/Content/Leave").onClick();
     ASSERT_TRUE(scene->mainMenu.exitRequested);
@@ -68,7 +68,7 @@ TEST_F(PlayedGameRestart, QuittingAndStartingAgainKeepsTheWorkshopAndItsUpgrades
     EXPECT_EQ(oak->workersHired, 1);
     EXPECT_EQ(oak->workerUpgrades->GetRank(), 1);
     EXPECT_NEAR(oak->createdObject, stock, 1) << "a moment of automatic crafting at most";
-    EXPECT_FALSE(scene->mainMenu.isWindowOpen);
+    EXPECT_FALSE(scene->navigator.OpenFlag(WindowId::Main));
     Node("SideMenu/Workers").onClick();
     EXPECT_EQ(oak->workerUpgrades->requiredQuantityText->text, cost);
     EXPECT_TRUE(oak->workerUpgrades->rowWidget->Find("Open")->active);

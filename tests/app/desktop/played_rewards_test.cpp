@@ -82,7 +82,7 @@ TEST_F(PlayedRewards, ThePrestigeVideoIsABreakThatEndsInTheLargerPrestige) {
     CampaignScene& after = game->Scene();
     EXPECT_EQ(after.exp.playerLevel, 0) << "the run starts over";
     EXPECT_EQ(after.talentManager.unusedTalents, 7 + 30) << "the video adds the level";
-    EXPECT_FALSE(after.mainMenu.isPrestigeOpen);
+    EXPECT_FALSE(after.navigator.OpenFlag(WindowId::Prestige));
     Play(1);
     Tap(95, 1120);  // the next break can be watched: nothing is left covering the workshop
     EXPECT_NE(Find("RewardBreak"), nullptr);

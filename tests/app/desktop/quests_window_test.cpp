@@ -75,9 +75,9 @@ TEST_F(QuestsWindowTest, AFinishedQuestMarksTheButtonAndIsCollectedFromItsSlot) 
     EXPECT_EQ(scene->questManager.Slots().size(), 3u);
     EXPECT_EQ(scene->questManager.Slots()[1]->questType, before);
 
-    scene->mainMenu.BackButton();
+    scene->navigator.BackButton();
     Frame(0.5f);
-    EXPECT_EQ(Node("Windows/QuestsWindow").position->y, MainMenu::kHiddenWindowY);
+    EXPECT_EQ(Node("Windows/QuestsWindow").position->y, Navigator::kHiddenWindowY);
 }
 
 }  // namespace

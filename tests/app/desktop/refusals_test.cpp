@@ -35,7 +35,7 @@ class Refusals : public testing::WorkshopFixture {
 };
 
 TEST_F(Refusals, EveryKindOfRefusedPressShakesSoundsAndSaysWhatOpensAGate) {
-    scene->mainMenu.isWindowAnimationsEnabled = false;
+    scene->navigator.isWindowAnimationsEnabled = false;
     scene->talentManager.conversionCost = 3;
     Widget& hire = *scene->registry.workerUpgrades[0]->rowWidget->Find("Open/BuyDisabled");
     Widget& shopBuy = Node("Windows/ShopWindow/Content/List/Stash/Buy");
@@ -61,8 +61,8 @@ TEST_F(Refusals, EveryKindOfRefusedPressShakesSoundsAndSaysWhatOpensAGate) {
         Frame(static_cast<float>(sawdust::Refusals::kNoteSeconds) + 0.1f);
         EXPECT_FALSE(Node("RefusalNote").active) << c.what << ": the line goes after a moment";
     }
-    EXPECT_FALSE(scene->mainMenu.CheckIfActive(scene->mainMenu.storehouseWindow));
-    EXPECT_FALSE(scene->mainMenu.isTalentsOpen);
+    EXPECT_FALSE(scene->navigator.CheckIfActive(scene->navigator.storehouseWindow));
+    EXPECT_FALSE(scene->navigator.OpenFlag(WindowId::Talents));
     EXPECT_EQ(scene->talentManager.conversionCost, 3);
 }
 
@@ -80,7 +80,7 @@ TEST_F(Refusals, APressThatGoesAheadClicksAndAShakeEndsWhereItStarted) {
 }
 
 TEST_F(Refusals, GreyedControlsTakeTapsSoThatTheyCanRefuse) {
-    scene->mainMenu.isWindowAnimationsEnabled = false;
+    scene->navigator.isWindowAnimationsEnabled = false;
     Click("Rewards/Shop");
     Frame(0.1f);
     Widget& buy = Node("Windows/ShopWindow/Content/List/Stash/Buy");

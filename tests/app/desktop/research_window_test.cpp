@@ -11,7 +11,7 @@ class ResearchWindowTest : public testing::WorkshopFixture {
         WorkshopFixture::SetUp();
         oak = scene->FindObject("OakLog");
         oak->TapObject();  // unlocks the first object
-        scene->mainMenu.isWindowAnimationsEnabled = false;
+        scene->navigator.isWindowAnimationsEnabled = false;
     }
     // The best level reached, with the unlocks it brings.
     void ReachLevel(int level) {
@@ -38,16 +38,16 @@ TEST_F(ResearchWindowTest, TheMenuButtonShowsFromLevel25AndOpensTheResearchPage)
     EXPECT_TRUE(Node("SideMenu/Research").active);
     Click("SideMenu/Research");
     Frame(0.3f);
-    EXPECT_TRUE(scene->mainMenu.CheckIfActive(scene->mainMenu.researchWindow));
+    EXPECT_TRUE(scene->navigator.CheckIfActive(scene->navigator.researchWindow));
     EXPECT_TRUE(Node("SideMenu/Research/Lit").active);
     EXPECT_EQ(Node("Windows/ResearchWindow/Content/Title").text, "Research");
     EXPECT_TRUE(Node("Windows/ResearchWindow/Content/ResearchList").active);
     EXPECT_FALSE(Node("Windows/ResearchWindow/Content/DiscoveryList").active);
     EXPECT_FALSE(Node("Windows/ResearchWindow/Content/Running").active) << "nothing runs";
     EXPECT_TRUE(Node("Windows/ResearchWindow/Content/DiscoveryLocked").active);
-    scene->mainMenu.backKeyDown = true;
+    scene->navigator.backKeyDown = true;
     Frame(0.01f);
-    EXPECT_FALSE(scene->mainMenu.CheckIfActive(scene->mainMenu.researchWindow));
+    EXPECT_FALSE(scene->navigator.CheckIfActive(scene->navigator.researchWindow));
 }
 
 TEST_F(ResearchWindowTest, StartingFromTheRowShowsTheRunningItemUntilItsRankRises) {

@@ -9,10 +9,10 @@ class StorehouseWindowTest : public testing::WorkshopFixture {
   protected:
     void SetUp() override {
         WorkshopFixture::SetUp();
-        scene->mainMenu.isWindowAnimationsEnabled = false;
+        scene->navigator.isWindowAnimationsEnabled = false;
     }
-    Widget& Window() { return *scene->mainMenu.storehouseWindow; }
-    bool Showing() { return scene->mainMenu.CheckIfActive(scene->mainMenu.storehouseWindow); }
+    Widget& Window() { return *scene->navigator.storehouseWindow; }
+    bool Showing() { return scene->navigator.CheckIfActive(scene->navigator.storehouseWindow); }
     Widget& Row(const std::string& node) {
         return Node("Windows/StorehouseWindow/Content/StorehouseView/Page" +
                     std::to_string(scene->FindObject(node)->isPage1 ? 1 : 2) + "Rows/" + node);
@@ -33,7 +33,7 @@ TEST_F(StorehouseWindowTest, OpensFromTheSideMenuOnceLevelFiveOrTutorialStepThir
     scene->exp.maxLevelAchieved = 5;
     Click("SideMenu/Storehouse");
     EXPECT_TRUE(Showing());
-    scene->mainMenu.backKeyDown = true;
+    scene->navigator.backKeyDown = true;
     Frame(0.01f);
     EXPECT_FALSE(Showing());
 }
@@ -104,11 +104,11 @@ TEST_F(StorehouseWindowTest, TheScrapyardBuysInItsSmallWindowAndTheBackKeyCloses
     EXPECT_EQ(House().GetScrap(), 25'000);
     EXPECT_EQ(small.Find("Cost1/Text")->text, "25000");
 
-    scene->mainMenu.backKeyDown = true;
+    scene->navigator.backKeyDown = true;
     Frame(0.01f);
     EXPECT_EQ(small.scale->x, 0) << "the small window goes first";
     EXPECT_TRUE(Showing());
-    scene->mainMenu.backKeyDown = true;
+    scene->navigator.backKeyDown = true;
     Frame(0.01f);
     EXPECT_FALSE(Showing());
 }

@@ -10,7 +10,7 @@ class TalentsWindow : public testing::WorkshopFixture {
   protected:
     void SetUp() override {
         WorkshopFixture::SetUp();
-        scene->mainMenu.isWindowAnimationsEnabled = false;
+        scene->navigator.isWindowAnimationsEnabled = false;
     }
     void ReachBestLevel(int level) {
         scene->exp.maxLevelAchieved = level;
@@ -25,14 +25,14 @@ class TalentsWindow : public testing::WorkshopFixture {
 TEST_F(TalentsWindow, OpensFromTheLevelBadgeFromBestLevelFive) {
     ReachBestLevel(4);
     Click("Header/TalentsButton");
-    EXPECT_FALSE(scene->mainMenu.isTalentsOpen);
+    EXPECT_FALSE(scene->navigator.OpenFlag(WindowId::Talents));
     EXPECT_FALSE(Showing("Overlays/TalentsWindow"));
     ReachBestLevel(5);
     Click("Header/TalentsButton");
     Frame(0.1f);
-    EXPECT_TRUE(scene->mainMenu.isTalentsOpen);
+    EXPECT_TRUE(scene->navigator.OpenFlag(WindowId::Talents));
     EXPECT_TRUE(Showing("Overlays/TalentsWindow"));
-    EXPECT_TRUE(scene->mainMenu.IsWorkshopCovered());
+    EXPECT_TRUE(scene->navigator.IsWorkshopCovered());
     // Unlocked rows and those within five levels show; the rest wait.
     Talents& allStash = T("WW_AllStash");  // level 5
     EXPECT_TRUE(allStash.rowWidget->active);
@@ -41,9 +41,9 @@ TEST_F(TalentsWindow, OpensFromTheLevelBadgeFromBestLevelFive) {
     for (Talents* talent : scene->talentManager.talents) {
         EXPECT_EQ(talent->rowWidget->active, talent->requiredLevel <= 10) << talent->oldName;
     }
-    scene->mainMenu.backKeyDown = true;
+    scene->navigator.backKeyDown = true;
     Frame(0.1f);
-    EXPECT_FALSE(scene->mainMenu.isTalentsOpen);
+    EXPECT_FALSE(scene->navigator.OpenFlag(WindowId::Talents));
     EXPECT_FALSE(Showing("Overlays/TalentsWindow"));
 }
 
@@ -107,17 +107,17 @@ TEST_F(TalentsWindow, TheResetAndConversionQuestionsAskBeforeTheyTakeAnything) {
     T("WW_AllStash").activateButton->onClick();
     T("WW_AllStash").activateButton->onClick();  // 1 + 2 points
     Click("Overlays/TalentsWindow/Content/Reset");
-    EXPECT_TRUE(scene->mainMenu.isTalentResetOpen);
+    EXPECT_TRUE(scene->navigator.OpenFlag(WindowId::TalentReset));
     EXPECT_EQ(Node("Overlays/TalentResetWindow/Content/Question").text,
               "You will refund 3 Talent Points at the cost of 8 Coins.");
     Click("Overlays/TalentResetWindow/Content/Yes");
-    EXPECT_FALSE(scene->mainMenu.isTalentResetOpen);
-    EXPECT_TRUE(scene->mainMenu.isTalentsOpen);
+    EXPECT_FALSE(scene->navigator.OpenFlag(WindowId::TalentReset));
+    EXPECT_TRUE(scene->navigator.OpenFlag(WindowId::Talents));
     EXPECT_EQ(scene->currencies.coins, 12);
     EXPECT_EQ(scene->talentManager.unusedTalents, 4);
 
     Click("Overlays/TalentsWindow/Content/Convert");
-    EXPECT_TRUE(scene->mainMenu.isConversionOpen);
+    EXPECT_TRUE(scene->navigator.OpenFlag(WindowId::Conversion));
     Click("Overlays/TalentResetWindow/Content/No");  // not showing: no effect on it
     Click("Overlays/ConversionWindow/Content/Yes");
     Click("Overlays/ConversionWindow/Content/Yes");
@@ -127,10 +127,10 @@ TEST_F(TalentsWindow, TheResetAndConversionQuestionsAskBeforeTheyTakeAnything) {
     EXPECT_EQ(Node("Overlays/ConversionWindow/Content/Question").text,
               "Convert 3 Talent Points into 1 Coin?");
     EXPECT_EQ(Node("Overlays/ConversionWindow/Content/Coins").text, "15");
-    scene->mainMenu.backKeyDown = true;  // the conversion question first
+    scene->navigator.backKeyDown = true;  // the conversion question first
     Frame(0.1f);
-    EXPECT_FALSE(scene->mainMenu.isConversionOpen);
-    EXPECT_TRUE(scene->mainMenu.isTalentsOpen);
+    EXPECT_FALSE(scene->navigator.OpenFlag(WindowId::Conversion));
+    EXPECT_TRUE(scene->navigator.OpenFlag(WindowId::Talents));
 }
 
 TEST_F(TalentsWindow, ThePrestigeButtonShowsWithPointsToClaimAndOffersThem) {
@@ -149,7 +149,7 @@ TEST_F(TalentsWindow, ThePrestigeButtonShowsWithPointsToClaimAndOffersThem) {
               "You will need to reset your Level, Storehouse, Goals, Workers, Training and Tools "
               "to claim 9 <sprite=1> and 1 <sprite=4>.");
     Click("Overlays/PrestigeWindow/Content/No");
-    EXPECT_FALSE(scene->mainMenu.isPrestigeOpen);
+    EXPECT_FALSE(scene->navigator.OpenFlag(WindowId::Prestige));
     Click("Overlays/TalentsWindow/Content/Prestige");
     Click("Overlays/PrestigeWindow/Content/Yes");
     EXPECT_TRUE(scene->context.reloadRequested);

@@ -29,40 +29,40 @@ class UpgradeWindows : public testing::WorkshopFixture {
 };
 
 TEST_F(UpgradeWindows, MenuButtonsOpenOneWindowAtATimeAndBackClosesIt) {
-    MainMenu& menu = scene->mainMenu;
+    Navigator& menu = scene->navigator;
     Click("SideMenu/Workers");
     Frame(0.1f);
     EXPECT_GT(menu.workersWindow->position->y, 0) << "slides in";
-    EXPECT_LT(menu.workersWindow->position->y, MainMenu::kHiddenWindowY);
+    EXPECT_LT(menu.workersWindow->position->y, Navigator::kHiddenWindowY);
     Frame(0.5f);
     EXPECT_EQ(menu.workersWindow->position->y, 0);
-    EXPECT_TRUE(menu.isWindowOpen);
+    EXPECT_TRUE(menu.OpenFlag(WindowId::Main));
     EXPECT_TRUE(Node("SideMenu/Workers/Lit").active);
 
     Click("SideMenu/Tools");  // replaces the workers window
     Frame(0.5f);
-    EXPECT_EQ(menu.workersWindow->position->y, MainMenu::kHiddenWindowY);
+    EXPECT_EQ(menu.workersWindow->position->y, Navigator::kHiddenWindowY);
     EXPECT_EQ(menu.toolsWindow->position->y, 0);
     EXPECT_FALSE(Node("SideMenu/Workers/Lit").active);
 
     Click("SideMenu/Tools");  // its own button closes it
     Frame(0.5f);
     EXPECT_FALSE(menu.CheckIfActive(menu.toolsWindow));
-    EXPECT_FALSE(menu.isWindowOpen);
+    EXPECT_FALSE(menu.OpenFlag(WindowId::Main));
 
     menu.isWindowAnimationsEnabled = false;
     Click("SideMenu/Goals");
     EXPECT_EQ(menu.goalsWindow->position->y, 0) << "at once without animations";
     menu.backKeyDown = true;
     Frame(0.01f);
-    EXPECT_EQ(menu.goalsWindow->position->y, MainMenu::kHiddenWindowY);
+    EXPECT_EQ(menu.goalsWindow->position->y, Navigator::kHiddenWindowY);
     EXPECT_FALSE(menu.CheckIfActive(menu.exitWindow)) << "back closed, it did not prompt";
 }
 
 TEST_F(UpgradeWindows, HiringFromTheRowPaysAndRewritesTheCostLine) {
     WorkerUpgrades& row = *oak->workerUpgrades;
     oak->createdObject = 30;
-    scene->mainMenu.isWindowAnimationsEnabled = false;
+    scene->navigator.isWindowAnimationsEnabled = false;
     Click("SideMenu/Workers");
     EXPECT_EQ(row.requiredQuantityText->text, "5 / 5");
     EXPECT_EQ(Node("SideMenu/Workers/Marker/Badge/Count").text, "1");
@@ -83,7 +83,7 @@ TEST_F(UpgradeWindows, HiringFromTheRowPaysAndRewritesTheCostLine) {
 
 TEST_F(UpgradeWindows, ACostLineIsNotWrittenWhileItsWindowIsClosed) {
     WorkerUpgrades& row = *oak->workerUpgrades;
-    scene->mainMenu.isWindowAnimationsEnabled = false;
+    scene->navigator.isWindowAnimationsEnabled = false;
     Click("SideMenu/Workers");
     const std::string before = row.requiredQuantityText->text;
     Click("SideMenu/Workers");
@@ -97,7 +97,7 @@ TEST_F(UpgradeWindows, ACostLineIsNotWrittenWhileItsWindowIsClosed) {
 TEST_F(UpgradeWindows, ACompletedGoalPaysItsRewardAndMovesToTheNextRank) {
     Goals& goal = *scene->FindCampaignGoal("Upgrade");
     goal.totalCounted = goal.activateQuantity;
-    scene->mainMenu.isWindowAnimationsEnabled = false;
+    scene->navigator.isWindowAnimationsEnabled = false;
     Click("SideMenu/Goals");
     screen->Refresh();
     Widget& complete = *Row(goal).Find("Buy");
@@ -118,7 +118,7 @@ TEST_F(UpgradeWindows, BulkHireWaitsForItsLevel) {
     for (WorkerUpgrades* row : scene->registry.workerUpgrades) {
         if (row->affectedObject) row->affectedObject->createdObject = 1000;
     }
-    scene->mainMenu.isWindowAnimationsEnabled = false;
+    scene->navigator.isWindowAnimationsEnabled = false;
     Click("SideMenu/Workers");
     Widget& lock = Node("Windows/WorkersWindow/Content/Hire All Locked");
     EXPECT_TRUE(lock.active);
@@ -161,7 +161,7 @@ TEST_F(UpgradeWindows, TheScreenUnbindsEveryRowItBuilt) {
         EXPECT_EQ(row->window, nullptr);
     }
     EXPECT_EQ(scene->upgradeManager.workerTabActivated, nullptr);
-    EXPECT_EQ(scene->mainMenu.workersWindow, nullptr);
+    EXPECT_EQ(scene->navigator.workersWindow, nullptr);
     oak->createdObject = 30;
     scene->upgradeManager.RefreshUpgrades();  // nothing left to write into
     scene->Frame(0.1f);

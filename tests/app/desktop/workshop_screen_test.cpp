@@ -11,7 +11,7 @@ using Workshop = testing::WorkshopFixture;
 
 TEST_F(Workshop, PageButtonsWrapBothWaysAndHideTheOtherPage) {
     const ObjectsList& registry = scene->registry;
-    MainMenu& menu = scene->mainMenu;
+    Navigator& menu = scene->navigator;
     const auto showing = [&](int page) {
         const std::vector<CraftedObject*>& shown = page == 0 ? registry.page1 : registry.page2;
         const std::vector<CraftedObject*>& hidden = page == 0 ? registry.page2 : registry.page1;
@@ -42,14 +42,14 @@ TEST_F(Workshop, ATileShownAgainShowsItsTimerAtOnce) {
 }
 
 TEST_F(Workshop, BackKeyOpensTheExitPromptAndClosesIt) {
-    MainMenu& menu = scene->mainMenu;
+    Navigator& menu = scene->navigator;
     Widget& prompt = Node("Windows/ExitWindow");
     ASSERT_EQ(menu.exitWindow, &prompt);
     EXPECT_FALSE(menu.CheckIfActive(&prompt));
 
     menu.backKeyDown = true;
     Frame(0.5f);
-    EXPECT_TRUE(menu.isWindowOpen);
+    EXPECT_TRUE(menu.OpenFlag(WindowId::Main));
     EXPECT_EQ(prompt.position->y, 0);
     EXPECT_GT(Node("Windows/ExitWindow/Content/Background").color->a, 0.5f);
     // The prompt covers the workshop, so tiles do not tick under it.
@@ -61,24 +61,24 @@ TEST_F(Workshop, BackKeyOpensTheExitPromptAndClosesIt) {
 
     menu.backKeyDown = true;  // the prompt is a main window: back closes everything
     Frame(0.5f);
-    EXPECT_FALSE(menu.isWindowOpen);
-    EXPECT_EQ(prompt.position->y, MainMenu::kHiddenWindowY);
+    EXPECT_FALSE(menu.OpenFlag(WindowId::Main));
+    EXPECT_EQ(prompt.position->y, Navigator::kHiddenWindowY);
     EXPECT_NE(oak.timerText->text, covered);  // closing refreshed the tiles
     EXPECT_EQ(platform.audio.played, (std::vector<std::string>{"WindowOpen", "WindowClose"}));
-    EXPECT_FALSE(menu.exitRequested);
+    EXPECT_FALSE(scene->mainMenu.exitRequested);
 }
 
 TEST_F(Workshop, ThePromptsButtonsStayOrLeave) {
-    MainMenu& menu = scene->mainMenu;
+    Navigator& menu = scene->navigator;
     menu.OpenWindow(menu.exitWindow);
     Frame(0.5f);
     Click("Windows/ExitWindow/Content/Stay");
     Frame(0.5f);
     EXPECT_FALSE(menu.CheckIfActive(menu.exitWindow));
-    EXPECT_FALSE(menu.exitRequested);
+    EXPECT_FALSE(scene->mainMenu.exitRequested);
     menu.OpenWindow(menu.exitWindow);
     Click("Windows/ExitWindow/Content/Leave");
-    EXPECT_TRUE(menu.exitRequested);
+    EXPECT_TRUE(scene->mainMenu.exitRequested);
 }
 
 TEST_F(Workshop, HeaderFollowsLevelExperienceAndCurrencies) {
@@ -104,10 +104,10 @@ TEST_F(Workshop, ScreenLeavesTheTreeAsItFoundIt) {
     // Header, windows, side menu, reward strip, overlays, the tooltip and the refusal note go;
     // the scene's offline window comes back to the root.
     EXPECT_EQ(platform.widgets.Root().Children().size(), before - 7 + 1);
-    EXPECT_EQ(scene->mainMenu.exitWindow, nullptr);
-    scene->mainMenu.backKeyDown = true;
+    EXPECT_EQ(scene->navigator.exitWindow, nullptr);
+    scene->navigator.backKeyDown = true;
     scene->Frame(0.1f);  // no prompt to open: nothing happens
-    EXPECT_FALSE(scene->mainMenu.isWindowOpen);
+    EXPECT_FALSE(scene->navigator.OpenFlag(WindowId::Main));
 }
 
 }  // namespace

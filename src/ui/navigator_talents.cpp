@@ -1,12 +1,11 @@
 // The talents window, opened from best level 5, and the windows over it: the prestige offer, the
 // talent reset and the conversion questions.
-#include "core/main_menu.h"
 #include "platform/platform.h"
 #include "progression/currencies.h"
 #include "progression/exp.h"
 #include "talents/prestige.h"
 #include "talents/talent_manager.h"
-#include "ui/window_records.h"
+#include "ui/navigator.h"
 
 namespace sawdust {
 
@@ -16,9 +15,8 @@ constexpr Color kFadeColorIn{0, 0, 0, 0.6f};
 
 }  // namespace
 
-void MainMenu::OpenOverlay(WindowId id) {
-    const WindowRecord& record = kWindowRecords[static_cast<size_t>(id)];
-    this->*record.flag = true;
+void Navigator::OpenOverlay(WindowId id) {
+    OpenFlag(id) = true;
     if (platform && platform->audio) platform->audio->PlaySound("WindowOpen");
     Widget* widget = windowWidgets[static_cast<size_t>(id)];
     if (!widget || !platform || !platform->tweens) return;
@@ -31,12 +29,12 @@ void MainMenu::OpenOverlay(WindowId id) {
     }
 }
 
-bool MainMenu::CanOpenTalents() const {
+bool Navigator::CanOpenTalents() const {
     return exp && exp->maxLevelAchieved >= kTalentsLevel;
 }
 
-void MainMenu::OpenTalentsWindow() {
-    if (isTalentsOpen) {
+void Navigator::OpenTalentsWindow() {
+    if (OpenFlag(WindowId::Talents)) {
         DisableWindows();
         return;
     }
@@ -55,12 +53,12 @@ void MainMenu::OpenTalentsWindow() {
     UpdateObjectsQuantityText();
 }
 
-void MainMenu::OpenPrestigeWindow() {
+void Navigator::OpenPrestigeWindow() {
     if (prestige) prestige->UpdateExpText();
     OpenOverlay(WindowId::Prestige);
 }
 
-void MainMenu::OpenTalentResetWindow() {
+void Navigator::OpenTalentResetWindow() {
     if (talentManager) {
         talentManager->CountTalentPoints();
         talentManager->UpdateTalentResetText();
@@ -68,7 +66,7 @@ void MainMenu::OpenTalentResetWindow() {
     OpenOverlay(WindowId::TalentReset);
 }
 
-void MainMenu::OpenConversionWindow() {
+void Navigator::OpenConversionWindow() {
     if (talentManager) {
         talentManager->UpdateConversionText();
         talentManager->UpdateCoinText();
@@ -76,20 +74,20 @@ void MainMenu::OpenConversionWindow() {
     OpenOverlay(WindowId::Conversion);
 }
 
-void MainMenu::DisableTalentsWindow() {
-    if (isTalentsOpen) CloseOverlay(WindowId::Talents);
+void Navigator::DisableTalentsWindow() {
+    if (OpenFlag(WindowId::Talents)) CloseOverlay(WindowId::Talents);
 }
 
-void MainMenu::DisablePrestigeWindow() {
-    if (isPrestigeOpen) CloseOverlay(WindowId::Prestige);
+void Navigator::DisablePrestigeWindow() {
+    if (OpenFlag(WindowId::Prestige)) CloseOverlay(WindowId::Prestige);
 }
 
-void MainMenu::DisableTalentResetWindow() {
-    if (isTalentResetOpen) CloseOverlay(WindowId::TalentReset);
+void Navigator::DisableTalentResetWindow() {
+    if (OpenFlag(WindowId::TalentReset)) CloseOverlay(WindowId::TalentReset);
 }
 
-void MainMenu::DisableConversionWindow() {
-    if (isConversionOpen) CloseOverlay(WindowId::Conversion);
+void Navigator::DisableConversionWindow() {
+    if (OpenFlag(WindowId::Conversion)) CloseOverlay(WindowId::Conversion);
 }
 
 }  // namespace sawdust

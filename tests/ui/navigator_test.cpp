@@ -6,69 +6,70 @@
 #include "progression/goals.h"
 #include "ui/goal_row.h"
 #include "ui/row_widgets.h"
-#include "ui/window_records.h"
+#include "ui/navigator.h"
 
 namespace sawdust::testing {
 namespace {
 
 struct Windows : ::testing::Test {
     Windows() { menu.isWindowAnimationsEnabled = false; }
+    bool& Open(WindowId id) { return menu.OpenFlag(id); }
     SceneFixture f;
-    MainMenu& menu = f.Build().mainMenu;
+    Navigator& menu = f.Build().navigator;
 };
 
 TEST_F(Windows, BackClosesTheFirstOpenWindowInItsOrder) {
-    menu.isStatisticsOpen = menu.isPrestigeOpen = true;
+    Open(WindowId::Statistics) = Open(WindowId::Prestige) = true;
     menu.BackButton();
-    EXPECT_FALSE(menu.isStatisticsOpen);
-    EXPECT_TRUE(menu.isPrestigeOpen);
+    EXPECT_FALSE(Open(WindowId::Statistics));
+    EXPECT_TRUE(Open(WindowId::Prestige));
     menu.BackButton();
-    EXPECT_FALSE(menu.isPrestigeOpen);
-    EXPECT_FALSE(menu.isWindowOpen);  // an overlay closing opens no exit prompt
+    EXPECT_FALSE(Open(WindowId::Prestige));
+    EXPECT_FALSE(Open(WindowId::Main));  // an overlay closing opens no exit prompt
 
     // The talents window closes everything, whatever stands after it.
-    menu.isTalentsOpen = menu.isRateGameOpen = menu.isHelpOpen = true;
+    Open(WindowId::Talents) = Open(WindowId::RateGame) = Open(WindowId::Help) = true;
     menu.BackButton();
-    for (const WindowRecord& record : kWindowRecords) {
-        EXPECT_FALSE(menu.IsWindowOpen(record.id)) << record.name;
+    for (const WindowDesc& desc : kWindowDescs) {
+        EXPECT_FALSE(menu.IsWindowOpen(desc.id)) << desc.name;
     }
 
-    menu.isHelpOpen = true;
+    Open(WindowId::Help) = true;
     menu.BackButton();
-    EXPECT_FALSE(menu.isHelpOpen);
-    EXPECT_FALSE(menu.isWindowOpen);
+    EXPECT_FALSE(Open(WindowId::Help));
+    EXPECT_FALSE(Open(WindowId::Main));
 }
 
 TEST_F(Windows, OnlyTheMainPrestigeAndTalentWindowsCoverTheWorkshop) {
-    const std::pair<bool MainMenu::*, bool> cases[] = {
-        {&MainMenu::isWindowOpen, true},       {&MainMenu::isPrestigeOpen, true},
-        {&MainMenu::isTalentsOpen, true},      {&MainMenu::isTalentResetOpen, true},
-        {&MainMenu::isStatisticsOpen, false},  {&MainMenu::isHelpOpen, false},
-        {&MainMenu::isCelebrationOpen, false}, {&MainMenu::isRateGameOpen, false},
+    const std::pair<WindowId, bool> cases[] = {
+        {WindowId::Main, true},        {WindowId::Prestige, true},
+        {WindowId::Talents, true},     {WindowId::TalentReset, true},
+        {WindowId::Statistics, false}, {WindowId::Help, false},
+        {WindowId::Celebration, false}, {WindowId::RateGame, false},
     };
     EXPECT_FALSE(menu.IsWorkshopCovered());
-    for (const auto& [flag, covers] : cases) {
-        menu.*flag = true;
-        EXPECT_EQ(menu.IsWorkshopCovered(), covers);
-        menu.*flag = false;
+    for (const auto& [id, covers] : cases) {
+        Open(id) = true;
+        EXPECT_EQ(menu.IsWorkshopCovered(), covers) << Desc(id).name;
+        Open(id) = false;
     }
 }
 
 TEST_F(Windows, ABuiltOverlaySlidesOutAndASmallWindowShrinksOnBack) {
     Widget& credits = *f.platform.widgets.Root().AddChild(WidgetKind::Panel, "Credits");
     menu.windowWidgets[static_cast<size_t>(WindowId::Credits)] = &credits;
-    menu.isCreditsOpen = true;
+    Open(WindowId::Credits) = true;
     menu.BackButton();
-    EXPECT_EQ(credits.position->y, MainMenu::kHiddenWindowY);
-    EXPECT_FALSE(menu.isCreditsOpen);
+    EXPECT_EQ(credits.position->y, Navigator::kHiddenWindowY);
+    EXPECT_FALSE(Open(WindowId::Credits));
 
     Widget& small = *f.platform.widgets.Root().AddChild(WidgetKind::Panel, "Enhancement");
     menu.windowWidgets[static_cast<size_t>(WindowId::Enhancement)] = &small;
     EXPECT_TRUE(menu.IsWindowOpen(WindowId::Enhancement));
-    menu.isStatisticsOpen = true;  // after the small windows in the order
+    Open(WindowId::Statistics) = true;  // after the small windows in the order
     menu.BackButton();
     EXPECT_EQ(small.scale->x, 0);
-    EXPECT_TRUE(menu.isStatisticsOpen);
+    EXPECT_TRUE(Open(WindowId::Statistics));
 }
 
 TEST(RowWidgets, BindingARowWithoutTheTemplatesChildrenFailsLoudly) {

@@ -2,12 +2,11 @@
 #include <vector>
 
 #include "core/crafted_object.h"
-#include "core/main_menu.h"
 #include "core/objects_list.h"
 #include "platform/platform.h"
 #include "research/research_manager.h"
 #include "storehouse/storehouse.h"
-#include "ui/window_records.h"
+#include "ui/navigator.h"
 #include "upgrades/upgrade_manager.h"
 
 namespace sawdust {
@@ -51,27 +50,27 @@ void StepPage(const Widget* pages, int step) {
 
 }  // namespace
 
-void MainMenu::NextPage() {
+void Navigator::NextPage() {
     StepPage(pages, 1);
     CheckPagePosition();
 }
 
-void MainMenu::PreviousPage() {
+void Navigator::PreviousPage() {
     StepPage(pages, -1);
     CheckPagePosition();
 }
 
-void MainMenu::DisablePages() {
+void Navigator::DisablePages() {
     for (Widget* panel : PagePanels(pages)) panel->active = false;
 }
 
-bool MainMenu::IsPageShowing(int index) const {
+bool Navigator::IsPageShowing(int index) const {
     const std::vector<Widget*> panels = PagePanels(pages);
     return index >= 0 && static_cast<size_t>(index) < panels.size() &&
            panels[static_cast<size_t>(index)]->active;
 }
 
-void MainMenu::CheckPagePosition() {
+void Navigator::CheckPagePosition() {
     if (!objects) return;
     const auto show = [](std::vector<CraftedObject*>& shown, std::vector<CraftedObject*>& hidden) {
         for (size_t i = 0; i < shown.size(); ++i) {
@@ -90,11 +89,11 @@ void MainMenu::CheckPagePosition() {
     if (storehouse) storehouse->SetPage(pageActive);
 }
 
-bool MainMenu::CheckIfActive(const Widget* window) const {
+bool Navigator::CheckIfActive(const Widget* window) const {
     return window && window->position->y < kHiddenWindowY;
 }
 
-void MainMenu::OpenWindow(Widget* window) {
+void Navigator::OpenWindow(Widget* window) {
     if (!window) return;
     const bool wasShowing = CheckIfActive(window);
     DisableWindows();
@@ -102,7 +101,7 @@ void MainMenu::OpenWindow(Widget* window) {
     SlideIn(window);
 }
 
-void MainMenu::OpenUpgradeWindow(Widget* window) {
+void Navigator::OpenUpgradeWindow(Widget* window) {
     if (!window) return;
     if (CheckIfActive(window)) {
         DisableWindows();
@@ -115,8 +114,14 @@ void MainMenu::OpenUpgradeWindow(Widget* window) {
     if (window == researchWindow && researchManager) researchManager->SetDefaultState();
 }
 
-void MainMenu::SlideIn(Widget* window) {
-    isWindowOpen = true;
+void Navigator::RefreshUpgradeRows() {
+    upgradeManager->UpdateUpgradeText();
+    upgradeManager->CheckForUpgrades();
+    upgradeManager->CheckActivations();
+}
+
+void Navigator::SlideIn(Widget* window) {
+    OpenFlag(WindowId::Main) = true;
     Play(platform, "WindowOpen");
     const float duration = isWindowAnimationsEnabled ? moveDurationIn : 0;
     platform->tweens->Move(window, {window->position->x, 0}, duration, Ease::OutQuad);
@@ -126,19 +131,21 @@ void MainMenu::SlideIn(Widget* window) {
     // The rows write their texts only while their window shows: once it has started moving in.
     if (upgradeManager) {
         platform->scheduler->Cancel(this, "UpdateWindows");
-        platform->scheduler->Invoke(this, "UpdateWindows", 0.25, [this] { UpdateWindows(); });
-        if (!isWindowAnimationsEnabled) UpdateWindows();
+        platform->scheduler->Invoke(this, "UpdateWindows", 0.25,
+                                    [this] { RefreshUpgradeRows(); });
+        if (!isWindowAnimationsEnabled) RefreshUpgradeRows();
     }
 }
 
-void MainMenu::DisableWindows() {
+void Navigator::DisableWindows() {
     const float duration = isWindowAnimationsEnabled ? moveDurationOut : 0;
+    bool& mainOpen = OpenFlag(WindowId::Main);
     if (windows) {
         for (const auto& child : windows->Children()) {
             Widget* window = child.get();
-            if (window->position->y == 0) isWindowOpen = true;
-            if (!CheckIfActive(window) || !isWindowOpen) continue;
-            isWindowOpen = false;
+            if (window->position->y == 0) mainOpen = true;
+            if (!CheckIfActive(window) || !mainOpen) continue;
+            mainOpen = false;
             Play(platform, "WindowClose");
             platform->tweens->Move(window, {window->position->x, kHiddenWindowY}, duration,
                                    Ease::InQuad);
@@ -147,16 +154,16 @@ void MainMenu::DisableWindows() {
             }
         }
     }
-    for (const WindowRecord& record : kWindowRecords) {
+    for (const WindowDesc& desc : kWindowDescs) {
         // The overlays built as widgets of their own go with their flags.
-        if (record.id != WindowId::Main && record.openState == WindowOpenState::Flag &&
-            this->*record.flag) {
-            HideOverlay(record.id);
+        if (desc.id != WindowId::Main && desc.opening == WindowOpening::Slide &&
+            OpenFlag(desc.id)) {
+            HideOverlay(desc.id);
         }
-        this->*record.flag = false;
+        OpenFlag(desc.id) = false;
         // A small window inside a main window closes with it, not at the next back key.
-        Widget* widget = windowWidgets[static_cast<size_t>(record.id)];
-        if (record.openState == WindowOpenState::Scaled && widget) widget->scale = {0, 0};
+        Widget* widget = windowWidgets[static_cast<size_t>(desc.id)];
+        if (desc.opening == WindowOpening::Scaled && widget) widget->scale = {0, 0};
     }
     isTutorialOpen = false;
     if (upgradeManager) {
@@ -167,7 +174,7 @@ void MainMenu::DisableWindows() {
     UpdateObjectsQuantityText();
 }
 
-void MainMenu::UpdateObjectsQuantityText() {
+void Navigator::UpdateObjectsQuantityText() {
     if (!objects) return;
     for (CraftedObject* object : objects->objects) object->RefreshInfo();
 }

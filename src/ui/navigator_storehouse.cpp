@@ -1,7 +1,7 @@
 // The storehouse window and its small scrapyard window, opened from the side menu and the
 // scrapyard view.
 #include "core/campaign_context.h"
-#include "core/main_menu.h"
+#include "ui/navigator.h"
 #include "platform/platform.h"
 #include "progression/exp.h"
 #include "storehouse/storehouse.h"
@@ -15,14 +15,14 @@ constexpr int kStorehouseTutorialStep = 13;
 
 }  // namespace
 
-bool MainMenu::CanOpenStorehouse() const {
+bool Navigator::CanOpenStorehouse() const {
     if (context->sceneName == "Blacksmithing") return true;
     if (context->sceneName != "Woodworking") return false;
     const bool level = exp && exp->maxLevelAchieved >= kStorehouseLevel;
     return level || (tutorial && tutorial->tutorialProgress >= kStorehouseTutorialStep);
 }
 
-void MainMenu::OpenStorehouseWindow() {
+void Navigator::OpenStorehouseWindow() {
     if (!storehouseWindow) return;
     if (CheckIfActive(storehouseWindow)) {
         DisableWindows();
@@ -34,7 +34,7 @@ void MainMenu::OpenStorehouseWindow() {
     SlideIn(storehouseWindow);
 }
 
-void MainMenu::ToggleSmallWindow(int windowNumber) {
+void Navigator::ToggleSmallWindow(int windowNumber) {
     if (windowNumber < 0) {
         windowNumber = openScrapyardWindow;
     } else {
@@ -43,13 +43,13 @@ void MainMenu::ToggleSmallWindow(int windowNumber) {
     Widget* window = windowWidgets[static_cast<size_t>(WindowId::ScrapyardUpgrade)];
     if (!window) return;
     if (window->scale->x > 0) {
-        isSmallWindowOpen = false;
+        OpenFlag(WindowId::ScrapyardUpgrade) = false;
         window->scale = {0, 0};
         window->position.Edit([&](Vec2& v) { v.y = kHiddenWindowY; });
         return;
     }
     if (storehouse) storehouse->SetUpgradeWindow(windowNumber);
-    isSmallWindowOpen = true;
+    OpenFlag(WindowId::ScrapyardUpgrade) = true;
     window->scale = {1, 1};
     window->position = {kSmallWindowX, kSmallWindowY};
 }
