@@ -1,9 +1,9 @@
 #include "ui/exit_window.h"
 
 #include "core/main_menu.h"
-#include "ui/navigator.h"
 #include "platform/sprite_ids.h"
 #include "platform/widget_builders.h"
+#include "ui/navigator.h"
 #include "ui/window_panel.h"
 
 namespace sawdust {
@@ -32,7 +32,8 @@ Widget* BuildExitWindow(Widget& windows, Navigator& navigator, MainMenu& mainMen
         ->textStyle = TextStyle::Title;
     ui::AddText(*content, "Message", {110, 560}, {500, 90}, Color::White(),
                 "Your workshop keeps\nworking while you are away.");
-    ui::AddCloseButton(*content, {560, 462}, [&navigator] { navigator.CloseAsBack(WindowId::Main); });
+    ui::AddCloseButton(*content, {560, 462},
+                       [&navigator] { navigator.CloseAsBack(WindowId::Main); });
     AddDialogButton(*content, "Stay", 110, Color::FromBytes(60, 130, 70))->onClick = [&navigator] {
         navigator.DisableWindows();
     };

@@ -3,6 +3,7 @@
 #include "ui/navigator.h"
 
 #include "platform/platform.h"
+#include "ui/window.h"
 
 namespace sawdust {
 
@@ -46,6 +47,21 @@ void Navigator::ForgetOverlays() {
                         WindowId::ScrapyardUpgrade}) {
         OpenFlag(id) = false;
     }
+}
+
+void Navigator::Register(const Window& window) {
+    if (window.Id() != WindowId::Main)
+        windowWidgets[static_cast<size_t>(window.Id())] = window.Root();
+}
+
+void Navigator::Unregister(const Window& window) {
+    Widget*& widget = windowWidgets[static_cast<size_t>(window.Id())];
+    if (widget == window.Root()) widget = nullptr;
+}
+
+bool Navigator::IsShowing(const Window& window) const {
+    if (Desc(window.Id()).opening == WindowOpening::Scaled) return IsWindowOpen(window.Id());
+    return CheckIfActive(window.Root());
 }
 
 void Navigator::Update() {

@@ -18,6 +18,7 @@ class Storehouse;
 class TalentManager;
 class Tutorial;
 class UpgradeManager;
+class Window;
 
 // The way between the workshop's pages and the windows over it: which window is open, the back
 // key walking the descriptors in order, opening and closing, and whether the workshop is covered.
@@ -38,6 +39,13 @@ class Navigator final : public WindowState {
     bool OpenFlag(WindowId id) const;
     // A window's close button: what the back key does when that window is the first open one.
     void CloseAsBack(WindowId id);
+    // An overlay built as a window of its own joins its descriptor row, and leaves it again.
+    void Register(const Window& window);
+    void Unregister(const Window& window);
+    // Whether the window shows, sliding in or out included: the screen refreshes only those.
+    bool IsShowing(const Window& window) const;
+    // An overlay with nothing to refresh first slides in; the others have their own operation.
+    void OpenOverlay(WindowId id);
     // The resumed game forgets the talent windows and the small window (their widgets stay).
     void ForgetOverlays() override;
 
@@ -116,7 +124,6 @@ class Navigator final : public WindowState {
     void SlideIn(Widget* window);
     // The rows write their texts only while their window shows.
     void RefreshUpgradeRows();
-    void OpenOverlay(WindowId id);
     void CloseOverlay(WindowId id);
     // An overlay's widget slides out of sight (its flag is the caller's).
     void HideOverlay(WindowId id);

@@ -131,8 +131,7 @@ void Navigator::SlideIn(Widget* window) {
     // The rows write their texts only while their window shows: once it has started moving in.
     if (upgradeManager) {
         platform->scheduler->Cancel(this, "UpdateWindows");
-        platform->scheduler->Invoke(this, "UpdateWindows", 0.25,
-                                    [this] { RefreshUpgradeRows(); });
+        platform->scheduler->Invoke(this, "UpdateWindows", 0.25, [this] { RefreshUpgradeRows(); });
         if (!isWindowAnimationsEnabled) RefreshUpgradeRows();
     }
 }

@@ -1,10 +1,10 @@
 // The storehouse window and its small scrapyard window, opened from the side menu and the
 // scrapyard view.
 #include "core/campaign_context.h"
-#include "ui/navigator.h"
 #include "platform/platform.h"
 #include "progression/exp.h"
 #include "storehouse/storehouse.h"
+#include "ui/navigator.h"
 #include "ui/tutorial.h"
 
 namespace sawdust {

@@ -1,9 +1,9 @@
 #include "ui/quests_window.h"
 
-#include "ui/navigator.h"
 #include "platform/sprite_ids.h"
 #include "platform/widget_builders.h"
 #include "quests/quest_manager.h"
+#include "ui/navigator.h"
 
 namespace sawdust {
 
@@ -81,18 +81,20 @@ QuestsWindow::QuestsWindow(const ScreenScene& scene, WidgetTree& tree, Widget& w
     button_->onClick = [&menu, window] { menu.OpenWindow(window); };
     marker_ =
         ui::AddImage(*button_, "Marker", {80, -10}, {30, 30}, kMarkerColor, sprites::kRoundedPanel);
-    Refresh();
+    RefreshButton();
 }
 
 QuestsWindow::~QuestsWindow() {
     tree_.Destroy(button_);
 }
 
-void QuestsWindow::Refresh() {
+void QuestsWindow::RefreshButton() {
     const QuestManager& board = scene_.questManager;
     button_->active = !board.Slots().empty();
     marker_->active = board.AnyFinished();
-    if (!scene_.navigator.CheckIfActive(Root())) return;
+}
+
+void QuestsWindow::Refresh() {
     for (size_t i = 0; i < rows_.size(); ++i) RefreshSlot(i);
     window_->Layout();
 }

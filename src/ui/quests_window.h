@@ -6,6 +6,7 @@
 #include "platform/widgets.h"
 #include "ui/screen_scene.h"
 #include "ui/upgrade_window.h"
+#include "ui/window.h"
 
 namespace sawdust {
 
@@ -13,16 +14,19 @@ class QuestManager;
 
 // The quests window: the board's three slots with their rarity, description, progress and the
 // reroll and collect controls, and the button that opens it, marked while a reward waits.
-class QuestsWindow {
+class QuestsWindow final : public Window {
   public:
     QuestsWindow(const ScreenScene& scene, WidgetTree& tree, Widget& windows, Widget& buttons);
-    ~QuestsWindow();
+    ~QuestsWindow() override;
     QuestsWindow(const QuestsWindow&) = delete;
     QuestsWindow& operator=(const QuestsWindow&) = delete;
 
-    Widget* Root() const { return window_->Root(); }
-    // After every frame step: the button and its marker, and the slots while the window shows.
-    void Refresh();
+    WindowId Id() const override { return WindowId::Main; }
+    Widget* Root() const override { return window_->Root(); }
+    // Every frame while it shows: the slots.
+    void Refresh() override;
+    // After every frame step: the button, shown once the board has slots, and its marker.
+    void RefreshButton();
 
   private:
     void RefreshSlot(size_t index);

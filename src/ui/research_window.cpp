@@ -6,7 +6,6 @@
 
 #include "ads/ads.h"
 #include "core/crafted_object.h"
-#include "ui/navigator.h"
 #include "core/objects_list.h"
 #include "platform/platform.h"
 #include "platform/sprite_ids.h"
@@ -14,6 +13,7 @@
 #include "progression/exp.h"
 #include "research/research_manager.h"
 #include "research/research_upgrades.h"
+#include "ui/navigator.h"
 #include "ui/row_widgets.h"
 #include "ui/window_panel.h"
 #include "upgrades/upgrade_manager.h"
@@ -313,6 +313,10 @@ void ResearchWindow::BuildPage(WidgetTree& tree, size_t page,
         rows_[page].push_back(widget);
         Bind(*rows[i], *widget, root_);
     }
+}
+
+void ResearchWindow::Closed() {
+    skipDialog_->active = false;
 }
 
 void ResearchWindow::Refresh() {

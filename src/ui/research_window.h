@@ -5,6 +5,7 @@
 
 #include "platform/widgets.h"
 #include "ui/screen_scene.h"
+#include "ui/window.h"
 
 namespace sawdust {
 
@@ -14,17 +15,20 @@ class ResearchUpgrades;
 // item with its time left and its two skips (coins, behind a confirmation, and a video), the page
 // switch behind its level lock and the hide-maxed buttons. Bound to the research manager and its
 // rows; must go before the scene.
-class ResearchWindow {
+class ResearchWindow final : public Window {
   public:
     ResearchWindow(const ScreenScene& scene, WidgetTree& tree, Widget& windows);
-    ~ResearchWindow();
+    ~ResearchWindow() override;
     ResearchWindow(const ResearchWindow&) = delete;
     ResearchWindow& operator=(const ResearchWindow&) = delete;
 
-    Widget* Root() const { return root_; }
-    // Every frame: rows revealed since are stacked, and the buttons that depend on the level, the
-    // hiding and the video service follow.
-    void Refresh();
+    WindowId Id() const override { return WindowId::Main; }
+    Widget* Root() const override { return root_; }
+    // Every frame while it shows: rows revealed since are stacked, and the buttons that depend on
+    // the level, the hiding and the video service follow.
+    void Refresh() override;
+    // The dialog belongs to the window: it does not wait behind a closed one.
+    void Closed() override;
 
   private:
     void BuildHeader(int bestLevel);

@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "ui/navigator.h"
 #include "platform/sprite_ids.h"
 #include "platform/widget_builders.h"
 #include "progression/exp.h"
 #include "storehouse/storehouse.h"
+#include "ui/navigator.h"
 #include "upgrades/upgrade_manager.h"
 
 namespace sawdust {
@@ -158,7 +158,8 @@ void SideMenu::Refresh() {
     }
     if (gated_) gated_->active = !navigator_.CanOpenStorehouse();
     // It stands over the workshop's corner, so it goes while a window covers the workshop.
-    const bool unlocked = navigator_.exp && navigator_.exp->maxLevelAchieved >= kResearchButtonLevel;
+    const bool unlocked =
+        navigator_.exp && navigator_.exp->maxLevelAchieved >= kResearchButtonLevel;
     research_->active = unlocked && !navigator_.IsWorkshopCovered();
 }
 

@@ -4,11 +4,11 @@
 #include <string>
 
 #include "core/crafted_object.h"
-#include "ui/navigator.h"
 #include "platform/sprite_ids.h"
 #include "platform/widget_builders.h"
 #include "progression/exp.h"
 #include "storehouse/storehouse.h"
+#include "ui/navigator.h"
 #include "ui/window_panel.h"
 #include "upgrades/upgrade_manager.h"
 

@@ -2,6 +2,7 @@
 
 #include "platform/widgets.h"
 #include "ui/screen_scene.h"
+#include "ui/window.h"
 
 namespace sawdust {
 
@@ -11,14 +12,15 @@ class Storehouse;
 // pages of contribution rows) and its scrapyard view (scrap, decay and the three upgrade windows,
 // each opened in a small window of three upgrades). Every widget the storehouse writes is bound
 // to it here. Must go before the scene.
-class StorehouseWindow {
+class StorehouseWindow final : public Window {
   public:
     StorehouseWindow(const ScreenScene& scene, Widget& windows);
-    ~StorehouseWindow();
+    ~StorehouseWindow() override;
     StorehouseWindow(const StorehouseWindow&) = delete;
     StorehouseWindow& operator=(const StorehouseWindow&) = delete;
 
-    Widget* Root() const { return root_; }
+    WindowId Id() const override { return WindowId::Main; }
+    Widget* Root() const override { return root_; }
 
   private:
     void BuildHeader(Widget& content, int bestLevel);

@@ -3,7 +3,6 @@
 #include <functional>
 #include <string>
 
-#include "ui/navigator.h"
 #include "platform/sprite_ids.h"
 #include "platform/widget_builders.h"
 #include "progression/currencies.h"
@@ -11,6 +10,7 @@
 #include "talents/prestige.h"
 #include "talents/talent_manager.h"
 #include "talents/talents.h"
+#include "ui/navigator.h"
 #include "ui/row_widgets.h"
 #include "ui/talent_rows.h"
 #include "ui/window_panel.h"
@@ -44,18 +44,6 @@ Widget* AddLabelButton(Widget& parent, const char* name, Vec2 position, Vec2 siz
     return button;
 }
 
-// A full-screen overlay out of sight: the dimmed backdrop first (the windows' tweens fade it),
-// a blocker so the game below takes no taps, and a frame.
-Widget* AddOverlay(Widget& parent, const char* name, Vec2 framePosition, Vec2 frameSize,
-                   Widget** content) {
-    Widget* root = ui::AddWindow(parent, name);
-    *content = AddPanel(*root, "Content", {0, 0}, {720, 1280});
-    AddImage(**content, "Background", {0, 0}, {720, 1280}, {0, 0, 0, 0});
-    AddButton(**content, "Blocker", {0, 0}, {720, 1280});
-    AddImage(**content, "Frame", framePosition, frameSize, kFrameColor, sprites::kRoundedPanel);
-    return root;
-}
-
 }  // namespace
 
 TalentsWindow::TalentsWindow(const ScreenScene& scene, WidgetTree& tree, Widget& parent,
@@ -63,7 +51,7 @@ TalentsWindow::TalentsWindow(const ScreenScene& scene, WidgetTree& tree, Widget&
     : scene_(scene), tree_(tree) {
     root_ = nullptr;
     Widget* content = nullptr;
-    root_ = AddOverlay(parent, "TalentsWindow", {10, 166}, {700, 1014}, &content);
+    root_ = ui::AddOverlay(parent, "TalentsWindow", {10, 166}, {700, 1014}, kFrameColor, &content);
     AddText(*content, "Title", {30, 178}, {160, 50}, kCaption, "Talents")->textStyle =
         TextStyle::Title;
     BuildButtons(*content);
@@ -73,7 +61,6 @@ TalentsWindow::TalentsWindow(const ScreenScene& scene, WidgetTree& tree, Widget&
     BuildWindow(tree);
     BuildQuestions(parent);
     BuildTalentsButton(header);
-    scene.navigator.windowWidgets[static_cast<size_t>(WindowId::Talents)] = root_;
 
     TalentManager& m = scene.talentManager;
     m.OnStart();
@@ -238,7 +225,8 @@ void TalentsWindow::BuildQuestions(Widget& parent) {
     Prestige& prestige = scene_.prestige;
     Widget* content = nullptr;
 
-    Widget* offer = AddOverlay(parent, "PrestigeWindow", {40, 380}, {640, 520}, &content);
+    Widget* offer =
+        ui::AddOverlay(parent, "PrestigeWindow", {40, 380}, {640, 520}, kFrameColor, &content);
     AddText(*content, "Title", {70, 400}, {580, 56}, kCaption, "Prestige")->textStyle =
         TextStyle::Title;
     prestige.prestigeText = AddText(*content, "Offer", {70, 470}, {580, 200});
@@ -250,7 +238,8 @@ void TalentsWindow::BuildQuestions(Widget& parent) {
                    [&prestige] { prestige.NoButton(); });
     menu.windowWidgets[static_cast<size_t>(WindowId::Prestige)] = offer;
 
-    Widget* reset = AddOverlay(parent, "TalentResetWindow", {40, 420}, {640, 440}, &content);
+    Widget* reset =
+        ui::AddOverlay(parent, "TalentResetWindow", {40, 420}, {640, 440}, kFrameColor, &content);
     AddText(*content, "Title", {70, 440}, {580, 56}, kCaption, "Reset talents")->textStyle =
         TextStyle::Title;
     m.talentResetText = AddText(*content, "Question", {70, 510}, {580, 140});
@@ -262,7 +251,8 @@ void TalentsWindow::BuildQuestions(Widget& parent) {
                    [&menu] { menu.DisableTalentResetWindow(); });
     menu.windowWidgets[static_cast<size_t>(WindowId::TalentReset)] = reset;
 
-    Widget* convert = AddOverlay(parent, "ConversionWindow", {40, 420}, {640, 440}, &content);
+    Widget* convert =
+        ui::AddOverlay(parent, "ConversionWindow", {40, 420}, {640, 440}, kFrameColor, &content);
     AddText(*content, "Title", {70, 440}, {580, 56}, kCaption, "Convert talent points")->textStyle =
         TextStyle::Title;
     m.conversionText =

@@ -4,6 +4,7 @@
 
 #include "platform/widgets.h"
 #include "ui/screen_scene.h"
+#include "ui/window.h"
 
 namespace sawdust {
 
@@ -13,15 +14,17 @@ class Talents;
 // claim, the experience bonus, the prestige, reset and convert buttons, the list's filters (from
 // best level 25) and one row per talent; and the three question windows over it (prestige,
 // talent reset, conversion). Must go before the scene.
-class TalentsWindow {
+class TalentsWindow final : public Window {
   public:
     TalentsWindow(const ScreenScene& scene, WidgetTree& tree, Widget& parent, Widget& header);
-    ~TalentsWindow();
+    ~TalentsWindow() override;
     TalentsWindow(const TalentsWindow&) = delete;
     TalentsWindow& operator=(const TalentsWindow&) = delete;
 
-    // Every frame: the shown rows are stacked into the list.
-    void Refresh();
+    WindowId Id() const override { return WindowId::Talents; }
+    Widget* Root() const override { return root_; }
+    // Every frame while it shows: the shown rows are stacked into the list.
+    void Refresh() override;
 
   private:
     void BuildWindow(WidgetTree& tree);

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "ui/navigator.h"
 #include "platform/sprite_ids.h"
 #include "platform/widget_builders.h"
+#include "ui/navigator.h"
 #include "ui/row_widgets.h"
 #include "ui/window_panel.h"
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/widgets.h"
+#include "ui/window.h"
 
 namespace sawdust {
 
@@ -11,11 +12,14 @@ class Navigator;
 
 // One main window of upgrade rows: a title, bulk buttons behind their level locks, and a
 // scrolling list in which the shown rows stack from the top.
-class UpgradeWindow {
+class UpgradeWindow : public Window {
   public:
     UpgradeWindow(Widget& windows, const char* name, const char* title, Navigator& navigator);
 
-    Widget* Root() const { return root_; }
+    WindowId Id() const override { return WindowId::Main; }
+    Widget* Root() const override { return root_; }
+    // Rows appear as objects unlock: the shown ones are restacked.
+    void Refresh() override { Layout(); }
     Widget* AddRow(WidgetTree& tree, const Widget& rowTemplate);
     // A bulk button at horizontal `x`; returns its lock overlay, shown below level `level`.
     Widget* AddBulkButton(const char* label, float x, int level, int bestLevel,

@@ -1,11 +1,11 @@
 #include "ui/upgrade_windows.h"
 
-#include "ui/navigator.h"
 #include "core/objects_list.h"
 #include "platform/platform.h"
 #include "platform/sprite_ids.h"
 #include "progression/exp.h"
 #include "progression/goals.h"
+#include "ui/navigator.h"
 #include "ui/row_widgets.h"
 #include "upgrades/tool_upgrades.h"
 #include "upgrades/training_upgrades.h"
@@ -96,11 +96,7 @@ UpgradeWindows::~UpgradeWindows() {
 }
 
 void UpgradeWindows::Refresh() {
-    // A closed window is laid out again as it opens, before it is drawn.
-    for (UpgradeWindow* window : {goals_.get(), workers_.get(), training_.get(), tools_.get()}) {
-        if (scene_.navigator.CheckIfActive(window->Root())) window->Layout();
-    }
-    const bool goalsOpen = scene_.mainMenu.CheckIfActive(goals_->Root());
+    const bool goalsOpen = scene_.navigator.CheckIfActive(goals_->Root());
     for (GoalRow& row : goalRows_) row.Refresh(goalsOpen);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -21,8 +22,13 @@ class UpgradeWindows {
     UpgradeWindows(const UpgradeWindows&) = delete;
     UpgradeWindows& operator=(const UpgradeWindows&) = delete;
 
-    // Every frame: rows revealed since are stacked into their lists.
+    // Every frame, open or not: the goal rows follow their goals (the counters only while the
+    // goals window shows). The windows lay out their rows in the screen's list.
     void Refresh();
+    // The four windows, for the screen's list.
+    std::array<Window*, 4> Windows() const {
+        return {goals_.get(), workers_.get(), training_.get(), tools_.get()};
+    }
 
   private:
     void BuildGoals(WidgetTree& tree, int bestLevel);

@@ -1,7 +1,7 @@
 #include "ui/welcome_back.h"
 
-#include "ui/navigator.h"
 #include "platform/widget_builders.h"
+#include "ui/navigator.h"
 
 namespace sawdust {
 

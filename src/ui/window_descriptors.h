@@ -28,7 +28,7 @@ inline constexpr size_t kWindowCount = static_cast<size_t>(WindowId::Main) + 1;
 
 // How a window opens and closes, and so how it tells it is open.
 enum class WindowOpening : uint8_t {
-    Slide,  // slides in from below with its backdrop; open while its flag is set
+    Slide,   // slides in from below with its backdrop; open while its flag is set
     Scaled,  // a small window inside another: scaled up in place; open while scaled and active
 };
 

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "ui/navigator.h"
+#include "platform/sprite_ids.h"
 #include "platform/widget_builders.h"
+#include "ui/navigator.h"
 
 namespace sawdust::ui {
 
@@ -12,6 +13,18 @@ inline Widget* AddWindow(Widget& parent, const char* name) {
     window->clipChildren = true;
     window->scrollable = false;
     return window;
+}
+
+// A full-screen overlay out of sight: the dimmed backdrop first (the windows' tweens fade it),
+// a blocker so the game below takes no taps, and a frame; `content` receives the panel they sit on.
+inline Widget* AddOverlay(Widget& parent, const char* name, Vec2 framePosition, Vec2 frameSize,
+                          Color frameColor, Widget** content) {
+    Widget* root = AddWindow(parent, name);
+    *content = AddPanel(*root, "Content", {0, 0}, {720, 1280});
+    AddImage(**content, "Background", {0, 0}, {720, 1280}, {0, 0, 0, 0});
+    AddButton(**content, "Blocker", {0, 0}, {720, 1280});
+    AddImage(**content, "Frame", framePosition, frameSize, frameColor, sprites::kRoundedPanel);
+    return root;
 }
 
 }  // namespace sawdust::ui

@@ -1,13 +1,14 @@
 #include "ui/workshop_screen.h"
 
 #include <algorithm>
+#include <initializer_list>
 
 #include "core/campaign_context.h"
-#include "ui/navigator.h"
 #include "platform/platform.h"
 #include "platform/widget_builders.h"
 #include "progression/exp.h"
 #include "ui/exit_window.h"
+#include "ui/navigator.h"
 
 namespace sawdust {
 
@@ -49,6 +50,14 @@ WorkshopScreen::WorkshopScreen(const ScreenScene& scene, WidgetTree& tree)
     // The windows over the main windows and the menu.
     overlays_ = ui::AddPanel(tree.Root(), "Overlays", {0, 0}, {720, 1280});
     talentsWindow_ = std::make_unique<TalentsWindow>(scene, tree, *overlays_, *header_->Root());
+    helpWindow_ = std::make_unique<HelpWindow>(scene.navigator, tree, *overlays_,
+                                               *scene.navigator.exitWindow->Find("Content"));
+    for (Window* window : upgradeWindows_->Windows()) Add(*window);
+    for (Window* window : std::initializer_list<Window*>{storehouseWindow_.get(),
+                                                         researchWindow_.get(), questsWindow_.get(),
+                                                         talentsWindow_.get(), helpWindow_.get()}) {
+        if (window) Add(*window);
+    }
     refusals_->AnswerPresses(*overlays_);
     Navigator& menu = scene.navigator;
     if (menu.context) {
@@ -67,6 +76,35 @@ WorkshopScreen::WorkshopScreen(const ScreenScene& scene, WidgetTree& tree)
     tooltip_->active = false;
 }
 
+void WorkshopScreen::Add(Window& window) {
+    scene_.navigator.Register(window);
+    windowList_.push_back({&window, false});
+}
+
+void WorkshopScreen::Refresh() {
+    header_->Refresh();
+    RefreshWindows();
+    upgradeWindows_->Refresh();
+    sideMenu_->Refresh();
+    tiles_->Refresh();
+    questsWindow_->RefreshButton();
+    rewards_->Refresh();
+    if (welcomeBack_) welcomeBack_->Refresh();
+}
+
+void WorkshopScreen::RefreshWindows() {
+    const Navigator& navigator = scene_.navigator;
+    for (Listed& listed : windowList_) {
+        const bool showing = navigator.IsShowing(*listed.window);
+        if (showing) {
+            listed.window->Refresh();
+        } else if (listed.showing) {
+            listed.window->Closed();
+        }
+        listed.showing = showing;
+    }
+}
+
 void WorkshopScreen::ShowTooltip(const Widget* source, Vec2 point) {
     const bool shown = source && !source->tooltip.empty() && !scene_.navigator.IsWorkshopCovered();
     tooltip_->active = shown;
@@ -78,7 +116,10 @@ void WorkshopScreen::ShowTooltip(const Widget* source, Vec2 point) {
 }
 
 WorkshopScreen::~WorkshopScreen() {
+    for (const Listed& listed : windowList_) scene_.navigator.Unregister(*listed.window);
+    windowList_.clear();
     tree_.Destroy(tooltip_);
+    helpWindow_.reset();
     talentsWindow_.reset();
     tree_.Destroy(overlays_);
     tiles_.reset();

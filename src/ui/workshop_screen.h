@@ -1,8 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "platform/widgets.h"
+#include "ui/help_window.h"
 #include "ui/quests_window.h"
 #include "ui/refusals.h"
 #include "ui/research_window.h"
@@ -20,9 +22,10 @@ namespace sawdust {
 
 class CampaignScene;
 
-// The campaign screen around the scene's tiles: the header, the main windows over the workshop
-// (the exit prompt, the upgrade windows, the storehouse and the research window) and the side
-// menu that opens them.
+// The campaign screen around the scene's tiles: the header, the windows over the workshop (the
+// exit prompt, the upgrade windows, the storehouse and the research window, and over them the
+// talents and help windows) and the side menu that opens them. The windows are one list: each
+// frame refreshes the ones that show.
 // Built after the scene, so it draws above the tiles; must be destroyed before the scene.
 class WorkshopScreen {
   public:
@@ -34,23 +37,17 @@ class WorkshopScreen {
     WorkshopScreen& operator=(const WorkshopScreen&) = delete;
 
     // After every frame step.
-    void Refresh() {
-        header_->Refresh();
-        upgradeWindows_->Refresh();
-        researchWindow_->Refresh();
-        sideMenu_->Refresh();
-        tiles_->Refresh();
-        questsWindow_->Refresh();
-        talentsWindow_->Refresh();
-        rewards_->Refresh();
-        if (welcomeBack_) welcomeBack_->Refresh();
-    }
+    void Refresh();
 
     // The tooltip of `source` (null hides it) near `point`, over everything; none while a window
     // covers the workshop.
     void ShowTooltip(const Widget* source, Vec2 point);
 
   private:
+    // A window joins the list the frame refreshes, and the navigator's rows.
+    void Add(Window& window);
+    void RefreshWindows();
+
     ScreenScene scene_;
     WidgetTree& tree_;
     // First in, last out: every press of the screen goes through it.
@@ -68,7 +65,13 @@ class WorkshopScreen {
     Widget* overlays_ = nullptr;
     std::unique_ptr<TalentsWindow> talentsWindow_;
     Widget* tooltip_ = nullptr;
+    std::unique_ptr<HelpWindow> helpWindow_;
     std::unique_ptr<WelcomeBack> welcomeBack_;  // after a long absence, until tapped
+    struct Listed {
+        Window* window;
+        bool showing;
+    };
+    std::vector<Listed> windowList_;
 };
 
 }  // namespace sawdust

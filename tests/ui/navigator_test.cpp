@@ -5,8 +5,8 @@
 #include "core/scene_fixture.h"
 #include "progression/goals.h"
 #include "ui/goal_row.h"
-#include "ui/row_widgets.h"
 #include "ui/navigator.h"
+#include "ui/row_widgets.h"
 
 namespace sawdust::testing {
 namespace {
@@ -42,9 +42,8 @@ TEST_F(Windows, BackClosesTheFirstOpenWindowInItsOrder) {
 
 TEST_F(Windows, OnlyTheMainPrestigeAndTalentWindowsCoverTheWorkshop) {
     const std::pair<WindowId, bool> cases[] = {
-        {WindowId::Main, true},        {WindowId::Prestige, true},
-        {WindowId::Talents, true},     {WindowId::TalentReset, true},
-        {WindowId::Statistics, false}, {WindowId::Help, false},
+        {WindowId::Main, true},         {WindowId::Prestige, true},    {WindowId::Talents, true},
+        {WindowId::TalentReset, true},  {WindowId::Statistics, false}, {WindowId::Help, false},
         {WindowId::Celebration, false}, {WindowId::RateGame, false},
     };
     EXPECT_FALSE(menu.IsWorkshopCovered());

@@ -4,8 +4,8 @@
 #include <algorithm>
 
 #include "app/desktop/layout.h"
+#include "ui/navigator.h"
 #include "ui/row_widgets.h"
-#include "ui/window_records.h"
 #include "workshop_fixture.h"
 
 namespace sawdust {

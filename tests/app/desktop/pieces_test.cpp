@@ -103,7 +103,8 @@ TEST(ScrollArea, NothingOutsideAClippingAncestorTakesATapNorDoesAClosedWindow) {
     WidgetTree tree;
     // A closed window whose content was moved onto the screen, as a list grown by its rows was.
     Widget* window = ui::AddWindow(tree.Root(), "Window");
-    Widget* content = ui::AddPanel(*window, "Content", {0, -Navigator::kHiddenWindowY}, {720, 1280});
+    Widget* content =
+        ui::AddPanel(*window, "Content", {0, -Navigator::kHiddenWindowY}, {720, 1280});
     ui::AddButton(*content, "Blocker", {0, 0}, {720, 1280});
     EXPECT_EQ(ButtonAt(tree.Root(), {360, 640}), nullptr);
     window->position.Edit([](Vec2& v) { v.y = 0; });

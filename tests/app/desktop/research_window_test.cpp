@@ -24,6 +24,13 @@ class ResearchWindowTest : public testing::WorkshopFixture {
         Click("SideMenu/Research");
         Frame(0.3f);
     }
+    // The window open on the running first rank of the oak's research.
+    void StartOakResearch() {
+        oak->createdObject = 60;
+        Open();
+        OakRow().Find("Open/Buy")->onClick();
+        Frame(0.01f);
+    }
     Widget& OakRow(bool discovery = false) {
         return *(discovery ? oak->discoveryUpgrades : oak->researchUpgrades)->rowWidget;
     }
@@ -99,6 +106,26 @@ TEST_F(ResearchWindowTest, TheCoinSkipAsksFirstAndOnlyPaysWhenTheCoinsReach) {
     EXPECT_EQ(scene->currencies.coins, 2);
     EXPECT_EQ(oak->researchUpgrades->researchRank, 1);
     EXPECT_FALSE(Node("Windows/ResearchWindow/Content/Running").active);
+}
+
+// A closed window does no work: its buttons wait, and the dialog left open goes with it.
+TEST_F(ResearchWindowTest, AClosedWindowIsLeftAloneAndItsDialogGoesWithIt) {
+    StartOakResearch();
+    Widget& dialog = Node("Windows/ResearchWindow/Content/SkipDialog");
+    Click("Windows/ResearchWindow/Content/Running/SkipCoins");
+    ASSERT_TRUE(dialog.active);
+    scene->navigator.backKeyDown = true;
+    Frame(0.01f);
+    EXPECT_FALSE(dialog.active);
+
+    Widget& video = Node("Windows/ResearchWindow/Content/Running/SkipVideo");
+    const bool shown = video.active;
+    platform.rewardedAds.ready = !platform.rewardedAds.ready;
+    Frame(0.01f);
+    EXPECT_EQ(video.active, shown) << "refreshed while closed";
+    Open();
+    EXPECT_NE(video.active, shown);
+    EXPECT_FALSE(dialog.active);
 }
 
 TEST_F(ResearchWindowTest, TheVideoButtonShowsWhenAVideoIsReadyAndCutsTheTime) {

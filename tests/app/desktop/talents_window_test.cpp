@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "ui/window_records.h"
+#include "ui/navigator.h"
 #include "workshop_fixture.h"
 
 namespace sawdust {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "workshop_fixture.h"
 
@@ -96,6 +97,39 @@ TEST_F(Workshop, HeaderFollowsLevelExperienceAndCurrencies) {
     scene->exp.currentExp = 900000;  // over the threshold until the level-up runs
     Frame(0.1f);
     EXPECT_FLOAT_EQ(Node("Header/ExpBar").fillAmount, 1);
+}
+
+TEST_F(Workshop, HelpOpensOverThePromptAndClosesByItsButtonOrTheBackKey) {
+    Navigator& menu = scene->navigator;
+    menu.isWindowAnimationsEnabled = false;
+    const Widget& help = Node("Overlays/HelpWindow");
+    for (const bool byBackKey : {false, true}) {
+        menu.OpenWindow(menu.exitWindow);
+        Click("Windows/ExitWindow/Content/HelpButton");
+        Frame(0.1f);
+        EXPECT_TRUE(menu.IsWindowOpen(WindowId::Help)) << byBackKey;
+        EXPECT_EQ(help.position->y, 0) << byBackKey;
+        if (byBackKey) {
+            menu.backKeyDown = true;
+        } else {
+            Click("Overlays/HelpWindow/Content/Close");
+        }
+        Frame(0.1f);
+        EXPECT_FALSE(menu.IsWindowOpen(WindowId::Help)) << byBackKey;
+        EXPECT_EQ(help.position->y, Navigator::kHiddenWindowY) << byBackKey;
+        EXPECT_TRUE(menu.CheckIfActive(menu.exitWindow)) << "the prompt waits under it";
+        menu.backKeyDown = true;  // and goes at the next back key
+        Frame(0.1f);
+        EXPECT_FALSE(menu.OpenFlag(WindowId::Main)) << byBackKey;
+    }
+    // Under the talents window the back key closes both.
+    menu.OpenOverlay(WindowId::Help);
+    menu.OpenFlag(WindowId::Talents) = true;
+    menu.backKeyDown = true;
+    Frame(0.1f);
+    EXPECT_FALSE(menu.IsWindowOpen(WindowId::Help));
+    EXPECT_EQ(help.position->y, Navigator::kHiddenWindowY);
+    EXPECT_FALSE(scene->mainMenu.exitRequested);
 }
 
 TEST_F(Workshop, ScreenLeavesTheTreeAsItFoundIt) {

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "ui/window_descriptors.h"
+
+namespace sawdust {
+
+class Widget;
+
+// One window of the workshop screen. Its constructor builds it; its descriptor row (by `Id`)
+// says where the back key finds it, how it opens and closes and whether it covers the workshop.
+// The screen refreshes it every frame while it shows, and only then.
+class Window {
+  public:
+    virtual ~Window() = default;
+    virtual WindowId Id() const = 0;
+    virtual Widget* Root() const = 0;
+    // Every frame while it shows: its widgets follow the game.
+    virtual void Refresh() {}
+    // It stopped showing since the last frame.
+    virtual void Closed() {}
+    bool CoversWorkshop() const { return Desc(Id()).coversWorkshop; }
+};
+
+}  // namespace sawdust
