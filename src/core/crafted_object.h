@@ -70,8 +70,6 @@ class CraftedObject : public ObjectConfig {
     void CheckRequiredCost();
     void SetRequiredText();
     void CheckInProgress();
-    void UpdateActivationButtons();
-    void UpdateActivationButtonsFromRequired();
     void SetQuantity(int value);
     bool CheckIfReady() const { return isReady; }
     bool CheckIfActive() const { return isActive; }

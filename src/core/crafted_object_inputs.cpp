@@ -153,25 +153,4 @@ void CraftedObject::CheckInProgress() {
     }
 }
 
-void CraftedObject::UpdateActivationButtons() {
-    if (toolUpgrades) toolUpgrades->UpdateQuantityTextAndActivationButtons();
-    if (workerUpgrades) workerUpgrades->UpdateQuantityTextAndActivationButtons();
-    if (trainingUpgrades) trainingUpgrades->UpdateQuantityTextAndActivationButtons();
-}
-
-void CraftedObject::UpdateActivationButtonsFromRequired() {
-    for (size_t i = 0; i < 3; ++i) {
-        CraftedObject* input = inputs[i].dependantObject;
-        if (!input || !(inputs[i].requiredQuantity > 0 ||
-                        (inputs[i].activateQuantity > 0 && workersHired == 0)))
-            continue;
-        // Their prices are paid in the input's units.
-        if (input->workerUpgrades) input->workerUpgrades->UpdateQuantityTextAndActivationButtons();
-        if (input->trainingUpgrades) {
-            input->trainingUpgrades->UpdateQuantityTextAndActivationButtons();
-        }
-        if (input->toolUpgrades) input->toolUpgrades->UpdateQuantityTextAndActivationButtons();
-    }
-}
-
 }  // namespace sawdust

@@ -128,8 +128,6 @@ void CraftedObject::RefreshAfterUnlock() {
     SetTimer();
     UpdateUpgradeText();
     CheckAllUpgrades();
-    UpdateActivationButtons();
-    UpdateActivationButtonsFromRequired();
     if (upgradeManager) {
         UpgradeManager& upgrades = *upgradeManager;
         upgrades.UpdateUpgradeText();

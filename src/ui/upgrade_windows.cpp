@@ -16,35 +16,9 @@ namespace sawdust {
 
 namespace {
 
-// The rows shown before any object unlocks them; the upgrade manager reveals the rest.
-constexpr size_t kFirstWorkerRows = 3;
-constexpr size_t kFirstTrainingRows = 2;
-constexpr size_t kFirstToolRows = 3;
 // Beside the title, clear of the close button.
 constexpr float kBulkRight = 426;
 constexpr float kBulkLeft = 210;
-
-template <typename Row>
-void AddRows(UpgradeWindow& window, WidgetTree& tree, const std::vector<Row*>& rows,
-             const char* buyLabel, size_t firstShown) {
-    const std::unique_ptr<Widget> rowTemplate = row_widgets::UpgradeRowTemplate(buyLabel);
-    for (size_t i = 0; i < rows.size(); ++i) {
-        Widget* widget = window.AddRow(tree, *rowTemplate);
-        widget->active = i < firstShown;
-        row_widgets::Bind(*rows[i], *widget, window.Root());
-    }
-}
-
-template <typename Row>
-void UnbindAll(const std::vector<Row*>& rows) {
-    for (Row* row : rows) row_widgets::Unbind(*row);
-}
-
-// The locked look shows the object's icon, dimmed.
-void CopyIconToLockedLook(const UpgradeRow& row) {
-    if (!row.rowWidget || !row.icon) return;
-    if (Widget* locked = row.rowWidget->Find("Locked/Icon")) locked->spriteId = row.icon->spriteId;
-}
 
 // A purchase or claim answers with its own sound, a press that bought nothing with a refusal; the
 // probe reads what a purchase changes.
@@ -76,18 +50,14 @@ UpgradeWindows::UpgradeWindows(const ScreenScene& scene, WidgetTree& tree, Widge
     BuildTools(tree, bestLevel);
     MainMenu& menu = scene.mainMenu;
     menu.goalsWindow = goals_->Root();
-    menu.workersWindow = workers_->Root();
-    menu.trainingWindow = training_->Root();
-    menu.toolsWindow = tools_->Root();
+    menu.workersWindow = workers_.window->Root();
+    menu.trainingWindow = training_.window->Root();
+    menu.toolsWindow = tools_.window->Root();
     RefreshRows();
     Refresh();
 }
 
 UpgradeWindows::~UpgradeWindows() {
-    ObjectsList& registry = scene_.registry;
-    UnbindAll(registry.workerUpgrades);
-    UnbindAll(registry.trainingUpgrades);
-    UnbindAll(registry.toolUpgrades);
     UpgradeManager& u = scene_.upgradeManager;
     u.completeAllGoalsLocked = u.completeAllDiamondGoalsLocked = u.upgradeAllWorkersLocked =
         u.upgradeAllTrainingLocked = u.upgradeAllToolsLocked = nullptr;
@@ -96,12 +66,39 @@ UpgradeWindows::~UpgradeWindows() {
 }
 
 void UpgradeWindows::Refresh() {
-    // A closed window is laid out again as it opens, before it is drawn.
-    for (UpgradeWindow* window : {goals_.get(), workers_.get(), training_.get(), tools_.get()}) {
-        if (scene_.mainMenu.CheckIfActive(window->Root())) window->Layout();
-    }
+    // A closed window is written and laid out again as it opens, before it is drawn.
     const bool goalsOpen = scene_.mainMenu.CheckIfActive(goals_->Root());
+    if (goalsOpen) goals_->Layout();
     for (GoalRow& row : goalRows_) row.Refresh(goalsOpen);
+    for (const RowList* list : {&workers_, &training_, &tools_}) {
+        if (!scene_.mainMenu.CheckIfActive(list->window->Root())) continue;
+        ShowRows(*list, true);
+        list->window->Layout();
+    }
+}
+
+template <typename Row>
+void UpgradeWindows::AddRows(RowList& list, WidgetTree& tree, const std::vector<Row*>& rows,
+                             const char* buyLabel, void (Row::*buy)()) {
+    const std::unique_ptr<Widget> rowTemplate = row_widgets::UpgradeRowTemplate(buyLabel);
+    for (Row* row : rows) {
+        list.rows.push_back(row);
+        list.views.emplace_back(*list.window->AddRow(tree, *rowTemplate));
+        // A purchase shows at once, in the frame of the tap.
+        list.views.back().BuyButton().onClick = Sounded(
+            platform_, [row] { return row->upgradeCounter; },
+            [this, row, buy, &list] {
+                (row->*buy)();
+                ShowRows(list, true);
+            });
+    }
+}
+
+void UpgradeWindows::ShowRows(const RowList& list, bool withCost) {
+    for (size_t i = 0; i < list.rows.size(); ++i) {
+        list.views[i].Root().active = list.rows[i]->listed;
+        list.views[i].Show(list.rows[i]->Display(), withCost);
+    }
 }
 
 void UpgradeWindows::BuildGoals(WidgetTree& tree, int bestLevel) {
@@ -126,76 +123,63 @@ void UpgradeWindows::BuildGoals(WidgetTree& tree, int bestLevel) {
 void UpgradeWindows::BuildWorkers(WidgetTree& tree, int bestLevel) {
     UpgradeManager& upgrades = scene_.upgradeManager;
     const auto purchases = [&upgrades] { return upgrades.upgradeCounter; };
-    workers_ =
+    workers_.window =
         std::make_unique<UpgradeWindow>(windows_, "WorkersWindow", "Workers", scene_.mainMenu);
-    AddRows(*workers_, tree, scene_.registry.workerUpgrades, "Hire", kFirstWorkerRows);
-    for (WorkerUpgrades* row : scene_.registry.workerUpgrades) {
-        row->activateButton->onClick = Sounded(
-            platform_, [row] { return row->upgradeCounter; }, [row] { row->UpgradeWorker(); });
-    }
-    upgrades.upgradeAllWorkersLocked = workers_->AddBulkButton(
+    AddRows(workers_, tree, scene_.registry.workerUpgrades, "Hire", &WorkerUpgrades::UpgradeWorker);
+    upgrades.upgradeAllWorkersLocked = workers_.window->AddBulkButton(
         "Hire All", kBulkRight, UpgradeManager::kUpgradeAllWorkersLevel, bestLevel,
-        Sounded(platform_, purchases, [&upgrades] { upgrades.UpgradeAllWorkers(); }));
+        Sounded(platform_, purchases, [this, &upgrades] {
+            upgrades.UpgradeAllWorkers();
+            ShowRows(workers_, true);
+        }));
 }
 
 void UpgradeWindows::BuildTraining(WidgetTree& tree, int bestLevel) {
     UpgradeManager& upgrades = scene_.upgradeManager;
     const auto purchases = [&upgrades] { return upgrades.upgradeCounter; };
-    training_ =
+    training_.window =
         std::make_unique<UpgradeWindow>(windows_, "TrainingWindow", "Training", scene_.mainMenu);
-    AddRows(*training_, tree, scene_.registry.trainingUpgrades, "Train", kFirstTrainingRows);
-    for (TrainingUpgrades* row : scene_.registry.trainingUpgrades) {
-        row->activateButton->onClick = Sounded(
-            platform_, [row] { return row->upgradeCounter; }, [row] { row->UpgradeTraining(); });
-    }
-    upgrades.upgradeAllTrainingLocked = training_->AddBulkButton(
+    AddRows(training_, tree, scene_.registry.trainingUpgrades, "Train",
+            &TrainingUpgrades::UpgradeTraining);
+    upgrades.upgradeAllTrainingLocked = training_.window->AddBulkButton(
         "Train All", kBulkRight, UpgradeManager::kUpgradeAllTrainingLevel, bestLevel,
-        Sounded(platform_, purchases, [&upgrades] { upgrades.UpgradeAllTraining(); }));
+        Sounded(platform_, purchases, [this, &upgrades] {
+            upgrades.UpgradeAllTraining();
+            ShowRows(training_, true);
+        }));
 }
 
 void UpgradeWindows::BuildTools(WidgetTree& tree, int bestLevel) {
     UpgradeManager& upgrades = scene_.upgradeManager;
     const auto purchases = [&upgrades] { return upgrades.upgradeCounter; };
-    tools_ = std::make_unique<UpgradeWindow>(windows_, "ToolsWindow", "Tools", scene_.mainMenu);
-    const std::vector<ToolUpgrades*>& rows = scene_.registry.toolUpgrades;
-    AddRows(*tools_, tree, rows, "Upgrade", kFirstToolRows);
+    tools_.window =
+        std::make_unique<UpgradeWindow>(windows_, "ToolsWindow", "Tools", scene_.mainMenu);
+    AddRows(tools_, tree, scene_.registry.toolUpgrades, "Upgrade", &ToolUpgrades::UpgradeTool);
+    // A tool row shows the tool's own picture, locked or not.
     const int offset = scene_.sceneName == "Blacksmithing" ? sprites::kSecondCampaignOffset : 0;
-    for (size_t i = 0; i < rows.size(); ++i) {
-        ToolUpgrades* row = rows[i];
-        row->icon->spriteId = sprites::kToolIconBase + offset + static_cast<int>(i);
-        row->activateButton->onClick = Sounded(
-            platform_, [row] { return row->upgradeCounter; }, [row] { row->UpgradeTool(); });
+    for (size_t i = 0; i < tools_.views.size(); ++i) {
+        const int sprite = sprites::kToolIconBase + offset + static_cast<int>(i);
+        Widget& row = tools_.views[i].Root();
+        row.Find("Open/Icon")->spriteId = sprite;
+        row.Find("Locked/Icon")->spriteId = sprite;
     }
-    upgrades.upgradeAllToolsLocked = tools_->AddBulkButton(
+    upgrades.upgradeAllToolsLocked = tools_.window->AddBulkButton(
         "Upgrade All", kBulkRight, UpgradeManager::kUpgradeAllToolsLevel, bestLevel,
-        Sounded(platform_, purchases, [&upgrades] { upgrades.UpgradeAllTools(); }));
+        Sounded(platform_, purchases, [this, &upgrades] {
+            upgrades.UpgradeAllTools();
+            ShowRows(tools_, true);
+        }));
 }
 
 void UpgradeWindows::RefreshRows() {
     ObjectsList& registry = scene_.registry;
-    for (WorkerUpgrades* row : registry.workerUpgrades) {
-        row->CheckActivation();
-        row->SetIconsAndTitle();
-        row->SetUpgradeCost();
-        row->SetCounters();
-        CopyIconToLockedLook(*row);
-    }
-    for (TrainingUpgrades* row : registry.trainingUpgrades) {
-        row->CheckActivation();
-        row->SetIconsAndTitle();
-        row->SetUpgradeCost();
-        row->SetCounters();
-        CopyIconToLockedLook(*row);
-    }
-    for (ToolUpgrades* row : registry.toolUpgrades) {
-        row->SetTool();
-        row->SetIconsAndTitle();
-        row->SetCounters();
-        CopyIconToLockedLook(*row);
-    }
+    for (WorkerUpgrades* row : registry.workerUpgrades) row->SetUpgradeCost();
+    for (TrainingUpgrades* row : registry.trainingUpgrades) row->SetUpgradeCost();
+    for (ToolUpgrades* row : registry.toolUpgrades) row->SetTool();
     UpgradeManager& upgrades = scene_.upgradeManager;
     upgrades.UnlockUpgrades();
     upgrades.RefreshUpgrades();
+    for (const RowList* list : {&workers_, &training_, &tools_}) ShowRows(*list, false);
 }
 
 }  // namespace sawdust
