@@ -1,5 +1,7 @@
 #include "ui/upgrade_windows.h"
 
+#include <tuple>
+
 #include "core/main_menu.h"
 #include "core/objects_list.h"
 #include "platform/platform.h"
@@ -33,6 +35,21 @@ std::function<void()> Sounded(const Platform* platform, Probe probe, std::functi
     };
 }
 
+// Held for a second, a bulk button buys until nothing more can be bought, and the release after
+// that is no tap; the windows stay free to open.
+void HoldToBuy(const Platform* platform, UpgradeManager& upgrades, Widget* button,
+               const char* upgradeType) {
+    if (!button) return;
+    button->onPress = [&upgrades, upgradeType] { upgrades.OnButtonDown(upgradeType); };
+    button->onRelease = [platform, &upgrades] {
+        const bool ran = !upgrades.upgradeReady;  // the hold's action clears it
+        upgrades.OnButtonUp();
+        upgrades.SetUpgradeReady();
+        if (ran && platform && platform->audio) platform->audio->PlaySound("Purchase");
+        return ran;
+    };
+}
+
 int64_t GoalRanks(const ObjectsList& registry) {
     int64_t sum = 0;
     for (const Goals* goal : registry.goals) sum += goal->goalRank;
@@ -53,6 +70,14 @@ UpgradeWindows::UpgradeWindows(const ScreenScene& scene, WidgetTree& tree, Widge
     menu.workersWindow = workers_.window->Root();
     menu.trainingWindow = training_.window->Root();
     menu.toolsWindow = tools_.window->Root();
+    const std::tuple<const UpgradeWindow*, const char*, const char*> holds[] = {
+        {goals_.get(), "Content/Complete All", "Goals"},
+        {workers_.window.get(), "Content/Hire All", "Workers"},
+        {training_.window.get(), "Content/Train All", "Training"},
+        {tools_.window.get(), "Content/Upgrade All", "Tools"}};
+    for (const auto& [window, button, upgradeType] : holds) {
+        HoldToBuy(platform_, scene.upgradeManager, window->Root()->Find(button), upgradeType);
+    }
     RefreshRows();
     Refresh();
 }

@@ -170,6 +170,10 @@ Call Driver::Accept(std::vector<std::string> words) const {
 }
 
 void Driver::Execute(std::vector<std::string> words, nlohmann::json& reply) {
+    if (extra_ && extra_(words, reply)) {
+        ReloadIfAsked(reply);
+        return;
+    }
     for (const Command& command : commands_) {
         if (words[0] != command.name) continue;
         const Call call = command.Accept(std::move(words));
@@ -177,10 +181,7 @@ void Driver::Execute(std::vector<std::string> words, nlohmann::json& reply) {
         ReloadIfAsked(reply);
         return;
     }
-    if (!extra_ || !extra_(words, reply)) {
-        throw CommandError{"unknown command '" + words[0] + "' (help lists them)"};
-    }
-    ReloadIfAsked(reply);
+    throw CommandError{"unknown command '" + words[0] + "' (help lists them)"};
 }
 
 void Driver::ReloadIfAsked(nlohmann::json& reply) {

@@ -1,7 +1,5 @@
 // The driver's view of the screen: the widget tree as JSON, and what the game sent to the platform
 // since the last look.
-#include <string_view>
-
 #include "app/sim/driver.h"
 #include "app/sim/field_table.h"
 #include "ui/workshop_screen.h"
@@ -44,16 +42,6 @@ nlohmann::json WidgetJson(const Widget& widget) {
         node["children"] = std::move(children);
     }
     return node;
-}
-
-// A node by its path from the root ("Windows/ExitWindow"), else the first of that name.
-const Widget* FindNode(const Widget& from, std::string_view name) {
-    if (const Widget* byPath = from.Find(name)) return byPath;
-    for (const auto& child : from.Children()) {
-        if (child->Name() == name) return child.get();
-        if (const Widget* below = FindNode(*child, name)) return below;
-    }
-    return nullptr;
 }
 
 }  // namespace
