@@ -7,6 +7,7 @@
 #include "progression/exp.h"
 #include "progression/goals.h"
 #include "ui/row_widgets.h"
+#include "upgrades/enhancements.h"
 #include "upgrades/tool_upgrades.h"
 #include "upgrades/training_upgrades.h"
 #include "upgrades/upgrade_manager.h"
@@ -90,7 +91,7 @@ UpgradeWindows::~UpgradeWindows() {
     UnbindAll(registry.toolUpgrades);
     UpgradeManager& u = scene_.upgradeManager;
     u.completeAllGoalsLocked = u.completeAllDiamondGoalsLocked = u.upgradeAllWorkersLocked =
-        u.upgradeAllTrainingLocked = u.upgradeAllToolsLocked = nullptr;
+        u.upgradeAllTrainingLocked = u.upgradeAllToolsLocked = u.enhancementsButtonLocked = nullptr;
     MainMenu& menu = scene_.mainMenu;
     menu.goalsWindow = menu.workersWindow = menu.trainingWindow = menu.toolsWindow = nullptr;
 }
@@ -102,6 +103,10 @@ void UpgradeWindows::Refresh() {
     }
     const bool goalsOpen = scene_.mainMenu.CheckIfActive(goals_->Root());
     for (GoalRow& row : goalRows_) row.Refresh(goalsOpen);
+    if (!enhancementPage_) return;
+    if (!scene_.mainMenu.CheckIfActive(tools_->Root())) enhancementPage_->Closed();
+    Widget& content = *tools_->Content();
+    enhancementPage_->Refresh(content.Find("Enhancements/Label"), content.Find("Upgrade All"));
 }
 
 void UpgradeWindows::BuildGoals(WidgetTree& tree, int bestLevel) {
@@ -169,6 +174,13 @@ void UpgradeWindows::BuildTools(WidgetTree& tree, int bestLevel) {
     upgrades.upgradeAllToolsLocked = tools_->AddBulkButton(
         "Upgrade All", kBulkRight, UpgradeManager::kUpgradeAllToolsLevel, bestLevel,
         Sounded(platform_, purchases, [&upgrades] { upgrades.UpgradeAllTools(); }));
+    if (!upgrades.enhancements) return;
+    enhancementPage_ = std::make_unique<EnhancementPage>(*tools_->Content(), *tools_->List(),
+                                                         *upgrades.enhancements, platform_,
+                                                         sprites::kToolIconBase + offset);
+    upgrades.enhancementsButtonLocked =
+        tools_->AddBulkButton("Enhancements", kBulkLeft, UpgradeManager::kSecondPageLevel,
+                              bestLevel, [page = enhancementPage_.get()] { page->Toggle(); });
 }
 
 void UpgradeWindows::RefreshRows() {

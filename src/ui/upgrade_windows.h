@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/widgets.h"
+#include "ui/enhancement_page.h"
 #include "ui/goal_row.h"
 #include "ui/screen_scene.h"
 #include "ui/upgrade_window.h"
@@ -40,6 +41,7 @@ class UpgradeWindows {
     std::unique_ptr<UpgradeWindow> workers_;
     std::unique_ptr<UpgradeWindow> training_;
     std::unique_ptr<UpgradeWindow> tools_;
+    std::unique_ptr<EnhancementPage> enhancementPage_;  // the Tools window's second page
 };
 
 }  // namespace sawdust
