@@ -42,7 +42,8 @@ void CraftedObject::SetMaxTimer(float multiplier) {
     }
     if (CategoryRules::Of(categoryType).enhancementShortensCycle && toolUpgrades &&
         toolUpgrades->enhancementActive && hasEnhancementProcced) {
-        craftTimer *= 1 - 0.01f * diamondSpeed;
+        // Procs add up within a cycle; a cut of 100 % or more would end every cycle at once.
+        craftTimer *= 1 - 0.01f * std::min(diamondSpeed, kMaxEnhancementCut);
         diamondSpeed = 0;
         hasEnhancementProcced = false;
     }

@@ -16,6 +16,8 @@ class UpgradeWindow {
     UpgradeWindow(Widget& windows, const char* name, const char* title, MainMenu& mainMenu);
 
     Widget* Root() const { return root_; }
+    Widget* Content() const { return content_; }
+    Widget* List() const { return list_; }
     Widget* AddRow(WidgetTree& tree, const Widget& rowTemplate);
     // A bulk button at horizontal `x`; returns its lock overlay, shown below level `level`.
     Widget* AddBulkButton(const char* label, float x, int level, int bestLevel,

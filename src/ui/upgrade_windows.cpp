@@ -9,6 +9,7 @@
 #include "progression/exp.h"
 #include "progression/goals.h"
 #include "ui/row_widgets.h"
+#include "upgrades/enhancements.h"
 #include "upgrades/tool_upgrades.h"
 #include "upgrades/training_upgrades.h"
 #include "upgrades/upgrade_manager.h"
@@ -85,7 +86,7 @@ UpgradeWindows::UpgradeWindows(const ScreenScene& scene, WidgetTree& tree, Widge
 UpgradeWindows::~UpgradeWindows() {
     UpgradeManager& u = scene_.upgradeManager;
     u.completeAllGoalsLocked = u.completeAllDiamondGoalsLocked = u.upgradeAllWorkersLocked =
-        u.upgradeAllTrainingLocked = u.upgradeAllToolsLocked = nullptr;
+        u.upgradeAllTrainingLocked = u.upgradeAllToolsLocked = u.enhancementsButtonLocked = nullptr;
     MainMenu& menu = scene_.mainMenu;
     menu.goalsWindow = menu.workersWindow = menu.trainingWindow = menu.toolsWindow = nullptr;
 }
@@ -100,6 +101,10 @@ void UpgradeWindows::Refresh() {
         ShowRows(*list, true);
         list->window->Layout();
     }
+    if (!enhancementPage_) return;
+    if (!scene_.mainMenu.CheckIfActive(tools_.window->Root())) enhancementPage_->Closed();
+    Widget& content = *tools_.window->Content();
+    enhancementPage_->Refresh(content.Find("Enhancements/Label"), content.Find("Upgrade All"));
 }
 
 template <typename Row>
@@ -194,6 +199,13 @@ void UpgradeWindows::BuildTools(WidgetTree& tree, int bestLevel) {
             upgrades.UpgradeAllTools();
             ShowRows(tools_, true);
         }));
+    if (!upgrades.enhancements) return;
+    enhancementPage_ = std::make_unique<EnhancementPage>(
+        *tools_.window->Content(), *tools_.window->List(), *upgrades.enhancements, platform_,
+        sprites::kToolIconBase + offset);
+    upgrades.enhancementsButtonLocked = tools_.window->AddBulkButton(
+        "Enhancements", kBulkLeft, UpgradeManager::kSecondPageLevel, bestLevel,
+        [page = enhancementPage_.get()] { page->Toggle(); });
 }
 
 void UpgradeWindows::RefreshRows() {

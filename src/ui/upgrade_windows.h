@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/widgets.h"
+#include "ui/enhancement_page.h"
 #include "ui/goal_row.h"
 #include "ui/row_widgets.h"
 #include "ui/screen_scene.h"
@@ -55,6 +56,7 @@ class UpgradeWindows {
     RowList workers_;
     RowList training_;
     RowList tools_;
+    std::unique_ptr<EnhancementPage> enhancementPage_;  // the Tools window's second page
 };
 
 }  // namespace sawdust

@@ -58,6 +58,8 @@ std::vector<ManagerEntry> Managers(CampaignScene& s) {
         Entry("Ads", s.ads, AdsFields()),
         Entry("Boosts", s.boosts, BoostsFields()),
         Entry("FloatingText", s.floatingText, FloatingTextFields()),
+        Entry("Enhancements", s.enhancements, EnhancementsFields()),
+        Entry("EquipmentUpgrades", s.equipment, EquipmentFields()),
     };
 }
 
@@ -86,7 +88,8 @@ std::vector<Command> Driver::AllCommands() {
     for (auto part :
          {&Driver::CoreCommands, &Driver::ProgressionCommands, &Driver::StorehouseCommands,
           &Driver::ResearchCommands, &Driver::TalentCommands, &Driver::SessionCommands,
-          &Driver::ScreenCommands, &Driver::RewardCommands, &Driver::QuestCommands}) {
+          &Driver::ScreenCommands, &Driver::RewardCommands, &Driver::QuestCommands,
+          &Driver::EnhancementCommands}) {
         for (Command& command : part()) all.push_back(std::move(command));
     }
     return all;

@@ -108,6 +108,8 @@ class Driver {
     static std::vector<Command> ResearchCommands();
     nlohmann::json ResearchState();
     static std::vector<Command> QuestCommands();
+    // Tool enhancements and the equipment (enhancement_commands.cpp).
+    static std::vector<Command> EnhancementCommands();
     nlohmann::json ProgressionState();
     struct Persistence;
     nlohmann::json SessionState() const;
