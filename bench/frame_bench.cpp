@@ -29,6 +29,20 @@ void BM_LateGameFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_LateGameFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
+// The same with every enhancement slot on and the equipment tapping every object each second:
+// a second's frames, the one that taps among them.
+void BM_LateGameFrameEnhanced(benchmark::State& state) {
+    Driver driver(SAWDUST_DATA_DIR, Discard());
+    driver.KeepInMemory();
+    driver.RunLine(state.range(0) == 0 ? "campaign Woodworking" : "campaign Blacksmithing", 1);
+    CampaignScene& scene = driver.RequireScene();
+    MakeLateGame(scene);
+    sawdust::bench::MakeEnhancedAndEquipped(scene);
+    for (auto _ : state) scene.Frame(1.0f / 60);
+    state.SetLabel(scene.SceneName() + " enhanced");
+}
+BENCHMARK(BM_LateGameFrameEnhanced)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
 // The same frame drawn into the screen's widgets, without and with the reward strip's four timers
 // running (second argument).
 void BM_LateGameFrameOnScreen(benchmark::State& state) {

@@ -42,6 +42,21 @@ inline void MakeLateGame(CampaignScene& scene) {
     scene.researchManager.SetResearchTimer(1e7f);
 }
 
+// Every tool at its top rank with its enhancements at rank 10 and all nine slots on, and the coin
+// shop's equipment tapping every object each second.
+inline void MakeEnhancedAndEquipped(CampaignScene& scene) {
+    Enhancements& enhancements = scene.enhancements;
+    enhancements.SetDataLength();
+    for (size_t t = 0; t < scene.toolRows.size(); ++t) {
+        scene.toolRows[t]->SetRank(scene.toolRows[t]->maxUpgrade);
+        enhancements.enhancementRank[t] = Enhancements::kTopRank;
+        enhancements.enhancementLoadout[t] = Enhancements::kMaxLoadout;
+    }
+    enhancements.SetAllEnhancements();
+    enhancements.CheckEnhancements();
+    scene.upgradeManager.UnlockEquipment();
+}
+
 // The rewards a late player keeps running, each with its timer text written every frame: a boost,
 // the timed campaign bonus near its cap, the quest completer and the diamond mine cooling down.
 inline void MakeRewardsRunning(CampaignScene& scene) {

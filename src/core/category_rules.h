@@ -1,8 +1,7 @@
 #pragma once
 
 // What each category changes in an object's cycle, stats and unlocking: one entry per category,
-// looked up by `CategoryRules::Of`. Hooks are empty for categories they do not concern. This is
-// where the categories' tool-enhancement effects belong too.
+// looked up by `CategoryRules::Of`. Hooks are empty for categories they do not concern.
 
 #include <cstddef>
 #include <limits>
@@ -14,6 +13,7 @@ namespace sawdust {
 
 class CraftedObject;
 struct ObjectsList;
+struct EnhancementTap;
 
 struct CategoryRules {
     // What a craft creates beyond its power, before the luck draw (the category's talent gifts).
@@ -27,8 +27,8 @@ struct CategoryRules {
     // What paying `count` inputs costs beyond the inputs, `last` being the last input paid. Runs
     // only once the inputs' or the object's talent allows it.
     void (*paidInputs)(CraftedObject& object, CraftedObject& last, int count) = nullptr;
-    // What a tool tap adds: the categories' tool-enhancement effects are still to come.
-    void (*toolTap)(CraftedObject& object) = nullptr;
+    // What a tool tap adds once the tool's enhancement is unlocked (core/enhancement_effects.h).
+    void (*toolTap)(EnhancementTap& tap) = nullptr;
 
     bool craftExpTimesMultiplier = false;    // a craft's experience is multiplied by the streak
     bool drawsDoubleMultiplier = false;      // a craft may double the next one's experience

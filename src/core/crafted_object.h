@@ -70,8 +70,6 @@ class CraftedObject : public ObjectConfig {
     void CheckRequiredCost();
     void SetRequiredText();
     void CheckInProgress();
-    void UpdateActivationButtons();
-    void UpdateActivationButtonsFromRequired();
     void SetQuantity(int value);
     bool CheckIfReady() const { return isReady; }
     bool CheckIfActive() const { return isActive; }
@@ -286,8 +284,13 @@ class CraftedObject : public ObjectConfig {
     const Widget* floatingCraftText = nullptr;  // template of a floating text
     std::string SFX_tool;
 
+    // The largest cut of the next cycle that enhancement procs may add up to, in percent.
+    static constexpr float kMaxEnhancementCut = 90;
+
   private:
     friend struct CategoryRules;
+    friend struct EnhancementEffects;
+    friend struct EnhancementTap;
     int DiamondTalent(size_t index) const {
         return index < diamondTalents.size() ? diamondTalents[index] : 0;
     }

@@ -3,6 +3,7 @@
 
 #include "core/category_rules.h"
 #include "core/crafted_object.h"
+#include "core/enhancement_effects.h"
 #include "core/objects_list.h"
 #include "progression/exp.h"
 
@@ -225,6 +226,9 @@ const CategoryRules& CategoryRules::Of(Category category) {
         armor.toolPowerShortensCycle = true;
         Group(armor, Stat::Exp, &L::page2, 12, 16, 1, true);
         armor.contributionScale = Scale::One;
+        for (size_t c = 0; c < kCategoryCount; ++c) {
+            t[c].toolTap = EnhancementEffects::Of(static_cast<Category>(c));
+        }
         return t;
     }();
     return table[static_cast<size_t>(category)];

@@ -68,7 +68,6 @@ void CraftedObject::OnStart() {
     if (ads) ads->CheckAdBonus();
     CheckForUpgrades();
     LoadGame();
-    UpdateActivationButtons();
     if (upgradeManager) upgradeManager->CheckForUpgrades();
     SetRequiredText();
 }
@@ -91,7 +90,6 @@ void CraftedObject::SetIfReady() {
         }
         isReady = ready;
     }
-    UpdateActivationButtons();
 }
 
 void CraftedObject::PayInputs() {
@@ -135,8 +133,6 @@ void CraftedObject::StartObject() {
         CheckRequiredCost();
         SetRequiredText();
     }
-    UpdateActivationButtons();
-    UpdateActivationButtonsFromRequired();
     UpdateQuantityIfVisible();
 }
 
@@ -235,7 +231,6 @@ void CraftedObject::CreateObject() {
     ReportQuest("Speed", 1);
 
     SetStatisticValues();
-    UpdateActivationButtons();
     RefreshUpgradeManager();
     UpdateQuantityIfVisible();
     if (modifiedTimer > 1 && floatingText) floatingText->InitFloatingCraftText(this, amount, lucky);

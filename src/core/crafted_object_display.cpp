@@ -103,9 +103,6 @@ void CraftedObject::UpdateQuantityIfVisible() {
         UpdateQuantityText();
     } else {
         // Only the rows of an open window can be seen; each row skips itself when closed.
-        if (workerUpgrades) workerUpgrades->UpdateQuantityTextAndActivationButtons();
-        if (trainingUpgrades) trainingUpgrades->UpdateQuantityTextAndActivationButtons();
-        if (toolUpgrades) toolUpgrades->UpdateQuantityTextAndActivationButtons();
         if (researchUpgrades) researchUpgrades->UpdateQuantityTextAndActivationButtons();
     }
     if (storehouseUpgrades) storehouseUpgrades->CheckContributions();
@@ -184,9 +181,6 @@ void CraftedObject::RefreshInfo() {
 }
 
 void CraftedObject::UpdateUpgradeText() {
-    if (toolUpgrades) toolUpgrades->UpdateQuantityTextAndActivationButtons();
-    if (workerUpgrades) workerUpgrades->UpdateQuantityTextAndActivationButtons();
-    if (trainingUpgrades) trainingUpgrades->UpdateQuantityTextAndActivationButtons();
     if (storehouseUpgrades) storehouseUpgrades->CheckContributions();
 }
 

@@ -79,6 +79,14 @@ void CraftedObject::Describe(V& v) {
     v.State("tempPowerBuff", &O::tempPowerBuff);
     v.State("tempLuckBuff", &O::tempLuckBuff);
     v.State("tempLuckPowerBuff", &O::tempLuckPowerBuff);
+    v.State("tempSuccessChanceBuff", &O::tempSuccessChanceBuff);
+    v.State("tempBuffDuration", &O::tempBuffDuration);
+    v.State("tempToolPower", &O::tempToolPower);
+    v.State("tempTempAmountProduced", &O::tempTempAmountProduced);
+    v.State("tempTempSuccessChance", &O::tempTempSuccessChance);
+    v.State("tempTempBonusStats", &O::tempTempBonusStats);
+    v.State("diamondToolCounter", &O::diamondToolCounter);
+    v.State("preventSuccessfulTaps", &O::preventSuccessfulTaps);
     v.State("hasTrinketProcced", &O::hasTrinketProcced);
     v.State("hasEnhancementProcced", &O::hasEnhancementProcced);
 

@@ -42,7 +42,8 @@ void CraftedObject::SetMaxTimer(float multiplier) {
     }
     if (CategoryRules::Of(categoryType).enhancementShortensCycle && toolUpgrades &&
         toolUpgrades->enhancementActive && hasEnhancementProcced) {
-        craftTimer *= 1 - 0.01f * diamondSpeed;
+        // Procs add up within a cycle; a cut of 100 % or more would end every cycle at once.
+        craftTimer *= 1 - 0.01f * std::min(diamondSpeed, kMaxEnhancementCut);
         diamondSpeed = 0;
         hasEnhancementProcced = false;
     }
@@ -150,27 +151,6 @@ void CraftedObject::CheckInProgress() {
             slotIcon->color =
                 inputs[i].dependantObject->isActive ? Color::White() : kUndiscoveredInputTint;
         }
-    }
-}
-
-void CraftedObject::UpdateActivationButtons() {
-    if (toolUpgrades) toolUpgrades->UpdateQuantityTextAndActivationButtons();
-    if (workerUpgrades) workerUpgrades->UpdateQuantityTextAndActivationButtons();
-    if (trainingUpgrades) trainingUpgrades->UpdateQuantityTextAndActivationButtons();
-}
-
-void CraftedObject::UpdateActivationButtonsFromRequired() {
-    for (size_t i = 0; i < 3; ++i) {
-        CraftedObject* input = inputs[i].dependantObject;
-        if (!input || !(inputs[i].requiredQuantity > 0 ||
-                        (inputs[i].activateQuantity > 0 && workersHired == 0)))
-            continue;
-        // Their prices are paid in the input's units.
-        if (input->workerUpgrades) input->workerUpgrades->UpdateQuantityTextAndActivationButtons();
-        if (input->trainingUpgrades) {
-            input->trainingUpgrades->UpdateQuantityTextAndActivationButtons();
-        }
-        if (input->toolUpgrades) input->toolUpgrades->UpdateQuantityTextAndActivationButtons();
     }
 }
 

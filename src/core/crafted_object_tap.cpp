@@ -4,6 +4,7 @@
 #include "core/campaign_context.h"
 #include "core/category_rules.h"
 #include "core/crafted_object.h"
+#include "core/enhancement_effects.h"
 #include "core/floating_text.h"
 #include "core/number_format.h"
 #include "core/object_manager.h"
@@ -50,11 +51,11 @@ void CraftedObject::SpeedUp(float reductionAmount) {
         const float skipped = craftTimer * GetToolPower() * 0.01f * reductionAmount;
         skip(skipped);
         if (objectManager) objectManager->IncrementToolCounter(1);
-        if (const auto toolTap = CategoryRules::Of(categoryType).toolTap) toolTap(*this);
         const int t5 = DiamondTalent(5);
         if (t5 >= 1 && platform->random->Chance(GetLuck() * static_cast<float>(t5) * 0.1f)) {
             skip(skipped);
         }
+        EnhancementEffects::Run(*this, skipped);
         if (!Draw100AtMost(static_cast<float>(DiamondTalent(10) * 5))) return;
         reductionAmount = 1;
     }
@@ -128,8 +129,6 @@ void CraftedObject::RefreshAfterUnlock() {
     SetTimer();
     UpdateUpgradeText();
     CheckAllUpgrades();
-    UpdateActivationButtons();
-    UpdateActivationButtonsFromRequired();
     if (upgradeManager) {
         UpgradeManager& upgrades = *upgradeManager;
         upgrades.UpdateUpgradeText();

@@ -7,13 +7,15 @@
 //   v.Config(key, member, Config<V>{...})  a key of the campaign files, with its default and bounds
 //   v.State(key, member, bound)            state the game changes as it plays
 //   v.Input(key, member, bound)            state the object's formulas read
-//   v.Saved(key, member, bound, SaveSlot)  state kept in the save record (core/saved_fields.h)
+//   v.Saved(key, member, bound, SaveSlot)  state kept in the save record (core/saved_fields.h);
+//                                          with a ListSlot, a list kept entry by entry
 //   v.Reference(key, member)               another object the scene wires in
 //
 // `member` is a member pointer, or for a value inside a member a callable returning a reference.
 
 #include <limits>
 #include <optional>
+#include <vector>
 
 namespace sawdust {
 
@@ -46,6 +48,20 @@ struct SaveSlot {
 template <typename R>
 constexpr SaveSlot<R> Slot(R SaveState::*record, const char* prefKey) {
     return {record, prefKey};
+}
+
+// Where a saved per-entry list is kept: its array member of the save record and, for entry i, the
+// older per-key preference key: scene + prefix + i + suffix ("Enhancement" 0 "Rank").
+template <typename R>
+struct ListSlot {
+    std::optional<std::vector<R>> SaveState::*record;  // a SaveArray
+    const char* prefPrefix;
+    const char* prefSuffix;
+};
+template <typename R>
+constexpr ListSlot<R> Slot(std::optional<std::vector<R>> SaveState::*record, const char* prefPrefix,
+                           const char* prefSuffix) {
+    return {record, prefPrefix, prefSuffix};
 }
 
 // How a configured text is checked.

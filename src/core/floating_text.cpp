@@ -67,6 +67,19 @@ void FloatingText::InitFloatingConsumeText(CraftedObject* craftedObject, float a
     }
 }
 
+void FloatingText::InitFloatingEffectText(CraftedObject* craftedObject, const std::string& text) {
+    if (!isFloatingTextEnabled || (context && context->IsWorkshopCovered())) return;
+    if (!craftedObject || craftedObject->isHidden || !craftedObject->floatingCraftText ||
+        !craftedObject->floatingTextParent || !craftedObject->quantityText) {
+        return;
+    }
+    // Above the count, clear of the "+1" beside it.
+    const Widget& count = *craftedObject->quantityText;
+    const Vec2 at{count.position->x, count.position->y - count.size->y};
+    Spawn(*craftedObject->floatingCraftText, *craftedObject->floatingTextParent, at, text,
+          "Effect");
+}
+
 void FloatingText::InitFloatingDiamondText(const Widget* floatingDiamondText,
                                            Widget* dependantObject) {
     if (!floatingDiamondText || !dependantObject) return;

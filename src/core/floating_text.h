@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/widgets.h"
 
 namespace sawdust {
@@ -14,6 +16,8 @@ class FloatingText {
     void InitFloatingCraftText(CraftedObject* craftedObject, float amount, bool lucky);
     void InitFloatingConsumeText(CraftedObject* craftedObject, float amount,
                                  CraftedObject* dependantObject);
+    // What a tool-enhancement effect did, over the tile's count.
+    void InitFloatingEffectText(CraftedObject* craftedObject, const std::string& text);
     void InitFloatingDiamondText(const Widget* floatingDiamondText, Widget* dependantObject);
     void ToggleFloatingText(bool state) { isFloatingTextEnabled = state; }
     // Drops the texts still rising under `parent` with their pending removals, for a parent

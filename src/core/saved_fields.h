@@ -58,11 +58,16 @@ struct Visitor {
     void Input(const char*, M, FieldBound = {}) {}
     template <typename M>
     void Reference(const char*, M) {}
-    template <typename M, typename R>
-    void Saved(const char* key, M member, FieldBound bound, SaveSlot<R> slot) {
+    template <typename M, typename S>
+    void Saved(const char* key, M member, FieldBound bound, S slot) {
         op(key, object.*member, bound, slot);
     }
 };
+
+template <typename S>
+inline constexpr bool kIsList = false;
+template <typename R>
+inline constexpr bool kIsList<ListSlot<R>> = true;
 
 template <typename T, typename Op>
 void Walk(T& object, Op op) {
@@ -76,18 +81,32 @@ template <typename T>
 void SaveFields(const T& object, SaveState& record) {
     saved_fields::Walk(object, [&record](const char*, const auto& field, FieldBound, auto slot) {
         using R = std::remove_cvref_t<decltype(record.*slot.record)>;
-        record.*slot.record = static_cast<R>(field);
+        if constexpr (saved_fields::kIsList<decltype(slot)>) {
+            record.*slot.record = typename R::value_type(field.begin(), field.end());
+        } else {
+            record.*slot.record = static_cast<R>(field);
+        }
     });
 }
 
+// A list takes the entries the record holds, as far as it reaches; the rest keep their values.
 template <typename T>
 void LoadFields(T& object, const SaveState& record) {
-    saved_fields::Walk(object,
-                       [&record](const char* key, auto& field, FieldBound bound, auto slot) {
-                           using V = std::remove_cvref_t<decltype(field)>;
-                           field = saved_fields::Checked(static_cast<V>(record.*slot.record), bound,
-                                                         std::string("save record: ") + key);
-                       });
+    saved_fields::Walk(
+        object, [&record](const char* key, auto& field, FieldBound bound, auto slot) {
+            using V = std::remove_cvref_t<decltype(field)>;
+            const std::string from = std::string("save record: ") + key;
+            if constexpr (saved_fields::kIsList<decltype(slot)>) {
+                const auto& saved = record.*slot.record;
+                if (!saved) return;
+                using E = typename V::value_type;
+                for (size_t i = 0; i < field.size() && i < saved->size(); ++i) {
+                    field[i] = saved_fields::Checked(static_cast<E>((*saved)[i]), bound, from);
+                }
+            } else {
+                field = saved_fields::Checked(static_cast<V>(record.*slot.record), bound, from);
+            }
+        });
 }
 
 // A number of the older per-key layout within `bound`; a stored value out of it (a damaged or
@@ -111,7 +130,15 @@ template <typename T>
 void LoadFieldPrefs(T& object, const PreferenceStore& prefs, const std::string& scene) {
     saved_fields::Walk(object, [&](const char*, auto& field, FieldBound bound, auto slot) {
         using V = std::remove_cvref_t<decltype(field)>;
-        if (slot.prefKey) field = ReadPref<V>(prefs, scene + slot.prefKey, bound);
+        if constexpr (saved_fields::kIsList<decltype(slot)>) {
+            for (size_t i = 0; i < field.size(); ++i) {
+                const std::string key =
+                    scene + slot.prefPrefix + std::to_string(i) + slot.prefSuffix;
+                field[i] = ReadPref<typename V::value_type>(prefs, key, bound);
+            }
+        } else if (slot.prefKey) {
+            field = ReadPref<V>(prefs, scene + slot.prefKey, bound);
+        }
     });
 }
 
@@ -120,11 +147,16 @@ template <typename T>
 void SaveFieldPrefs(const T& object, PreferenceStore& prefs, const std::string& scene) {
     saved_fields::Walk(object, [&](const char*, const auto& field, FieldBound, auto slot) {
         using V = std::remove_cvref_t<decltype(field)>;
-        if (!slot.prefKey) return;
-        if constexpr (std::is_integral_v<V>) {
-            prefs.SetInt(scene + slot.prefKey, static_cast<int32_t>(field));
+        if constexpr (saved_fields::kIsList<decltype(slot)>) {
+            // The lists' older keys are read once and never written again.
+            return;
         } else {
-            prefs.SetFloat(scene + slot.prefKey, static_cast<float>(field));
+            if (!slot.prefKey) return;
+            if constexpr (std::is_integral_v<V>) {
+                prefs.SetInt(scene + slot.prefKey, static_cast<int32_t>(field));
+            } else {
+                prefs.SetFloat(scene + slot.prefKey, static_cast<float>(field));
+            }
         }
     });
 }

@@ -22,6 +22,10 @@ constexpr std::string_view kTotals[] = {"totalExp",          "totalCrafted",    
                                         "totalTimeSkipped",  "totalLuckyCrafts", "totalConsumed",
                                         "totalContributions"};
 
+// Values packed as decimal digits, which use their type's whole range: a loadout with its first
+// slot on is above the ceiling of counts.
+constexpr std::string_view kPacked[] = {"enhancementLoadout"};
+
 bool Listed(std::string_view name, std::span<const std::string_view> list) {
     for (std::string_view s : list) {
         if (s == name) return true;
@@ -38,7 +42,7 @@ constexpr T kCeiling = std::is_floating_point_v<T> ? static_cast<T>(1e15)
 
 struct Domain {
     bool mayBeNegative = false;
-    bool unbounded = false;  // a float total: up to the largest finite float
+    bool unbounded = false;  // a float total or a packed value: up to the type's largest
 };
 
 template <class T>
@@ -73,7 +77,8 @@ void Report(std::string_view member, int changed) {
 int ClampToDomain(SaveState& state) {
     int total = 0;
     for (const SaveMember& member : SaveMembers()) {
-        const Domain domain{Listed(member.name, kSigned), Listed(member.name, kTotals)};
+        const Domain domain{Listed(member.name, kSigned),
+                            Listed(member.name, kTotals) || Listed(member.name, kPacked)};
         int changed = 0;
         std::visit(
             [&](auto pointer) {

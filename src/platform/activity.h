@@ -12,6 +12,11 @@ class ActivityListener {
   public:
     virtual ~ActivityListener() = default;
     virtual void OnQuestEvent(std::string_view kind, double amount) = 0;
+    // A tool-enhancement effect fired on an object (by node name): its kind and size.
+    virtual void OnEnhancementEffect(std::string_view object, std::string_view kind,
+                                     double amount) {
+        (void)object, (void)kind, (void)amount;
+    }
 };
 
 // Sums the events by kind: a long run reports many thousands of them.
@@ -28,7 +33,15 @@ class RecordingActivity final : public ActivityListener {
         ++total.calls;
         total.amount += amount;
     }
+    void OnEnhancementEffect(std::string_view object, std::string_view kind,
+                             double amount) override {
+        Total& total = effects[std::string(object)][std::string(kind)];
+        ++total.calls;
+        total.amount += amount;
+    }
     std::map<std::string, Total, std::less<>> questEvents;
+    // By object, then by kind of effect.
+    std::map<std::string, std::map<std::string, Total>> effects;
 };
 
 }  // namespace sawdust

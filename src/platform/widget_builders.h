@@ -47,6 +47,16 @@ inline Widget* AddButton(Widget& parent, const char* name, Vec2 position, Vec2 s
 }
 
 // What a control shut until a best level says on its lock and when it is pressed.
+// A round button with a label, as the screen's strips and shop draw them.
+inline Widget* AddLabelledButton(Widget& parent, const char* name, Vec2 position, Vec2 size,
+                                 Color color, const char* label) {
+    Widget* button = AddButton(parent, name, position, size);
+    AddImage(*button, "Background", {0, 0}, size, color, sprites::kRoundedPanel);
+    AddText(*button, "Label", {6, 6}, {size.x - 12, size.y - 12}, Color::White(), label)
+        ->textStyle = TextStyle::Body;
+    return button;
+}
+
 inline std::string GateText(int level) {
     return "Opens at level " + std::to_string(level);
 }

@@ -63,10 +63,21 @@ std::unique_ptr<Widget> Widget::Clone() const {
     copy->scrollable = scrollable;
     copy->scrollOffset = scrollOffset;
     copy->onClick = onClick;
+    copy->onPress = onPress;
+    copy->onRelease = onRelease;
     copy->refusal = refusal;
     copy->trigger = trigger;
     for (const auto& child : children_) copy->Adopt(child->Clone());
     return copy;
+}
+
+Widget* FindNode(const Widget& from, std::string_view nameOrPath) {
+    if (Widget* byPath = from.Find(nameOrPath)) return byPath;
+    for (const auto& child : from.Children()) {
+        if (child->Name() == nameOrPath) return child.get();
+        if (Widget* below = FindNode(*child, nameOrPath)) return below;
+    }
+    return nullptr;
 }
 
 bool Widget::ActiveInHierarchy() const {

@@ -120,6 +120,11 @@ class Widget {
     // A clipping panel the wheel and drags scroll (a list); a window only clips.
     bool scrollable = true;
     std::function<void()> onClick;  // Button
+    // Button: a press held down (hold-to-buy). `onPress` as the finger goes down, `onRelease` as
+    // it lifts or the press is cancelled; a release answering true used the press up, so no click
+    // follows it.
+    std::function<void()> onPress;
+    std::function<bool()> onRelease;
     // Button: asked before a press. A line (empty when there is nothing to add) means the press
     // cannot do anything now and says why. A button with one takes presses even while it is not
     // interactable, so that a greyed control answers too.
@@ -134,6 +139,10 @@ class Widget {
     Widget* parent_ = nullptr;
     std::vector<std::unique_ptr<Widget>> children_;
 };
+
+// A node by its path from `from` ("Windows/ExitWindow"), else the first of that name below it,
+// depth first: how the driver's `tree` and the scripts name nodes.
+Widget* FindNode(const Widget& from, std::string_view nameOrPath);
 
 // Owns the root and creates and destroys nodes from templates. Observers hear of destroyed nodes
 // so that animations holding them can let go.

@@ -13,6 +13,7 @@
 #include "storehouse/storehouse_config.h"
 #include "talents/talent_config.h"
 #include "upgrades/coin_purchase_config.h"
+#include "upgrades/enhancements.h"
 #include "upgrades/object_rows_config.h"
 #include "upgrades/tool_config.h"
 
@@ -67,6 +68,7 @@ struct CampaignData {
     float defaultMaxExp = 0;
     int maxPlayerLevel = 0;
     StorehouseConfig storehouse;
+    EnhancementsConfig enhancements;
     AdsConfig ads;
     std::vector<CoinPurchaseConfig> shop;  // the coin shop's items in window order
     // Per-tier items of an older shop, kept to read and refund their ranks from the older store.

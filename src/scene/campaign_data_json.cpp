@@ -379,6 +379,23 @@ StorehouseConfig ReadStorehouse(Fields& top) {
     return config;
 }
 
+// The enhancement thresholds: cumulative taps, each above the one before, so every rank takes taps.
+EnhancementsConfig ReadEnhancements(Fields& top) {
+    Fields f(top.Object("enhancements"), top.where(), "enhancements");
+    EnhancementsConfig config;
+    const size_t ranks = EnhancementsConfig::kSlots;
+    const json& costs = f.List("enhancementTapCost", ranks, ranks);
+    for (size_t i = 0; i < ranks; ++i) {
+        const std::string field = f.Element("enhancementTapCost", i);
+        config.enhancementTapCost[i] = AsInt(costs[i], f.where(), field, Between(1, 1e9));
+        if (i > 0 && config.enhancementTapCost[i] <= config.enhancementTapCost[i - 1]) {
+            Fail(f.where(), field, "must be above the entry before it");
+        }
+    }
+    f.Finish();
+    return config;
+}
+
 ObjectData ReadObject(const json& value, const std::string& file, size_t index) {
     Fields f(value, {file, Label("objects", index)});
     ObjectData o;
@@ -471,6 +488,7 @@ CampaignData ReadCampaign(const json& root, const std::string& file) {
     data.defaultMaxExp = top.Float("defaultMaxExp", Above(0));
     data.maxPlayerLevel = top.Int("maxPlayerLevel", AtLeast(1));
     data.storehouse = ReadStorehouse(top);
+    data.enhancements = ReadEnhancements(top);
     Fields ads(top.Object("ads"), top.where(), "ads");
     ReadConfig<AdsConfig>(ads, data.ads);
     ads.Finish();

@@ -27,6 +27,7 @@ CampaignScene::CampaignScene(const CampaignData& data, const Platform& platform,
     static_cast<StorehouseConfig&>(storehouse) = data.storehouse;
     static_cast<AdsConfig&>(ads) = data.ads;
     static_cast<QuestBoardConfig&>(questManager) = data.quests;
+    static_cast<EnhancementsConfig&>(enhancements) = data.enhancements;
     BuildManagers();
     BuildTalents(data);
     questManager.diamondTalents[0] = FindTalent(data.quests.objectiveTalent);
@@ -59,6 +60,7 @@ CampaignScene::~CampaignScene() {
     platform_.scheduler->CancelAll(&navigator);
     platform_.scheduler->CancelAll(&exp);
     storehouse.OnDestroy();
+    equipment.OnDestroy();
     for (const auto& object : objects) platform_.scheduler->CancelAll(object.get());
     for (Widget* layer : {floatingTexts_, workshop_}) {
         if (!layer) continue;
@@ -190,6 +192,12 @@ void CampaignScene::BuildRegistry(const CampaignData& data) {
         (object->isConsumable ? registry.consumables : registry.nonconsumables)
             .push_back(object.get());
     }
+    // The shop's equipment taps every object.
+    equipment.affectedObjects = registry.objects;
+    equipment.coinPurchases = FindShopItem("Equipment");
+    equipment.context = &context;
+    registry.equipmentUpgrades.push_back(&equipment);
+    registry.newEquipmentUpgrade = &equipment;
     for (const std::string& node : data.page1) registry.page1.push_back(FindObject(node));
     for (const std::string& node : data.page2) registry.page2.push_back(FindObject(node));
     for (const auto& goal : goals) {

@@ -32,6 +32,7 @@
 #include "ui/tutorial.h"
 #include "upgrades/coin_purchases.h"
 #include "upgrades/enhancements.h"
+#include "upgrades/equipment_upgrades.h"
 #include "upgrades/tool_upgrades.h"
 #include "upgrades/training_upgrades.h"
 #include "upgrades/upgrade_manager.h"
@@ -84,6 +85,7 @@ class CampaignScene {
     ResearchManager researchManager;
     Notifications notifications;
     Enhancements enhancements;
+    EquipmentUpgrades equipment;  // the coin shop's, registry.newEquipmentUpgrade
     Ads ads;
     Prestige prestige;
     Boosts boosts;

@@ -44,6 +44,11 @@ void CampaignScene::WireProgression() {
     upgradeManager.enhancements = &enhancements;
     upgradeManager.context = &context;
     upgradeManager.floatingText = &floatingText;
+    enhancements.objects = &registry;
+    enhancements.talentManager = &talentManager;
+    enhancements.currencies = &currencies;
+    enhancements.upgradeManager = &upgradeManager;
+    enhancements.context = &context;
 }
 
 Goals* CampaignScene::AddGoal(const GoalData& data) {

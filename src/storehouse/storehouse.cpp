@@ -102,7 +102,6 @@ void Storehouse::ContributeResources(CraftedObject* resource) {
     const int items = GetShare(*resource);
     if (items <= 0) return;
     PayContributionExp(ContributeItems(*resource, items, true));
-    resource->UpdateActivationButtons();
     RefreshAfterContribution();
 }
 
@@ -112,7 +111,6 @@ void Storehouse::ContributeAllResources() {
         if (object->createdObject <= 0) continue;
         // A share that rounds to nothing still runs the steps, with 0 items.
         experience += ContributeItems(*object, GetShare(*object), true);
-        object->UpdateActivationButtons();
     }
     PayContributionExp(experience);
     RefreshAfterContribution();

@@ -11,15 +11,12 @@
 #include "progression/currencies.h"
 #include "ui/navigator.h"
 #include "ui/window_panel.h"
-#include "upgrades/coin_purchases.h"
 #include "upgrades/upgrade_manager.h"
 
 namespace sawdust {
 
 namespace {
 
-constexpr Color kFrameColor = Color::FromBytes(74, 52, 36);
-constexpr Color kRowColor = Color::FromBytes(96, 68, 46);
 constexpr Color kCaption = Color::FromBytes(255, 226, 170);
 constexpr Color kBuyColor = Color::FromBytes(70, 130, 70);
 constexpr Color kVideoColor = Color::FromBytes(60, 110, 150);
@@ -28,24 +25,7 @@ constexpr Color kTimerColor = Color::FromBytes(30, 22, 16);
 constexpr Vec2 kStripAt{10, 1102};
 constexpr float kStripHeight = 72;
 
-struct Section {
-    const char* key;
-    const char* title;
-};
-constexpr Section kSections[] = {{"stashes", "Stashes"},
-                                 {"trinkets", "Trinkets"},
-                                 {"charms", "Charms"},
-                                 {"equipment", "Equipment"}};
-
-// A round button with a label, as the rest of the screen draws them.
-Widget* AddLabelledButton(Widget& parent, const char* name, Vec2 position, Vec2 size, Color color,
-                          const char* label) {
-    Widget* button = ui::AddButton(parent, name, position, size);
-    ui::AddImage(*button, "Background", {0, 0}, size, color, sprites::kRoundedPanel);
-    ui::AddText(*button, "Label", {6, 6}, {size.x - 12, size.y - 12}, Color::White(), label)
-        ->textStyle = TextStyle::Body;
-    return button;
-}
+using ui::AddLabelledButton;
 
 // A cooldown's frame under its button: shown while the feature cools down.
 void AddTimerFrame(Widget& button, UpgradeManager::Feature& feature) {
@@ -63,65 +43,8 @@ void AddTimerFrame(Widget& button, UpgradeManager::Feature& feature) {
 }  // namespace
 
 RewardsScreen::RewardsScreen(const ScreenScene& scene, Widget& root, Widget& windows)
-    : scene_(scene) {
-    BuildShop(windows);
+    : scene_(scene), shop_(std::make_unique<ShopWindow>(scene, windows)) {
     BuildStrip(root);
-}
-
-void RewardsScreen::BuildShop(Widget& windows) {
-    shop_ = ui::AddWindow(windows, "ShopWindow");
-    scene_.navigator.shopWindow = shop_;
-    Widget* content = ui::AddPanel(*shop_, "Content", {0, 0}, {720, 1280});
-    ui::AddButton(*content, "Blocker", {0, 0}, {720, 1280});
-    ui::AddImage(*content, "Frame", {10, 166}, {700, 1014}, kFrameColor, sprites::kRoundedPanel);
-    ui::AddText(*content, "Title", {30, 178}, {250, 56}, kCaption, "Shop")->textStyle =
-        TextStyle::Title;
-    Navigator& menu = scene_.navigator;
-    ui::AddCloseButton(*content, {636, 174}, [&menu] { menu.CloseAsBack(WindowId::Main); });
-    Widget* list = ui::AddPanel(*content, "List", {20, 246}, {680, 924});
-    list->clipChildren = true;
-    float y = 0;
-    for (const Section& section : kSections) {
-        // Named apart from the rows: the equipment section holds an "Equipment" item.
-        ui::AddText(*list, (std::string(section.title) + "Title").c_str(), {10, y}, {400, 36},
-                    kCaption, section.title);
-        y += 40;
-        for (CoinPurchases* item : scene_.registry.coinPurchases) {
-            if (item->section != section.key) continue;
-            Widget* row = ui::AddPanel(*list, item->upgradeType.c_str(), {0, y}, {680, 120});
-            ui::AddImage(*row, "Background", {0, 0}, row->size, kRowColor, sprites::kRoundedPanel);
-            ui::AddText(*row, "Name", {12, 6}, {180, 30}, kCaption, item->upgradeType);
-            if (item->kind() == CoinPurchases::Kind::Ranked) {
-                ui::AddText(*row, "LevelCaption", {190, 6}, {70, 30}, kCaption, "Level");
-            }
-            item->levelText = ui::AddText(*row, "Level", {260, 6}, {40, 30});
-            // Three lines: a ranked item says all it raises.
-            item->descText = ui::AddText(*row, "Description", {12, 38}, {490, 76});
-            if (item->kind() == CoinPurchases::Kind::Ranked) {
-                ui::AddImage(*row, "ProgressTrack", {310, 14}, {180, 14}, kTimerColor,
-                             sprites::kTimerBar);
-            }
-            item->progressBar =
-                ui::AddImage(*row, "Progress", {310, 14}, {180, 14}, kCaption, sprites::kTimerBar);
-            Widget* buy = AddLabelledButton(*row, "Buy", {510, 26}, {160, 68}, kBuyColor, "");
-            item->activateButton = buy;
-            item->upgradeButton = buy->Find("Background");
-            item->costFrame =
-                ui::AddImage(*buy, "Coin", {8, 18}, {32, 32}, Color::White(), sprites::kCoin);
-            item->costText = ui::AddText(*buy, "Cost", {46, 16}, {106, 36});
-            buy->onClick = [item] {
-                if (item->CheckIfUpgradeAvailable()) item->BuyPremiumUpgrade();
-            };
-            // Greyed while it cannot be bought: a press then is refused.
-            buy->refusal = [item]() -> std::optional<std::string> {
-                if (item->CheckIfUpgradeAvailable()) return std::nullopt;
-                return std::string{};
-            };
-            item->OnStart();
-            items_.push_back(item);
-            y += 128;
-        }
-    }
 }
 
 void RewardsScreen::BuildStrip(Widget& root) {
@@ -157,7 +80,7 @@ void RewardsScreen::BuildStrip(Widget& root) {
     Widget* marker = ui::AddImage(*shop, "Marker", {94, 4}, {22, 22}, Color::FromBytes(200, 50, 40),
                                   sprites::kRoundedPanel);
     marker->active = false;
-    for (CoinPurchases* item : items_) item->shopTabButton = marker;
+    shopMarker_ = marker;
     Currencies& currencies = scene_.currencies;
     shop->onClick = [&menu, &currencies, marker] {
         currencies.checkedShopNotification = true;
@@ -165,6 +88,7 @@ void RewardsScreen::BuildStrip(Widget& root) {
         menu.OpenUpgradeWindow(menu.shopWindow);
     };
     scene_.upgradeManager.CheckCoinUpgrade();
+    marker->active = scene_.upgradeManager.IsShopMarked();
 
     boostFrame_ = ui::AddImage(*strip_, "BoostTimer", {310, 11}, {120, 50},
                                Color::FromBytes(200, 170, 40), sprites::kRoundedPanel);
@@ -193,6 +117,8 @@ void RewardsScreen::BuildStrip(Widget& root) {
 }
 
 void RewardsScreen::Refresh() {
+    shop_->Refresh();
+    shopMarker_->active = scene_.upgradeManager.IsShopMarked();
     // A window over the workshop hides the strip: its buttons would sit on the window's rows.
     strip_->active = !scene_.navigator.IsWorkshopCovered();
     const Ads& ads = scene_.ads;
@@ -215,11 +141,6 @@ void RewardsScreen::RefreshTimers() {
 }
 
 RewardsScreen::~RewardsScreen() {
-    for (CoinPurchases* item : items_) {
-        item->levelText = item->descText = item->progressBar = item->activateButton =
-            item->upgradeButton = item->costFrame = item->costText = item->shopTabButton = nullptr;
-    }
-    scene_.navigator.shopWindow = nullptr;
     scene_.mainMenu.adButtons.clear();
     UpgradeManager& upgrades = scene_.upgradeManager;
     upgrades.questCompleter = {};

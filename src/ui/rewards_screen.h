@@ -5,17 +5,17 @@
 
 #include "platform/widgets.h"
 #include "ui/screen_scene.h"
+#include "ui/shop_window.h"
 
 namespace sawdust {
 
 class Ads;
 class Boosts;
-class CoinPurchases;
 
-// The coin shop's window (its four sections, one row per item) and the reward strip over the
-// workshop: the bonus video with its timer, the running boost, the quest completer and the
-// diamond mine with their cooldowns. The bonus and the boost are shown from their display
-// values; the shop's and the cooldowns' widgets are bound here and let go before the scene.
+// The coin shop's window and the reward strip over the workshop: the bonus video with its timer,
+// the running boost, the quest completer and the diamond mine with their cooldowns. The bonus, the
+// boost and the shop are shown from their display values; the cooldowns' widgets are bound here
+// and let go before the scene.
 class RewardsScreen {
   public:
     RewardsScreen(const ScreenScene& scene, Widget& root, Widget& windows);
@@ -24,16 +24,16 @@ class RewardsScreen {
     RewardsScreen& operator=(const RewardsScreen&) = delete;
 
     void Refresh();
-    Widget* ShopWindow() const { return shop_; }
+    Widget* ShopRoot() const { return shop_->Root(); }
     Widget* Strip() const { return strip_; }
 
   private:
-    void BuildShop(Widget& windows);
     void BuildStrip(Widget& root);
     void RefreshTimers();
 
     ScreenScene scene_;
-    Widget* shop_ = nullptr;
+    std::unique_ptr<ShopWindow> shop_;
+    Widget* shopMarker_ = nullptr;
     Widget* strip_ = nullptr;
     Widget* bonusLabel_ = nullptr;     // the bonus video's reward
     Widget* bonusSpan_ = nullptr;      // and how long it lasts
@@ -41,7 +41,6 @@ class RewardsScreen {
     Widget* bonusTimer_ = nullptr;
     Widget* boostFrame_ = nullptr;
     Widget* boostTimer_ = nullptr;
-    std::vector<CoinPurchases*> items_;
     std::unique_ptr<Widget> floatingDiamondText_;  // the template of the mine's reward text
 };
 

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "core/crafted_object.h"
 #include "platform/sprite_ids.h"
 #include "platform/widget_builders.h"
+#include "ui/tagged_text.h"
 #include "upgrades/upgrade_row.h"
 
 namespace sawdust::row_widgets {
@@ -106,32 +108,41 @@ std::unique_ptr<Widget> GoalRowTemplate() {
     return row;
 }
 
-void Bind(UpgradeRow& row, Widget& rowWidget, const Widget* window) {
-    row.window = window;
-    row.rowWidget = &rowWidget;
-    row.inactiveFrame = Child(rowWidget, "Locked");
-    row.activeFrame = Child(rowWidget, "Open");
-    row.icon = Child(rowWidget, "Open/Icon");
-    row.upgradeIcon = Child(rowWidget, "Open/UpgradeIcon");
-    row.thumbsUpIcon = sprites::kLevelBadge;
-    row.title = Child(rowWidget, "Open/Title");
-    row.upgradeDescription = Child(rowWidget, "Open/Description");
-    row.upgradeCounters = Child(rowWidget, "Open/Rank");
-    row.upgradeCounters->segments = Pips(row.maxUpgrade);
-    row.requiredObjectIcon = Child(rowWidget, "Open/CostIcon");
-    row.requiredQuantityText = Child(rowWidget, "Open/Cost");
-    row.activateButton = Child(rowWidget, "Open/Buy");
-    row.upgradeTabButton = Child(rowWidget, "Open/BulkMarker");
-    const bool open = !row.CheckIfLocked();
-    row.activeFrame->active = open;
-    row.inactiveFrame->active = !open;
-}
+UpgradeRowView::UpgradeRowView(Widget& row)
+    : row_(row),
+      locked_(Child(row, "Locked")),
+      lockedIcon_(Child(row, "Locked/Icon")),
+      open_(Child(row, "Open")),
+      icon_(Child(row, "Open/Icon")),
+      upgradeIcon_(Child(row, "Open/UpgradeIcon")),
+      title_(Child(row, "Open/Title")),
+      description_(Child(row, "Open/Description")),
+      rank_(Child(row, "Open/Rank")),
+      costIcon_(Child(row, "Open/CostIcon")),
+      cost_(Child(row, "Open/Cost")),
+      buy_(Child(row, "Open/Buy")),
+      bulkMarker_(Child(row, "Open/BulkMarker")) {}
 
-void Unbind(UpgradeRow& row) {
-    row.window = nullptr;
-    row.rowWidget = row.inactiveFrame = row.activeFrame = row.icon = row.upgradeIcon = nullptr;
-    row.title = row.upgradeDescription = row.upgradeCounters = row.requiredObjectIcon = nullptr;
-    row.requiredQuantityText = row.activateButton = row.upgradeTabButton = nullptr;
+void UpgradeRowView::Show(const UpgradeRowDisplay& shown, bool withCost) const {
+    open_->active = shown.open;
+    locked_->active = !shown.open;
+    // The locked look shows the object's icon too, dimmed.
+    if (const CraftedObject* object = shown.iconObject; object && object->icon) {
+        icon_->spriteId = object->icon->spriteId;
+        lockedIcon_->spriteId = object->icon->spriteId;
+    }
+    if (const CraftedObject* payer = shown.costObject; payer && payer->icon) {
+        costIcon_->spriteId = payer->icon->spriteId;
+    }
+    upgradeIcon_->spriteId = shown.atCap ? sprites::kLevelBadge : sprites::kArrowRight;
+    title_->text = shown.title;
+    description_->text = ui::TaggedText(shown.description);
+    rank_->segments = Pips(shown.maxRank);
+    rank_->fillAmount = shown.fill;
+    bulkMarker_->active = shown.bulkMarked;
+    if (!withCost) return;
+    cost_->text = shown.costLine;
+    buy_->active = shown.buyShown;
 }
 
 }  // namespace sawdust::row_widgets

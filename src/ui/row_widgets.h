@@ -6,10 +6,10 @@
 
 namespace sawdust {
 
-class UpgradeRow;
+struct UpgradeRowDisplay;
 
 // The row layouts of the upgrade windows, built once as templates and cloned per row, and the
-// binding of a cloned row to the widget pointers its row class writes.
+// upgrade rows' presenter.
 namespace row_widgets {
 
 inline constexpr Vec2 kRowSize{680, 150};
@@ -30,9 +30,31 @@ std::unique_ptr<Widget> GoalRowTemplate();
 // lacks one is a fault to stop at when the window is built: throws std::logic_error.
 Widget* Child(Widget& row, const char* path);
 
-void Bind(UpgradeRow& row, Widget& rowWidget, const Widget* window);
-// Before the row's widgets go away.
-void Unbind(UpgradeRow& row);
+// One cloned worker, training or tool row, written from its row's display value.
+class UpgradeRowView {
+  public:
+    explicit UpgradeRowView(Widget& row);
+    Widget& Root() const { return row_; }
+    Widget& BuyButton() const { return *buy_; }
+    // The cost line and buy button only while the window shows, so a closed one keeps what it
+    // showed last.
+    void Show(const UpgradeRowDisplay& shown, bool withCost) const;
+
+  private:
+    Widget& row_;
+    Widget* locked_;
+    Widget* lockedIcon_;
+    Widget* open_;
+    Widget* icon_;
+    Widget* upgradeIcon_;
+    Widget* title_;
+    Widget* description_;
+    Widget* rank_;
+    Widget* costIcon_;
+    Widget* cost_;
+    Widget* buy_;
+    Widget* bulkMarker_;
+};
 
 }  // namespace row_widgets
 

@@ -20,6 +20,8 @@ class UpgradeWindow : public Window {
     Widget* Root() const override { return root_; }
     // Rows appear as objects unlock: the shown ones are restacked.
     void Refresh() override { Layout(); }
+    Widget* Content() const { return content_; }
+    Widget* List() const { return list_; }
     Widget* AddRow(WidgetTree& tree, const Widget& rowTemplate);
     // A bulk button at horizontal `x`; returns its lock overlay, shown below level `level`.
     Widget* AddBulkButton(const char* label, float x, int level, int bestLevel,

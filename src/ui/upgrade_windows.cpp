@@ -1,5 +1,7 @@
 #include "ui/upgrade_windows.h"
 
+#include <tuple>
+
 #include "core/objects_list.h"
 #include "platform/platform.h"
 #include "platform/sprite_ids.h"
@@ -7,6 +9,7 @@
 #include "progression/goals.h"
 #include "ui/navigator.h"
 #include "ui/row_widgets.h"
+#include "upgrades/enhancements.h"
 #include "upgrades/tool_upgrades.h"
 #include "upgrades/training_upgrades.h"
 #include "upgrades/upgrade_manager.h"
@@ -16,35 +19,9 @@ namespace sawdust {
 
 namespace {
 
-// The rows shown before any object unlocks them; the upgrade manager reveals the rest.
-constexpr size_t kFirstWorkerRows = 3;
-constexpr size_t kFirstTrainingRows = 2;
-constexpr size_t kFirstToolRows = 3;
 // Beside the title, clear of the close button.
 constexpr float kBulkRight = 426;
 constexpr float kBulkLeft = 210;
-
-template <typename Row>
-void AddRows(UpgradeWindow& window, WidgetTree& tree, const std::vector<Row*>& rows,
-             const char* buyLabel, size_t firstShown) {
-    const std::unique_ptr<Widget> rowTemplate = row_widgets::UpgradeRowTemplate(buyLabel);
-    for (size_t i = 0; i < rows.size(); ++i) {
-        Widget* widget = window.AddRow(tree, *rowTemplate);
-        widget->active = i < firstShown;
-        row_widgets::Bind(*rows[i], *widget, window.Root());
-    }
-}
-
-template <typename Row>
-void UnbindAll(const std::vector<Row*>& rows) {
-    for (Row* row : rows) row_widgets::Unbind(*row);
-}
-
-// The locked look shows the object's icon, dimmed.
-void CopyIconToLockedLook(const UpgradeRow& row) {
-    if (!row.rowWidget || !row.icon) return;
-    if (Widget* locked = row.rowWidget->Find("Locked/Icon")) locked->spriteId = row.icon->spriteId;
-}
 
 // A purchase or claim answers with its own sound, a press that bought nothing with a refusal; the
 // probe reads what a purchase changes.
@@ -56,6 +33,21 @@ std::function<void()> Sounded(const Platform* platform, Probe probe, std::functi
         if (platform && platform->audio) {
             platform->audio->PlaySound(probe() != before ? "Purchase" : "Refuse");
         }
+    };
+}
+
+// Held for a second, a bulk button buys until nothing more can be bought, and the release after
+// that is no tap; the windows stay free to open.
+void HoldToBuy(const Platform* platform, UpgradeManager& upgrades, Widget* button,
+               const char* upgradeType) {
+    if (!button) return;
+    button->onPress = [&upgrades, upgradeType] { upgrades.OnButtonDown(upgradeType); };
+    button->onRelease = [platform, &upgrades] {
+        const bool ran = !upgrades.upgradeReady;  // the hold's action clears it
+        upgrades.OnButtonUp();
+        upgrades.SetUpgradeReady();
+        if (ran && platform && platform->audio) platform->audio->PlaySound("Purchase");
+        return ran;
     };
 }
 
@@ -76,28 +68,67 @@ UpgradeWindows::UpgradeWindows(const ScreenScene& scene, WidgetTree& tree, Widge
     BuildTools(tree, bestLevel);
     Navigator& menu = scene.navigator;
     menu.goalsWindow = goals_->Root();
-    menu.workersWindow = workers_->Root();
-    menu.trainingWindow = training_->Root();
-    menu.toolsWindow = tools_->Root();
+    menu.workersWindow = workers_.window->Root();
+    menu.trainingWindow = training_.window->Root();
+    menu.toolsWindow = tools_.window->Root();
+    const std::tuple<const UpgradeWindow*, const char*, const char*> holds[] = {
+        {goals_.get(), "Content/Complete All", "Goals"},
+        {workers_.window.get(), "Content/Hire All", "Workers"},
+        {training_.window.get(), "Content/Train All", "Training"},
+        {tools_.window.get(), "Content/Upgrade All", "Tools"}};
+    for (const auto& [window, button, upgradeType] : holds) {
+        HoldToBuy(platform_, scene.upgradeManager, window->Root()->Find(button), upgradeType);
+    }
     RefreshRows();
     Refresh();
 }
 
 UpgradeWindows::~UpgradeWindows() {
-    ObjectsList& registry = scene_.registry;
-    UnbindAll(registry.workerUpgrades);
-    UnbindAll(registry.trainingUpgrades);
-    UnbindAll(registry.toolUpgrades);
     UpgradeManager& u = scene_.upgradeManager;
     u.completeAllGoalsLocked = u.completeAllDiamondGoalsLocked = u.upgradeAllWorkersLocked =
-        u.upgradeAllTrainingLocked = u.upgradeAllToolsLocked = nullptr;
+        u.upgradeAllTrainingLocked = u.upgradeAllToolsLocked = u.enhancementsButtonLocked = nullptr;
     Navigator& menu = scene_.navigator;
     menu.goalsWindow = menu.workersWindow = menu.trainingWindow = menu.toolsWindow = nullptr;
 }
 
 void UpgradeWindows::Refresh() {
+    // A closed window is written and laid out again as it opens, before it is drawn.
     const bool goalsOpen = scene_.navigator.CheckIfActive(goals_->Root());
+    if (goalsOpen) goals_->Layout();
     for (GoalRow& row : goalRows_) row.Refresh(goalsOpen);
+    for (const RowList* list : {&workers_, &training_, &tools_}) {
+        if (!scene_.navigator.CheckIfActive(list->window->Root())) continue;
+        ShowRows(*list, true);
+        list->window->Layout();
+    }
+    if (!enhancementPage_) return;
+    if (!scene_.navigator.CheckIfActive(tools_.window->Root())) enhancementPage_->Closed();
+    Widget& content = *tools_.window->Content();
+    enhancementPage_->Refresh(content.Find("Enhancements/Label"), content.Find("Upgrade All"));
+}
+
+template <typename Row>
+void UpgradeWindows::AddRows(RowList& list, WidgetTree& tree, const std::vector<Row*>& rows,
+                             const char* buyLabel, void (Row::*buy)()) {
+    const std::unique_ptr<Widget> rowTemplate = row_widgets::UpgradeRowTemplate(buyLabel);
+    for (Row* row : rows) {
+        list.rows.push_back(row);
+        list.views.emplace_back(*list.window->AddRow(tree, *rowTemplate));
+        // A purchase shows at once, in the frame of the tap.
+        list.views.back().BuyButton().onClick = Sounded(
+            platform_, [row] { return row->upgradeCounter; },
+            [this, row, buy, &list] {
+                (row->*buy)();
+                ShowRows(list, true);
+            });
+    }
+}
+
+void UpgradeWindows::ShowRows(const RowList& list, bool withCost) {
+    for (size_t i = 0; i < list.rows.size(); ++i) {
+        list.views[i].Root().active = list.rows[i]->listed;
+        list.views[i].Show(list.rows[i]->Display(), withCost);
+    }
 }
 
 void UpgradeWindows::BuildGoals(WidgetTree& tree, int bestLevel) {
@@ -122,76 +153,70 @@ void UpgradeWindows::BuildGoals(WidgetTree& tree, int bestLevel) {
 void UpgradeWindows::BuildWorkers(WidgetTree& tree, int bestLevel) {
     UpgradeManager& upgrades = scene_.upgradeManager;
     const auto purchases = [&upgrades] { return upgrades.upgradeCounter; };
-    workers_ =
+    workers_.window =
         std::make_unique<UpgradeWindow>(windows_, "WorkersWindow", "Workers", scene_.navigator);
-    AddRows(*workers_, tree, scene_.registry.workerUpgrades, "Hire", kFirstWorkerRows);
-    for (WorkerUpgrades* row : scene_.registry.workerUpgrades) {
-        row->activateButton->onClick = Sounded(
-            platform_, [row] { return row->upgradeCounter; }, [row] { row->UpgradeWorker(); });
-    }
-    upgrades.upgradeAllWorkersLocked = workers_->AddBulkButton(
+    AddRows(workers_, tree, scene_.registry.workerUpgrades, "Hire", &WorkerUpgrades::UpgradeWorker);
+    upgrades.upgradeAllWorkersLocked = workers_.window->AddBulkButton(
         "Hire All", kBulkRight, UpgradeManager::kUpgradeAllWorkersLevel, bestLevel,
-        Sounded(platform_, purchases, [&upgrades] { upgrades.UpgradeAllWorkers(); }));
+        Sounded(platform_, purchases, [this, &upgrades] {
+            upgrades.UpgradeAllWorkers();
+            ShowRows(workers_, true);
+        }));
 }
 
 void UpgradeWindows::BuildTraining(WidgetTree& tree, int bestLevel) {
     UpgradeManager& upgrades = scene_.upgradeManager;
     const auto purchases = [&upgrades] { return upgrades.upgradeCounter; };
-    training_ =
+    training_.window =
         std::make_unique<UpgradeWindow>(windows_, "TrainingWindow", "Training", scene_.navigator);
-    AddRows(*training_, tree, scene_.registry.trainingUpgrades, "Train", kFirstTrainingRows);
-    for (TrainingUpgrades* row : scene_.registry.trainingUpgrades) {
-        row->activateButton->onClick = Sounded(
-            platform_, [row] { return row->upgradeCounter; }, [row] { row->UpgradeTraining(); });
-    }
-    upgrades.upgradeAllTrainingLocked = training_->AddBulkButton(
+    AddRows(training_, tree, scene_.registry.trainingUpgrades, "Train",
+            &TrainingUpgrades::UpgradeTraining);
+    upgrades.upgradeAllTrainingLocked = training_.window->AddBulkButton(
         "Train All", kBulkRight, UpgradeManager::kUpgradeAllTrainingLevel, bestLevel,
-        Sounded(platform_, purchases, [&upgrades] { upgrades.UpgradeAllTraining(); }));
+        Sounded(platform_, purchases, [this, &upgrades] {
+            upgrades.UpgradeAllTraining();
+            ShowRows(training_, true);
+        }));
 }
 
 void UpgradeWindows::BuildTools(WidgetTree& tree, int bestLevel) {
     UpgradeManager& upgrades = scene_.upgradeManager;
     const auto purchases = [&upgrades] { return upgrades.upgradeCounter; };
-    tools_ = std::make_unique<UpgradeWindow>(windows_, "ToolsWindow", "Tools", scene_.navigator);
-    const std::vector<ToolUpgrades*>& rows = scene_.registry.toolUpgrades;
-    AddRows(*tools_, tree, rows, "Upgrade", kFirstToolRows);
+    tools_.window =
+        std::make_unique<UpgradeWindow>(windows_, "ToolsWindow", "Tools", scene_.navigator);
+    AddRows(tools_, tree, scene_.registry.toolUpgrades, "Upgrade", &ToolUpgrades::UpgradeTool);
+    // A tool row shows the tool's own picture, locked or not.
     const int offset = scene_.sceneName == "Blacksmithing" ? sprites::kSecondCampaignOffset : 0;
-    for (size_t i = 0; i < rows.size(); ++i) {
-        ToolUpgrades* row = rows[i];
-        row->icon->spriteId = sprites::kToolIconBase + offset + static_cast<int>(i);
-        row->activateButton->onClick = Sounded(
-            platform_, [row] { return row->upgradeCounter; }, [row] { row->UpgradeTool(); });
+    for (size_t i = 0; i < tools_.views.size(); ++i) {
+        const int sprite = sprites::kToolIconBase + offset + static_cast<int>(i);
+        Widget& row = tools_.views[i].Root();
+        row.Find("Open/Icon")->spriteId = sprite;
+        row.Find("Locked/Icon")->spriteId = sprite;
     }
-    upgrades.upgradeAllToolsLocked = tools_->AddBulkButton(
+    upgrades.upgradeAllToolsLocked = tools_.window->AddBulkButton(
         "Upgrade All", kBulkRight, UpgradeManager::kUpgradeAllToolsLevel, bestLevel,
-        Sounded(platform_, purchases, [&upgrades] { upgrades.UpgradeAllTools(); }));
+        Sounded(platform_, purchases, [this, &upgrades] {
+            upgrades.UpgradeAllTools();
+            ShowRows(tools_, true);
+        }));
+    if (!upgrades.enhancements) return;
+    enhancementPage_ = std::make_unique<EnhancementPage>(
+        *tools_.window->Content(), *tools_.window->List(), *upgrades.enhancements, platform_,
+        sprites::kToolIconBase + offset);
+    upgrades.enhancementsButtonLocked = tools_.window->AddBulkButton(
+        "Enhancements", kBulkLeft, UpgradeManager::kSecondPageLevel, bestLevel,
+        [page = enhancementPage_.get()] { page->Toggle(); });
 }
 
 void UpgradeWindows::RefreshRows() {
     ObjectsList& registry = scene_.registry;
-    for (WorkerUpgrades* row : registry.workerUpgrades) {
-        row->CheckActivation();
-        row->SetIconsAndTitle();
-        row->SetUpgradeCost();
-        row->SetCounters();
-        CopyIconToLockedLook(*row);
-    }
-    for (TrainingUpgrades* row : registry.trainingUpgrades) {
-        row->CheckActivation();
-        row->SetIconsAndTitle();
-        row->SetUpgradeCost();
-        row->SetCounters();
-        CopyIconToLockedLook(*row);
-    }
-    for (ToolUpgrades* row : registry.toolUpgrades) {
-        row->SetTool();
-        row->SetIconsAndTitle();
-        row->SetCounters();
-        CopyIconToLockedLook(*row);
-    }
+    for (WorkerUpgrades* row : registry.workerUpgrades) row->SetUpgradeCost();
+    for (TrainingUpgrades* row : registry.trainingUpgrades) row->SetUpgradeCost();
+    for (ToolUpgrades* row : registry.toolUpgrades) row->SetTool();
     UpgradeManager& upgrades = scene_.upgradeManager;
     upgrades.UnlockUpgrades();
     upgrades.RefreshUpgrades();
+    for (const RowList* list : {&workers_, &training_, &tools_}) ShowRows(*list, false);
 }
 
 }  // namespace sawdust

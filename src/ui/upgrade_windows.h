@@ -5,16 +5,20 @@
 #include <vector>
 
 #include "platform/widgets.h"
+#include "ui/enhancement_page.h"
 #include "ui/goal_row.h"
+#include "ui/row_widgets.h"
 #include "ui/screen_scene.h"
 #include "ui/upgrade_window.h"
 
 namespace sawdust {
 
 struct Platform;
+class UpgradeRow;
 
-// The goals, workers, training and tools windows: one row widget per goal or upgrade row, bound
-// to it, and the bulk buttons on the upgrade manager's bulk actions. Must go before the scene.
+// The goals, workers, training and tools windows: one row widget per goal or upgrade row (a goal's
+// bound to it, an upgrade row's written from its display value while the window shows), and the
+// bulk buttons on the upgrade manager's bulk actions. Must go before the scene.
 class UpgradeWindows {
   public:
     UpgradeWindows(const ScreenScene& scene, WidgetTree& tree, Widget& windows);
@@ -22,20 +26,31 @@ class UpgradeWindows {
     UpgradeWindows(const UpgradeWindows&) = delete;
     UpgradeWindows& operator=(const UpgradeWindows&) = delete;
 
-    // Every frame, open or not: the goal rows follow their goals (the counters only while the
-    // goals window shows). The windows lay out their rows in the screen's list.
+    // Every frame: the open window's rows show their state, and rows revealed since are stacked
+    // into their lists.
     void Refresh();
     // The four windows, for the screen's list.
     std::array<Window*, 4> Windows() const {
-        return {goals_.get(), workers_.get(), training_.get(), tools_.get()};
+        return {goals_.get(), workers_.window.get(), training_.window.get(), tools_.window.get()};
     }
 
   private:
+    // An upgrade window and the views of its rows.
+    struct RowList {
+        std::unique_ptr<UpgradeWindow> window;
+        std::vector<const UpgradeRow*> rows;
+        std::vector<row_widgets::UpgradeRowView> views;
+    };
+    template <typename Row>
+    void AddRows(RowList& list, WidgetTree& tree, const std::vector<Row*>& rows,
+                 const char* buyLabel, void (Row::*buy)());
+    void ShowRows(const RowList& list, bool withCost);
+
     void BuildGoals(WidgetTree& tree, int bestLevel);
     void BuildWorkers(WidgetTree& tree, int bestLevel);
     void BuildTraining(WidgetTree& tree, int bestLevel);
     void BuildTools(WidgetTree& tree, int bestLevel);
-    // The texts the rows wrote before they had widgets.
+    // What the rows show before their windows first open.
     void RefreshRows();
 
     ScreenScene scene_;
@@ -43,9 +58,10 @@ class UpgradeWindows {
     const Platform* platform_;
     std::unique_ptr<UpgradeWindow> goals_;
     std::vector<GoalRow> goalRows_;
-    std::unique_ptr<UpgradeWindow> workers_;
-    std::unique_ptr<UpgradeWindow> training_;
-    std::unique_ptr<UpgradeWindow> tools_;
+    RowList workers_;
+    RowList training_;
+    RowList tools_;
+    std::unique_ptr<EnhancementPage> enhancementPage_;  // the Tools window's second page
 };
 
 }  // namespace sawdust

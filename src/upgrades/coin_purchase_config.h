@@ -18,6 +18,9 @@ struct CoinPurchaseConfig {
     int maxUpgrade = 80;
     int maxRank = 15;
     std::string description;  // a Boost's or Overtime's own text
+    // The equipment's timer: baseValue less baseFactor per rank above the first.
+    float baseValue = 0;
+    float baseFactor = 0;
     // The older per-key store's names for the item: its key is tier + scene + type, migrated from
     // the still older category + type.
     std::string tierType;
@@ -37,6 +40,8 @@ struct CoinPurchaseConfig {
         v.Config("maxRank", &C::maxRank, Optional<int>(15, Between(1, 15)));
         v.Config("description", &C::description,
                  Config<std::string>{.fallback = "", .text = TextRule::MayBeEmpty});
+        v.Config("baseValue", &C::baseValue, Optional<float>(0, Between(0, 86400)));
+        v.Config("baseFactor", &C::baseFactor, Optional<float>(0, Between(0, 86400)));
         v.Config("tierType", &C::tierType,
                  Config<std::string>{.fallback = "", .text = TextRule::MayBeEmpty});
         v.Config("categoryType", &C::categoryType,

@@ -11,7 +11,6 @@
 #include "platform/diagnostics.h"
 #include "platform/platform.h"
 #include "platform/preferences.h"
-#include "platform/widgets.h"
 #include "progression/currencies.h"
 #include "progression/game_save.h"
 #include "progression/goals.h"
@@ -26,28 +25,36 @@ namespace {
 constexpr int kPurchasesPerLevel = 16;
 
 const CoinPurchases::TypeRule kRules[] = {
-    {"Stash", CoinPurchases::Kind::Ranked, nullptr,
-     "<#ffffff>Unlock to increase the Stash of all objects by </color>5<#ffffff> and increase "
-     "contribution value by </color>20%<#ffffff>."},
-    {"Trinket", CoinPurchases::Kind::Ranked, nullptr,
-     "<#ffffff>Unlock to give crafted objects a </color>5%<#ffffff> chance to reduce its next "
-     "craft time by </color>5%<#ffffff>."},
-    {"Charm", CoinPurchases::Kind::Ranked, nullptr,
-     "<#ffffff>Unlock to grant crafted objects </color>3%<#ffffff> Luck until its next Lucky "
-     "craft. Max </color>1<#ffffff> stack."},
-    {"Equipment", CoinPurchases::Kind::UnlockOnly, &UpgradeManager::UnlockEquipment,
-     "Unlocks equipment to periodically tap all objects but at 50% reduced power."},
-    {"Quest", CoinPurchases::Kind::UnlockOnly, &UpgradeManager::UnlockQuestCompleter,
-     "Unlocks the ability to instantly complete all active Quests. 4 hour cooldown."},
-    {"Mine", CoinPurchases::Kind::UnlockOnly, &UpgradeManager::UnlockDiamondMine,
-     "Unlocks the Diamond Mine, allowing you to gather 5 Diamonds. 20 hour cooldown."},
-    {"Boost", CoinPurchases::Kind::Boost, nullptr, ""},
-    {"Overtime", CoinPurchases::Kind::Overtime, nullptr, ""},
+    {"Stash",
+     CoinPurchases::Kind::Ranked,
+     nullptr,
+     {Prose("Unlock to increase the Stash of all objects by "), Figure("5"),
+      Prose(" and increase contribution value by "), Figure("20%"), Prose(".")}},
+    {"Trinket",
+     CoinPurchases::Kind::Ranked,
+     nullptr,
+     {Prose("Unlock to give crafted objects a "), Figure("5%"),
+      Prose(" chance to reduce its next craft time by "), Figure("5%"), Prose(".")}},
+    {"Charm",
+     CoinPurchases::Kind::Ranked,
+     nullptr,
+     {Prose("Unlock to grant crafted objects "), Figure("3%"),
+      Prose(" Luck until its next Lucky craft. Max "), Figure("1"), Prose(" stack.")}},
+    {"Equipment",
+     CoinPurchases::Kind::UnlockOnly,
+     &UpgradeManager::UnlockEquipment,
+     {Figure("Unlocks equipment to periodically tap all objects but at 50% reduced power.")}},
+    {"Quest",
+     CoinPurchases::Kind::UnlockOnly,
+     &UpgradeManager::UnlockQuestCompleter,
+     {Figure("Unlocks the ability to instantly complete all active Quests. 4 hour cooldown.")}},
+    {"Mine",
+     CoinPurchases::Kind::UnlockOnly,
+     &UpgradeManager::UnlockDiamondMine,
+     {Figure("Unlocks the Diamond Mine, allowing you to gather 5 Diamonds. 20 hour cooldown.")}},
+    {"Boost", CoinPurchases::Kind::Boost, nullptr, {}},
+    {"Overtime", CoinPurchases::Kind::Overtime, nullptr, {}},
 };
-
-void Write(Widget* widget, const std::string& text) {
-    if (widget && widget->text != text) widget->text = text;
-}
 
 int32_t Coins(const Currencies* currencies) {
     return currencies ? currencies->CheckCoins() : 0;
@@ -81,28 +88,11 @@ void CoinPurchases::SetRank(int value) {
     upgradeCounter = std::clamp(value, 0, maxUpgrade);
     level = upgradeCounter / kPurchasesPerLevel;
     rank = upgradeCounter % kPurchasesPerLevel;
-    SetCounters();
     SetCost();
-    UpdateQuantityTextAndActivationButtons();
-    UpdateDescription();
-}
-
-void CoinPurchases::SetCounters() {
-    // Only the ranked items have levels and a bar; the others are bought whole.
-    const bool ranked = kind() == Kind::Ranked;
-    Write(levelText, ranked ? std::to_string(level) : "");
-    if (progressBar) {
-        progressBar->active = ranked;
-        progressBar->fillAmount =
-            IsAtCap() ? 1 : static_cast<float>(rank) / static_cast<float>(maxRank);
-    }
 }
 
 void CoinPurchases::OnStart() {
-    SetCounters();
     SetCost();
-    UpdateQuantityTextAndActivationButtons();
-    UpdateDescription();
 }
 
 bool CoinPurchases::CheckIfUpgradeAvailable() const {
@@ -167,8 +157,6 @@ void CoinPurchases::BuyPremiumUpgrade() {
         reapply();
     }
     SaveGame(context);
-    UpdateQuantityTextAndActivationButtons();
-    UpdateDescription();
     if (upgradeManager) upgradeManager->RefreshUpgrades();
     if (objectManager) objectManager->SetCoinUpgrades();
 }
@@ -185,8 +173,6 @@ void CoinPurchases::TutorialUnlockUpgrade() {
     }
     isUnlocked = true;
     SetCost();
-    UpdateQuantityTextAndActivationButtons();
-    UpdateDescription();
     SaveGame(context);
     if (upgradeManager) upgradeManager->RefreshUpgrades();
     if (objectManager) objectManager->SetCoinUpgrades();
@@ -197,65 +183,50 @@ std::string CoinPurchases::CostText() const {
     return std::to_string(cost);
 }
 
-void CoinPurchases::UpdateQuantityTextAndActivationButtons() {
-    const bool done = (kind() == Kind::UnlockOnly && isUnlocked) || IsAtCap();
-    buttonActive = !done && CheckIfUpgradeAvailable();
-    if (activateButton) {
-        activateButton->interactable = buttonActive;
-        activateButton->color = buttonActive ? Color::White() : Color{0.6f, 0.6f, 0.6f, 1};
-    }
-    // The buy button's own picture: the active frame when it can be bought, else the plain one.
-    if (upgradeButton) {
-        upgradeButton->color =
-            buttonActive ? Color::FromBytes(70, 130, 70) : Color::FromBytes(92, 84, 76);
-    }
-    if (costFrame) costFrame->active = !done;
-    Write(costText, done && kind() == Kind::UnlockOnly ? "Owned" : CostText());
+bool CoinPurchases::IsDone() const {
+    return (kind() == Kind::UnlockOnly && isUnlocked) || IsAtCap();
 }
 
-std::string CoinPurchases::Description() const {
+CoinPurchaseDisplay CoinPurchases::Display() const {
+    CoinPurchaseDisplay shown;
+    // Only the ranked items have levels and a bar; the others are bought whole.
+    const bool ranked = kind() == Kind::Ranked;
+    shown.levelText = ranked ? std::to_string(level) : "";
+    shown.barShown = ranked;
+    shown.fill = IsAtCap() ? 1 : static_cast<float>(rank) / static_cast<float>(maxRank);
+    const bool done = IsDone();
+    shown.buyable = !done && CheckIfUpgradeAvailable();
+    shown.costShown = !done;
+    shown.costText = done && kind() == Kind::UnlockOnly ? "Owned" : CostText();
+    shown.description = Description();
+    return shown;
+}
+
+DisplayText CoinPurchases::Description() const {
     const Kind k = kind();
     const TypeRule* rule = RuleOf(upgradeType);
-    if (k == Kind::Boost || k == Kind::Overtime) return description;
-    if (!isUnlocked || k == Kind::UnlockOnly) return rule ? rule->lockedText : "";
+    // The configured text of a boost or overtime item is shown as written.
+    if (k == Kind::Boost || k == Kind::Overtime) return {Figure(description)};
+    if (!isUnlocked || k == Kind::UnlockOnly) return rule ? rule->lockedText : DisplayText{};
     const float r = static_cast<float>(rank);
     const float L = static_cast<float>(level);
     const float M = static_cast<float>(maxRank);
     if (upgradeType == "Stash") {
-        return "<#ffffff>Increases the Stash of all objects by </color>" +
-               std::to_string((rank + maxRank * level) * 5 + 5) +
-               "<#ffffff> and increases contribution value by </color>" +
-               std::to_string(level * 20 + 20) + "%<#ffffff>.";
+        return {Prose("Increases the Stash of all objects by "),
+                Figure(std::to_string((rank + maxRank * level) * 5 + 5)),
+                Prose(" and increases contribution value by "),
+                Figure(std::to_string(level * 20 + 20) + "%"), Prose(".")};
     }
     if (upgradeType == "Charm") {
-        return "<#ffffff>Crafting an object grants </color>" +
-               FormatGeneral(r * 0.2f + 3 + M * 0.2f * L) +
-               "%<#ffffff> Luck until its next Lucky craft. Max </color>" +
-               std::to_string(level + 1) + (level == 0 ? "<#ffffff> stack." : "<#ffffff> stacks.");
+        return {Prose("Crafting an object grants "),
+                Figure(FormatGeneral(r * 0.2f + 3 + M * 0.2f * L) + "%"),
+                Prose(" Luck until its next Lucky craft. Max "), Figure(std::to_string(level + 1)),
+                Prose(level == 0 ? " stack." : " stacks.")};
     }
-    return "<#ffffff>Crafting an object has a </color>" +
-           FormatGeneral(r * 0.5f + 5 + M * 0.5f * L) +
-           "%<#ffffff> chance to reduce its next craft time by </color>" +
-           std::to_string(level * 5 + 5) + "%<#ffffff>.";
-}
-
-void CoinPurchases::UpdateDescription() {
-    Write(descText, Description());
-}
-
-void CoinPurchases::ToggleDescription() {
-    isDescOpen = !isDescOpen;
-    if (descWindow) descWindow->active = isDescOpen;
-}
-
-void CoinPurchases::CloseDescription() {
-    if (descWindow) descWindow->active = false;
-}
-
-void CoinPurchases::ToggleUpgradeTabButton(bool toggleStatus) {
-    if (!shopTabButton) return;
-    const bool dismissed = currencies && currencies->checkedShopNotification;
-    shopTabButton->active = toggleStatus && !dismissed;
+    return {Prose("Crafting an object has a "),
+            Figure(FormatGeneral(r * 0.5f + 5 + M * 0.5f * L) + "%"),
+            Prose(" chance to reduce its next craft time by "),
+            Figure(std::to_string(level * 5 + 5) + "%"), Prose(".")};
 }
 
 void CoinPurchases::LoadPrefs() {

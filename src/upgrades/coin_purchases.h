@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/display_text.h"
 #include "upgrades/coin_purchase_config.h"
 
 namespace sawdust {
@@ -15,7 +16,17 @@ class QuestManager;
 class Goals;
 class Currencies;
 struct ObjectsList;
-class Widget;
+
+// What a shop row shows.
+struct CoinPurchaseDisplay {
+    std::string levelText;  // a ranked item's level; the others are bought whole
+    bool barShown = false;
+    float fill = 0;        // the rank within its level
+    bool buyable = false;  // the buy button lit and taking presses
+    bool costShown = false;
+    std::string costText;
+    DisplayText description;
+};
 
 // A coin-shop item (stash, trinket, charm, equipment, quest completer, mine, boost, overtime).
 class CoinPurchases : public CoinPurchaseConfig {
@@ -26,7 +37,7 @@ class CoinPurchases : public CoinPurchaseConfig {
         const char* type;
         Kind kind;
         void (UpgradeManager::*unlock)();  // an unlock-only item's feature
-        const char* lockedText;
+        DisplayText lockedText;
     };
     static const TypeRule* RuleOf(const std::string& type);
 
@@ -35,8 +46,6 @@ class CoinPurchases : public CoinPurchaseConfig {
     void BuyResearchSkip();
     void TutorialUnlockUpgrade();
     void SetRank(int value);
-    // The level text and the progress bar of the rank within its level.
-    void SetCounters();
     void SetUnlockStatus(bool unlocked) { isUnlocked = unlocked; }
     void UnlockUpgrade() { isUnlocked = true; }
     void OnStart();
@@ -47,14 +56,14 @@ class CoinPurchases : public CoinPurchaseConfig {
     // True when the buy button is in its affordable state.
     bool CheckIfUpgradeAvailable() const;
     bool IsAtCap() const;
-    void ToggleUpgradeTabButton(bool toggleStatus);
-    void UpdateQuantityTextAndActivationButtons();
+    // Owned outright, or at the cap: nothing more to buy.
+    bool IsDone() const;
     void SetCost();
     std::string CostText() const;
-    std::string Description() const;
-    void UpdateDescription();
-    void ToggleDescription();
-    void CloseDescription();
+    DisplayText Description() const;
+    CoinPurchaseDisplay Display() const;
+    void ToggleDescription() { isDescOpen = !isDescOpen; }
+    void CloseDescription() { isDescOpen = false; }
     void LoadPrefs();
 
     Kind kind() const;
@@ -69,16 +78,6 @@ class CoinPurchases : public CoinPurchaseConfig {
     Currencies* currencies = nullptr;
     ObjectsList* objects = nullptr;
 
-    Widget* activateButton = nullptr;
-    Widget* upgradeButton = nullptr;  // the buy button's picture
-    Widget* shopTabButton = nullptr;
-    Widget* costText = nullptr;
-    Widget* costFrame = nullptr;
-    Widget* levelText = nullptr;
-    Widget* progressBar = nullptr;
-    Widget* descText = nullptr;
-    Widget* descWindow = nullptr;
-
     std::string upgradeName;
     int upgradeCounter = 0;
     int rank = 0;
@@ -86,7 +85,6 @@ class CoinPurchases : public CoinPurchaseConfig {
     int tempUpgrade = 0;
     bool isDescOpen = true;
     bool isUnlocked = false;
-    bool buttonActive = false;
 
     template <typename V>
     static void Describe(V& v) {

@@ -7,10 +7,25 @@
 namespace sawdust {
 
 class ObjectManager;
+class ObjectUpgradeRow;
 
-// A row paid in units of its own object: the worker and the training rows. They share the base
-// cost by rank from the campaign's table, the cost talent, the availability test and the cost
-// line; what a rank does to the object, and the texts, are their own.
+// What tells an object's worker row from its training row; everything else is one row.
+struct ObjectRowRules {
+    bool startsLocked;
+    QuestKind questKind;       // reported with every rank bought
+    const char* legacySuffix;  // the older preference key: the object's node name and this
+    // A hire first lets the object see whether it may start on its own.
+    bool readiesObject;
+    int CraftedObject::*objectRank;  // the object's copy of the rank
+    // What the object recomputes after a rank is bought.
+    void (CraftedObject::*afterPurchase)();
+    int UpgradeManager::*availableCount;  // the manager's count of affordable rows
+    std::string (*title)(const ObjectUpgradeRow&);
+    DisplayText (*describe)(const ObjectUpgradeRow&);
+};
+
+// A row paid in units of its own object: the worker and the training rows. The base cost by rank
+// comes from the campaign's table; the rules name what a rank does to the object and the texts.
 class ObjectUpgradeRow : public UpgradeRow {
   public:
     // The base cost of the next rank by the ranks bought.
@@ -19,29 +34,38 @@ class ObjectUpgradeRow : public UpgradeRow {
     // Before the row is first priced.
     void SetCostTable(const CostTable& costs);
 
+    void Upgrade();
+    void UpgradeWithoutSave();
+    bool CheckIfUpgradeAvailable();
+    void SetRank(int value);
+    void CheckForTalents();
+    void SetUpgradeCost();
     bool CheckIfActive() const;
     // The row follows its object's activity: locked while the object is.
     void CheckActivation() { FollowObjectActivity(); }
-    void ToggleUpgradeAllButton(bool toggleStatus) {
-        ShowPair(upgradeTabButton, upgradeAllActivateButton, toggleStatus);
-    }
-    void UpdateQuantityTextAndActivationButtons() final;
+    void LoadPrefs();
 
     ObjectManager* objectManager = nullptr;
     std::vector<Talents*> diamondTalents;  // [0] lowers the cost
-    Widget* upgradeAllActivateButton = nullptr;
     float defaultActivateQuantity = 0;
+    float costTalentRank = 0;  // the rank of the cost talent last read
 
   protected:
-    ObjectUpgradeRow(int cap, bool locked) : UpgradeRow(cap, locked, 0) {}
-
-    // Affordable and below the cap; an available row adds itself to the manager's `count`.
-    bool CountIfAvailable(int* count) const;
-    // The base cost of the rank from the table. Past the table's end the base cost stays as it
-    // was: false.
-    bool LookUpBaseCost();
+    ObjectUpgradeRow(const ObjectRowRules& rules, int cap)
+        : UpgradeRow(cap, rules.startsLocked, 0), rules_(rules) {}
 
   private:
+    // The base cost of the rank from the table, then the price. Past the table's end the base
+    // cost stays as it was.
+    void SetBaseCost();
+    // The object's copy of the rank and its quantity text; a row at its cap counts as maxed.
+    void UpdateObject();
+    std::string Title() const override { return rules_.title(*this); }
+    DisplayText Description() const override { return rules_.describe(*this); }
+    const CraftedObject* Payer() const override { return affectedObject; }
+    std::string OwnedText(float owned) const override;
+
+    const ObjectRowRules& rules_;
     CostTable costs_;
 };
 

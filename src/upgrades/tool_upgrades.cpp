@@ -45,8 +45,6 @@ void ToolUpgrades::UpgradeToolWithoutSave() {
     requiredObject->UpdateQuantityIfVisible();
     upgradeCounter += 1;
     SetTool();
-    UpdateQuantityTextAndActivationButtons();
-    SetCounters();
     RefreshUpgradeManager();
 }
 
@@ -61,18 +59,13 @@ void ToolUpgrades::SetRank(int value) {
     if (affectedObject) affectedObject->SetIfReady();
     CheckForTalents();
     SetTool();
-    UpdateQuantityTextAndActivationButtons();
-    SetIconsAndTitle();
 }
 
 void ToolUpgrades::UnlockFrame() {
-    if (activeFrame) activeFrame->active = true;
-    if (inactiveFrame) inactiveFrame->active = false;
     isLocked = false;
 }
 
 void ToolUpgrades::CheckForTalents() {
-    UpdateQuantityTextAndActivationButtons();
     for (size_t i = 0; i < toolCostTalent.size(); ++i) {
         toolCostTalentRank[i] = TalentRank(toolCostTalent[i]);
     }
@@ -85,12 +78,10 @@ int ToolUpgrades::GetMaterialIndex(int rank) const {
 }
 
 void ToolUpgrades::SetTool() {
-    UpdateDescription();
     const auto index = static_cast<size_t>(GetMaterialIndex(upgradeCounter));
     requiredObject = objects && index < objects->objects.size() ? objects->objects[index] : nullptr;
     SetUpgradeCost();
     luckChance = defaultLuckChance * upgradeCounter;
-    ShowObjectIcons(nullptr, requiredObject);
 }
 
 void ToolUpgrades::SetUpgradeCost() {
@@ -104,13 +95,12 @@ void ToolUpgrades::SetUpgradeCost() {
     PriceNextRank(base, static_cast<float>(talentRank));
 }
 
-void ToolUpgrades::SetIconsAndTitle() {
-    if (affectedObject) SetTitleText("Upgrade " + affectedObject->GetToolName());
-    ShowObjectIcons(nullptr, requiredObject);
+std::string ToolUpgrades::Title() const {
+    return affectedObject ? "Upgrade " + affectedObject->GetToolName() : "";
 }
 
-void ToolUpgrades::UpdateDescription() {
-    if (!affectedObject) return;
+DisplayText ToolUpgrades::Description() const {
+    if (!affectedObject) return {};
     const std::string luck = std::to_string(defaultLuckChance * upgradeCounter);
     const bool woodworking = context && context->sceneName == "Woodworking";
     const bool consumable = affectedObject->isConsumable;
@@ -122,20 +112,16 @@ void ToolUpgrades::UpdateDescription() {
         const auto rank = static_cast<size_t>(std::max(upgradeCounter, 0));
         const std::string next =
             rank < affectedObjectNames.size() ? affectedObjectNames[rank] : std::string();
-        SetDescriptionText("<#ffffff>Unlocks tapping on " + next +
-                           (consumable ? " to speed up production. Also increases Luck of "
-                                       : " to speed up production. Also increases Luck of all ") +
-                           objectType + " by </color>" + luck + "%<#ffffff>.");
-        return;
+        return {Prose("Unlocks tapping on " + next +
+                      (consumable ? " to speed up production. Also increases Luck of "
+                                  : " to speed up production. Also increases Luck of all ") +
+                      objectType + " by "),
+                Figure(luck + "%"), Prose(".")};
     }
     const float toolPower = static_cast<float>(upgradeCounter) * 0.5f + (woodworking ? 5.0f : 0.0f);
-    SetDescriptionText("<#ffffff>Increases the Tool Power of your " + toolName + " by </color>" +
-                       FormatGeneral(toolPower) + "%<#ffffff>" + luckOf + objectType +
-                       " by </color>" + luck + "%<#ffffff>.");
-}
-
-void ToolUpgrades::UpdateQuantityTextAndActivationButtons() {
-    WriteCostLine(requiredObject, IsAffordable(requiredObject) && !isLocked, false, false);
+    return {Prose("Increases the Tool Power of your " + toolName + " by "),
+            Figure(FormatGeneral(toolPower) + "%"), Prose(luckOf + objectType + " by "),
+            Figure(luck + "%"), Prose(".")};
 }
 
 void ToolUpgrades::LoadPrefs() {

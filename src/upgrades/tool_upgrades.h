@@ -12,6 +12,18 @@ namespace sawdust {
 class Talents;
 struct ObjectsList;
 
+// What the enhancement window shows of one tool.
+struct ToolEnhancementDisplay {
+    static constexpr size_t kSlots = 9;
+    std::string title;
+    std::string description;
+    std::array<std::string, kSlots> slotTexts;
+    std::array<bool, kSlots> slotOn{};  // switched-on slots read bright, the rest greyed
+    bool frameOpen = false;
+    bool costFrameShown = false;  // the diamond price, until the tool is unlocked
+    std::string pointsText;       // "spent / most"
+};
+
 // One tool of the campaign; several objects may share it. Its rank unlocks tapping and raises the
 // Tool Power and Luck of the objects it serves. Ranks are paid in the five basic materials in
 // turn. The row also holds the tool's enhancement slots (tool_upgrades_enhancements.cpp). Its
@@ -19,7 +31,7 @@ struct ObjectsList;
 class ToolUpgrades final : public UpgradeRow, public ToolConfig {
   public:
     static constexpr int kDefaultMaxUpgrade = 20;
-    static constexpr size_t kEnhancementSlots = 9;
+    static constexpr size_t kEnhancementSlots = ToolEnhancementDisplay::kSlots;
 
     ToolUpgrades() : UpgradeRow(kDefaultMaxUpgrade, true, 0) {}
 
@@ -31,11 +43,6 @@ class ToolUpgrades final : public UpgradeRow, public ToolConfig {
     void CheckForTalents();
     void SetTool();
     void SetUpgradeCost();
-    void SetIconsAndTitle();
-    void UpdateQuantityTextAndActivationButtons() override;
-    void ToggleUpgradeAllButton(bool toggleStatus) {
-        ShowPair(upgradeTabButton, upgradeAllToolsActivateButton, toggleStatus);
-    }
     void LoadPrefs();
     // The registry position of the material that pays for rank `rank`.
     int GetMaterialIndex(int rank) const;
@@ -53,32 +60,29 @@ class ToolUpgrades final : public UpgradeRow, public ToolConfig {
     int GetUnlockCost() const { return diamondUnlockCost; }
     void SetEnhancement(int enhancementNumber, int enhancementValue);
     void ActivateEnhancement() { enhancementActive = true; }
-    void SetEnhancementWindow();
-    void SetEnhancementDescriptions();
-    void SetEnhancementFrameState(bool state);
-    bool CheckEnhancementFrameState() const;
-    void ChangeCostFrame();
-    void SetEnhancementPointsText(int enhancementPoints, int maxEnhancementPoints);
+    // The tool's entry in the enhancement window.
+    ToolEnhancementDisplay EnhancementDisplay() const;
+    void SetEnhancementFrameState(bool state) { enhancementFrameOpen = state; }
+    bool CheckEnhancementFrameState() const { return enhancementFrameOpen; }
+    // Once unlocked, the entry's cost reads in enhancement points instead of diamonds.
+    void ChangeCostFrame() { costInPoints = true; }
+    void SetEnhancementPointsText(int points, int maxPoints) {
+        enhancementPoints = points;
+        maxEnhancementPoints = maxPoints;
+    }
 
     std::array<Talents*, 5> toolCostTalent{};  // one per basic material
     CraftedObject* requiredObject = nullptr;   // pays for the next rank
     ObjectsList* objects = nullptr;
-    Widget* upgradeAllToolsActivateButton = nullptr;
     std::array<int, 5> toolCostTalentRank{};
     int luckChance = 0;
     std::array<int, kEnhancementSlots> enhancementLoadout{};
 
-    Widget* enhancementActiveFrame = nullptr;
-    Widget* enhancementActiveCostFrame = nullptr;
-    Widget* enhancementCostFrame = nullptr;
-    Widget* diamondCostIcon = nullptr;
-    int enhancementPointsIcon = -1;  // sprite
-    Widget* toolEnhancementIcon = nullptr;
-    Widget* costText = nullptr;
-    Widget* toolEnhancementText = nullptr;
-    Widget* toolEnhancementTitleText = nullptr;
-    std::array<Widget*, kEnhancementSlots> enhancementDescText{};
     bool enhancementActive = false;
+    bool enhancementFrameOpen = false;
+    bool costInPoints = false;
+    int enhancementPoints = 0;
+    int maxEnhancementPoints = 0;
 
     template <typename V>
     static void Describe(V& v) {
@@ -92,7 +96,12 @@ class ToolUpgrades final : public UpgradeRow, public ToolConfig {
     }
 
   private:
-    void UpdateDescription();
+    std::string Title() const override;
+    DisplayText Description() const override;
+    const CraftedObject* Payer() const override { return requiredObject; }
+    // The row's picture is the tool's own.
+    const CraftedObject* IconObject() const override { return nullptr; }
+    bool CanBuy() const override { return IsAffordable(requiredObject) && !isLocked; }
 };
 
 }  // namespace sawdust

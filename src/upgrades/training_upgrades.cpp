@@ -4,95 +4,42 @@
 
 #include "core/crafted_object.h"
 #include "core/number_format.h"
-#include "progression/game_save.h"
 #include "upgrades/upgrade_manager.h"
 
 namespace sawdust {
 
-void TrainingUpgrades::UpgradeTraining() {
-    UpgradeTrainingWithoutSave();
-    SaveGame(context);
+namespace {
+
+std::string RowTitle(const ObjectUpgradeRow& row) {
+    return row.affectedObject ? "Increase " + row.affectedObject->objectName + " Training" : "";
 }
 
-void TrainingUpgrades::UpgradeTrainingWithoutSave() {
-    if (upgradeCounter >= maxUpgrade || !affectedObject) return;
-    PayAndReport(*affectedObject, "Train");
-    upgradeCounter += 1;
-    SetCounters();
-    SetTraining();
-    UpdateTraining();
-    UpdateQuantityTextAndActivationButtons();
-    UpdateDescription();
-    affectedObject->SetExpValues();
-    RefreshUpgradeManager();
-}
-
-bool TrainingUpgrades::CheckIfUpgradeAvailable() {
-    return CountIfAvailable(upgradeManager ? &upgradeManager->trainingUpgradesAvailable : nullptr);
-}
-
-void TrainingUpgrades::SetRank(int value) {
-    upgradeCounter = value;
-    if (affectedObject) affectedObject->trainingReceived = value;
-    CheckForTalents();
-    SetCounters();
-    SetTraining();
-    UpdateTraining();
-    UpdateQuantityTextAndActivationButtons();
-    UpdateDescription();
-    SetIconsAndTitle();
-}
-
-void TrainingUpgrades::CheckForTalents() {
-    d_TrainingCostTalent = static_cast<float>(TalentRank(diamondTalents));
-    SetUpgradeCost();
-}
-
-void TrainingUpgrades::SetUpgradeCost() {
-    PriceNextRank(defaultActivateQuantity, d_TrainingCostTalent);
-    UpdateDescription();
-}
-
-void TrainingUpgrades::SetTraining() {
-    if (LookUpBaseCost()) SetUpgradeCost();
-}
-
-void TrainingUpgrades::UpdateTraining() {
-    if (!affectedObject) return;
-    affectedObject->trainingReceived = upgradeCounter;
-    affectedObject->UpdateQuantityIfVisible();
-}
-
-void TrainingUpgrades::SetIconsAndTitle() {
-    if (affectedObject) SetTitleText("Increase " + affectedObject->objectName + " Training");
-    ShowObjectIcons(affectedObject, affectedObject);
-}
-
-void TrainingUpgrades::UpdateDescription() {
-    if (!affectedObject || upgradeCounter < 0) return;
-    const std::string& name = affectedObject->objectName;
-    const std::string speed = FormatGeneral(static_cast<float>(upgradeCounter) * 0.1f);
-    if (upgradeCounter >= maxUpgrade) {
-        SetDescriptionText("<#ffffff>Max amount of training received. Increases Speed of " + name +
-                           " by </color>" + speed + "x<#ffffff>.");
-        ShowPair(activateButton, activateRequired, false);
-    } else if (upgradeCounter == 0) {
-        SetDescriptionText("<#ffffff>Train your workers to craft " + name +
-                           " faster. Increases Speed by </color>0.1x<#ffffff>.");
-    } else {
-        SetDescriptionText("<#ffffff>Increases Speed of " + name + " by </color>" + speed +
-                           "x<#ffffff>.");
+DisplayText RowDescription(const ObjectUpgradeRow& row) {
+    const CraftedObject* object = row.affectedObject;
+    const int rank = row.upgradeCounter;
+    if (!object || rank < 0) return {};
+    const std::string& name = object->objectName;
+    if (rank == 0 && rank < row.maxUpgrade) {
+        return {Prose("Train your workers to craft " + name + " faster. Increases Speed by "),
+                Figure("0.1x"), Prose(".")};
     }
+    const std::string lead = rank >= row.maxUpgrade ? "Max amount of training received. " : "";
+    return {Prose(lead + "Increases Speed of " + name + " by "),
+            Figure(FormatGeneral(static_cast<float>(rank) * 0.1f) + "x"), Prose(".")};
 }
 
-void TrainingUpgrades::CloseDescription() {
-    UpgradeRow::CloseDescription();
-    if (inactiveDescWindow) inactiveDescWindow->active = false;
-}
+}  // namespace
 
-void TrainingUpgrades::LoadPrefs() {
-    if (affectedObject) upgradeCounter = LegacyRank(affectedObject->node + "Training");
-    SetRank(upgradeCounter);
-}
+const ObjectRowRules TrainingUpgrades::kRules{
+    .startsLocked = false,
+    .questKind = "Train",
+    .legacySuffix = "Training",
+    .readiesObject = false,
+    .objectRank = &CraftedObject::trainingReceived,
+    .afterPurchase = &CraftedObject::SetExpValues,
+    .availableCount = &UpgradeManager::trainingUpgradesAvailable,
+    .title = RowTitle,
+    .describe = RowDescription,
+};
 
 }  // namespace sawdust

@@ -9,30 +9,18 @@ namespace sawdust {
 class TrainingUpgrades final : public ObjectUpgradeRow {
   public:
     static constexpr int kDefaultMaxUpgrade = 15;
-    TrainingUpgrades() : ObjectUpgradeRow(kDefaultMaxUpgrade, false) {}
+    static const ObjectRowRules kRules;
+    TrainingUpgrades() : ObjectUpgradeRow(kRules, kDefaultMaxUpgrade) {}
 
-    void UpgradeTraining();
-    void UpgradeTrainingWithoutSave();
-    bool CheckIfUpgradeAvailable();
-    void SetRank(int value);
-    void CheckForTalents();
-    void SetUpgradeCost();
-    void SetTraining();
-    void UpdateTraining();
-    void SetIconsAndTitle();
-    void UpdateDescription();
-    // Unlike the worker row, both panels close.
-    void CloseDescription();
-    void LoadPrefs();
-
-    float d_TrainingCostTalent = 0;
+    void UpgradeTraining() { Upgrade(); }
+    void UpgradeTrainingWithoutSave() { UpgradeWithoutSave(); }
 
     template <typename V>
     static void Describe(V& v) {
         using T = TrainingUpgrades;
         DescribeRow(v);
         v.State("defaultActivateQuantity", &T::defaultActivateQuantity, AtLeast(0));
-        v.State("d_TrainingCostTalent", &T::d_TrainingCostTalent, AtLeast(0));
+        v.State("d_TrainingCostTalent", &T::costTalentRank, AtLeast(0));
         v.Reference("objectManager", &T::objectManager);
         v.Reference("diamondTalents", &T::diamondTalents);
     }

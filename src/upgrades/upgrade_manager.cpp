@@ -62,6 +62,11 @@ void UpgradeManager::OnStart() {
     maxTrinketObjects = ChildCount(trinkets);
     maxCharmObjects = ChildCount(charms);
     maxEquipmentObjects = ChildCount(equipment);
+    if (objects) {
+        ListFirst(objects->workerUpgrades, kFirstWorkerRows);
+        ListFirst(objects->trainingUpgrades, kFirstTrainingRows);
+        ListFirst(objects->toolUpgrades, kFirstToolRows);
+    }
     UnlockUpgrades();
     UpdateUpgradeText();
     if (currencies) currencies->checkedShopNotification = false;
@@ -174,17 +179,15 @@ void UpgradeManager::CheckStorehouseButton() {
 }
 
 void UpgradeManager::CheckCoinUpgrade() {
-    if (!objects) return;
-    ForEachRow(objects->coinPurchases, &CoinPurchases::UpdateQuantityTextAndActivationButtons);
-    const bool dismissed = currencies && currencies->checkedShopNotification;
-    for (CoinPurchases* item : objects->coinPurchases) {
-        if (!item) continue;
-        if (item->CheckIfUpgradeAvailable()) {
-            if (!dismissed) item->ToggleUpgradeTabButton(true);
-            return;
-        }
-        item->ToggleUpgradeTabButton(false);
-    }
+    if (!objects || objects->coinPurchases.empty()) return;
+    const auto& items = objects->coinPurchases;
+    shopAffordable = std::any_of(items.begin(), items.end(), [](const CoinPurchases* item) {
+        return item && item->CheckIfUpgradeAvailable();
+    });
+}
+
+bool UpgradeManager::IsShopMarked() const {
+    return shopAffordable && !(currencies && currencies->checkedShopNotification);
 }
 
 void UpgradeManager::UpdateGoalText() {
@@ -197,15 +200,15 @@ void UpgradeManager::UpdateGoalText() {
 }
 
 void UpgradeManager::UpdateWorkerUpgradeText() {
-    if (objects) RefreshRowTexts(objects->workerUpgrades, RowTest<WorkerUpgrades>);
+    if (objects) MarkFirstForBulk(objects->workerUpgrades, RowTest<WorkerUpgrades>);
 }
 
 void UpgradeManager::UpdateTrainingUpgradeText() {
-    if (objects) RefreshRowTexts(objects->trainingUpgrades, RowTest<TrainingUpgrades>);
+    if (objects) MarkFirstForBulk(objects->trainingUpgrades, RowTest<TrainingUpgrades>);
 }
 
 void UpgradeManager::UpdateToolUpgradeText() {
-    if (objects) RefreshRowTexts(objects->toolUpgrades, RowTest<ToolUpgrades>);
+    if (objects) MarkFirstForBulk(objects->toolUpgrades, RowTest<ToolUpgrades>);
 }
 
 void UpgradeManager::UpdateResearchUpgradeText() {

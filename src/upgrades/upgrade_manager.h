@@ -37,6 +37,10 @@ class UpgradeManager {
     static constexpr int kContributeAllLevel = kCompleteAllDiamondGoalsLevel;
     // The second workshop page and the storehouse's second page of objects.
     static constexpr int kSecondPageLevel = 75;
+    // The rows each list shows before any object unlocks them; the reveals add the rest.
+    static constexpr size_t kFirstWorkerRows = 3;
+    static constexpr size_t kFirstTrainingRows = 2;
+    static constexpr size_t kFirstToolRows = 3;
 
     void OnStart();
     // The refresh that ends every purchase and every completed cycle.
@@ -65,6 +69,8 @@ class UpgradeManager {
     void CheckDiscoveryUpgrade();
     void CheckStorehouseButton();
     void CheckCoinUpgrade();
+    // The shop button's marker: something there is affordable and the player has not looked yet.
+    bool IsShopMarked() const;
     // Texts.
     void UpdateGoalText();
     void UpdateWorkerUpgradeText();
@@ -183,9 +189,6 @@ class UpgradeManager {
     std::vector<Widget*> pageButtons;
     // The lists' content panels, grown as rows show (never the clipping viewport around them),
     // and the shop.
-    Widget* workerViewport = nullptr;
-    Widget* trainingViewport = nullptr;
-    Widget* toolViewport = nullptr;
     Widget* researchViewport = nullptr;
     Widget* discoveryViewport = nullptr;
     Widget* shopScrollRect = nullptr;
@@ -195,6 +198,7 @@ class UpgradeManager {
     Widget* charms = nullptr;
     Widget* equipment = nullptr;
 
+    bool shopAffordable = false;
     bool holdingButton = false;
     bool upgradeReady = true;
     int maxStashObjects = 0;

@@ -5,11 +5,13 @@
 
 #include <algorithm>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "core/crafted_object.h"
 #include "platform/widget_setters.h"
 #include "platform/widgets.h"
+#include "upgrades/upgrade_row.h"
 
 namespace sawdust::upgrade_lists {
 
@@ -72,10 +74,37 @@ void MarkFirstAvailable(Iterator first, Iterator last, Test test, Toggle toggle)
 }
 
 template <typename Row, typename Test>
-void RefreshRowTexts(const std::vector<Row*>& rows, Test test) {
-    ForEachRow(rows, &Row::UpdateQuantityTextAndActivationButtons);
+void MarkFirstForBulk(const std::vector<Row*>& rows, Test test) {
     MarkFirstAvailable(rows.begin(), rows.end(), test,
                        [](Row* row, bool shown) { row->ToggleUpgradeAllButton(shown); });
+}
+
+// Whether a row shows in its list: the upgrade rows keep it themselves, the research rows in
+// their widget still (read as shown without one).
+template <typename Row>
+bool IsListed(const Row& row) {
+    if constexpr (std::is_base_of_v<UpgradeRow, Row>) {
+        return row.listed;
+    } else {
+        return !IsHidden(row.rowWidget);
+    }
+}
+
+template <typename Row>
+void List(Row& row) {
+    if constexpr (std::is_base_of_v<UpgradeRow, Row>) {
+        row.listed = true;
+    } else {
+        Show(row.rowWidget, true);
+    }
+}
+
+// The first rows of a list show from the start.
+template <typename Row>
+void ListFirst(const std::vector<Row*>& rows, size_t count) {
+    for (size_t i = 0; i < count && i < rows.size(); ++i) {
+        if (rows[i]) List(*rows[i]);
+    }
 }
 
 // A list's content grows by `amount`. Positions are top-left corners, so its top stays put
@@ -102,22 +131,22 @@ void RevealRows(const std::vector<Row*>& rows, size_t lockedThreshold, float row
         if (row && row->affectedObject && row->affectedObject->isActive) {
             const bool wasLocked = row->isLocked;
             if (row->isLocked) {
-                Show(row->rowWidget, true);
+                List(*row);
                 row->CheckActivation();
                 if (i >= lockedThreshold && next && next->isLocked) {
-                    Show(next->rowWidget, true);
+                    List(*next);
                     next->CheckActivation();
                     growth += kRowHeight;
                 }
             } else {
-                if (IsHidden(row->rowWidget)) {
-                    Show(row->rowWidget, true);
+                if (!IsListed(*row)) {
+                    List(*row);
                     row->CheckActivation();
                     growth += rowHeight;
                 }
                 if (i >= 2 && next && next->isLocked) {
-                    if (IsHidden(next->rowWidget)) {
-                        Show(next->rowWidget, true);
+                    if (!IsListed(*next)) {
+                        List(*next);
                         growth += kRowHeight;
                     }
                     next->CheckActivation();

@@ -14,6 +14,7 @@
 #include "research/research_manager.h"
 #include "research/research_upgrades.h"
 #include "upgrades/coin_purchases.h"
+#include "upgrades/equipment_upgrades.h"
 #include "upgrades/tool_upgrades.h"
 #include "upgrades/training_upgrades.h"
 #include "upgrades/upgrade_manager.h"
@@ -267,8 +268,10 @@ void UpgradeManager::PayRefundOnce(int64_t refund) {
     currencies->AdjustCoins(static_cast<int32_t>(target - currencies->coins));
 }
 
-// The equipment and the two coin-shop features run with their own issue; loading only keeps their
-// unlock flags and timers until then.
-void UpgradeManager::UnlockEquipment() {}
+void UpgradeManager::UnlockEquipment() {
+    if (objects && objects->newEquipmentUpgrade) {
+        objects->newEquipmentUpgrade->UpgradeEquipment(EquipmentUpgrades::kUnlockedRank);
+    }
+}
 
 }  // namespace sawdust

@@ -21,7 +21,6 @@ using namespace upgrade_lists;
 
 namespace {
 
-constexpr float kTrainingRowHeight = 315;
 constexpr int kSecondCampaignLevel = 50;
 
 // Which tool row each active registry object unlocks, and which row it reveals as a preview.
@@ -30,19 +29,18 @@ struct ToolUnlock {
     int unlockRow;
     int revealRow;  // -1: none
     bool revealUnlocked;
-    float unlockPadding;
 };
 constexpr std::array<ToolUnlock, 10> kToolUnlocks{{
-    {0, 4, 0, -1, false, 0},
-    {5, 5, 1, -1, false, 0},
-    {6, 10, 2, 3, false, 0},
-    {11, 11, 3, 4, false, 0},
-    {12, 16, 4, 5, false, 0},
-    {17, 21, 5, 6, true, 0},
-    {22, 22, 6, 7, false, 0},
-    {23, 27, 7, 8, false, 0},
-    {28, 28, 8, 9, false, 0},
-    {29, 33, 9, -1, false, kLastRowPadding},
+    {0, 4, 0, -1, false},
+    {5, 5, 1, -1, false},
+    {6, 10, 2, 3, false},
+    {11, 11, 3, 4, false},
+    {12, 16, 4, 5, false},
+    {17, 21, 5, 6, true},
+    {22, 22, 6, 7, false},
+    {23, 27, 7, 8, false},
+    {28, 28, 8, 9, false},
+    {29, 33, 9, -1, false},
 }};
 
 ToolUpgrades* ToolRow(const ObjectsList& objects, int index) {
@@ -67,11 +65,11 @@ void UpgradeManager::UnlockUpgrades() {
 }
 
 void UpgradeManager::UnlockWorkerUpgrades() {
-    if (objects) RevealRows(objects->workerUpgrades, 3, kRowHeight, workerViewport);
+    if (objects) RevealRows(objects->workerUpgrades, 3, kRowHeight, nullptr);
 }
 
 void UpgradeManager::UnlockTrainingUpgrades() {
-    if (objects) RevealRows(objects->trainingUpgrades, 2, kTrainingRowHeight, trainingViewport);
+    if (objects) RevealRows(objects->trainingUpgrades, 2, kRowHeight, nullptr);
 }
 
 void UpgradeManager::UnlockResearchUpgrades() {
@@ -88,22 +86,11 @@ void UpgradeManager::UnlockToolUpgrades() {
         if (!objects->objects[i]->isActive) continue;
         for (const ToolUnlock& entry : kToolUnlocks) {
             if (i < entry.first || i > entry.last) continue;
-            float growth = 0;
             ToolUpgrades* row = ToolRow(*objects, entry.unlockRow);
-            if (row && row->isLocked) {
-                row->UnlockFrame();
-                growth += entry.unlockPadding;
-            }
-            if (row && entry.revealUnlocked && IsHidden(row->rowWidget)) {
-                Show(row->rowWidget, true);
-                growth += kRowHeight;
-            }
+            if (row && row->isLocked) row->UnlockFrame();
+            if (row && entry.revealUnlocked) List(*row);
             ToolUpgrades* preview = ToolRow(*objects, entry.revealRow);
-            if (preview && IsHidden(preview->rowWidget)) {
-                Show(preview->rowWidget, true);
-                growth += kRowHeight;
-            }
-            Grow(toolViewport, growth);
+            if (preview) List(*preview);
         }
     }
 }

@@ -7,7 +7,6 @@
 #include "core/number_format.h"
 #include "core/saved_fields.h"
 #include "platform/platform.h"
-#include "platform/widgets.h"
 #include "progression/goals.h"
 #include "quests/quest_manager.h"
 #include "talents/talents.h"
@@ -15,45 +14,35 @@
 
 namespace sawdust {
 
-namespace {
-
-bool Shows(const Widget* widget) {
-    return widget && widget->active;
-}
-
-}  // namespace
-
-void UpgradeRow::ShowPair(Widget* first, Widget* second, bool shown) {
-    if (first) first->active = shown;
-    if (second) second->active = shown;
-}
-
-void UpgradeRow::SetCounters() {
-    if (upgradeCounters && maxUpgrade > 0) {
-        upgradeCounters->fillAmount =
-            static_cast<float>(upgradeCounter) / static_cast<float>(maxUpgrade);
+UpgradeRowDisplay UpgradeRow::Display() const {
+    UpgradeRowDisplay shown;
+    shown.open = !isLocked;
+    shown.title = Title();
+    shown.description = Description();
+    shown.atCap = upgradeCounter >= maxUpgrade;
+    const bool buyable = CanBuy();
+    shown.costLine = CostLine(buyable);
+    shown.buyShown = !shown.atCap && buyable;
+    shown.maxRank = maxUpgrade;
+    if (maxUpgrade > 0) {
+        shown.fill = static_cast<float>(upgradeCounter) / static_cast<float>(maxUpgrade);
     }
+    shown.bulkMarked = upgradeAllShown;
+    shown.iconObject = IconObject();
+    shown.costObject = Payer();
+    return shown;
 }
 
-void UpgradeRow::ActivateButtons() {
-    if (Shows(activateButton) && Shows(activateRequired)) return;
-    ShowPair(activateButton, activateRequired, true);
+std::string UpgradeRow::CostLine(bool affordable) const {
+    if (upgradeCounter >= maxUpgrade) return "MAXIMUM UPGRADE";
+    const std::string cost = FormatGeneral(activateQuantity);
+    if (affordable) return cost + " / " + cost;
+    const CraftedObject* payer = Payer();
+    return OwnedText(payer ? payer->createdObject : 0) + " / " + cost;
 }
 
-void UpgradeRow::DeactivateButtons() {
-    if (isMaxed || (!Shows(activateButton) && !Shows(activateRequired))) return;
-    ShowPair(activateButton, activateRequired, false);
-}
-
-void UpgradeRow::ToggleDescription() {
-    isDescOpen = !isDescOpen;
-    if (descWindow) descWindow->active = isDescOpen;
-    if (isLocked && inactiveDescWindow) inactiveDescWindow->active = isDescOpen;
-}
-
-void UpgradeRow::CloseDescription() {
-    isDescOpen = false;
-    if (descWindow) descWindow->active = false;
+std::string UpgradeRow::OwnedText(float owned) const {
+    return FormatGeneral(owned);
 }
 
 bool UpgradeRow::IsAffordable(const CraftedObject* payer) const {
@@ -76,9 +65,8 @@ void UpgradeRow::PriceNextRank(float base, float talentRank) {
         activateQuantity = base + base * talentRank * -0.2f;
     } else {
         upgradeCounter = maxUpgrade;
-        if (upgradeIcon) upgradeIcon->spriteId = thumbsUpIcon;
+        isMaxed = true;
     }
-    UpdateQuantityTextAndActivationButtons();
 }
 
 int UpgradeRow::TalentRank(const Talents* talent) {
@@ -96,54 +84,8 @@ void UpgradeRow::RefreshUpgradeManager() {
     if (upgradeManager) upgradeManager->RefreshUpgrades();
 }
 
-void UpgradeRow::WriteCostLine(const CraftedObject* payer, bool affordable, bool wholeOwned,
-                               bool markMaxed) {
-    if (!window || !context || !context->CheckIfActive(window)) return;
-    if (upgradeCounter >= maxUpgrade) {
-        if (requiredQuantityText) requiredQuantityText->text = "MAXIMUM UPGRADE";
-        if (!markMaxed) {
-            DeactivateButtons();
-        } else if (Shows(activateButton)) {
-            // Hidden first, so the maxed flag does not keep them up.
-            DeactivateButtons();
-            isMaxed = true;
-        }
-        return;
-    }
-    const std::string cost = FormatGeneral(activateQuantity);
-    if (affordable) {
-        if (requiredQuantityText) requiredQuantityText->text = cost + " / " + cost;
-        ActivateButtons();
-        return;
-    }
-    const float owned = payer ? payer->createdObject : 0;
-    if (requiredQuantityText) {
-        requiredQuantityText->text =
-            (wholeOwned ? FormatFixed(owned, 0) : FormatGeneral(owned)) + " / " + cost;
-    }
-    DeactivateButtons();
-}
-
-void UpgradeRow::SetTitleText(const std::string& text) {
-    if (title) title->text = text;
-}
-
-void UpgradeRow::SetDescriptionText(const std::string& text) {
-    if (upgradeDescription) upgradeDescription->text = text;
-}
-
-void UpgradeRow::ShowObjectIcons(const CraftedObject* object, const CraftedObject* payer) {
-    if (icon && object && object->icon) icon->spriteId = object->icon->spriteId;
-    if (requiredObjectIcon && payer && payer->icon) {
-        requiredObjectIcon->spriteId = payer->icon->spriteId;
-    }
-}
-
 void UpgradeRow::FollowObjectActivity() {
-    const bool active = affectedObject && affectedObject->isActive;
-    if (activeFrame) activeFrame->active = active;
-    if (inactiveFrame) inactiveFrame->active = !active;
-    isLocked = !active;
+    isLocked = !(affectedObject && affectedObject->isActive);
 }
 
 }  // namespace sawdust

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/display_text.h"
 #include "core/field_description.h"
 #include "core/kinds.h"
 
@@ -13,25 +14,36 @@ class UpgradeManager;
 class QuestManager;
 class Goals;
 class CraftedObject;
-class Widget;
 class Talents;
 
-// What every upgrade row shares: a rank up to a cap, the price of the next rank, the row's
-// widgets, and the steps of a purchase that pays in units of an object and reports it. The worker,
-// training and tool rows build their own costs, texts and restore steps on top.
+// What a row shows: the interface writes it into the row's widgets while its window is open.
+struct UpgradeRowDisplay {
+    bool open = false;  // the unlocked look, else the locked one
+    std::string title;
+    DisplayText description;
+    std::string costLine;
+    float fill = 0;  // ranks bought over the cap
+    int maxRank = 1;
+    bool atCap = false;
+    bool buyShown = false;
+    bool bulkMarked = false;                    // the first row the bulk action would buy
+    const CraftedObject* iconObject = nullptr;  // null: the row's own picture
+    const CraftedObject* costObject = nullptr;  // what the next rank is paid in
+};
+
+// What every upgrade row shares: a rank up to a cap, the price of the next rank, what the row
+// shows, and the steps of a purchase that pays in units of an object and reports it. The object
+// and tool rows build their own costs, texts and restore steps on top.
 class UpgradeRow {
   public:
     virtual ~UpgradeRow() = default;
-    // The cost line and buy buttons, written only while the row's window is open.
-    virtual void UpdateQuantityTextAndActivationButtons() = 0;
+    UpgradeRowDisplay Display() const;
     int GetRank() const { return upgradeCounter; }
     bool CheckIfMaxed() const { return isMaxed; }
     bool CheckIfLocked() const { return isLocked; }
-    void SetCounters();
-    void ActivateButtons();
-    void DeactivateButtons();
-    void ToggleDescription();
-    void CloseDescription();
+    void ToggleUpgradeAllButton(bool toggleStatus) { upgradeAllShown = toggleStatus; }
+    void ToggleDescription() { isDescOpen = !isDescOpen; }
+    void CloseDescription() { isDescOpen = false; }
 
     CampaignContext* context = nullptr;
     UpgradeManager* upgradeManager = nullptr;
@@ -39,30 +51,14 @@ class UpgradeRow {
     Goals* goals = nullptr;  // the campaign's "Upgrade" goal
     CraftedObject* affectedObject = nullptr;
 
-    Widget* requiredQuantityText = nullptr;
-    Widget* upgradeDescription = nullptr;
-    Widget* title = nullptr;
-    Widget* inactiveFrame = nullptr;
-    Widget* activeFrame = nullptr;
-    Widget* activateButton = nullptr;
-    Widget* activateRequired = nullptr;
-    Widget* upgradeTabButton = nullptr;
-    Widget* upgradeCounters = nullptr;  // progress fill
-    Widget* icon = nullptr;
-    Widget* requiredObjectIcon = nullptr;
-    Widget* upgradeIcon = nullptr;
-    int thumbsUpIcon = -1;  // sprite
-    Widget* descWindow = nullptr;
-    Widget* inactiveDescWindow = nullptr;
-    Widget* rowWidget = nullptr;     // the row in its list
-    const Widget* window = nullptr;  // the cost line is written only while this window is open
-
     float activateQuantity = 0;
     int upgradeCounter = 0;
     int maxUpgrade = 0;
     bool isMaxed = false;
     bool isLocked = true;
     bool isDescOpen = false;
+    bool listed = false;  // shown in its window's list; rows join it as objects unlock
+    bool upgradeAllShown = false;
 
     // Walks what every row has: rank, cap and price, and the references the scene wires. Each
     // row's own Describe starts with it.
@@ -86,7 +82,7 @@ class UpgradeRow {
         : activateQuantity(firstCost), maxUpgrade(cap), isLocked(locked) {}
 
     // Below the cap the next rank costs `base` less 20 % per rank of the cost talent; at the cap
-    // the rank is clamped to it. The cost line follows either way.
+    // the rank is clamped to it and the row counts as maxed.
     void PriceNextRank(float base, float talentRank);
     static int TalentRank(const Talents* talent);
     static int TalentRank(const std::vector<Talents*>& talents) {
@@ -99,15 +95,19 @@ class UpgradeRow {
     // "Upgrade" goal and to the quests as "Upgrade" (the amount paid), `questKind` and "Purchase".
     void PayAndReport(CraftedObject& payer, QuestKind questKind);
     void RefreshUpgradeManager();
+    void FollowObjectActivity();
+
+  private:
+    virtual std::string Title() const = 0;
+    virtual DisplayText Description() const = 0;
+    virtual const CraftedObject* Payer() const = 0;
+    virtual const CraftedObject* IconObject() const { return affectedObject; }
+    // Whether the next rank may be bought now, the cap aside.
+    virtual bool CanBuy() const { return IsAffordable(Payer()); }
     // "MAXIMUM UPGRADE" at the cap, the cost on both sides when affordable, else what is owned
     // over the cost.
-    void WriteCostLine(const CraftedObject* payer, bool affordable, bool wholeOwned,
-                       bool markMaxed);
-    void SetTitleText(const std::string& text);
-    void SetDescriptionText(const std::string& text);
-    void ShowObjectIcons(const CraftedObject* object, const CraftedObject* payer);
-    void FollowObjectActivity();
-    static void ShowPair(Widget* first, Widget* second, bool shown);
+    std::string CostLine(bool affordable) const;
+    virtual std::string OwnedText(float owned) const;
 };
 
 }  // namespace sawdust

@@ -3,98 +3,50 @@
 #include <string>
 
 #include "core/crafted_object.h"
-#include "progression/game_save.h"
 #include "upgrades/upgrade_manager.h"
 
 namespace sawdust {
 
-void WorkerUpgrades::UpgradeWorker() {
-    UpgradeWorkerWithoutSave();
-    SaveGame(context);
+namespace {
+
+std::string RowTitle(const ObjectUpgradeRow& row) {
+    return "Hire " + static_cast<const WorkerUpgrades&>(row).workerName;
 }
 
-void WorkerUpgrades::UpgradeWorkerWithoutSave() {
-    if (upgradeCounter >= maxUpgrade || !affectedObject) return;
-    PayAndReport(*affectedObject, "Hire");
-    affectedObject->SetIfReady();
-    upgradeCounter += 1;
-    SetCounters();
-    SetWorker();
-    UpdateWorker();
-    UpdateQuantityTextAndActivationButtons();
-    UpdateDescription();
-    // Every worker beyond the first makes the inputs dearer.
-    affectedObject->CheckRequiredCost();
-    RefreshUpgradeManager();
-}
-
-bool WorkerUpgrades::CheckIfUpgradeAvailable() {
-    return CountIfAvailable(upgradeManager ? &upgradeManager->workerUpgradesAvailable : nullptr);
-}
-
-void WorkerUpgrades::SetRank(int value) {
-    upgradeCounter = value;
-    if (affectedObject) affectedObject->SetIfReady();
-    CheckForTalents();
-    SetCounters();
-    SetWorker();
-    UpdateWorker();
-    UpdateQuantityTextAndActivationButtons();
-    UpdateDescription();
-    SetIconsAndTitle();
-}
-
-void WorkerUpgrades::CheckForTalents() {
-    d_WorkerCostTalent = static_cast<float>(TalentRank(diamondTalents));
-    SetUpgradeCost();
-}
-
-void WorkerUpgrades::SetUpgradeCost() {
-    PriceNextRank(defaultActivateQuantity, d_WorkerCostTalent);
-    UpdateDescription();
-}
-
-void WorkerUpgrades::SetWorker() {
-    if (LookUpBaseCost()) SetUpgradeCost();
-}
-
-void WorkerUpgrades::UpdateWorker() {
-    if (!affectedObject) return;
-    affectedObject->workersHired = upgradeCounter;
-    affectedObject->UpdateQuantityIfVisible();
-}
-
-void WorkerUpgrades::SetIconsAndTitle() {
-    SetTitleText("Hire " + workerName);
-    ShowObjectIcons(affectedObject, affectedObject);
-}
-
-void WorkerUpgrades::UpdateDescription() {
-    if (!affectedObject) return;
-    const std::string& name = affectedObject->objectName;
-    const std::string power = std::to_string(upgradeCounter - 1);
-    const bool hasInput = affectedObject->inputs[0].requiredQuantity > 0;
-    if (upgradeCounter >= maxUpgrade) {
-        SetDescriptionText("<#ffffff>Max amount of workers hired. Increases " + name +
-                           " Power by </color>" + power +
-                           (hasInput ? "<#ffffff> and materials required by </color>380%<#ffffff>."
-                                     : "<#ffffff>."));
-        ShowPair(activateButton, activateRequired, false);
-    } else if (upgradeCounter <= 1) {
-        SetDescriptionText("<#ffffff>Automates " + name + " production.");
-    } else if (hasInput) {
-        SetDescriptionText("<#ffffff>Increases " + name + " Power by </color>" + power +
-                           "<#ffffff> and materials required by </color>" +
-                           std::to_string(20 * upgradeCounter - 20) + "%<#ffffff>.");
+DisplayText RowDescription(const ObjectUpgradeRow& row) {
+    const CraftedObject* object = row.affectedObject;
+    if (!object) return {};
+    const std::string& name = object->objectName;
+    const int hired = row.upgradeCounter;
+    if (hired < row.maxUpgrade && hired <= 1) return {Prose("Automates " + name + " production.")};
+    DisplayText text;
+    if (hired >= row.maxUpgrade) {
+        text.push_back(Prose("Max amount of workers hired. Increases " + name + " Power by "));
     } else {
-        SetDescriptionText("<#ffffff>Increases " + name + " Power by </color>" + power +
-                           "<#ffffff>.");
+        text.push_back(Prose("Increases " + name + " Power by "));
     }
+    text.push_back(Figure(std::to_string(hired - 1)));
+    if (object->inputs[0].requiredQuantity > 0) {
+        text.push_back(Prose(" and materials required by "));
+        text.push_back(Figure(std::to_string(20 * hired - 20) + "%"));
+    }
+    text.push_back(Prose("."));
+    return text;
 }
 
-void WorkerUpgrades::LoadPrefs() {
-    if (affectedObject) upgradeCounter = LegacyRank(affectedObject->node + "Workers");
-    SetRank(upgradeCounter);
-}
+}  // namespace
+
+const ObjectRowRules WorkerUpgrades::kRules{
+    .startsLocked = true,
+    .questKind = "Hire",
+    .legacySuffix = "Workers",
+    .readiesObject = true,
+    .objectRank = &CraftedObject::workersHired,
+    // Every worker beyond the first makes the inputs dearer.
+    .afterPurchase = &CraftedObject::CheckRequiredCost,
+    .availableCount = &UpgradeManager::workerUpgradesAvailable,
+    .title = RowTitle,
+    .describe = RowDescription,
+};
 
 }  // namespace sawdust

@@ -12,22 +12,13 @@ namespace sawdust {
 class WorkerUpgrades final : public ObjectUpgradeRow {
   public:
     static constexpr int kDefaultMaxUpgrade = 20;
-    WorkerUpgrades() : ObjectUpgradeRow(kDefaultMaxUpgrade, true) {}
+    static const ObjectRowRules kRules;
+    WorkerUpgrades() : ObjectUpgradeRow(kRules, kDefaultMaxUpgrade) {}
 
-    void UpgradeWorker();
-    void UpgradeWorkerWithoutSave();
-    bool CheckIfUpgradeAvailable();
-    void SetRank(int value);
-    void CheckForTalents();
-    void SetUpgradeCost();
-    void SetWorker();
-    void UpdateWorker();
-    void SetIconsAndTitle();
-    void UpdateDescription();
-    void LoadPrefs();
+    void UpgradeWorker() { Upgrade(); }
+    void UpgradeWorkerWithoutSave() { UpgradeWithoutSave(); }
 
     std::string workerName;
-    float d_WorkerCostTalent = 0;
 
     template <typename V>
     static void Describe(V& v) {
@@ -35,7 +26,7 @@ class WorkerUpgrades final : public ObjectUpgradeRow {
         DescribeRow(v);
         v.State("workerName", &W::workerName);
         v.State("defaultActivateQuantity", &W::defaultActivateQuantity, AtLeast(0));
-        v.State("d_WorkerCostTalent", &W::d_WorkerCostTalent, AtLeast(0));
+        v.State("d_WorkerCostTalent", &W::costTalentRank, AtLeast(0));
         v.Reference("objectManager", &W::objectManager);
         v.Reference("diamondTalents", &W::diamondTalents);
     }

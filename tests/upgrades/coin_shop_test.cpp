@@ -4,6 +4,7 @@
 #include "persistence/manager/save_manager.h"
 #include "platform/diagnostics.h"
 #include "platform/temp_folder.h"
+#include "ui/tagged_text.h"
 
 namespace sawdust {
 namespace {
@@ -44,7 +45,7 @@ TEST(CoinShop, RanksArePricedByLevelAndDescribeTheirStrength) {
     EXPECT_EQ(stash.level, 1);
     EXPECT_EQ(stash.rank, 0);
     EXPECT_EQ(stash.cost, 42);
-    EXPECT_EQ(stash.Description(),
+    EXPECT_EQ(ui::TaggedText(stash.Description()),
               "<#ffffff>Increases the Stash of all objects by </color>80<#ffffff> and increases "
               "contribution value by </color>40%<#ffffff>.");
     stash.SetRank(79);
@@ -59,7 +60,7 @@ TEST(CoinShop, RanksArePricedByLevelAndDescribeTheirStrength) {
     CoinPurchases& charm = f.Item("Charm");
     charm.isUnlocked = true;
     charm.SetRank(1);
-    EXPECT_EQ(charm.Description(),
+    EXPECT_EQ(ui::TaggedText(charm.Description()),
               "<#ffffff>Crafting an object grants </color>3.2%<#ffffff> Luck until its next Lucky "
               "craft. Max </color>1<#ffffff> stack.");
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "progression/progression_scene.h"
+#include "ui/tagged_text.h"
 
 namespace sawdust::testing {
 namespace {
@@ -77,16 +78,15 @@ TEST(ToolTexts, TheFirstCampaignCountsToolPowerFromFive) {
         f.data.scene = scene;
         f.Build();
         ToolUpgrades& saw = *f["Log"].toolUpgrades;
-        Widget description(WidgetKind::Text, "description");
-        saw.upgradeDescription = &description;
+        const auto description = [&saw] { return ui::TaggedText(saw.Display().description); };
         saw.SetRank(0);
         if (std::string(scene) == "Woodworking") {
-            EXPECT_EQ(description.text,
+            EXPECT_EQ(description(),
                       "<#ffffff>Unlocks tapping on Log to speed up production. Also increases "
                       "Luck of logs by </color>0%<#ffffff>.");
         }
         saw.SetRank(3);
-        EXPECT_EQ(description.text, text) << scene;
+        EXPECT_EQ(description(), text) << scene;
         for (int slot = 0; slot < 9; ++slot) {
             EXPECT_FALSE(saw.CheckIfEnhancementActive(slot));
             EXPECT_EQ(saw.CheckEnhancementValue(slot), 0);

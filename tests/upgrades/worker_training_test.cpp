@@ -1,21 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "progression/progression_scene.h"
-#include "support/stand_ins.h"
+#include "ui/tagged_text.h"
 
 namespace sawdust::testing {
 namespace {
 
-// A row's texts, in its open window.
-struct RowTexts : StandIns {
-    explicit RowTexts(UpgradeRow& bound) : row(bound) {}
-
-    UpgradeRow& row;
-    Widget& window = Bind(row.window, WidgetKind::Panel, "window");
-    Widget& cost = Bind(row.requiredQuantityText, WidgetKind::Text, "cost");
-    Widget& description = Bind(row.upgradeDescription, WidgetKind::Text, "description");
-    Widget& buy = Bind(row.activateButton, WidgetKind::Button, "buy");
-};
+// A row's description as its window shows it.
+std::string Described(const UpgradeRow& row) {
+    return ui::TaggedText(row.Display().description);
+}
 
 struct PriceCase {
     int owned;
@@ -68,15 +62,15 @@ TEST(WorkerHire, TheTwentiethWorkerEndsTheRow) {
         f.Build();
         CraftedObject& object = f[node];
         WorkerUpgrades& row = *object.workerUpgrades;
-        RowTexts texts(row);
         row.SetRank(19);
         object.createdObject = 2e6f;
         row.UpgradeWorker();
-        EXPECT_EQ(texts.cost.text, "MAXIMUM UPGRADE");
-        EXPECT_FALSE(texts.buy.active);
+        EXPECT_EQ(row.Display().costLine, "MAXIMUM UPGRADE");
+        EXPECT_FALSE(row.Display().buyShown);
+        EXPECT_TRUE(row.CheckIfMaxed());
         const std::string start = std::string("<#ffffff>Max amount of workers hired. Increases ") +
                                   node + " Power by </color>19";
-        EXPECT_EQ(texts.description.text,
+        EXPECT_EQ(Described(row),
                   start + (std::string(node) == "Plank"
                                ? "<#ffffff> and materials required by </color>380%<#ffffff>."
                                : "<#ffffff>."));
@@ -88,22 +82,31 @@ TEST(WorkerHire, TheTwentiethWorkerEndsTheRow) {
     }
 }
 
+// A campaign may cap the workers lower: the capped text gives the dearer inputs at that cap.
+TEST(WorkerHire, ALowerCapShowsItsOwnDearerInputs) {
+    ProgressionScene f;
+    f.Build();
+    WorkerUpgrades& row = *f["Plank"].workerUpgrades;
+    row.maxUpgrade = 10;
+    row.SetRank(10);
+    EXPECT_EQ(Described(row),
+              "<#ffffff>Max amount of workers hired. Increases Plank Power by </color>9<#ffffff> "
+              "and materials required by </color>180%<#ffffff>.");
+}
+
 TEST(WorkerTexts, TheCostLineShowsWhatIsOwnedUntilItIsAffordable) {
     ProgressionScene f;
     f.Build();
     CraftedObject& log = f["Log"];
-    RowTexts texts(*log.workerUpgrades);
-    texts.buy.active = false;
+    const WorkerUpgrades& row = *log.workerUpgrades;
     log.createdObject = 3.6f;
-    log.workerUpgrades->UpdateQuantityTextAndActivationButtons();
-    EXPECT_EQ(texts.cost.text, "4 / 5");
-    EXPECT_FALSE(texts.buy.active);
+    EXPECT_EQ(row.Display().costLine, "4 / 5");
+    EXPECT_FALSE(row.Display().buyShown);
     log.createdObject = 5;
-    log.workerUpgrades->UpdateQuantityTextAndActivationButtons();
-    EXPECT_EQ(texts.cost.text, "5 / 5");
-    EXPECT_TRUE(texts.buy.active);
+    EXPECT_EQ(row.Display().costLine, "5 / 5");
+    EXPECT_TRUE(row.Display().buyShown);
     log.workerUpgrades->SetRank(3);
-    EXPECT_EQ(texts.description.text, "<#ffffff>Increases Log Power by </color>2<#ffffff>.");
+    EXPECT_EQ(Described(row), "<#ffffff>Increases Log Power by </color>2<#ffffff>.");
 }
 
 TEST(TrainingCost, TheTablePricesEachRankAndTheTalentTakesAFifthPerRank) {
@@ -118,10 +121,8 @@ TEST(TrainingBuy, EachRankSpeedsTheObjectUpToTheCap) {
     f.Build();
     CraftedObject& log = f["Log"];
     TrainingUpgrades& row = *log.trainingUpgrades;
-    RowTexts texts(row);
-    EXPECT_EQ(texts.description.text, "");
     row.SetRank(0);
-    EXPECT_EQ(texts.description.text,
+    EXPECT_EQ(Described(row),
               "<#ffffff>Train your workers to craft Log faster. Increases Speed by "
               "</color>0.1x<#ffffff>.");
     log.createdObject = 20;
@@ -129,11 +130,11 @@ TEST(TrainingBuy, EachRankSpeedsTheObjectUpToTheCap) {
     EXPECT_EQ(log.createdObject, 5);
     EXPECT_FLOAT_EQ(log.GetSpeed(), 1.1f);
     row.SetRank(3);
-    EXPECT_EQ(texts.description.text, "<#ffffff>Increases Speed of Log by </color>0.3x<#ffffff>.");
+    EXPECT_EQ(Described(row), "<#ffffff>Increases Speed of Log by </color>0.3x<#ffffff>.");
     row.SetRank(15);
     log.createdObject = 1e9f;
     EXPECT_FALSE(row.CheckIfUpgradeAvailable());
-    EXPECT_EQ(texts.description.text,
+    EXPECT_EQ(Described(row),
               "<#ffffff>Max amount of training received. Increases Speed of Log by "
               "</color>1.5x<#ffffff>.");
 }

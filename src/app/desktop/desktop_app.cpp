@@ -34,10 +34,12 @@ DesktopApp::DesktopApp(DesktopPlatform& platform, Display& display, CampaignScen
       scene_(&scene),
       screen_(&screen),
       fixedStep_(fixedStep) {
-    platform.widgets.OnDestroy([pressed = pressed_, dragged = dragArea_](const Widget* node) {
-        if (*pressed == node) *pressed = nullptr;
-        if (*dragged == node) *dragged = nullptr;
-    });
+    platform.widgets.OnDestroy(
+        [pressed = pressed_, dragged = dragArea_, held = held_](const Widget* node) {
+            if (*pressed == node) *pressed = nullptr;
+            if (*dragged == node) *dragged = nullptr;
+            if (*held == node) *held = nullptr;
+        });
 }
 
 DesktopApp::DesktopApp(DesktopPlatform& platform, Display& display, PlayedGame& game,
@@ -168,6 +170,7 @@ void DesktopApp::Handle(const SDL_Event& event) {
 void DesktopApp::Pause(bool paused) {
     if (paused == paused_) return;
     paused_ = paused;
+    LetGo();
     *pressed_ = nullptr;
     down_ = holdShown_ = false;
     screen_->ShowTooltip(nullptr, {});
@@ -177,7 +180,13 @@ void DesktopApp::Pause(bool paused) {
 
 void DesktopApp::Press(int x, int y) {
     const Vec2 point = display_.Screen().ToCanvas(x, y);
-    *pressed_ = ButtonAt(platform_.widgets.Root(), point);
+    Widget* button = ButtonAt(platform_.widgets.Root(), point);
+    *pressed_ = button;
+    LetGo();
+    if (button && button->onPress) {
+        *held_ = button;
+        button->onPress();
+    }
     *dragArea_ = ScrollAreaAt(platform_.widgets.Root(), point);
     dragFrom_ = point;
     dragging_ = false;
@@ -200,6 +209,7 @@ void DesktopApp::ShowHeldTooltip() {
     if (!source) return;
     screen_->ShowTooltip(source, dragFrom_);
     holdShown_ = true;
+    LetGo();
     *pressed_ = nullptr;  // a hold that showed a name is not a tap
 }
 
@@ -209,6 +219,7 @@ void DesktopApp::Drag(int x, int y) {
     const float moved = dragFrom_.y - point.y;
     if (!dragging_ && std::abs(moved) < kDragThreshold) return;
     dragging_ = true;
+    LetGo();
     *pressed_ = nullptr;  // a drag is not a tap
     ScrollBy(**dragArea_, moved);
     dragFrom_ = point;
@@ -223,9 +234,16 @@ void DesktopApp::Wheel(float lines) {
     }
 }
 
-// A tap lands when the press and the release are on the same button.
+// Ends a held press; true when the hold used the press up.
+bool DesktopApp::LetGo() {
+    Widget* held = *held_;
+    *held_ = nullptr;
+    return held && held->onRelease && held->onRelease();
+}
+
+// A tap lands when the press and the release are on the same button, and a hold did not take it.
 void DesktopApp::Release(int x, int y) {
-    const Widget* pressed = *pressed_;
+    const Widget* pressed = LetGo() ? nullptr : *pressed_;
     *pressed_ = nullptr;
     *dragArea_ = nullptr;
     down_ = false;

@@ -44,6 +44,7 @@ class DesktopApp {
     void Wheel(float lines);
     void Hover(int x, int y);
     void ShowHeldTooltip();
+    bool LetGo();
 
     DesktopPlatform& platform_;
     Display& display_;
@@ -67,6 +68,8 @@ class DesktopApp {
     // Shared with the tree's destroy observer, so a pressed button or a dragged list that goes away
     // is let go.
     std::shared_ptr<const Widget*> pressed_ = std::make_shared<const Widget*>(nullptr);
+    // A pressed button that follows its press down and up (hold-to-buy), told when it is let go.
+    std::shared_ptr<Widget*> held_ = std::make_shared<Widget*>(nullptr);
 };
 
 }  // namespace sawdust::desktop

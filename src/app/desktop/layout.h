@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "platform/widgets.h"
 
 namespace sawdust::desktop {
@@ -46,6 +49,22 @@ struct Placement {
                point.y < origin.y + node.size->y * scale.y;
     }
 };
+
+// Where a node is drawn: its ancestors' positions and scales, less the scroll of clipping lists.
+Placement PlacementOf(const Widget& node);
+
+// A node's path from the root ("Windows/ExitWindow/Content/Leave"), as messages name it.
+std::string PathOf(const Widget& node);
+
+// A button named as the driver's `tree` names it, reached as a finger would: shown, its centre on
+// the canvas and inside every clipping ancestor, and the button a tap at that centre lands on.
+// Otherwise `button` is null and `refusal` says why.
+struct Reach {
+    Widget* button = nullptr;
+    Vec2 centre;
+    std::string refusal;
+};
+Reach ReachButton(Widget& root, std::string_view nameOrPath);
 
 // The button a tap at `point` (canvas coordinates) lands on: the last drawn (topmost) active,
 // interactable button containing it, or null. Inactive subtrees are skipped.

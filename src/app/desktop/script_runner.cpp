@@ -1,10 +1,12 @@
 #include "app/desktop/script_runner.h"
 
+#include <algorithm>
 #include <cmath>
 #include <csignal>
 #include <istream>
 #include <ostream>
 #include <sstream>
+#include <string_view>
 
 #include "app/desktop/layout.h"
 #include "app/desktop/quit_signal.h"
@@ -37,6 +39,22 @@ double Number(const std::string& text, const char* what) {
     return *value;
 }
 
+// A node's name may hold spaces ("Hire All"): every word from the second up to `end`.
+std::string NodeWords(const std::vector<std::string>& words, size_t end) {
+    std::string name = words[1];
+    for (size_t i = 2; i < end; ++i) name += " " + words[i];
+    return name;
+}
+
+// A press held longer does nothing a shorter one does not.
+constexpr double kLongestHold = 60;
+
+// The driver's own "hold workers 2", which holds a bulk action without a screen.
+bool DriversHold(const std::vector<std::string>& words) {
+    constexpr std::string_view kBulkWords[] = {"workers", "training", "tools", "goals"};
+    return words.size() == 3 && std::ranges::find(kBulkWords, words[1]) != std::end(kBulkWords);
+}
+
 void Send(std::ostream& out, const nlohmann::json& reply) {
     out << reply.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
     out.flush();
@@ -51,6 +69,9 @@ ScriptRunner::ScriptRunner(const std::string& dataDir, DesktopPlatform& platform
       frameSeconds_(frameSeconds),
       out_(out),
       driver_(dataDir, out, platform.View(true), platform.manualClock, platform.scriptedRandom) {
+    platform.widgets.OnDestroy([held = held_](const Widget* node) {
+        if (*held == node) *held = nullptr;
+    });
     driver_.SetExtraCommand([this](const std::vector<std::string>& words, nlohmann::json& reply) {
         return Extra(words, reply);
     });
@@ -108,17 +129,7 @@ void ScriptRunner::Advance(const std::vector<std::string>& words, int number) {
         throw sim::Driver::CommandError{"at most a week of frames at 60 fps a command"};
     }
     driver_.RequireScene();
-    const double step = 1 / fps;
-    const auto frames = static_cast<int64_t>(std::floor(seconds * fps + 1e-9));
-    const double rest = seconds - static_cast<double>(frames) * step;
-    for (int64_t i = 0; i <= frames && QuitSignal() == 0; ++i) {
-        const double dt = i < frames ? step : rest;
-        if (dt <= 1e-9) continue;
-        driver_.Advance(dt, 1 / dt);
-        screen_->Refresh();
-        display_.Advance(static_cast<float>(dt));
-        display_.Frame(nullptr);
-    }
+    DrawFrames(seconds, fps);
     nlohmann::json reply = {{"ok", true},
                             {"line", number},
                             {"command", "advance"},
@@ -129,19 +140,29 @@ void ScriptRunner::Advance(const std::vector<std::string>& words, int number) {
     Send(out_, reply);
 }
 
+void ScriptRunner::DrawFrames(double seconds, double fps) {
+    const double step = 1 / fps;
+    const auto frames = static_cast<int64_t>(std::floor(seconds * fps + 1e-9));
+    const double rest = seconds - static_cast<double>(frames) * step;
+    for (int64_t i = 0; i <= frames && QuitSignal() == 0; ++i) {
+        const double dt = i < frames ? step : rest;
+        if (dt <= 1e-9) continue;
+        driver_.Advance(dt, 1 / dt);
+        screen_->Refresh();
+        display_.Advance(static_cast<float>(dt));
+        display_.Frame(*held_);
+    }
+}
+
 bool ScriptRunner::Extra(const std::vector<std::string>& words, nlohmann::json& reply) {
     const std::string& command = words[0];
     if (command == "click") {
-        if (words.size() != 3) throw sim::Driver::CommandError{"usage: click X Y"};
-        const Vec2 point{static_cast<float>(Number(words[1], "X")),
-                         static_cast<float>(Number(words[2], "Y"))};
-        driver_.RequireScene();
-        Widget* button = ButtonAt(platform_.widgets.Root(), point);
-        reply["hit"] = button ? nlohmann::json(button->Name()) : nlohmann::json(nullptr);
-        if (button && button->onClick) {
-            const auto action = button->onClick;  // the click may destroy the button
-            action();
-        }
+        Click(words, reply);
+        return true;
+    }
+    if (command == "hold") {
+        if (DriversHold(words)) return false;
+        Hold(words, reply);
         return true;
     }
     if (command == "scroll") {
@@ -172,6 +193,64 @@ bool ScriptRunner::Extra(const std::vector<std::string>& words, nlohmann::json& 
         return true;
     }
     return false;
+}
+
+void ScriptRunner::Click(const std::vector<std::string>& words, nlohmann::json& reply) {
+    if (words.size() == 3 && sim::ParseNumber(words[1]) && sim::ParseNumber(words[2])) {
+        const Vec2 point{static_cast<float>(Number(words[1], "X")),
+                         static_cast<float>(Number(words[2], "Y"))};
+        driver_.RequireScene();
+        Widget* button = ButtonAt(platform_.widgets.Root(), point);
+        reply["hit"] = button ? nlohmann::json(button->Name()) : nlohmann::json(nullptr);
+        // The name a script may click it by instead.
+        if (button) reply["path"] = PathOf(*button);
+        if (button) Tap(*button);
+        return;
+    }
+    const bool numbers = std::all_of(words.begin() + 1, words.end(),
+                                     [](const std::string& w) { return sim::ParseNumber(w); });
+    if (words.size() < 2 || numbers) {
+        throw sim::Driver::CommandError{"usage: click X Y, or click NODE"};
+    }
+    Tap(*Reachable(NodeWords(words, words.size()), reply).button);
+}
+
+// Down on the button, frames for the seconds held, then up: a release the hold did not use up is
+// a tap when the button is still under the finger.
+void ScriptRunner::Hold(const std::vector<std::string>& words, nlohmann::json& reply) {
+    if (words.size() < 3) throw sim::Driver::CommandError{"usage: hold NODE SECONDS"};
+    const auto seconds = sim::ParseNumber(words.back());
+    if (!seconds || *seconds < 0 || *seconds > kLongestHold) {
+        throw sim::Driver::CommandError{"SECONDS must be 0 to 60, got '" + words.back() + "'"};
+    }
+    const Reach reach = Reachable(NodeWords(words, words.size() - 1), reply);
+    *held_ = reach.button;
+    if (reach.button->onPress) reach.button->onPress();
+    DrawFrames(*seconds, 1 / frameSeconds_);
+    Widget* released = *held_;
+    *held_ = nullptr;
+    const bool usedUp = released && released->onRelease && released->onRelease();
+    const bool tapped =
+        released && !usedUp && ButtonAt(platform_.widgets.Root(), reach.centre) == released;
+    reply["seconds"] = *seconds;
+    reply["tapped"] = tapped;
+    if (tapped) Tap(*released);
+}
+
+Reach ScriptRunner::Reachable(const std::string& node, nlohmann::json& reply) {
+    driver_.RequireScene();
+    const Reach reach = ReachButton(platform_.widgets.Root(), node);
+    if (!reach.button) throw sim::Driver::CommandError{reach.refusal};
+    reply["hit"] = reach.button->Name();
+    reply["path"] = PathOf(*reach.button);
+    reply["at"] = {reach.centre.x, reach.centre.y};
+    return reach;
+}
+
+void ScriptRunner::Tap(Widget& button) {
+    if (!button.onClick) return;
+    const auto action = button.onClick;  // the click may destroy the button
+    action();
 }
 
 void ScriptRunner::UseVideos() {

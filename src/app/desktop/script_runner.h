@@ -7,13 +7,16 @@
 
 #include "app/desktop/desktop_platform.h"
 #include "app/desktop/display.h"
+#include "app/desktop/layout.h"
 #include "app/sim/driver.h"
 #include "ui/workshop_screen.h"
 
 namespace sawdust::desktop {
 
 // Runs a script of the headless driver's commands on the real screen, one JSON reply per line.
-// Each frame of an "advance" is drawn. Extra commands: "click X Y" (canvas coordinates),
+// Each frame of an "advance" is drawn. Extra commands: "click NODE" (a button named as the
+// driver's `tree` names it, refused unless a tap at its centre would land on it), "click X Y"
+// (canvas coordinates), "hold NODE SECONDS" (pressed, held while the frames go by, released),
 // "scroll X Y UNITS" (the list under the point), "screenshot PATH", "videos break|scripted"
 // (the played game's reward-break card, or the driver's scripted outcomes).
 class ScriptRunner {
@@ -30,6 +33,11 @@ class ScriptRunner {
     bool RunLine(const std::string& line, int number);
     void Advance(const std::vector<std::string>& words, int number);
     bool Extra(const std::vector<std::string>& words, nlohmann::json& reply);
+    void DrawFrames(double seconds, double fps);
+    void Click(const std::vector<std::string>& words, nlohmann::json& reply);
+    void Hold(const std::vector<std::string>& words, nlohmann::json& reply);
+    Reach Reachable(const std::string& node, nlohmann::json& reply);
+    static void Tap(Widget& button);
     void Fail(int number, const std::string& command, const std::string& message);
 
     DesktopPlatform& platform_;
@@ -42,6 +50,8 @@ class ScriptRunner {
 
     bool failed_ = false;
     bool rewardBreak_ = false;
+    // The button a "hold" keeps down, let go should the tree destroy it meanwhile.
+    std::shared_ptr<Widget*> held_ = std::make_shared<Widget*>(nullptr);
 };
 
 }  // namespace sawdust::desktop

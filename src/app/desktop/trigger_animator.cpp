@@ -15,7 +15,8 @@ TriggerAnimator::TriggerAnimator(WidgetTree& tree) {
 }
 
 bool TriggerAnimator::Animates(const Widget& node) {
-    return node.trigger == "Craft" || node.trigger == "Lucky" || node.trigger == "Consume";
+    return node.trigger == "Craft" || node.trigger == "Lucky" || node.trigger == "Consume" ||
+           node.trigger == "Effect";
 }
 
 void TriggerAnimator::Advance(float seconds) {
@@ -38,6 +39,9 @@ TriggerAnimator::Pose TriggerAnimator::PoseOf(const Widget& node) {
     if (node.trigger == "Lucky") {
         pose.scale = 1.1f + 0.15f * std::max(0.0f, 1 - t * 4);
         pose.tint = {1, 0.85f, 0.2f, alpha};
+    } else if (node.trigger == "Effect") {
+        pose.scale = 1.05f;
+        pose.tint = {0.6f, 0.85f, 1, alpha};
     } else if (node.trigger == "Consume") {
         pose.offset = {0, -kRise * 0.6f * rise};
         pose.tint = {1, 0.6f, 0.55f, alpha};

@@ -58,6 +58,8 @@ std::vector<ManagerEntry> Managers(CampaignScene& s) {
         Entry("Ads", s.ads, AdsFields()),
         Entry("Boosts", s.boosts, BoostsFields()),
         Entry("FloatingText", s.floatingText, FloatingTextFields()),
+        Entry("Enhancements", s.enhancements, EnhancementsFields()),
+        Entry("EquipmentUpgrades", s.equipment, EquipmentFields()),
     };
 }
 
@@ -86,7 +88,8 @@ std::vector<Command> Driver::AllCommands() {
     for (auto part :
          {&Driver::CoreCommands, &Driver::ProgressionCommands, &Driver::StorehouseCommands,
           &Driver::ResearchCommands, &Driver::TalentCommands, &Driver::SessionCommands,
-          &Driver::ScreenCommands, &Driver::RewardCommands, &Driver::QuestCommands}) {
+          &Driver::ScreenCommands, &Driver::RewardCommands, &Driver::QuestCommands,
+          &Driver::EnhancementCommands}) {
         for (Command& command : part()) all.push_back(std::move(command));
     }
     return all;
@@ -170,6 +173,10 @@ Call Driver::Accept(std::vector<std::string> words) const {
 }
 
 void Driver::Execute(std::vector<std::string> words, nlohmann::json& reply) {
+    if (extra_ && extra_(words, reply)) {
+        ReloadIfAsked(reply);
+        return;
+    }
     for (const Command& command : commands_) {
         if (words[0] != command.name) continue;
         const Call call = command.Accept(std::move(words));
@@ -177,10 +184,7 @@ void Driver::Execute(std::vector<std::string> words, nlohmann::json& reply) {
         ReloadIfAsked(reply);
         return;
     }
-    if (!extra_ || !extra_(words, reply)) {
-        throw CommandError{"unknown command '" + words[0] + "' (help lists them)"};
-    }
-    ReloadIfAsked(reply);
+    throw CommandError{"unknown command '" + words[0] + "' (help lists them)"};
 }
 
 void Driver::ReloadIfAsked(nlohmann::json& reply) {

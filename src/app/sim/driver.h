@@ -22,8 +22,9 @@ namespace sawdust::sim {
 // line with one JSON line. A bad line is reported with its number and stops the script.
 class Driver {
   public:
-    // A command the driver does not know itself (a front end's "click", "key", "screenshot").
-    // Returns false when it does not know the command either; throws CommandError on bad input.
+    // A front end's command ("click", "screenshot"), asked first, so it may also take over a form
+    // of one of the driver's own ("hold NODE SECONDS"). Returns false when the line is not its
+    // own; throws CommandError on bad input.
     using ExtraCommand =
         std::function<bool(const std::vector<std::string>& words, nlohmann::json& reply)>;
     struct CommandError {
@@ -107,6 +108,8 @@ class Driver {
     static std::vector<Command> ResearchCommands();
     nlohmann::json ResearchState();
     static std::vector<Command> QuestCommands();
+    // Tool enhancements and the equipment (enhancement_commands.cpp).
+    static std::vector<Command> EnhancementCommands();
     nlohmann::json ProgressionState();
     struct Persistence;
     nlohmann::json SessionState() const;

@@ -86,6 +86,12 @@ class TableBuilder {
     void Saved(const char* key, M member, FieldBound bound, SaveSlot<R>) {
         Add(key, member, bound, false);
     }
+    // A saved list is shown whole; its entries change through the game's own commands.
+    template <typename M, typename R>
+    void Saved(const char* key, M member, FieldBound, ListSlot<R>) {
+        table_.queries.push_back(
+            {key, [member](T& object) { return nlohmann::json(object.*member); }});
+    }
     template <typename M>
     void Reference(const char*, M) {}
 

@@ -27,6 +27,11 @@ const FieldTable<WorkerUpgrades>& WorkerFields();
 const FieldTable<TrainingUpgrades>& TrainingFields();
 const FieldTable<ToolUpgrades>& ToolFields();
 const FieldTable<Talents>& TalentFields();
+const FieldTable<Enhancements>& EnhancementsFields();    // enhancement_commands.cpp
+const FieldTable<EquipmentUpgrades>& EquipmentFields();  // enhancement_commands.cpp
+
+// A tool row by its name without spaces (progression_commands.cpp).
+ToolUpgrades& RequireTool(CampaignScene& scene, const std::string& name);
 
 // Fields the object's formulas read: setting one recomputes the stored results (input
 // quantities, capacity, experience per unit, tool power). Other fields keep exactly what was set.

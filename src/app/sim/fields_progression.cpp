@@ -49,6 +49,7 @@ const FieldTable<ToolUpgrades>& ToolFields() {
          [](T& t) {
              return nlohmann::json(t.requiredObject ? t.requiredObject->node : std::string());
          }},
+        {"enhancementLoadout", [](T& t) { return nlohmann::json(t.enhancementLoadout); }},
     });
     return table;
 }

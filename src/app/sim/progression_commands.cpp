@@ -50,13 +50,6 @@ void BuyForObject(Driver& driver, const Call& call, Row* CraftedObject::*row, vo
     reply["createdObject"] = FloatJson(object.createdObject);
 }
 
-ToolUpgrades& RequireTool(CampaignScene& scene, const std::string& name) {
-    for (ToolUpgrades* row : scene.registry.toolUpgrades) {
-        if (WithoutSpaces(row->toolName) == name) return *row;
-    }
-    throw Driver::CommandError{"unknown tool '" + name + "' (its name without spaces)"};
-}
-
 Goals& RequireGoal(CampaignScene& scene, const Call& call) {
     if (!call.Has(1)) {
         Goals* goal = scene.FindCampaignGoal(call.Text(0));
@@ -102,6 +95,13 @@ nlohmann::json Purchases(const UpgradeManager& manager, const Currencies& curren
 }
 
 }  // namespace
+
+ToolUpgrades& RequireTool(CampaignScene& scene, const std::string& name) {
+    for (ToolUpgrades* row : scene.registry.toolUpgrades) {
+        if (WithoutSpaces(row->toolName) == name) return *row;
+    }
+    throw Driver::CommandError{"unknown tool '" + name + "' (its name without spaces)"};
+}
 
 std::vector<Command> Driver::ProgressionCommands() {
     using J = nlohmann::json;

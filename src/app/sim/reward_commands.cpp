@@ -4,6 +4,7 @@
 
 #include "app/sim/driver.h"
 #include "app/sim/fields.h"
+#include "ui/tagged_text.h"
 
 namespace sawdust::sim {
 
@@ -64,7 +65,7 @@ void DescribeItem(const CoinPurchases& item, nlohmann::json& reply) {
     reply["level"] = item.level;
     reply["rank"] = item.rank;
     reply["cost"] = item.cost;
-    reply["description"] = item.Description();
+    reply["description"] = ui::TaggedText(item.Description());
 }
 
 }  // namespace

@@ -1,7 +1,5 @@
 // The driver's view of the screen: the widget tree as JSON, and what the game sent to the platform
 // since the last look.
-#include <string_view>
-
 #include "app/sim/driver.h"
 #include "app/sim/field_table.h"
 #include "ui/workshop_screen.h"
@@ -46,16 +44,6 @@ nlohmann::json WidgetJson(const Widget& widget) {
     return node;
 }
 
-// A node by its path from the root ("Windows/ExitWindow"), else the first of that name.
-const Widget* FindNode(const Widget& from, std::string_view name) {
-    if (const Widget* byPath = from.Find(name)) return byPath;
-    for (const auto& child : from.Children()) {
-        if (child->Name() == name) return child.get();
-        if (const Widget* below = FindNode(*child, name)) return below;
-    }
-    return nullptr;
-}
-
 }  // namespace
 
 std::vector<Command> Driver::ScreenCommands() {
@@ -83,7 +71,7 @@ std::vector<Command> Driver::ScreenCommands() {
         {"log",
          {},
          "what the game sent to the platform since the last log: game-services reports, quest "
-         "events, sounds, notifications, and the scheduler's pending calls",
+         "events, enhancement effects, sounds, notifications, and the scheduler's pending calls",
          [](Driver& d, const Call&, J& reply) {
              if (!d.ownPlatform_)
                  throw CommandError{
@@ -106,6 +94,13 @@ nlohmann::json Driver::DrainLog() {
         quests[kind] = {{"calls", total.calls}, {"amount", total.amount}};
     }
     p.activity.questEvents.clear();
+    nlohmann::json effects = nlohmann::json::object();
+    for (const auto& [object, kinds] : p.activity.effects) {
+        for (const auto& [kind, total] : kinds) {
+            effects[object][kind] = {{"calls", total.calls}, {"amount", total.amount}};
+        }
+    }
+    p.activity.effects.clear();
     nlohmann::json sounds = p.audio.played;
     p.audio.played.clear();
     nlohmann::json notifications = nlohmann::json::array();
@@ -124,11 +119,9 @@ nlohmann::json Driver::DrainLog() {
         pending.push_back(
             {{"name", call.name}, {"dueIn", call.dueIn}, {"interval", call.interval}});
     }
-    return {{"gameServices", std::move(reports)},
-            {"questEvents", std::move(quests)},
-            {"sounds", std::move(sounds)},
-            {"notifications", std::move(notifications)},
-            {"scheduled", std::move(pending)}};
+    return {{"gameServices", std::move(reports)},        {"questEvents", std::move(quests)},
+            {"enhancementEffects", std::move(effects)},  {"sounds", std::move(sounds)},
+            {"notifications", std::move(notifications)}, {"scheduled", std::move(pending)}};
 }
 
 }  // namespace sawdust::sim

@@ -138,7 +138,7 @@ TEST_F(FirstMinutes, PurchasesAndPageTurnsHaveTheirOwnSounds) {
     Click("Workshop/Page1/OakLog");
     CraftedObject& oak = *scene->FindObject("OakLog");
     Click("SideMenu/Workers");
-    Widget& hire = *scene->registry.workerUpgrades[0]->activateButton;
+    Widget& hire = *ListRow("WorkersWindow", 0).Find("Open/Buy");
     oak.createdObject = 1000;
     platform.audio.played.clear();
     hire.onClick();
@@ -153,11 +153,11 @@ TEST_F(FirstMinutes, RankMetersArePipsOfTheMaximumRank) {
     CraftedObject& oak = *scene->FindObject("OakLog");
     Click("SideMenu/Workers");
     UpgradeRow& row = *scene->registry.workerUpgrades[0];
-    const Widget& meter = *row.upgradeCounters;
+    const Widget& meter = *ListRow("WorkersWindow", 0).Find("Open/Rank");
     EXPECT_EQ(meter.segments, std::min(row.maxUpgrade, row_widgets::kMostPips));
     EXPECT_EQ(meter.fillAmount, 0);
     oak.createdObject = 1000;
-    row.activateButton->onClick();
+    ListRow("WorkersWindow", 0).Find("Open/Buy")->onClick();
     ASSERT_EQ(row.GetRank(), 1);
     Frame(0.05f);
     EXPECT_FLOAT_EQ(meter.fillAmount, 1.0f / static_cast<float>(row.maxUpgrade));

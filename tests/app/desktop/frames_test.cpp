@@ -41,7 +41,7 @@ class Frames : public ScriptFrames {
 TEST_F(Frames, TappingTheOakLogUnlocksItAndItsBarFillsAsItCrafts) {
     Run("advance 0.1\n");
     const Rgb lockedRim = Pixel(kOakX + 3, kOakY + 80);
-    Run("click 124 246\nadvance 0.3\n");  // the unlock starts the first cycle of 1.5 s
+    Run("click OakLog\nadvance 0.3\n");  // the unlock starts the first cycle of 1.5 s
     const Rgb rim = Pixel(kOakX + 3, kOakY + 80);
     EXPECT_GT(rim.r, lockedRim.r + 40) << "the unlocked frame is lighter wood";
     EXPECT_TRUE(Green(BarAt(0.1f)));
@@ -55,16 +55,16 @@ TEST_F(Frames, TappingTheOakLogUnlocksItAndItsBarFillsAsItCrafts) {
 TEST_F(Frames, AToolTapMovesTheBarOn) {
     // The tap skips 5 % of the cycle: 0.35 s of 1.5 s would fill the bar to 0.23, with the skip
     // it reaches 0.28.
-    Run("click 124 246\nadvance 0.3\n");
+    Run("click OakLog\nadvance 0.3\n");
     EXPECT_FALSE(Green(BarAt(0.258f)));
-    Run("click 124 246\nadvance 0.05\n");
+    Run("click OakLog\nadvance 0.05\n");
     EXPECT_TRUE(Green(BarAt(0.258f)));
 }
 
 TEST_F(Frames, ARefusedTapChangesTheFrameAndALevelShowsItsCelebration) {
     Run("advance 0.1\n");
     const std::vector<uint8_t> before = display->Screen().ReadCanvas();
-    Run("click 124 410\nadvance 0.1\n");  // the pine log, with no oak to pay for it
+    Run("click PineLog\nadvance 0.1\n");  // the pine log, with no oak to pay for it
     EXPECT_NE(LastReply().find("\"ok\":true"), std::string::npos) << LastReply();
     const std::vector<uint8_t> refused = display->Screen().ReadCanvas();
     EXPECT_NE(before, refused) << "a refused tap must show";
@@ -88,7 +88,7 @@ TEST_F(Frames, ARefusedTapChangesTheFrameAndALevelShowsItsCelebration) {
         }
         return sum;
     };
-    Run("set Exp currentExp 49.5\nclick 124 246\nadvance 1.4\n");
+    Run("set Exp currentExp 49.5\nclick OakLog\nadvance 1.4\n");
     const int64_t plain = badge();
     Run("advance 0.2\n");  // the first oak log pays the level's last experience
     EXPECT_GT(badge(), plain + plain / 10) << "the badge flashes";
@@ -97,7 +97,7 @@ TEST_F(Frames, ARefusedTapChangesTheFrameAndALevelShowsItsCelebration) {
 TEST_F(Frames, TheOfflineWindowGreetsALongAbsenceOnly) {
     const auto window = [this] { return platform.widgets.Root().Find("Windows/OfflineWindow"); };
     // An oak log with a worker earns experience while the game is closed.
-    Run("click 124 246\nadvance 0.1\nset OakLog createdObject 40\nhire OakLog\nadvance 2\nrestart "
+    Run("click OakLog\nadvance 0.1\nset OakLog createdObject 40\nhire OakLog\nadvance 2\nrestart "
         "60\n"
         "advance 0.5\n");
     ASSERT_TRUE(window());
@@ -118,15 +118,15 @@ TEST_F(Frames, TheOfflineWindowGreetsALongAbsenceOnly) {
     EXPECT_FALSE(close.active) << "the close button waits";
     Run("advance 2\n");
     EXPECT_TRUE(close.active);
-    Run("click 616 374\nadvance 0.6\n");
+    Run("click Windows/OfflineWindow/Content/Close\nadvance 0.6\n");
     EXPECT_NE(LastReply().find("\"ok\":true"), std::string::npos) << LastReply();
     EXPECT_GT(window()->position->y, 1000) << "the close button closes it";
 }
 
 TEST_F(Frames, TheOfflineVideoMultipliesTheExperienceAndSaysSo) {
-    Run("click 124 246\nadvance 0.1\nset OakLog createdObject 40\nhire OakLog\nadvance 2\nrestart "
+    Run("click OakLog\nadvance 0.1\nset OakLog createdObject 40\nhire OakLog\nadvance 2\nrestart "
         "600\n"
-        "advance 0.5\nclick 360 728\nadvance 0.1\n");
+        "advance 0.5\nclick WatchVideo\nadvance 0.1\n");
     const Widget* window = platform.widgets.Root().Find("Windows/OfflineWindow");
     ASSERT_TRUE(window);
     EXPECT_NE(window->Find("Content/Earned")->text->find("Congrats!"), std::string::npos)
@@ -139,9 +139,9 @@ TEST_F(Frames, PageButtonsSwapTheTilesAndComeBack) {
     Run("advance 0.1\n");
     const auto icon = [this] { return Pixel(kOakX + 28, kOakY + 24); };
     const Rgb first = icon();
-    Run("click 678 1230\nadvance 0.1\nclick 596 246\n");
+    Run("click NextPage\nadvance 0.1\nclick OakPlanks\n");
     EXPECT_NE(LastReply().find("\"hit\":\"OakPlanks\""), std::string::npos) << LastReply();
-    Run("click 42 1230\nadvance 0.1\n");
+    Run("click PreviousPage\nadvance 0.1\n");
     const Rgb again = icon();
     EXPECT_EQ(first.r, again.r);
     EXPECT_EQ(first.g, again.g);
@@ -157,6 +157,7 @@ TEST_F(Frames, BackKeyDimsTheWorkshopUnderThePromptAndBackAgainClearsIt) {
     const Rgb dimmed = Pixel(420, 300);
     EXPECT_LT(dimmed.r + dimmed.g + dimmed.b, (tile.r + tile.g + tile.b) / 2 + 4);
     // Taps do not reach the tiles under the prompt.
+    // A tap where the tile shows lands on the prompt's blocker.
     Run("click 124 246\n");
     EXPECT_NE(LastReply().find("\"hit\":\"Blocker\""), std::string::npos) << LastReply();
 
@@ -171,10 +172,10 @@ constexpr int kBuyX = 620;
 constexpr int kBuyY = 346;
 
 TEST_F(Frames, TheWorkersWindowSlidesInHiresAndSlidesOutOnBack) {
-    Run("click 124 246\nset OakLog createdObject 40\nadvance 0.1\n");
+    Run("click OakLog\nset OakLog createdObject 40\nadvance 0.1\n");
     const Rgb workshop = Pixel(kBuyX, kBuyY);
     const Rgb lowTile = Pixel(360, 1150);
-    Run("click 224 1230\n");
+    Run("click SideMenu/Workers\n");
     EXPECT_NE(LastReply().find("\"hit\":\"Workers\""), std::string::npos) << LastReply();
     Run("advance 0.1\n");
     // A third of the way in: the window covers the bottom, its rows are still below their place.
@@ -193,7 +194,7 @@ TEST_F(Frames, TheWorkersWindowSlidesInHiresAndSlidesOutOnBack) {
         return sum;
     };
     const long before = costLine();
-    Run("click " + std::to_string(kBuyX) + " " + std::to_string(kBuyY) + "\n");
+    Run("click Windows/WorkersWindow/Content/List/Row/Open/Buy\n");
     EXPECT_NE(LastReply().find("\"hit\":\"Buy\""), std::string::npos) << LastReply();
     Run("advance 0.1\nstate\n");
     const nlohmann::json state = nlohmann::json::parse(LastReply())["state"];
@@ -210,7 +211,7 @@ TEST_F(Frames, TheWorkersWindowSlidesInHiresAndSlidesOutOnBack) {
 }
 
 TEST_F(Frames, TheGoalsListScrollsWithinItsRows) {
-    Run("click 121 1230\nadvance 0.5\n");
+    Run("click SideMenu/Goals\nadvance 0.5\n");
     const auto offset = [this](const std::string& line) {
         Run(line);
         return nlohmann::json::parse(LastReply())["offset"];
@@ -233,13 +234,13 @@ TEST_F(Frames, TheGoalsListScrollsWithinItsRows) {
 TEST_F(Frames, DrawingOnlyWhatChangedGivesTheFullPicture) {
     const std::string steps[] = {
         "advance 0.1\n",
-        "click 124 246\nadvance 0.3\n",
+        "click OakLog\nadvance 0.3\n",
         "set OakLog createdObject 40\nset OakLog workersHired 3\nadvance 2.3\n",
-        "click 224 1230\nadvance 0.2\n",
+        "click SideMenu/Workers\nadvance 0.2\n",
         "advance 0.5\n",
         "key back\nadvance 0.3\n",
         "advance 0.6\n",
-        "click 121 1230\nadvance 0.5\nscroll 360 600 150\nadvance 0.1\n",
+        "click SideMenu/Goals\nadvance 0.5\nscroll 360 600 150\nadvance 0.1\n",
         "key back\nadvance 0.8\nkey back\nadvance 0.2\n",
     };
     for (const std::string& step : steps) {
@@ -275,21 +276,21 @@ TEST_F(Frames, AnUnchangedScreenIsNotDrawnAgain) {
 }
 
 TEST_F(Frames, LeavingFromThePromptEndsTheScript) {
-    Run("key back\nadvance 0.6\nclick 495 735\nadvance 1\n");
+    Run("key back\nadvance 0.6\nclick Leave\nadvance 1\n");
     EXPECT_NE(LastReply().find("\"hit\":\"Leave\""), std::string::npos) << LastReply();
 }
 
 TEST_F(Frames, ARestartKeepsTheProgressAndTheScreenFollowsTheNewScene) {
     Run("advance 0.1\n");
     const Rgb lockedRim = Pixel(kOakX + 3, kOakY + 80);
-    Run("click 124 246\nadvance 0.5\nrestart 10\n");
+    Run("click OakLog\nadvance 0.5\nrestart 10\n");
     EXPECT_NE(LastReply().find("\"source\":\"file\""), std::string::npos) << LastReply();
     Run("state\n");
     EXPECT_TRUE(nlohmann::json::parse(LastReply())["state"]["objects"][0]["isActive"]);
     // The screen over the old scene would draw and refresh freed rows here.
     Run("restart 3600\nadvance 0.5\n");
     EXPECT_GT(Pixel(kOakX + 3, kOakY + 80).r, lockedRim.r + 40) << "the new scene's unlocked tile";
-    Run("click 224 1230\n");
+    Run("click SideMenu/Workers\n");
     EXPECT_NE(LastReply().find("\"hit\":\"Workers\""), std::string::npos) << LastReply();
     Run("advance 0.6\nstate\n");
     EXPECT_TRUE(nlohmann::json::parse(LastReply())["state"]["MainMenu"]["isWindowOpen"]);
@@ -304,7 +305,7 @@ TEST_F(Frames, TheScreenGoesBeforeTheSceneItDrawsAtTheEnd) {
         for (const char* field : {"isActive true", "workersHired 12", "createdObject 1000000"})
             script += "set " + object.node + " " + field + "\n";
     }
-    Run(script + "advance 2\nclick 121 1230\nadvance 0.6\nrestart 5\nadvance 0.5\n");
+    Run(script + "advance 2\nclick SideMenu/Goals\nadvance 0.6\nrestart 5\nadvance 0.5\n");
     runner.reset();
     SUCCEED();
 }

@@ -41,9 +41,9 @@ class LateLayout : public LateGameFrames {
 
 TEST_F(LateLayout, EveryLabelOfEveryWindowFitsItsBoxAndNoneShowsOverAnother) {
     ExpectReadableLabels("workshop");
-    Run("click 678 1230\nadvance 0.3\n");
+    Run("click NextPage\nadvance 0.3\n");
     ExpectReadableLabels("workshop, second page");
-    Run("click 42 1230\nadvance 0.3\n");
+    Run("click PreviousPage\nadvance 0.3\n");
     ForEachWindow([this](Widget& window, Widget*, const std::string& view) {
         ExpectReadableThroughLists(window, view);
     });

@@ -43,11 +43,11 @@ class Layout : public ScriptFrames {
 };
 
 TEST_F(Layout, EveryLabelReadsAtTheScaleAndKeepsToItsBox) {
-    Run("set Exp maxLevelAchieved 30\nset Currencies coins 5000\nclick 124 246\nadvance 1.6\n");
+    Run("set Exp maxLevelAchieved 30\nset Currencies coins 5000\nclick OakLog\nadvance 1.6\n");
     ExpectReadableLabels("workshop");
-    Run("click 678 1230\nadvance 0.2\n");
+    Run("click NextPage\nadvance 0.2\n");
     ExpectReadableLabels("second page");
-    Run("click 42 1230\nadvance 0.2\n");
+    Run("click PreviousPage\nadvance 0.2\n");
     // The side menu's tabs, each opening its window.
     for (const char* tab : {"Goals", "Workers", "Training", "Tools", "Storehouse"}) {
         Node("SideMenu/" + std::string(tab)).onClick();
@@ -67,7 +67,7 @@ TEST_F(Layout, LongNamesWrapBeforeTheyShrinkAndLikeTextsShareASize) {
     }
     EXPECT_EQ(LabelOf("Pine Recurve Bow")->lines, 2);
     EXPECT_EQ(LabelOf("Oak Log")->lines, 1);
-    Run("click 678 1230\nadvance 0.2\n");
+    Run("click NextPage\nadvance 0.2\n");
     const TreeRenderer::ShownLabel* chair = LabelOf("Queen's Rocking Chair");
     ASSERT_TRUE(chair);
     EXPECT_GE(chair->size, type_scale::kMinimum);
@@ -141,8 +141,8 @@ TEST_F(Layout, NothingOverTheTilesAndNoBadgeOverAText) {
 TEST_F(Layout, FloatingTextsCoverNoDigitOfTheCountNorTheName) {
     // The widest count a tile shows before it abbreviates, a craft's "+1" on the oak log and the
     // pine log's unlock and first craft taking oak from it ("-10").
-    Run("set OakLog createdObject 99990\nclick 124 246\nadvance 1.6\nclick 124 402\nadvance "
-        "0.05\nclick 124 402\n");
+    Run("set OakLog createdObject 99990\nclick OakLog\nadvance 1.6\nclick PineLog\nadvance "
+        "0.05\nclick PineLog\n");
     const auto letters = [](const TreeRenderer::ShownLabel& label) {
         SDL_Rect rect = label.pixels;
         rect.y += label.size / 5;

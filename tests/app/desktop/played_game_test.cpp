@@ -50,8 +50,8 @@ TEST_F(PlayedGameRestart, QuittingAndStartingAgainKeepsTheWorkshopAndItsUpgrades
     oak->TapObject();
     oak->createdObject = 40;
     Node("SideMenu/Workers").onClick();
-    oak->workerUpgrades->activateButton->onClick();
-    const std::string cost = oak->workerUpgrades->requiredQuantityText->text;
+    Node("Windows/WorkersWindow/Content/List/Row/Open/Buy").onClick();
+    const std::string cost = Node("Windows/WorkersWindow/Content/List/Row/Open/Cost").text;
     const float stock = oak->createdObject;
     scene->navigator.backKeyDown = true;  // close the window, then leave through the prompt
     scene->Frame(0.1f);
@@ -70,8 +70,9 @@ TEST_F(PlayedGameRestart, QuittingAndStartingAgainKeepsTheWorkshopAndItsUpgrades
     EXPECT_NEAR(oak->createdObject, stock, 1) << "a moment of automatic crafting at most";
     EXPECT_FALSE(scene->navigator.OpenFlag(WindowId::Main));
     Node("SideMenu/Workers").onClick();
-    EXPECT_EQ(oak->workerUpgrades->requiredQuantityText->text, cost);
-    EXPECT_TRUE(oak->workerUpgrades->rowWidget->Find("Open")->active);
+    game->Screen().Refresh();
+    EXPECT_EQ(Node("Windows/WorkersWindow/Content/List/Row/Open/Cost").text, cost);
+    EXPECT_TRUE(Node("Windows/WorkersWindow/Content/List/Row/Open").active);
 }
 
 TEST_F(PlayedGameRestart, ADamagedSaveIsReportedAboveTheWorkshopAndTappedAway) {

@@ -37,7 +37,7 @@ class Refusals : public testing::WorkshopFixture {
 TEST_F(Refusals, EveryKindOfRefusedPressShakesSoundsAndSaysWhatOpensAGate) {
     scene->navigator.isWindowAnimationsEnabled = false;
     scene->talentManager.conversionCost = 3;
-    Widget& hire = *scene->registry.workerUpgrades[0]->rowWidget->Find("Open/BuyDisabled");
+    Widget& hire = *ListRow("WorkersWindow", 0).Find("Open/BuyDisabled");
     Widget& shopBuy = Node("Windows/ShopWindow/Content/List/Stash/Buy");
     const struct {
         const char* what;

@@ -24,31 +24,18 @@ class RewardsFrames : public ScriptFrames {
         if (!node) throw std::runtime_error("no widget " + path);
         return *node;
     }
-    // Where a node sits on the canvas, through its ancestors' positions and scrolling.
-    Placement PlaceOf(const Widget& node) {
-        std::vector<const Widget*> chain;
-        for (const Widget* w = &node; w; w = w->Parent()) chain.push_back(w);
-        Placement place = Placement{}.Child(*chain.back());
-        for (size_t i = chain.size() - 1; i-- > 0;) {
-            place = place.Inner(*chain[i + 1]).Child(*chain[i]);
-        }
-        return place;
-    }
     Vec2 Centre(const std::string& path) {
         const Widget& node = Node(path);
-        const Placement place = PlaceOf(node);
+        const Placement place = PlacementOf(node);
         return {place.origin.x + node.size->x * place.scale.x / 2,
                 place.origin.y + node.size->y * place.scale.y / 2};
     }
-    // A click on the middle of the node, answered by whatever button is drawn there.
-    void Tap(const std::string& path) {
-        const Vec2 at = Centre(path);
-        Run("click " + std::to_string(at.x) + " " + std::to_string(at.y) + "\nadvance 0.1\n");
-    }
+    // A tap on the button by its name, refused unless a finger could reach it there.
+    void Tap(const std::string& path) { Run("click " + path + "\nadvance 0.1\n"); }
     Rgb PixelAt(Vec2 at) { return Pixel(static_cast<int>(at.x), static_cast<int>(at.y)); }
     // Inside a node's picture, clear of its rounded corner and its text.
     Rgb PixelInside(const std::string& path) {
-        const Vec2 at = PlaceOf(Node(path)).origin;
+        const Vec2 at = PlacementOf(Node(path)).origin;
         return PixelAt({at.x + 20, at.y + 60});
     }
     nlohmann::json State(const std::string& name) {
@@ -100,7 +87,7 @@ TEST_F(RewardsFrames, APlayerWatchesABreakBuysEveryItemAndKeepsTheCooldownsOverA
     for (const char* item :
          {"Stash", "Trinket", "Charm", "Equipment", "Quest", "Mine", "Boost", "Overtime"}) {
         const std::string buy = std::string(kShop) + item + "/Buy";
-        if (PlaceOf(Node(buy)).origin.y > 1100) {
+        if (PlacementOf(Node(buy)).origin.y > 1100) {
             const Vec2 list = Centre("Windows/ShopWindow/Content/List");
             Run("scroll " + std::to_string(list.x) + " " + std::to_string(list.y) + " 300\n");
         }

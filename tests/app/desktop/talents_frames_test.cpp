@@ -14,9 +14,9 @@ class TalentsFrames : public ScriptFrames {
 };
 
 TEST_F(TalentsFrames, TheLevelBadgeOpensTheWindowOnlyFromLevelFive) {
-    Run("advance 0.1\nclick 82 80\nadvance 0.6\n");
+    Run("advance 0.1\nclick TalentsButton\nadvance 0.6\n");
     EXPECT_FALSE(TalentsFrameShows());
-    Run("set Exp maxLevelAchieved 5\nclick 82 80\n");
+    Run("set Exp maxLevelAchieved 5\nclick TalentsButton\n");
     EXPECT_NE(LastReply().find("\"hit\":\"TalentsButton\""), std::string::npos) << LastReply();
     Run("advance 0.6\n");
     EXPECT_TRUE(TalentsFrameShows());
@@ -27,13 +27,14 @@ TEST_F(TalentsFrames, TheLevelBadgeOpensTheWindowOnlyFromLevelFive) {
 TEST_F(TalentsFrames, APrestigeTappedThroughItsWindowsReloadsTheCampaignWithThePointsClaimed) {
     Run("set Exp maxLevelAchieved 12\nset Exp playerLevel 12\nset TalentManager unclaimedTalents "
         "9\n"
-        "click 82 80\nadvance 0.6\nclick 150 272\nadvance 0.6\n");
+        "click TalentsButton\nadvance 0.6\nclick Overlays/TalentsWindow/Content/Prestige\nadvance "
+        "0.6\n");
     EXPECT_NE(replies.str().find("\"hit\":\"Prestige\""), std::string::npos) << replies.str();
     // The offer's frame over the talents window, the talents window dimmed around it.
     const Rgb offer = Pixel(60, 600);
     EXPECT_NEAR(offer.r, 56, 8);
     EXPECT_NEAR(offer.b, 74, 8);
-    Run("click 210 740\n");
+    Run("click Overlays/PrestigeWindow/Content/Yes\n");
     EXPECT_NE(LastReply().find("\"reloaded\":\"Woodworking\""), std::string::npos) << LastReply();
     Run("advance 0.6\nstate\n");
     const std::string state = LastReply();

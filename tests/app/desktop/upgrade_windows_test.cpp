@@ -17,12 +17,17 @@ class UpgradeWindows : public testing::WorkshopFixture {
         oak = scene->FindObject("OakLog");
         oak->TapObject();  // unlocks the first object
     }
-    Widget& Row(const WorkerUpgrades& row) { return *row.rowWidget; }
     // The goals window lists the goals in the registry's order.
     Widget& Row(const Goals& goal) {
         const auto& goals = scene->registry.goals;
         const auto at = std::find(goals.begin(), goals.end(), &goal) - goals.begin();
         return *Node("Windows/GoalsWindow/Content/List").Children()[static_cast<size_t>(at)];
+    }
+    Widget& Row(size_t index) { return ListRow("WorkersWindow", index); }
+    // Opening a window writes its rows on the next refresh of the screen.
+    void Open(const std::string& button) {
+        Click(button);
+        screen->Refresh();
     }
 
     CraftedObject* oak = nullptr;
@@ -60,38 +65,41 @@ TEST_F(UpgradeWindows, MenuButtonsOpenOneWindowAtATimeAndBackClosesIt) {
 }
 
 TEST_F(UpgradeWindows, HiringFromTheRowPaysAndRewritesTheCostLine) {
-    WorkerUpgrades& row = *oak->workerUpgrades;
+    Widget& row = Row(0);
+    const Widget& cost = *row.Find("Open/Cost");
     oak->createdObject = 30;
     scene->navigator.isWindowAnimationsEnabled = false;
-    Click("SideMenu/Workers");
-    EXPECT_EQ(row.requiredQuantityText->text, "5 / 5");
+    Open("SideMenu/Workers");
+    EXPECT_EQ(cost.text, "5 / 5");
     EXPECT_EQ(Node("SideMenu/Workers/Marker/Badge/Count").text, "1");
-    EXPECT_TRUE(Row(row).Find("Open")->active);
-    EXPECT_TRUE(row.title->text->find("Hire") == 0) << row.title->text;
+    EXPECT_TRUE(row.Find("Open")->active);
+    const std::string title = row.Find("Open/Title")->text;
+    EXPECT_TRUE(title.find("Hire") == 0) << title;
 
-    Row(row).Find("Open/Buy")->onClick();
+    row.Find("Open/Buy")->onClick();
     EXPECT_EQ(oak->workersHired, 1);
     EXPECT_FLOAT_EQ(oak->createdObject, 25);
-    EXPECT_EQ(row.requiredQuantityText->text, "25 / 25");
-    EXPECT_GT(Row(row).Find("Open/Rank")->fillAmount, 0);
+    EXPECT_EQ(cost.text, "25 / 25");
+    EXPECT_GT(row.Find("Open/Rank")->fillAmount, 0);
 
-    Row(row).Find("Open/Buy")->onClick();
-    EXPECT_EQ(row.requiredQuantityText->text, "0 / 125");
-    EXPECT_FALSE(Row(row).Find("Open/Buy")->active) << "nothing left to pay with";
+    row.Find("Open/Buy")->onClick();
+    EXPECT_EQ(cost.text, "0 / 125");
+    EXPECT_FALSE(row.Find("Open/Buy")->active) << "nothing left to pay with";
     EXPECT_FALSE(Node("SideMenu/Workers/Marker").active);
 }
 
 TEST_F(UpgradeWindows, ACostLineIsNotWrittenWhileItsWindowIsClosed) {
-    WorkerUpgrades& row = *oak->workerUpgrades;
+    const Widget& cost = *Row(0).Find("Open/Cost");
     scene->navigator.isWindowAnimationsEnabled = false;
-    Click("SideMenu/Workers");
-    const std::string before = row.requiredQuantityText->text;
-    Click("SideMenu/Workers");
+    Open("SideMenu/Workers");
+    const std::string before = cost.text;
+    Open("SideMenu/Workers");
     oak->createdObject = 30;
     scene->upgradeManager.RefreshUpgrades();
-    EXPECT_EQ(row.requiredQuantityText->text, before);
-    Click("SideMenu/Workers");  // opening refreshes the rows
-    EXPECT_EQ(row.requiredQuantityText->text, "5 / 5");
+    screen->Refresh();
+    EXPECT_EQ(cost.text, before);
+    Open("SideMenu/Workers");  // opening refreshes the rows
+    EXPECT_EQ(cost.text, "5 / 5");
 }
 
 TEST_F(UpgradeWindows, ACompletedGoalPaysItsRewardAndMovesToTheNextRank) {
@@ -137,29 +145,25 @@ TEST_F(UpgradeWindows, BulkHireWaitsForItsLevel) {
 TEST_F(UpgradeWindows, UnlockedObjectsRevealTheirRowsAndTheListRestacks) {
     const std::vector<WorkerUpgrades*>& rows = scene->registry.workerUpgrades;
     ASSERT_GT(rows.size(), 4u);
-    EXPECT_FALSE(rows[3]->rowWidget->active);
+    EXPECT_FALSE(Row(3).active);
     for (size_t i = 0; i < 4; ++i) rows[i]->affectedObject->isActive = true;
     scene->upgradeManager.UnlockUpgrades();
-    const Vec2 unstacked = rows[3]->rowWidget->position;
+    const Vec2 unstacked = Row(3).position;
     Frame(0.01f);
-    EXPECT_EQ(rows[3]->rowWidget->position, unstacked) << "a closed window is not laid out";
+    EXPECT_EQ(Row(3).position, unstacked) << "a closed window is not laid out";
     Click("SideMenu/Workers");
     Frame(0.01f);  // the first frame of the opening window shows it laid out
     float y = -1;
     for (size_t i = 0; i < 4; ++i) {
-        EXPECT_TRUE(rows[i]->rowWidget->active) << i;
+        EXPECT_TRUE(Row(i).active) << i;
         EXPECT_FALSE(rows[i]->CheckIfLocked()) << i;
-        EXPECT_GT(rows[i]->rowWidget->position->y, y) << "stacked in registry order";
-        y = rows[i]->rowWidget->position->y;
+        EXPECT_GT(Row(i).position->y, y) << "stacked in registry order";
+        y = Row(i).position->y;
     }
 }
 
 TEST_F(UpgradeWindows, TheScreenUnbindsEveryRowItBuilt) {
     screen.reset();
-    for (const WorkerUpgrades* row : scene->registry.workerUpgrades) {
-        EXPECT_EQ(row->rowWidget, nullptr);
-        EXPECT_EQ(row->window, nullptr);
-    }
     EXPECT_EQ(scene->upgradeManager.workerTabActivated, nullptr);
     EXPECT_EQ(scene->navigator.workersWindow, nullptr);
     oak->createdObject = 30;

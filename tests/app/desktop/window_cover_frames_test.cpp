@@ -113,7 +113,7 @@ class WindowCover : public LateGameFrames {
 
 TEST_F(WindowCover, WithEveryWindowClosedOnlyTheWorkshopShowsAndTakesTaps) {
     Check(nullptr, "first page");
-    Run("click 678 1230\nadvance 0.3\n");
+    Run("click NextPage\nadvance 0.3\n");
     Check(nullptr, "second page");
     // Rows hidden and shown again on both research pages, then every window closed.
     Node("SideMenu/Research").onClick();

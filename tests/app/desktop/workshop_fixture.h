@@ -37,6 +37,10 @@ class WorkshopFixture : public ::testing::Test {
         return *node;
     }
     void Click(const std::string& path) { Node(path).onClick(); }
+    // Row `index` of an upgrade window's list, in registry order.
+    Widget& ListRow(const std::string& window, size_t index) {
+        return *Node("Windows/" + window + "/Content/List").Children().at(index);
+    }
     void Frame(float seconds) {
         scene->Frame(seconds);
         screen->Refresh();

@@ -1,0 +1,146 @@
+#include "ui/enhancement_page.h"
+
+#include <string>
+
+#include "platform/platform.h"
+#include "platform/sprite_ids.h"
+#include "platform/widget_builders.h"
+#include "upgrades/enhancements.h"
+
+namespace sawdust {
+
+namespace {
+
+constexpr Color kPanel = Color::FromBytes(92, 66, 46);
+constexpr Color kSlotOn = Color::FromBytes(70, 130, 80);
+constexpr Color kSlotOff = Color::FromBytes(110, 84, 60);
+constexpr Color kSlotClosed = Color::FromBytes(54, 48, 44);
+constexpr Color kButton = Color::FromBytes(60, 110, 150);
+constexpr Color kCaption = Color::FromBytes(255, 226, 170);
+constexpr float kSlotTop = 190;
+constexpr float kSlotHeight = 74;
+constexpr float kSlotGap = 6;
+
+Widget* AddLabelledButton(Widget& parent, const char* name, Vec2 at, Vec2 size, const char* label,
+                          Color color) {
+    Widget* button = ui::AddButton(parent, name, at, size);
+    ui::AddImage(*button, "Background", {0, 0}, size, color, sprites::kRoundedPanel);
+    ui::AddText(*button, "Label", {4, 6}, {size.x - 8, size.y - 12}, Color::White(), label)
+        ->textStyle = TextStyle::Small;
+    return button;
+}
+
+}  // namespace
+
+EnhancementPage::EnhancementPage(Widget& content, Widget& list, Enhancements& enhancements,
+                                 const Platform* platform, int iconBase)
+    : list_(list), enhancements_(enhancements), platform_(platform), iconBase_(iconBase) {
+    page_ = ui::AddPanel(content, "EnhancementPage", list.position, list.size);
+    page_->active = false;
+    Enhancements* e = &enhancements_;
+    const auto sounded = [platform](std::function<bool()> action) {
+        return [platform, action = std::move(action)] {
+            const bool done = action();
+            if (platform && platform->audio)
+                platform->audio->PlaySound(done ? "Purchase" : "Refuse");
+        };
+    };
+    AddLabelledButton(*page_, "Previous", {0, 0}, {64, 64}, "<", kButton)->onClick = [e] {
+        e->PreviousObject();
+    };
+    AddLabelledButton(*page_, "Next", {616, 0}, {64, 64}, ">", kButton)->onClick = [e] {
+        e->NextObject();
+    };
+    icon_ = ui::AddImage(*page_, "ToolIcon", {80, 0}, {64, 64}, Color::White(), iconBase);
+    name_ = ui::AddText(*page_, "ToolName", {154, 4}, {450, 56}, kCaption);
+    name_->textStyle = TextStyle::Title;
+    description_ = ui::AddText(*page_, "Description", {0, 68}, {680, 60}, Color::White());
+    description_->textStyle = TextStyle::Small;
+    points_ = ui::AddText(*page_, "Points", {0, 136}, {400, 44}, kCaption);
+    Widget* refund =
+        AddLabelledButton(*page_, "Refund", {440, 132}, {240, 52}, "Take all back", kButton);
+    refund->onClick = sounded([e] {
+        const std::string points = e->Display().points;
+        e->RefundEnhancementPoints();
+        return e->Display().points != points;
+    });
+
+    slotsArea_ = ui::AddPanel(*page_, "Slots", {0, kSlotTop}, {680, 9 * (kSlotHeight + kSlotGap)});
+    for (size_t i = 0; i < slots_.size(); ++i) {
+        const std::string name = "Slot" + std::to_string(i);
+        Widget* slot = ui::AddButton(*slotsArea_, name.c_str(),
+                                     {0, static_cast<float>(i) * (kSlotHeight + kSlotGap)},
+                                     {680, kSlotHeight});
+        ui::AddImage(*slot, "Background", {0, 0}, slot->size, kSlotOff, sprites::kRoundedPanel);
+        ui::AddText(*slot, "Description", {16, 5}, {500, 64}, Color::White())->textStyle =
+            TextStyle::Small;
+        ui::AddText(*slot, "State", {520, 5}, {150, 64}, kCaption)->textStyle = TextStyle::Small;
+        const int index = static_cast<int>(i);
+        slot->onClick = sounded([e, index] {
+            const bool was = e->IsOn(e->selectedToolNumber, index);
+            e->SelectEnhancement(index);
+            return e->IsOn(e->selectedToolNumber, index) != was;
+        });
+        slot->refusal = [e, index]() -> std::optional<std::string> {
+            const EnhancementDisplay d = e->Display();
+            const auto& s = d.slots[static_cast<size_t>(index)];
+            if (!s.open) return "Opens at rank " + std::to_string(index + 2);
+            if (!s.on && d.pointsLeft == 0) return "No points left";
+            return std::nullopt;
+        };
+        slots_[i] = slot;
+    }
+
+    locked_ = ui::AddPanel(*page_, "Locked", {0, kSlotTop}, {680, 400});
+    ui::AddImage(*locked_, "Background", {0, 0}, locked_->size, kPanel, sprites::kRoundedPanel);
+    unlockText_ = ui::AddText(*locked_, "Text", {20, 40}, {640, 60}, Color::White());
+    price_ = ui::AddText(*locked_, "Price", {20, 120}, {640, 60}, kCaption);
+    unlock_ = AddLabelledButton(*locked_, "Unlock", {220, 220}, {240, 72}, "Unlock", kButton);
+    unlock_->onClick = sounded([e] {
+        const bool was = e->Display().unlocked;
+        e->UnlockBaseEnhancement();
+        return e->Display().unlocked != was;
+    });
+    unlock_->refusal = [e]() -> std::optional<std::string> {
+        if (e->Display().affordable) return std::nullopt;
+        return "Not enough diamonds";
+    };
+}
+
+void EnhancementPage::Toggle() {
+    enhancements_.ToggleWindow();
+}
+
+void EnhancementPage::Closed() {
+    if (enhancements_.windowSelected) enhancements_.SetDefaultState();
+}
+
+void EnhancementPage::Refresh(Widget* toggleLabel, Widget* upgradeAll) {
+    const bool shown = enhancements_.windowSelected;
+    page_->active = shown;
+    list_.active = !shown;
+    // The window keeps its title: the button says which page the next tap shows.
+    if (toggleLabel) toggleLabel->text = std::string(shown ? "Tool list" : "Enhancements");
+    if (upgradeAll) upgradeAll->active = !shown;
+    if (!shown) return;
+    const EnhancementDisplay d = enhancements_.Display();
+    icon_->spriteId = iconBase_ + d.toolNumber;
+    name_->text = d.toolName;
+    description_->text = d.description;
+    points_->text = d.unlocked ? "Points " + d.points : std::string();
+    slotsArea_->active = d.unlocked;
+    locked_->active = !d.unlocked;
+    unlockText_->text = d.unlockText;
+    price_->text = "<sprite=" + std::to_string(sprites::kDiamond) + "> " + d.price;
+    for (size_t i = 0; i < slots_.size(); ++i) {
+        const EnhancementDisplay::Slot& s = d.slots[i];
+        Widget& slot = *slots_[i];
+        slot.Find("Background")->color = s.on ? kSlotOn : s.open ? kSlotOff : kSlotClosed;
+        const std::string text =
+            s.description.empty() ? "Enhancement " + std::to_string(i + 1) : s.description;
+        slot.Find("Description")->text = text;
+        slot.Find("State")->text = s.on ? std::string("On") : s.open ? "Off" : s.counter;
+    }
+}
+
+}  // namespace sawdust

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/widgets.h"
+#include "ui/screen_scene.h"
+
+namespace sawdust {
+
+class CoinPurchases;
+
+// The coin shop's window: its four sections, one row per item, each written from its item's
+// display value while the window shows.
+class ShopWindow {
+  public:
+    ShopWindow(const ScreenScene& scene, Widget& windows);
+    ~ShopWindow();
+    ShopWindow(const ShopWindow&) = delete;
+    ShopWindow& operator=(const ShopWindow&) = delete;
+
+    Widget* Root() const { return root_; }
+    void Refresh();
+
+  private:
+    struct Row {
+        CoinPurchases* item;
+        Widget* level;
+        Widget* description;
+        Widget* progress;
+        Widget* buy;
+        Widget* buyBackground;
+        Widget* coin;
+        Widget* cost;
+    };
+    void AddRow(Widget& list, CoinPurchases& item, float y);
+    void ShowRows();
+
+    ScreenScene scene_;
+    Widget* root_ = nullptr;
+    std::vector<Row> rows_;
+};
+
+}  // namespace sawdust
