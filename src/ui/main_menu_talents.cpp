@@ -46,9 +46,6 @@ void MainMenu::OpenTalentsWindow() {
     if (currencies) currencies->UpdateCurrencies();
     if (talentManager) {
         talentManager->CountTalentPoints();
-        talentManager->UpdateUnclaimedTalents();
-        talentManager->UpdateUnusedTalentText();
-        talentManager->UpdateTalentResetButton();
         talentManager->CheckTalentActivation();
         talentManager->ShowRows();
     }
@@ -56,23 +53,16 @@ void MainMenu::OpenTalentsWindow() {
 }
 
 void MainMenu::OpenPrestigeWindow() {
-    if (prestige) prestige->UpdateExpText();
+    if (prestige) prestige->UpdateExpBonus();
     OpenOverlay(WindowId::Prestige);
 }
 
 void MainMenu::OpenTalentResetWindow() {
-    if (talentManager) {
-        talentManager->CountTalentPoints();
-        talentManager->UpdateTalentResetText();
-    }
+    if (talentManager) talentManager->CountTalentPoints();
     OpenOverlay(WindowId::TalentReset);
 }
 
 void MainMenu::OpenConversionWindow() {
-    if (talentManager) {
-        talentManager->UpdateConversionText();
-        talentManager->UpdateCoinText();
-    }
     OpenOverlay(WindowId::Conversion);
 }
 

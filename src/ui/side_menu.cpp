@@ -59,8 +59,8 @@ SideMenu::SideMenu(Widget& parent, MainMenu& mainMenu, UpgradeManager& upgrades)
          &upgrades.toolUpgradesAvailableText},
     };
     if (storehouse) {
-        tabs.push_back({"Storehouse", 144, &mainMenu.storehouseWindow, nullptr,
-                        &storehouse->activatedButton, nullptr, nullptr});
+        tabs.push_back({"Storehouse", 144, &mainMenu.storehouseWindow, nullptr, &storehouseMarker_,
+                        nullptr, nullptr});
     }
     // Each tab its label's room, and the span's rest shared out evenly; whole pixels, since a tab
     // at a fractional position shows a seam.
@@ -147,7 +147,6 @@ SideMenu::~SideMenu() {
         u.toolUpgradesAvailableFrame = nullptr;
     u.goalsAvailableText = u.workerUpgradesAvailableText = u.trainingUpgradesAvailableText =
         u.toolUpgradesAvailableText = nullptr;
-    if (mainMenu_.storehouse) mainMenu_.storehouse->activatedButton = nullptr;
     u.researchTabActivated = u.researchUpgradesAvailableFrame = u.researchUpgradesAvailableText =
         nullptr;
     std::erase(u.researchButtons, research_);
@@ -158,6 +157,8 @@ void SideMenu::Refresh() {
         entry.lit->active = mainMenu_.CheckIfActive(*entry.window);
     }
     if (gated_) gated_->active = !mainMenu_.CanOpenStorehouse();
+    // A full stash waits for the storehouse.
+    if (storehouseMarker_) storehouseMarker_->active = mainMenu_.storehouse->IsStashFull();
     // It stands over the workshop's corner, so it goes while a window covers the workshop.
     const bool unlocked = mainMenu_.exp && mainMenu_.exp->maxLevelAchieved >= kResearchButtonLevel;
     research_->active = unlocked && !mainMenu_.IsWorkshopCovered();

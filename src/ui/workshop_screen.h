@@ -37,6 +37,7 @@ class WorkshopScreen {
     void Refresh() {
         header_->Refresh();
         upgradeWindows_->Refresh();
+        storehouseWindow_->Refresh();
         researchWindow_->Refresh();
         sideMenu_->Refresh();
         tiles_->Refresh();

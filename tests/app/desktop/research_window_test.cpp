@@ -25,7 +25,11 @@ class ResearchWindowTest : public testing::WorkshopFixture {
         Frame(0.3f);
     }
     Widget& OakRow(bool discovery = false) {
-        return *(discovery ? oak->discoveryUpgrades : oak->researchUpgrades)->rowWidget;
+        // The oak log is the first object: its rows come first in their lists.
+        return *Node(discovery ? "Windows/ResearchWindow/Content/DiscoveryList/Rows"
+                               : "Windows/ResearchWindow/Content/ResearchList/Rows")
+                    .Children()
+                    .front();
     }
     ResearchManager& manager() { return scene->researchManager; }
 
