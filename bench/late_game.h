@@ -11,7 +11,7 @@ namespace sawdust::bench {
 inline void MakeLateGame(CampaignScene& scene) {
     scene.exp.maxLevelAchieved = 150;
     for (const auto& talent : scene.talents) talent->LoadTalent(talent->maxRank / 2);
-    scene.prestige.UpdateExpText();
+    scene.prestige.UpdateExpBonus();
     for (CraftedObject* object : scene.registry.objects) {
         object->isActive = true;
         object->workersHired = 12;

@@ -99,13 +99,7 @@ void CraftedObject::UpdateQuantityText() {
 }
 
 void CraftedObject::UpdateQuantityIfVisible() {
-    if (!IsWorkshopCovered() && !isHidden) {
-        UpdateQuantityText();
-    } else {
-        // Only the rows of an open window can be seen; each row skips itself when closed.
-        if (researchUpgrades) researchUpgrades->UpdateQuantityTextAndActivationButtons();
-    }
-    if (storehouseUpgrades) storehouseUpgrades->CheckContributions();
+    if (!IsWorkshopCovered() && !isHidden) UpdateQuantityText();
 }
 
 void CraftedObject::UpdateTimerText() {
@@ -180,9 +174,7 @@ void CraftedObject::RefreshInfo() {
     UpdateQuantityIfVisible();
 }
 
-void CraftedObject::UpdateUpgradeText() {
-    if (storehouseUpgrades) storehouseUpgrades->CheckContributions();
-}
+void CraftedObject::UpdateUpgradeText() {}
 
 void CraftedObject::SetStatisticValues() {
     if (!context || !context->IsStatisticsOpen() || !statistics ||

@@ -76,7 +76,6 @@ void Currencies::SetDiamonds(int32_t amount) {
 void Currencies::RefreshTalents() {
     // Diamond talents are bought with diamonds.
     if (!talentManager) return;
-    talentManager->UpdateUnusedTalentText();
     talentManager->CheckTalentActivation();
 }
 

@@ -89,7 +89,6 @@ void Exp::UpdateExpText() {
     playerLevel += 1;
     GrantTalentPoints();
     currentExp -= maxExp;
-    if (talents) talents->UpdateUnclaimedTalents();
     IncreaseMaxExp();
     CheckMaxLevel();
     SaveGame(context);
@@ -179,7 +178,6 @@ void Exp::UpdateActivationButtons() {
         }
         talentMarker = false;
     }
-    talents->UpdateUnclaimedTalents();
 }
 
 void Exp::SetDefault() {
@@ -187,14 +185,6 @@ void Exp::SetDefault() {
     playerLevel = 0;
     maxExp = defaultMaxExp;
     SaveData();
-}
-
-void Exp::SetStartInfo() {
-    if (talents) {
-        SetText(talents->unclaimedTalentsText,
-                "<sprite=0>" + std::to_string(talents->unclaimedTalents));
-        SetText(talents->unusedTalentsText, std::to_string(talents->unusedTalents));
-    }
 }
 
 void Exp::OnStart() {
@@ -236,7 +226,6 @@ void Exp::LoadData() {
     }
     previousMaxLevelAchieved = maxLevelAchieved;
     OnStart();
-    SetStartInfo();
 }
 
 void Exp::LoadPrefs() {
@@ -258,7 +247,6 @@ void Exp::LoadPrefs() {
         SaveData();
     }
     OnStart();
-    SetStartInfo();
 }
 
 }  // namespace sawdust

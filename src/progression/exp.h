@@ -60,7 +60,6 @@ class Exp {
     int GetMaxLevel() const { return maxLevelAchieved; }
     float GetMaxExp() const { return maxExp; }
     void SetDefault();
-    void SetStartInfo();
 
     // Offline experience and its window.
     void CheckOfflineExp();

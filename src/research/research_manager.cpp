@@ -13,8 +13,8 @@
 #include "core/saved_fields.h"
 #include "persistence/save_state.h"
 #include "platform/platform.h"
-#include "platform/widget_setters.h"
 #include "progression/currencies.h"
+#include "progression/exp.h"
 #include "progression/game_save.h"
 #include "research/research_time.h"
 #include "research/research_upgrades.h"
@@ -85,29 +85,25 @@ void ResearchManager::Start(bool discovery) {
     isActive = true;
     ResearchUpgrades* row = Row(discovery, researchObject);
     if (row) row->isActive = true;
-    const CraftedObject* object =
-        objects && static_cast<size_t>(researchObject) < objects->objects.size()
-            ? objects->objects[static_cast<size_t>(researchObject)]
-            : nullptr;
-    if (researchObjectText && object && row) {
-        researchObjectText->text = object->objectName +
-                                   (discovery ? " Discovery Rank " : " Research Rank ") +
-                                   std::to_string(row->researchRank + 1);
+}
+
+ResearchDisplay ResearchManager::Display() const {
+    ResearchDisplay shown;
+    shown.discoveryPage = pageSelected == 1;
+    shown.running = isActive;
+    const ResearchUpgrades* row = RunningRow();
+    if (row && row->affectedObject) {
+        shown.itemName = row->affectedObject->objectName;
+        shown.itemDiscovery = row->isDiscovery;
+        shown.itemRank = row->researchRank + 1;
     }
-    ShowRunning(true);
-    RefreshTimerTexts();
-}
-
-void ResearchManager::RefreshTimerTexts() {
-    shownSeconds_ = -1;
-    shownPrice_ = -1;
-    UpdateTimerText(GetTimer());
-    UpdateCoinSkipText(GetTimer());
-}
-
-void ResearchManager::ShowRunning(bool shown) {
-    Show(researchFrame, shown);
-    Show(timerBackground, shown);
+    shown.timeLeft = GetTimer();
+    shown.skipPrice = ResearchSkipPrice(shown.timeLeft);
+    shown.canPaySkip = currencies && currencies->coins >= shown.skipPrice;
+    const bool hidingShown = exp && exp->maxLevelAchieved >= kHideMaxedLevel;
+    shown.hideMaxedShown = hidingShown && !IsHidingMaxed();
+    shown.showMaxedShown = hidingShown && IsHidingMaxed();
+    return shown;
 }
 
 void ResearchManager::UpdateTimer(float dt) {
@@ -116,8 +112,6 @@ void ResearchManager::UpdateTimer(float dt) {
         if (*timer <= 0) continue;
         *timer -= dt;
         if (*timer <= 0) CompleteResearch();
-        UpdateTimerText(*timer);
-        UpdateCoinSkipText(*timer);
         return;
     }
     // Running with no time left: the item is due.
@@ -128,7 +122,6 @@ void ResearchManager::CompleteResearch() {
     researchTimer = 0;
     discoveryTimer = 0;
     isActive = false;
-    ShowRunning(false);
     CancelNotification();
     ResearchUpgrades* research = Row(false, researchObject);
     ResearchUpgrades* discovery = Row(true, researchObject);
@@ -140,8 +133,6 @@ void ResearchManager::CompleteResearch() {
     SetCost();
     SetMaxTimers();
     UpdateUpgrades();
-    UpdateRankStars();
-    UpdateDescriptions();
 }
 
 void ResearchManager::AdjustTimer(float adjustment) {
@@ -181,8 +172,6 @@ void ResearchManager::CheckTimers() {
         } else {
             *timer -= away;
         }
-        UpdateTimerText(*timer);
-        UpdateCoinSkipText(*timer);
         return;
     }
 }
@@ -192,9 +181,6 @@ void ResearchManager::OnStart() {
     SetCost();
     CheckTimers();
     SetMaxTimers();
-    SetIcons();
-    UpdateRankStars();
-    UpdateDescriptions();
 }
 
 void ResearchManager::SetCost() {
@@ -203,18 +189,6 @@ void ResearchManager::SetCost() {
 
 void ResearchManager::SetMaxTimers() {
     ForEachRow(objects, [](ResearchUpgrades& row, int n) { row.SetMaxTimer(n); });
-}
-
-void ResearchManager::SetIcons() {
-    ForEachRow(objects, [](ResearchUpgrades& row, int) { row.SetIconsAndTitle(); });
-}
-
-void ResearchManager::UpdateRankStars() {
-    ForEachRow(objects, [](ResearchUpgrades& row, int) { row.UpdateRankStars(); });
-}
-
-void ResearchManager::UpdateDescriptions() {
-    ForEachRow(objects, [](ResearchUpgrades& row, int) { row.UpdateDescription(); });
 }
 
 void ResearchManager::UpdateUpgrades() {
@@ -234,23 +208,6 @@ void ResearchManager::UpdateNotification() {
     if (left <= 0) return;
     CancelNotification();
     notification->ResearchNotification(left);
-}
-
-// Every frame passes through here: the texts are rebuilt only when what they show changes.
-void ResearchManager::UpdateTimerText(float timer) {
-    const int64_t seconds = WholeSeconds(timer);
-    if (seconds == shownSeconds_) return;
-    shownSeconds_ = seconds;
-    const std::string text = FormatResearchTime(timer);
-    if (researchTimerText) researchTimerText->text = text;
-    if (researchTimerText2) researchTimerText2->text = text;
-}
-
-void ResearchManager::UpdateCoinSkipText(float timer) {
-    const int32_t price = ResearchSkipPrice(timer);
-    if (price == shownPrice_) return;
-    shownPrice_ = price;
-    if (coinSkipText) coinSkipText->text = "<sprite=3>" + std::to_string(price);
 }
 
 void ResearchManager::SaveData() {

@@ -15,8 +15,21 @@ class Currencies;
 class Notifications;
 class ResearchUpgrades;
 class UpgradeManager;
-class Widget;
 struct ObjectsList;
+
+// What the research window shows of the countdown.
+struct ResearchDisplay {
+    bool discoveryPage = false;
+    bool running = false;
+    std::string itemName;  // the running row's object
+    bool itemDiscovery = false;
+    int itemRank = 0;  // the rank being researched
+    float timeLeft = 0;
+    int32_t skipPrice = 0;  // coins
+    bool canPaySkip = false;
+    bool hideMaxedShown = false;
+    bool showMaxedShown = false;
+};
 
 // The campaign's one research or discovery countdown: at most one row runs at a time. Shows the
 // running item and its time left, takes coins or a video to shorten it, catches up the time spent
@@ -46,29 +59,23 @@ class ResearchManager {
     void OnStart();
     void SetCost();
     void SetMaxTimers();
-    void SetIcons();
-    void UpdateRankStars();
-    void UpdateDescriptions();
     void UpdateUpgrades();
-    // Writes the time left and the skip price again, as for newly bound texts.
-    void RefreshTimerTexts();
     // Cancels and reschedules the end notification while something runs.
     void UpdateNotification();
 
     // Window (research_manager_window.cpp).
-    void UpdateResearchSkipText();
     void SetDefaultState();
     void TogglePage();
-    void CheckIfHidden();
     void HideMaxedResearch();
     void ShowMaxedResearch();
     bool IsHidingMaxed() const {
         return pageSelected == 0 ? isHidingMaxedResearch : isHidingMaxedDiscovery;
     }
     // The discovery page is in front of the player: the research window is open on it.
-    bool IsDiscoveryPageOpen() const;
+    bool IsDiscoveryPageOpen() const { return pageSelected == 1 && isWindowOpen; }
     // The running row, or null.
     ResearchUpgrades* RunningRow() const;
+    ResearchDisplay Display() const;
 
     void SaveData();
     void LoadData();
@@ -81,35 +88,14 @@ class ResearchManager {
     Currencies* currencies = nullptr;
     UpgradeManager* upgradeManager = nullptr;
 
-    const Widget* window = nullptr;  // the research window
-    Widget* researchFrame = nullptr;
+    bool isWindowOpen = false;  // the research window is in front of the player
     float researchTimer = 0;
     float discoveryTimer = 0;
     int researchObject = 0;
     int pageSelected = 0;  // 0 research, 1 discovery
-    std::array<Widget*, 2> pages{};
-    Widget* titleText = nullptr;
-    std::string titleKey = "title_research";
-    Widget* descriptionText = nullptr;
-    Widget* researchObjectText = nullptr;
-    Widget* researchTimerText = nullptr;
-    Widget* researchTimerText2 = nullptr;
-    Widget* coinSkipText = nullptr;
-    Widget* confirmResearchSkipText = nullptr;
-    Widget* insufficientResearchSkipText = nullptr;
-    Widget* adsUnavailableResearchSkipText = nullptr;
-    Widget* confirmButtonSet = nullptr;
-    Widget* insufficientButtonSet = nullptr;
-    Widget* hideMaxedResearchButton = nullptr;
-    Widget* researchIcon = nullptr;
-    Widget* discoveryIcon = nullptr;
     bool isHidingMaxedResearch = false;
     bool isHidingMaxedDiscovery = false;
-    // The lists' content panels, inside the clipping viewports that stay as built.
-    Widget* researchViewport = nullptr;
-    Widget* discoveryViewport = nullptr;
     bool isActive = false;
-    Widget* timerBackground = nullptr;
     float timeSinceLastOpenedGame = 0;
 
     template <typename V>
@@ -135,19 +121,15 @@ class ResearchManager {
 
   private:
     void UpdateTimer(float dt);
-    void UpdateTimerText(float timer);
-    void UpdateCoinSkipText(float timer);
     ResearchUpgrades* Row(bool discovery, int index) const;
     void Start(bool discovery);
     void SetTimerFor(bool discovery, float timer);
     void ShowPage();
-    void ShowRunning(bool shown);
+    // Hides or brings back the maxed rows of the page shown.
+    void ListMaxed(bool listed);
     void CancelNotification();
     void ClampLoaded();
     void ResumeLoaded();
-
-    int64_t shownSeconds_ = -1;
-    int32_t shownPrice_ = -1;
 };
 
 }  // namespace sawdust

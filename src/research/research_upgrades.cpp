@@ -13,7 +13,6 @@
 #include "progression/goals.h"
 #include "quests/quest_manager.h"
 #include "research/research_manager.h"
-#include "research/research_time.h"
 #include "upgrades/upgrade_manager.h"
 
 namespace sawdust {
@@ -85,8 +84,6 @@ void ResearchUpgrades::UpgradeResearch() {
     if (isDiscovery) {
         ResearchUpgrades* partner = Partner();
         partner->ReduceRank(kPartnerRanksPerDiscovery);
-        partner->UpdateDescription();
-        partner->UpdateQuantityTextAndActivationButtons();
         if (researchManager) researchManager->SetMaxTimers();
         if (currencies) currencies->AdjustDiamonds(-researchCost);
         researchManager->SetDiscoveryTimer(researchTimer);
@@ -97,7 +94,6 @@ void ResearchUpgrades::UpgradeResearch() {
         affectedObject->ConsumeObject(static_cast<float>(researchCost));
         if (questManager) questManager->ContributeToQuest("Upgrade", researchCost);
     }
-    UpdateQuantityTextAndActivationButtons();
     if (goals) goals->AddToTotalCounted(GoalKind::Upgrade, 1);
     if (questManager) questManager->ContributeToQuest("Purchase", 1);
     if (upgradeManager) upgradeManager->RefreshUpgrades();
@@ -108,11 +104,9 @@ void ResearchUpgrades::UpgradeResearch() {
 void ResearchUpgrades::CompleteResearch() {
     isActive = false;
     researchRank = std::min(researchRank + 1, maxRank);
+    isMaxed = researchRank >= maxRank;
     RefreshObject();
-    UpdateQuantityTextAndActivationButtons();
     if (upgradeManager) upgradeManager->RefreshUpgrades();
-    UpdateRankStars();
-    UpdateDescription();
     SaveGame();
 }
 
@@ -130,34 +124,28 @@ void ResearchUpgrades::SaveGame() const {
 
 void ResearchUpgrades::SetCost(int referenceCost) {
     researchCost = CostOf(isDiscovery, referenceCost, researchRank);
-    UpdateQuantityTextAndActivationButtons();
 }
 
 void ResearchUpgrades::SetMaxTimer(int referenceTime) {
-    if (researchRank < maxRank) {
-        isMaxed = false;
-        if (timerFrame) timerFrame->active = true;
+    isMaxed = researchRank >= maxRank;
+    if (!isMaxed) {
         researchTimer = static_cast<float>(DurationOf(isDiscovery, referenceTime, researchRank));
-        if (timerText) timerText->text = FormatResearchTime(researchTimer);
-    } else {
-        isMaxed = true;
-        if (timerFrame) timerFrame->active = false;
     }
+}
+
+void ResearchUpgrades::ReduceRank(int value) {
+    researchRank -= value;
+    isMaxed = researchRank >= maxRank;
 }
 
 void ResearchUpgrades::SetRank(int value) {
     researchRank = std::clamp(value, 0, maxRank);
+    isMaxed = researchRank >= maxRank;
     if (affectedObject) affectedObject->SetIfReady();
-    UpdateRankStars();
-    UpdateQuantityTextAndActivationButtons();
-    UpdateDescription();
 }
 
 void ResearchUpgrades::CheckActivation() {
-    const bool active = CheckIfActive();
-    if (activeFrame) activeFrame->active = active;
-    if (inactiveFrame) inactiveFrame->active = !active;
-    isLocked = !active;
+    isLocked = !CheckIfActive();
 }
 
 void ResearchUpgrades::LoadPrefs() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "research/research_config.h"
 
@@ -15,8 +16,24 @@ class QuestManager;
 class Currencies;
 class Goals;
 class CraftedObject;
-class Widget;
 struct ObjectsList;
+
+// What a research or discovery row shows.
+struct ResearchRowDisplay {
+    bool listed = false;  // the row is in its list
+    bool locked = true;
+    bool discovery = false;
+    std::string objectName;
+    int rank = 0;
+    int maxRank = 1;
+    float rankFill = 0;
+    bool maxed = false;
+    int32_t price = 0;  // units of the object, or diamonds
+    float owned = 0;    // of what the price is paid in
+    bool canPay = false;
+    bool startShown = false;
+    float duration = 0;  // of the next rank
+};
 
 // The research or the discovery row of one object. A research rank adds 100 % to the object's Exp
 // and is paid in its units; a discovery rank adds 100 % to its Power and is paid in diamonds plus
@@ -42,7 +59,7 @@ class ResearchUpgrades {
     // Restores a saved rank, kept within 0 and the cap.
     void SetRank(int value);
     int GetRank() const { return researchRank; }
-    void ReduceRank(int value) { researchRank -= value; }
+    void ReduceRank(int value);
     bool CheckIfMaxed() const { return isMaxed; }
     bool CheckIfLocked() const { return isLocked; }
     bool CheckIfActive() const;
@@ -50,13 +67,8 @@ class ResearchUpgrades {
     // The research row this discovery row pays with; null for a research row.
     ResearchUpgrades* Partner() const;
 
-    // Display (research_upgrades_display.cpp).
-    void UpdateQuantityTextAndActivationButtons();
-    void UpdateRankStars();
-    void UpdateDescription();
-    void SetIconsAndTitle();
-    void ActivateButtons();
-    void DeactivateButtons();
+    // What the row shows (research_upgrades_display.cpp).
+    ResearchRowDisplay Display() const;
     void LoadPrefs();
 
     CampaignContext* context = nullptr;
@@ -73,33 +85,14 @@ class ResearchUpgrades {
     bool isActive = false;    // this row's rank is being researched now
     CraftedObject* affectedObject = nullptr;
 
-    Widget* inactiveFrame = nullptr;
-    Widget* activeFrame = nullptr;
-    Widget* activateButton = nullptr;
-    Widget* activateRequired = nullptr;
-    Widget* requiredQuantityFrame = nullptr;
-    Widget* upgradeIcon = nullptr;
-    int thumbsUpIcon = -1;  // sprites
-    int arrowIcon = -1;
-    Widget* rankStars = nullptr;
-    Widget* objectIcon = nullptr;
-    Widget* requiredObjectIcon = nullptr;
-
     int researchRank = 0;
     int maxRank = 10;
     int32_t researchCost = 0;  // units of the object, or diamonds for discovery
 
-    Widget* timerFrame = nullptr;
-    Widget* title = nullptr;
-    Widget* researchDescription = nullptr;
-    Widget* costText = nullptr;
-    Widget* timerText = nullptr;
-    Widget* rowWidget = nullptr;     // the row in its list
-    const Widget* window = nullptr;  // the cost line is written only while this window is open
-
     bool isMaxed = false;
     bool isLocked = true;
     bool isDiscovery = false;
+    bool listed = false;  // shown in its list: revealed by the objects, hidden while maxed
 
     template <typename V>
     static void Describe(V& v) {
@@ -125,7 +118,6 @@ class ResearchUpgrades {
   private:
     bool NothingRuns() const;
     bool Affordable() const;
-    bool WindowOpen() const;
     void RefreshObject();
     void SaveGame() const;
 };

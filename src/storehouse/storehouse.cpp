@@ -67,7 +67,6 @@ float Storehouse::ContributeItems(CraftedObject& object, int items, bool reportQ
 
     const float value = object.GetContributionValue() * count;
     storehouseExp += value;
-    UpdateProgress();
     CheckExp();
 
     if (Goals* goal = object.goals[Index(GoalSlot::Storehouse)]) {
@@ -90,8 +89,6 @@ void Storehouse::PayContributionExp(float amount) {
 }
 
 void Storehouse::RefreshAfterContribution() {
-    CheckUpgradeFrame();
-    CheckContributions();
     if (upgradeManager) upgradeManager->RefreshUpgrades();
     Save();
 }
@@ -132,19 +129,11 @@ void Storehouse::ContributeResourcesForPrestige() {
 void Storehouse::SetContributionAmount(int value) {
     const int* share = std::find(std::begin(kShares), std::end(kShares), value);
     if (share == std::end(kShares)) return;
-    percentFactor = value;
-    CheckContributions();
-    for (Widget* overlay : inactiveMultipliers) {
-        if (overlay) overlay->active = true;
-    }
-    if (Widget* chosen = inactiveMultipliers[static_cast<size_t>(share - std::begin(kShares))]) {
-        chosen->active = false;
-    }
+    percentFactor = *share;
 }
 
 void Storehouse::AddStorehouseExp(float amount) {
     storehouseExp += amount;
-    UpdateProgress();
     CheckExp();
 }
 
@@ -172,16 +161,13 @@ void Storehouse::CheckExp() {
         }
         if (goals) goals->AddToTotalCounted(GoalKind::Storehouse, 1);
         ReportQuest("Storehouse", 1);
-        UpdateRankAndLevel();
         storehouseExp -= storehouseMaxExp;
         const float grown = storehouseRank > 0
                                 ? storehouseMaxExp * kRankGrowth + kRankAddend -
                                       kRankDiscountPerRank * static_cast<float>(upgradeRanks[5])
                                 : storehouseMaxExp * kLevelGrowth + kLevelAddend;
         storehouseMaxExp = std::max(1.0f, std::nearbyint(grown));
-        UpdateProgress();
         UpdateStash();
-        UpdateStashTexts();
         Save();
     }
 }

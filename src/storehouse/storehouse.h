@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "core/abbreviate_number.h"
 #include "core/kinds.h"
 #include "persistence/save_state.h"
 #include "storehouse/storehouse_config.h"
+#include "storehouse/storehouse_display.h"
 
 namespace sawdust {
 
@@ -19,15 +19,14 @@ class ObjectManager;
 class UpgradeManager;
 class Goals;
 class CraftedObject;
-class Widget;
 struct ObjectsList;
 struct Platform;
 
 // The storehouse takes finished items out of the objects' stock for storehouse experience; its
 // ranks and levels raise a flat stash bonus that every object of the campaign gets. From best
 // level 125 contributions also yield scrap, which decays every second and buys the nine
-// scrapyard upgrades. Contributions and levels live in storehouse.cpp, the window's texts and
-// markers in storehouse_display.cpp, scrap and the scrapyard in scrapyard.cpp, persistence in
+// scrapyard upgrades. Contributions and levels live in storehouse.cpp, what its window shows in
+// storehouse_display.cpp, scrap and the scrapyard in scrapyard.cpp, persistence in
 // storehouse_persistence.cpp.
 class Storehouse : public StorehouseConfig {
   public:
@@ -47,13 +46,7 @@ class Storehouse : public StorehouseConfig {
     void CheckExp();
     void UpdateStash();
 
-    // The window's rows, markers and views.
-    void CheckContributions();
-    void UpdateContributionButton();
-    void UpdateActivationButton();
-    void UpdateProgress();
-    void UpdateRankAndLevel();
-    void UpdateStashTexts();
+    // The window's views and pages, and what it shows.
     void TogglePage();
     void SetPage();
     void SetPage(int pageNumber);
@@ -63,6 +56,11 @@ class Storehouse : public StorehouseConfig {
     // The contributable objects of page `page`, in row order.
     std::vector<CraftedObject*> PageObjects(int page) const;
     bool IsScrapyardShowing() const { return windowSelected == 1; }
+    // Some contributable object has an item to give.
+    bool HasStock() const;
+    // Some contributable object's stash is full.
+    bool IsStashFull() const;
+    StorehouseDisplay Display() const;
 
     // Scrap and the scrapyard.
     void AdjustScrap(int64_t amount);
@@ -73,15 +71,10 @@ class Storehouse : public StorehouseConfig {
     void DecayScrap();
     void CheckTimers();
     void SetDecayRate();
-    void SetDecayText();
     void SetUpgradeCost();
-    void CheckScrapyardCost();
-    void CheckUpgradeFrame();
-    void UpdateUpgradeText();
-    void UpdateScrapText();
     static int64_t GetUpgradePrice(int rank);
-    // The description line of upgrade `index` at its current rank.
-    std::string GetUpgradeDescription(int index) const;
+    // The description of upgrade `index` at its current rank.
+    ScrapyardLine GetUpgradeDescription(int index) const;
     int CountAffordableUpgrades() const;
 
     int64_t GetScrap() const { return scrap; }
@@ -122,48 +115,11 @@ class Storehouse : public StorehouseConfig {
     int activeUpgradeNumber = 0;
     float timeSinceLastOpenedGame = 0;
 
-    // Widgets, set by the storehouse window; each may be null.
-    std::array<Widget*, kPageCount> pages{};
-    std::array<Widget*, 2> windows{};  // the storehouse view, the scrapyard view
-    std::vector<Widget*> buttonList;   // one row per contributable object
-    std::array<Widget*, 5> inactiveMultipliers{};
-    Widget* titleText = nullptr;
-    Widget* descriptionText = nullptr;
-    Widget* contributeAllActivateButton = nullptr;
-    Widget* activatedButton = nullptr;
-    Widget* activatedFrame = nullptr;
-    Widget* storehouseIcon = nullptr;
-    Widget* scrapyardIcon = nullptr;
-    Widget* storehouseRankCounters = nullptr;
-    Widget* storehouseRankCounters2 = nullptr;
-    Widget* storehouseLevelText = nullptr;
-    Widget* storehouseLevelText2 = nullptr;
-    Widget* progressBar = nullptr;
-    Widget* progressBar2 = nullptr;
-    Widget* progressText = nullptr;
-    Widget* progressText2 = nullptr;
-    Widget* maxStashText = nullptr;
-    Widget* nextRankText = nullptr;
-    std::array<Widget*, 3> scrapyardUpgradeButtonActivated{};
-    std::array<Widget*, 3> scrapyardCostFrame{};
-    std::array<Widget*, 3> scrapyardUpgradeFrameActivated{};
-    std::array<Widget*, 3> scrapyardUpgradeCostText{};
-    std::array<Widget*, 3> scrapyardDescription{};
-    Widget* scrapyardTabActivated = nullptr;
-    Widget* scrapyardUpgradesAvailableFrame = nullptr;
-    Widget* scrapyardUpgradesAvailableText = nullptr;
-    Widget* scrapyardTitle = nullptr;
-    Widget* scrapyardUpgradeIcon = nullptr;
-    Widget* upgradeValueText = nullptr;
-    Widget* scrapText = nullptr;
-    Widget* scrapDecayText = nullptr;
-
     CampaignContext* context = nullptr;
     QuestManager* questManager = nullptr;
     ObjectManager* objectManager = nullptr;
     UpgradeManager* upgradeManager = nullptr;
     Exp* exp = nullptr;
-    AbbreviateNumber abb;
 
     template <typename V>
     static void Describe(V& v);

@@ -31,11 +31,8 @@ float FiniteAtLeastZero(float value) {
 void Storehouse::OnStart() {
     SetContributionAmount(100);
     UpdateStash();
-    UpdateProgress();
-    UpdateStashTexts();
-    UpdateRankAndLevel();
-    UpdateScrapText();
     SetDecayRate();
+    SetUpgradeCost();
     if (const Platform* platform = GetPlatform()) {
         platform->scheduler->Cancel(this, "DecayScrap");
         platform->scheduler->InvokeRepeating(this, "DecayScrap", 0, 1, [this] { DecayScrap(); });

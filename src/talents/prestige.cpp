@@ -27,8 +27,6 @@ namespace {
 constexpr int kLegacyQuestSlots = 3;
 constexpr const char* kQuestKeySuffixes[] = {"Active", "QuestType", "QuestRarity", "QuestProgress",
                                              "QuestObjective"};
-constexpr const char* kOffer =
-    "You will need to reset your Level, Storehouse, Goals, Workers, Training and Tools to claim ";
 
 template <typename T>
 void Zero(SaveArray<T>& values) {
@@ -120,31 +118,26 @@ void Prestige::DeleteCampaignData() {
     prefs->DeleteKey(scene + "CompletedQuests");
 }
 
-void Prestige::UpdatePrestigeText() {
-    if (!prestigeText || !talents) return;
-    const std::string points = std::to_string(talents->unclaimedTalents);
-    if (talents->unclaimedDiamonds <= 0) {
-        prestigeText->text = kOffer + points + " <sprite=1>.";
-    } else {
-        prestigeText->text = kOffer + points + " <sprite=1> and " +
-                             std::to_string(talents->unclaimedDiamonds) + " <sprite=4>.";
+PrestigeDisplay Prestige::Display() const {
+    PrestigeDisplay shown;
+    if (talents) {
+        shown.points = talents->unclaimedTalents;
+        shown.diamonds = talents->unclaimedDiamonds;
     }
+    if (exp) shown.bonus = exp->expMultiplier;
+    shown.exactBonus = exactBonus_;
+    return shown;
 }
 
-void Prestige::UpdateExpText() {
-    if (exp) {
-        exp->UpdateExpMultiplier();
-        const float bonus = exp->expMultiplier;
-        const bool tenths = std::fmod(bonus * 10, 2.0f) != 0;
-        if (expMultiplierText) expMultiplierText->text = FormatFixed(bonus, tenths ? 1 : 0) + "%";
-    }
-    UpdatePrestigeText();
+void Prestige::UpdateExpBonus() {
+    if (exp) exp->UpdateExpMultiplier();
+    exactBonus_ = false;
 }
 
 void Prestige::IncreaseExpMulti(int amount) {
     if (!exp) return;
     exp->expMultiplier += static_cast<float>(amount);
-    if (expMultiplierText) expMultiplierText->text = FormatFixed(exp->expMultiplier, 2) + "%";
+    exactBonus_ = true;
 }
 
 }  // namespace sawdust

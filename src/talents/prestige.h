@@ -11,8 +11,15 @@ class ObjectManager;
 class UpgradeManager;
 class Ads;
 class Exp;
-class Widget;
 struct ObjectsList;
+
+// What the prestige offer and the talents window's bonus show.
+struct PrestigeDisplay {
+    int points = 0;           // talent points to claim
+    int diamonds = 0;         // diamonds to claim
+    float bonus = 0;          // the experience bonus, in percent
+    bool exactBonus = false;  // raised by hand: shown to the hundredth
+};
 
 // The prestige: the campaign's production run starts over (level, storehouse, goals, workers,
 // training, tools, quests) in exchange for the talent points and diamonds its levels earned;
@@ -29,9 +36,10 @@ class Prestige {
     // manager's) when watched to the end.
     void WatchPrestigeVideo();
     void PrestigeGame();
-    void UpdatePrestigeText();
-    void UpdateExpText();
+    // The experience bonus follows the talents' ranks.
+    void UpdateExpBonus();
     void IncreaseExpMulti(int amount);
+    PrestigeDisplay Display() const;
     // Something to claim: the prestige control shows.
     bool CanPrestige() const;
 
@@ -43,11 +51,10 @@ class Prestige {
     UpgradeManager* upgradeManager = nullptr;
     Ads* ads = nullptr;
     Exp* exp = nullptr;
-    Widget* prestigeText = nullptr;
-    Widget* expMultiplierText = nullptr;
     int pageCounter = 0;
 
   private:
+    bool exactBonus_ = false;
     void DeleteCampaignData();
 };
 

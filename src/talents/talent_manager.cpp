@@ -9,7 +9,6 @@
 #include "core/saturating.h"
 #include "persistence/save_state.h"
 #include "platform/platform.h"
-#include "platform/widget_setters.h"
 #include "progression/currencies.h"
 #include "progression/exp.h"
 #include "progression/game_save.h"
@@ -38,14 +37,11 @@ void TalentManager::SubtractTalentPoint(int talentCost) {
     unusedTalents -= talentCost;
     SaveData();
     if (exp) exp->UpdateActivationButtons();
-    UpdateUnusedTalentText();
-    UpdateTalentResetButton();
 }
 
 void TalentManager::RefundTalentPoint(int amount) {
     totalTalents -= amount;
     unusedTalents += amount;
-    UpdateUnusedTalentText();
     CheckTalentActivation();
     SaveData();
 }
@@ -76,10 +72,8 @@ void TalentManager::ResetTalentPoints() {
         for (CraftedObject* object : objects->objects) object->CheckForUpgrades();
     }
     // The refunded ranks no longer count toward the experience bonus.
-    if (prestige) prestige->UpdateExpText();
+    if (prestige) prestige->UpdateExpBonus();
     resetAmount += 1;
-    UpdateTalentResetText();
-    UpdateTalentResetButton();
     if (exp) exp->UpdateActivationButtons();
     if (context) context->DisableTalentResetWindow();
     SaveData();
@@ -92,9 +86,6 @@ void TalentManager::ConvertTalentPoints() {
     unusedTalents -= conversionCost;
     if (questManager) questManager->ContributeToQuest("Talents", conversionCost);
     conversionCost += 1;
-    UpdateUnusedTalentText();
-    UpdateConversionText();
-    UpdateCoinText();
     CheckTalentActivation();
     if (exp) exp->UpdateActivationButtons();
     SaveData();
@@ -142,58 +133,24 @@ void TalentManager::UnlockTalents() {
     ShowRows();
 }
 
-void TalentManager::UpdateUnclaimedTalents() {
-    UpdateUnclaimedTalentText();
-    Show(prestigeActivateButton, unclaimedTalents > 0);
-}
-
-void TalentManager::UpdateUnusedTalentText() {
-    SetText(unusedTalentsText, std::to_string(unusedTalents));
-    SetText(unusedTalentsText2, std::to_string(unusedTalents));
-    if (unusedDiamondsText) {
-        SetText(goalsDiamondsText, unusedDiamondsText->text);
-        SetText(discoveryDiamondsText, unusedDiamondsText->text);
-    }
-}
-
-void TalentManager::UpdateTalentResetButton() {
-    Show(talentResetButton, totalTalents > 0);
-}
-
-void TalentManager::UpdateConversionText() {
-    // Below 2 the configured question stays.
-    if (conversionCost < 2) return;
-    SetText(conversionText,
-            "Convert " + std::to_string(conversionCost) + " Talent Points into 1 Coin?");
-}
-
-void TalentManager::UpdateTalentResetText() {
-    SetText(talentResetText, "You will refund " + std::to_string(totalTalents) +
-                                 (totalTalents < 2 ? " Talent Point at the cost of "
-                                                   : " Talent Points at the cost of ") +
-                                 std::to_string(GetTalentResetCost()) + " Coins.");
-}
-
-void TalentManager::UpdateCoinText() {
-    if (currencies) SetText(conversionCoinText, std::to_string(currencies->CheckCoins()));
-}
-
-void TalentManager::UpdateUnclaimedTalentText() {
-    SetText(unclaimedTalentsText, "<sprite=0>" + std::to_string(unclaimedTalents));
-    TutorialUpdate();
-}
-
-void TalentManager::TutorialUpdate() {
-    SetText(tutorialUnclaimedTalentsText, "<sprite=0>" + std::to_string(unclaimedTalents));
+TalentPointsDisplay TalentManager::Display() const {
+    TalentPointsDisplay shown;
+    shown.unusedTalents = unusedTalents;
+    shown.unclaimedTalents = unclaimedTalents;
+    shown.totalTalents = totalTalents;
+    shown.resetCost = GetTalentResetCost();
+    shown.conversionCost = conversionCost;
+    shown.coins = currencies ? currencies->CheckCoins() : 0;
+    shown.prestigeShown = unclaimedTalents > 0;
+    shown.resetShown = totalTalents > 0;
+    shown.hidingMaxed = isHidingMaxed;
+    shown.hidingNormal = isHidingNormal;
+    shown.hidingDiamond = isHidingDiamond;
+    return shown;
 }
 
 void TalentManager::OnStart() {
     UnlockTalents();
-    UpdateUnclaimedTalents();
-    UpdateUnusedTalentText();
-    UpdateTalentResetButton();
-    UpdateConversionText();
-    UpdateCoinText();
     CheckTalentActivation();
 }
 

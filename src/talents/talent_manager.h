@@ -10,7 +10,6 @@
 namespace sawdust {
 
 class Talents;
-class Widget;
 class Exp;
 class Currencies;
 class CampaignContext;
@@ -18,6 +17,21 @@ class QuestManager;
 class Prestige;
 class UpgradeManager;
 struct ObjectsList;
+
+// What the talents window and its questions show of the points.
+struct TalentPointsDisplay {
+    int unusedTalents = 0;
+    int unclaimedTalents = 0;
+    int totalTalents = 0;  // spent: what a reset refunds
+    int resetCost = 0;
+    int conversionCost = 0;
+    int coins = 0;
+    bool prestigeShown = false;  // something to claim
+    bool resetShown = false;     // something to refund
+    bool hidingMaxed = false;
+    bool hidingNormal = false;
+    bool hidingDiamond = false;
+};
 
 // Owns the campaign's talent lists and the talent points: spent, unused and earned by levels
 // but not yet claimed. Points are claimed at a prestige; spent points can be refunded for coins
@@ -44,14 +58,7 @@ class TalentManager {
     void CheckTalentActivation();
     void UnlockTalents();
 
-    void UpdateUnclaimedTalents();
-    void UpdateUnusedTalentText();
-    void UpdateTalentResetButton();
-    void UpdateConversionText();
-    void UpdateTalentResetText();
-    void UpdateCoinText();
-    void UpdateUnclaimedTalentText();
-    void TutorialUpdate();
+    TalentPointsDisplay Display() const;
 
     // The list's filters.
     void HideMaxedTalents();
@@ -63,7 +70,7 @@ class TalentManager {
     void ShowIndividualTalents(Talents* talentToShow);
     // Whether a talent's row is in the list, from its lock, its rank and the filters.
     bool IsRowShown(const Talents& talent) const;
-    // Every row's widget follows IsRowShown; the list's height follows the rows shown.
+    // Every row's place in the list follows IsRowShown; the list's height follows the rows shown.
     void ShowRows();
 
     void OnStart();
@@ -85,22 +92,6 @@ class TalentManager {
     bool isHidingDiamond = false;
     float contentHeight = 0;  // the list's rows, kRowHeight each
 
-    Widget* unusedTalentsText = nullptr;
-    Widget* unusedTalentsText2 = nullptr;
-    Widget* unusedDiamondsText = nullptr;
-    Widget* goalsDiamondsText = nullptr;
-    Widget* discoveryDiamondsText = nullptr;
-    Widget* unclaimedTalentsText = nullptr;
-    Widget* tutorialUnclaimedTalentsText = nullptr;
-    Widget* talentResetText = nullptr;
-    Widget* conversionText = nullptr;
-    Widget* conversionCoinText = nullptr;
-    Widget* prestigeActivateButton = nullptr;
-    Widget* talentResetButton = nullptr;
-    Widget* hideMaxedTalentsButton = nullptr;
-    Widget* hideNormalTalentsButton = nullptr;
-    Widget* hideDiamondTalentsButton = nullptr;
-    Widget* viewport = nullptr;
     int thumbsUpIcon = sprites::kLevelBadge;
     int d_thumbsUpIcon = sprites::kLevelBadge;
     int defaultIcon = sprites::kInlineBase;

@@ -56,7 +56,6 @@ void TalentManager::ReconcileSpentPoints() {
     LogDiagnostic("save record: totalTalents " + std::to_string(totalTalents) +
                   " is not what the ranks hold, " + std::to_string(spent) + " taken");
     totalTalents = spent;
-    UpdateTalentResetButton();
 }
 
 void TalentManager::LoadData() {
@@ -71,7 +70,7 @@ void TalentManager::LoadData() {
     }
     ShowRows();
     if (exp) exp->UpdateActivationButtons();
-    if (prestige) prestige->UpdateExpText();
+    if (prestige) prestige->UpdateExpBonus();
 }
 
 void TalentManager::LoadPrefs() {
@@ -90,7 +89,7 @@ void TalentManager::LoadPrefs() {
     ReconcileSpentPoints();
     OnStart();
     // The bonus is the ranks' own: it follows them on this path too.
-    if (prestige) prestige->UpdateExpText();
+    if (prestige) prestige->UpdateExpBonus();
 }
 
 }  // namespace sawdust

@@ -1,5 +1,4 @@
 // The talents list: which rows show, from each talent's lock and rank and the three filters.
-#include "platform/widgets.h"
 #include "talents/talent_manager.h"
 #include "talents/talents.h"
 
@@ -17,11 +16,8 @@ void TalentManager::ShowRows() {
     float height = 0;
     for (auto* list : {&talents, &diamondTalents}) {
         for (Talents* talent : *list) {
-            const bool shown = IsRowShown(*talent);
-            if (talent->rowWidget) talent->rowWidget->active = shown;
-            if (talent->activateFrame) talent->activateFrame->active = !talent->isLocked;
-            if (talent->inactivateFrame) talent->inactivateFrame->active = talent->isLocked;
-            if (shown) height += kRowHeight;
+            talent->listed = IsRowShown(*talent);
+            if (talent->listed) height += kRowHeight;
         }
     }
     contentHeight = height;
@@ -29,45 +25,39 @@ void TalentManager::ShowRows() {
 
 void TalentManager::HideMaxedTalents() {
     isHidingMaxed = true;
-    if (hideMaxedTalentsButton) hideMaxedTalentsButton->active = false;
     ShowRows();
 }
 
 void TalentManager::ShowMaxedTalents() {
     isHidingMaxed = false;
-    if (hideMaxedTalentsButton) hideMaxedTalentsButton->active = true;
     ShowRows();
 }
 
 void TalentManager::HideNormalTalents() {
     isHidingNormal = true;
-    if (hideNormalTalentsButton) hideNormalTalentsButton->active = false;
     ShowRows();
 }
 
 void TalentManager::ShowNormalTalents() {
     isHidingNormal = false;
-    if (hideNormalTalentsButton) hideNormalTalentsButton->active = true;
     for (Talents* talent : talents) talent->CheckActivation();
     ShowRows();
 }
 
 void TalentManager::HideDiamondTalents() {
     isHidingDiamond = true;
-    if (hideDiamondTalentsButton) hideDiamondTalentsButton->active = false;
     ShowRows();
 }
 
 void TalentManager::ShowDiamondTalents() {
     isHidingDiamond = false;
-    if (hideDiamondTalentsButton) hideDiamondTalentsButton->active = true;
     for (Talents* talent : diamondTalents) talent->CheckActivation();
     ShowRows();
 }
 
 void TalentManager::ShowIndividualTalents(Talents* talentToShow) {
-    if (!talentToShow || !talentToShow->rowWidget || talentToShow->rowWidget->active) return;
-    talentToShow->rowWidget->active = true;
+    if (!talentToShow || talentToShow->listed) return;
+    talentToShow->listed = true;
     contentHeight += kRowHeight;
 }
 

@@ -7,7 +7,6 @@
 #include "core/objects_list.h"
 #include "persistence/save_state.h"
 #include "platform/platform.h"
-#include "platform/widget_setters.h"
 #include "progression/currencies.h"
 #include "progression/exp.h"
 #include "progression/game_save.h"
@@ -39,23 +38,20 @@ bool Talents::CheckIfUnlockedSoon() const {
     return isLocked && BestLevel() + TalentManager::kPreviewLevels >= requiredLevel;
 }
 
+bool Talents::CanBuy() const {
+    const int balance = isDiamond ? (currencies ? currencies->CheckDiamonds() : 0)
+                                  : (talentManager ? talentManager->unusedTalents : 0);
+    return balance >= CheckCost() && currentRank < maxRank;
+}
+
 void Talents::CheckActivation() {
     if (BestLevel() >= requiredLevel) {
         isActive = true;
         isLocked = false;
-        Show(inactivateFrame, false);
-        Show(activateFrame, true);
     }
-    const int balance = isDiamond ? (currencies ? currencies->CheckDiamonds() : 0)
-                                  : (talentManager ? talentManager->unusedTalents : 0);
-    if (balance >= CheckCost() && currentRank < maxRank) {
-        Show(activateButton, true);
+    if (CanBuy()) {
         if (exp) exp->UpdateActivationButtons();
-    } else if (currentRank != maxRank) {
-        Show(activateButton, false);
-        if (isDiamond) Show(diamondMaxedButton, false);
-    } else {
-        Show(activateButton, false);
+    } else if (currentRank == maxRank) {
         isMaxed = true;
     }
 }
@@ -87,20 +83,15 @@ void Talents::UpgradeDiamondTalent() {
 }
 
 void Talents::AfterPurchase() {
-    UpdateStars();
-    UpdateDescription();
     if (objects) {
         for (CraftedObject* object : objects->objects) object->CheckForUpgrades();
     }
     if (upgradeManager) upgradeManager->CheckForTalents();
-    UpdateCostText();
-    UpdateUnlockText();
-    UpdateBonusText();
     if (talentManager) {
         talentManager->CheckTalentActivation();
         talentManager->UnlockTalents();
     }
-    if (prestige) prestige->UpdateExpText();
+    if (prestige) prestige->UpdateExpBonus();
     if (talentManager) talentManager->ShowRows();
     // Points and diamonds were spent: the purchase is kept even if the game stops now.
     SaveGame(context);
@@ -111,7 +102,6 @@ void Talents::DeleteTalent() {
     if (PreferenceStore* prefs = Preferences(context)) prefs->DeleteKey(oldName);
     currentRank = 0;
     isMaxed = false;
-    UpdateTexts();
     CheckActivation();
     SaveData();
     if (talentManager) talentManager->ShowRows();
@@ -120,7 +110,6 @@ void Talents::DeleteTalent() {
 void Talents::LoadTalent(int value) {
     currentRank = std::clamp(value, 0, maxRank);
     isMaxed = currentRank >= maxRank;
-    UpdateTexts();
     CheckActivation();
 }
 
@@ -143,7 +132,6 @@ void Talents::LoadPrefs() {
         }
     }
     isMaxed = currentRank >= maxRank;
-    UpdateTexts();
 }
 
 }  // namespace sawdust

@@ -13,8 +13,22 @@ class Prestige;
 class CampaignContext;
 class Currencies;
 class UpgradeManager;
-class Widget;
 struct ObjectsList;
+
+// What a talent's row shows.
+struct TalentDisplay {
+    bool listed = false;  // the list's filters show the row
+    bool locked = true;
+    int requiredLevel = 0;
+    float rankFill = 0;
+    std::string description;
+    bool maxed = false;  // no price: the rank is full
+    int cost = 0;
+    int costIcon = 0;  // sprite
+    bool buyShown = false;
+    bool diamondMaxed = false;
+    float bonus = 0;  // the experience bonus of the ranks, in percent
+};
 
 // One ranked talent of the campaign, ordinary (paid in talent points) or diamond (paid in
 // diamonds); one row of the talents window. What a rank does is up to the systems that read it.
@@ -42,33 +56,17 @@ class Talents : public TalentConfig {
     void SaveData();
     void LoadPrefs();
 
-    // Texts of the row.
-    // Every text of the row: stars, description, cost, unlock level and bonus.
-    void UpdateTexts();
-    void UpdateStars();
-    void UpdateDescription();
-    void UpdateCostText();
-    void UpdateUnlockText();
-    void UpdateBonusText();
+    // The balance pays for the next rank and one is left.
+    bool CanBuy() const;
     std::string DescriptionText() const;
+    TalentDisplay Display() const;
 
     int currentRank = 0;
     int positionValue = 0;
     bool isActive = false;
     bool isMaxed = false;
     bool isLocked = true;
-
-    Widget* rowWidget = nullptr;  // the row itself, shown and hidden by the list's filters
-    Widget* activateButton = nullptr;
-    Widget* activateFrame = nullptr;
-    Widget* inactivateFrame = nullptr;
-    Widget* upgradeIcon = nullptr;
-    Widget* diamondMaxedButton = nullptr;
-    Widget* rankStars = nullptr;
-    Widget* descriptionText = nullptr;
-    Widget* talentCostText = nullptr;
-    Widget* requiredLevelText = nullptr;
-    Widget* bonusExpText = nullptr;
+    bool listed = false;  // the row is in the list, by the filters or shown on its own
 
     TalentManager* talentManager = nullptr;
     Exp* exp = nullptr;

@@ -1,28 +1,11 @@
-// The texts of one talent's row: stars, description, price, unlock level and experience bonus.
+// What one talent's row shows: stars, description, price, unlock level and experience bonus.
 #include <string>
 
 #include "core/number_format.h"
-#include "platform/widget_setters.h"
-#include "platform/widgets.h"
 #include "talents/talent_manager.h"
 #include "talents/talents.h"
 
 namespace sawdust {
-
-void Talents::UpdateTexts() {
-    UpdateStars();
-    UpdateDescription();
-    UpdateCostText();
-    UpdateUnlockText();
-    UpdateBonusText();
-}
-
-void Talents::UpdateStars() {
-    if (rankStars) {
-        rankStars->fillAmount =
-            maxRank > 0 ? static_cast<float>(currentRank) / static_cast<float>(maxRank) : 0;
-    }
-}
 
 std::string Talents::DescriptionText() const {
     // Rank 0 previews the first rank.
@@ -46,35 +29,25 @@ std::string Talents::DescriptionText() const {
     return d + " " + number + ".";
 }
 
-void Talents::UpdateDescription() {
-    SetText(descriptionText, DescriptionText());
-}
-
-void Talents::UpdateCostText() {
-    if (currentRank < maxRank) {
-        SetText(talentCostText, std::to_string(CheckCost()));
-        if (upgradeIcon && talentManager) upgradeIcon->spriteId = talentManager->defaultIcon;
-        if (upgradeIcon && isDiamond && talentManager) {
-            upgradeIcon->spriteId = talentManager->diamondIcon;
-        }
-        return;
+TalentDisplay Talents::Display() const {
+    TalentDisplay shown;
+    shown.listed = listed;
+    shown.locked = isLocked;
+    shown.requiredLevel = requiredLevel;
+    shown.rankFill =
+        maxRank > 0 ? static_cast<float>(currentRank) / static_cast<float>(maxRank) : 0;
+    shown.description = DescriptionText();
+    shown.maxed = currentRank >= maxRank;
+    shown.cost = CheckCost();
+    if (talentManager) {
+        const TalentManager& m = *talentManager;
+        shown.costIcon = shown.maxed ? (isDiamond ? m.d_thumbsUpIcon : m.thumbsUpIcon)
+                                     : (isDiamond ? m.diamondIcon : m.defaultIcon);
     }
-    SetText(talentCostText, "MAXIMUM");
-    if (!talentManager) return;
-    if (isDiamond) {
-        if (upgradeIcon) upgradeIcon->spriteId = talentManager->d_thumbsUpIcon;
-        if (diamondMaxedButton) diamondMaxedButton->active = true;
-    } else if (upgradeIcon) {
-        upgradeIcon->spriteId = talentManager->thumbsUpIcon;
-    }
-}
-
-void Talents::UpdateUnlockText() {
-    SetText(requiredLevelText, std::to_string(requiredLevel));
-}
-
-void Talents::UpdateBonusText() {
-    SetText(bonusExpText, "+" + FormatFixed(GetBonusExp(), 0) + "%");
+    shown.buyShown = CanBuy();
+    shown.diamondMaxed = isDiamond && shown.maxed;
+    shown.bonus = GetBonusExp();
+    return shown;
 }
 
 }  // namespace sawdust

@@ -44,9 +44,6 @@ void Navigator::OpenTalentsWindow() {
     if (currencies) currencies->UpdateCurrencies();
     if (talentManager) {
         talentManager->CountTalentPoints();
-        talentManager->UpdateUnclaimedTalents();
-        talentManager->UpdateUnusedTalentText();
-        talentManager->UpdateTalentResetButton();
         talentManager->CheckTalentActivation();
         talentManager->ShowRows();
     }
@@ -54,23 +51,16 @@ void Navigator::OpenTalentsWindow() {
 }
 
 void Navigator::OpenPrestigeWindow() {
-    if (prestige) prestige->UpdateExpText();
+    if (prestige) prestige->UpdateExpBonus();
     OpenOverlay(WindowId::Prestige);
 }
 
 void Navigator::OpenTalentResetWindow() {
-    if (talentManager) {
-        talentManager->CountTalentPoints();
-        talentManager->UpdateTalentResetText();
-    }
+    if (talentManager) talentManager->CountTalentPoints();
     OpenOverlay(WindowId::TalentReset);
 }
 
 void Navigator::OpenConversionWindow() {
-    if (talentManager) {
-        talentManager->UpdateConversionText();
-        talentManager->UpdateCoinText();
-    }
     OpenOverlay(WindowId::Conversion);
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "ads/ads.h"
+#include "core/abbreviate_number.h"
 #include "core/crafted_object.h"
 #include "core/objects_list.h"
 #include "platform/platform.h"
@@ -12,6 +13,7 @@
 #include "platform/widget_builders.h"
 #include "progression/exp.h"
 #include "research/research_manager.h"
+#include "research/research_time.h"
 #include "research/research_upgrades.h"
 #include "ui/navigator.h"
 #include "ui/row_widgets.h"
@@ -45,6 +47,32 @@ constexpr Color kBuyDisabled = Color::FromBytes(80, 72, 66);
 constexpr Color kLockColor = Color::FromBytes(44, 40, 38);
 constexpr Color kRunningColor = Color::FromBytes(58, 84, 60);
 constexpr Color kMarkerColor = Color::FromBytes(200, 50, 40);
+constexpr const char* kResearchDescription =
+    "Research how to permanently increase the Exp of your objects.";
+constexpr const char* kDiscoveryDescription =
+    "Discover how to permanently increase the Power of your objects.";
+
+std::string Percent(int ranks) {
+    return std::to_string(100 * ranks) + "%";
+}
+
+std::string RowDescription(const ResearchRowDisplay& shown) {
+    const std::string& name = shown.objectName;
+    if (!shown.discovery) {
+        return "<#ffffff>Increases " + name + " Exp by </color>" +
+               Percent(shown.rank == 0 ? 1 : shown.rank) + "<#ffffff>.";
+    }
+    if (shown.maxed) {
+        return "<#ffffff>Increases " + name + " Power by </color>" + Percent(shown.maxRank) +
+               "<#ffffff>.";
+    }
+    if (shown.rank == 0) {
+        return "<#ffffff>Exchange 3 Research ranks to increase " + name +
+               " Power by </color>100%<#ffffff>.";
+    }
+    return "<#ffffff>Increases " + name + " Power by </color>" + Percent(shown.rank) +
+           "<#ffffff>.\nExchange 3 Research ranks to upgrade.";
+}
 
 Widget* AddLabelledButton(Widget& parent, const char* name, Vec2 position, Vec2 size, Color color,
                           const std::string& label) {
@@ -85,46 +113,20 @@ std::unique_ptr<Widget> RowTemplate(bool discovery) {
     return row;
 }
 
-// A row writes through these pointers without checking them, so a template that lacks one is a
-// fault to stop at when the window is built.
+// A row's parts are written without checking them, so a template that lacks one is a fault to
+// stop at when the window is built.
 Widget* Child(Widget& row, const char* path) {
     Widget* child = row.Find(path);
     if (!child) throw std::logic_error(std::string("research row has no child '") + path + "'");
     return child;
 }
 
-void Bind(ResearchUpgrades& row, Widget& widget, const Widget* window) {
-    row.window = window;
-    row.rowWidget = &widget;
-    row.inactiveFrame = Child(widget, "Locked");
-    row.activeFrame = Child(widget, "Open");
-    row.objectIcon = Child(widget, "Open/Icon");
-    row.upgradeIcon = Child(widget, "Open/UpgradeIcon");
-    row.arrowIcon = sprites::kArrowRight;
-    row.thumbsUpIcon = sprites::kLevelBadge;
-    row.title = Child(widget, "Open/Title");
-    row.researchDescription = Child(widget, "Open/Description");
-    row.rankStars = Child(widget, "Open/Rank");
-    row.rankStars->segments = row_widgets::Pips(row.maxRank);
-    row.requiredQuantityFrame = Child(widget, "Open/CostFrame");
-    row.requiredObjectIcon = row.isDiscovery ? nullptr : Child(widget, "Open/CostFrame/Icon");
-    row.costText = Child(widget, "Open/CostFrame/Cost");
-    row.timerFrame = Child(widget, "Open/TimerFrame");
-    row.timerText = Child(widget, "Open/TimerFrame/Timer");
-    row.activateButton = Child(widget, "Open/Buy");
-    row.activateButton->onClick = [&row] { row.UpgradeResearch(); };
-    row.CheckActivation();
-}
-
-void Unbind(ResearchUpgrades& row) {
-    row.window = nullptr;
-    row.rowWidget = row.inactiveFrame = row.activeFrame = row.objectIcon = nullptr;
-    row.upgradeIcon = row.title = row.researchDescription = row.rankStars = nullptr;
-    row.requiredQuantityFrame = row.requiredObjectIcon = row.costText = nullptr;
-    row.timerFrame = row.timerText = row.activateButton = nullptr;
-}
-
 }  // namespace
+
+std::string RunningItemText(const ResearchDisplay& shown) {
+    return shown.itemName + (shown.itemDiscovery ? " Discovery Rank " : " Research Rank ") +
+           std::to_string(shown.itemRank);
+}
 
 ResearchWindow::ResearchWindow(const ScreenScene& scene, WidgetTree& tree, Widget& windows)
     : scene_(scene) {
@@ -134,8 +136,6 @@ ResearchWindow::ResearchWindow(const ScreenScene& scene, WidgetTree& tree, Widge
     // Swallows taps so the workshop below cannot be played through the window.
     AddButton(*content_, "Blocker", {0, 0}, {720, 1280});
     AddImage(*content_, "Frame", {10, 166}, {700, 1014}, kFrameColor, sprites::kRoundedPanel);
-    ResearchManager& manager = scene.researchManager;
-    manager.window = root_;
     BuildHeader(scene.exp.maxLevelAchieved);
     BuildRunning();
     BuildPage(tree, 0, scene.registry.researchUpgrades);
@@ -143,39 +143,18 @@ ResearchWindow::ResearchWindow(const ScreenScene& scene, WidgetTree& tree, Widge
     BuildSkipDialog();
     scene.navigator.researchWindow = root_;
 
-    // The texts the rows and the manager wrote before they had widgets.
-    manager.SetIcons();
+    ResearchManager& manager = scene.researchManager;
     manager.SetCost();
     manager.SetMaxTimers();
-    manager.UpdateRankStars();
-    manager.UpdateDescriptions();
-    if (manager.researchTimer > 0) {
-        manager.StartResearch();
-    } else if (manager.discoveryTimer > 0) {
-        manager.StartDiscovery();
-    } else {
-        manager.researchFrame->active = manager.timerBackground->active = false;
-    }
     manager.SetDefaultState();
     scene.upgradeManager.UnlockUpgrades();
     scene.upgradeManager.RefreshUpgrades();
+    Show();
     Refresh();
 }
 
 ResearchWindow::~ResearchWindow() {
-    ObjectsList& registry = scene_.registry;
-    for (auto* rows : {&registry.researchUpgrades, &registry.discoveryUpgrades}) {
-        for (ResearchUpgrades* row : *rows) Unbind(*row);
-    }
-    ResearchManager& m = scene_.researchManager;
-    m.window = nullptr;
-    m.researchFrame = m.titleText = m.descriptionText = m.researchObjectText = nullptr;
-    m.researchTimerText = m.researchTimerText2 = m.coinSkipText = nullptr;
-    m.confirmResearchSkipText = m.insufficientResearchSkipText = nullptr;
-    m.adsUnavailableResearchSkipText = m.confirmButtonSet = m.insufficientButtonSet = nullptr;
-    m.hideMaxedResearchButton = m.researchIcon = m.discoveryIcon = nullptr;
-    m.researchViewport = m.discoveryViewport = m.timerBackground = nullptr;
-    m.pages = {};
+    scene_.researchManager.isWindowOpen = false;
     UpgradeManager& u = scene_.upgradeManager;
     u.discoveryButtonLocked = u.discoveryTabActivated = nullptr;
     u.discoveryUpgradesAvailableFrame = u.discoveryUpgradesAvailableText = nullptr;
@@ -186,20 +165,20 @@ ResearchWindow::~ResearchWindow() {
 void ResearchWindow::BuildHeader(int bestLevel) {
     ResearchManager& manager = scene_.researchManager;
     UpgradeManager& upgrades = scene_.upgradeManager;
-    manager.titleText = AddText(*content_, "Title", {30, 178}, {200, 56}, kCaption, "Research");
-    manager.titleText->textStyle = TextStyle::Title;
+    title_ = AddText(*content_, "Title", {30, 178}, {200, 56}, kCaption, "Research");
+    title_->textStyle = TextStyle::Title;
     Navigator& menu = scene_.navigator;
     ui::AddCloseButton(*content_, {636, 174}, [&menu] { menu.CloseAsBack(WindowId::Main); });
-    manager.descriptionText = AddText(*content_, "Description", {30, 240}, {660, 50});
+    description_ = AddText(*content_, "Description", {30, 240}, {660, 50});
 
     // One place for the page switch: "Discovery" on the research page, "Research" on the other.
     Widget* toDiscovery = AddLabelledButton(*content_, "DiscoveryPage", {432, 178}, {196, 56},
                                             kButtonBlue, "Discovery");
     Widget* toResearch = AddLabelledButton(*content_, "ResearchPage", {432, 178}, {196, 56},
                                            kButtonBlue, "Research");
-    toDiscovery->onClick = toResearch->onClick = [&manager] { manager.TogglePage(); };
-    manager.discoveryIcon = toDiscovery;
-    manager.researchIcon = toResearch;
+    toDiscovery->onClick = toResearch->onClick = Then([&manager] { manager.TogglePage(); });
+    toDiscovery_ = toDiscovery;
+    toResearch_ = toResearch;
     // What can be discovered shows on the switch to the discovery page.
     Widget* marker = AddImage(*toDiscovery, "Marker", {168, -24}, {36, 30}, kMarkerColor,
                               sprites::kRoundedPanel);
@@ -218,26 +197,25 @@ void ResearchWindow::BuildHeader(int bestLevel) {
     lock->active = bestLevel < kDiscoveryButtonLevel;
     upgrades.discoveryButtonLocked = lock;
 
-    manager.hideMaxedResearchButton =
+    hideMaxedButton_ =
         AddLabelledButton(*content_, "HideMaxed", {236, 178}, {190, 56}, kButtonBlue, "Hide Maxed");
-    manager.hideMaxedResearchButton->onClick = [&manager] { manager.HideMaxedResearch(); };
-    manager.hideMaxedResearchButton->active = false;
+    hideMaxedButton_->onClick = Then([&manager] { manager.HideMaxedResearch(); });
+    hideMaxedButton_->active = false;
     showMaxedButton_ =
         AddLabelledButton(*content_, "ShowMaxed", {236, 178}, {190, 56}, kButtonBlue, "Show Maxed");
-    showMaxedButton_->onClick = [&manager] { manager.ShowMaxedResearch(); };
+    showMaxedButton_->onClick = Then([&manager] { manager.ShowMaxedResearch(); });
     showMaxedButton_->active = false;
 }
 
 void ResearchWindow::BuildRunning() {
-    ResearchManager& manager = scene_.researchManager;
     Widget* frame = AddPanel(*content_, "Running", {20, 296}, {680, 120});
-    manager.researchFrame = frame;
-    manager.timerBackground =
+    running_ = frame;
+    runningBackground_ =
         AddImage(*frame, "Background", {0, 0}, frame->size, kRunningColor, sprites::kRoundedPanel);
-    manager.researchObjectText = AddText(*frame, "Item", {16, 8}, {380, 50}, kCaption);
-    manager.researchTimerText = AddText(*frame, "TimeLeft", {16, 62}, {380, 50});
+    item_ = AddText(*frame, "Item", {16, 8}, {380, 50}, kCaption);
+    timeLeft_ = AddText(*frame, "TimeLeft", {16, 62}, {380, 50});
     Widget* coins = AddLabelledButton(*frame, "SkipCoins", {400, 20}, {130, 80}, kBuyGreen, "Skip");
-    manager.coinSkipText = coins->Find("Label");
+    coinSkip_ = coins->Find("Label");
     coins->onClick = [this] { OpenSkipDialog(); };
     videoButton_ =
         AddLabelledButton(*frame, "SkipVideo", {540, 20}, {130, 80}, kButtonBlue, "Watch");
@@ -267,71 +245,166 @@ void ResearchWindow::BuildSkipDialog() {
     AddImage(*skipDialog_, "Dim", {0, 0}, {720, 1280}, {0, 0, 0, 0.5f});
     AddButton(*skipDialog_, "Blocker", {0, 0}, {720, 1280});
     AddImage(*skipDialog_, "Dialog", {80, 450}, {560, 370}, kFrameColor, sprites::kRoundedPanel);
-    manager.confirmResearchSkipText = AddText(*skipDialog_, "Confirm", {110, 480}, {500, 160});
-    manager.insufficientResearchSkipText =
-        AddText(*skipDialog_, "Insufficient", {110, 480}, {500, 160});
+    confirmText_ = AddText(*skipDialog_, "Confirm", {110, 480}, {500, 160});
+    insufficientText_ = AddText(*skipDialog_, "Insufficient", {110, 480}, {500, 160});
     Widget* confirm = AddPanel(*skipDialog_, "ConfirmButtons", {0, 0}, {720, 1280});
     Widget* close = skipDialog_;
     AddLabelledButton(*confirm, "Yes", {110, 690}, {230, 90}, kBuyGreen, "Skip")->onClick =
-        [&manager, close] {
+        Then([&manager, close] {
             manager.BuyResearchSkip();
             close->active = false;
-        };
+        });
     AddLabelledButton(*confirm, "No", {380, 690}, {230, 90}, kLockColor, "Keep waiting")->onClick =
         [close] { close->active = false; };
     Widget* insufficient = AddPanel(*skipDialog_, "InsufficientButtons", {0, 0}, {720, 1280});
     AddLabelledButton(*insufficient, "Ok", {245, 690}, {230, 90}, kLockColor, "OK")->onClick =
         [close] { close->active = false; };
-    manager.confirmButtonSet = confirm;
-    manager.insufficientButtonSet = insufficient;
+    confirmButtons_ = confirm;
+    insufficientButtons_ = insufficient;
 }
 
 void ResearchWindow::OpenSkipDialog() {
-    scene_.researchManager.UpdateResearchSkipText();
+    const ResearchDisplay shown = scene_.researchManager.Display();
+    const bool canPay = shown.canPaySkip;
+    confirmButtons_->active = confirmText_->active = canPay;
+    insufficientButtons_->active = insufficientText_->active = !canPay;
+    if (canPay) {
+        confirmText_->text = "<#ffffff>Spend </color><sprite=3>" + std::to_string(shown.skipPrice) +
+                             " <#ffffff>to skip the remaining Research time?";
+    } else {
+        insufficientText_->text =
+            "<#ffffff>Not enough </color>Coins<#ffffff> to skip the Research timer.\nBuy more "
+            "</color>Coins<#ffffff>?";
+    }
     skipDialog_->active = true;
 }
 
 void ResearchWindow::BuildPage(WidgetTree& tree, size_t page,
                                const std::vector<ResearchUpgrades*>& rows) {
-    ResearchManager& manager = scene_.researchManager;
     Widget* list =
         AddPanel(*content_, page == 0 ? "ResearchList" : "DiscoveryList", {20, 426}, {680, 744});
     list->clipChildren = true;
     lists_[page] = list;
-    manager.pages[page] = list;
     // The managers grow and shrink the rows' panel as rows show and hide; the list around it is
     // the viewport that clips them and never moves.
     Widget* content = AddPanel(*list, "Rows", {0, 0}, {list->size->x, 0});
     contents_[page] = content;
-    (page == 0 ? manager.researchViewport : manager.discoveryViewport) = content;
     (page == 0 ? scene_.upgradeManager.researchViewport : scene_.upgradeManager.discoveryViewport) =
         content;
     const std::unique_ptr<Widget> rowTemplate = RowTemplate(page == 1);
     for (size_t i = 0; i < rows.size(); ++i) {
         Widget* widget = tree.Instantiate(*rowTemplate, *content);
-        widget->active = i < kFirstRows;
+        ResearchUpgrades& row = *rows[i];
+        row.listed = row.listed || i < kFirstRows;
         rows_[page].push_back(widget);
-        Bind(*rows[i], *widget, root_);
+        RowWidgets parts{&row,
+                         widget,
+                         Child(*widget, "Locked"),
+                         Child(*widget, "Open"),
+                         Child(*widget, "Open/Icon"),
+                         Child(*widget, "Open/UpgradeIcon"),
+                         Child(*widget, "Open/Title"),
+                         Child(*widget, "Open/Description"),
+                         Child(*widget, "Open/Rank"),
+                         Child(*widget, "Open/CostFrame"),
+                         page == 0 ? Child(*widget, "Open/CostFrame/Icon") : nullptr,
+                         Child(*widget, "Open/CostFrame/Cost"),
+                         Child(*widget, "Open/TimerFrame"),
+                         Child(*widget, "Open/TimerFrame/Timer"),
+                         Child(*widget, "Open/Buy")};
+        parts.rank->segments = row_widgets::Pips(row.maxRank);
+        parts.buy->onClick = Then([&row] { row.UpgradeResearch(); });
+        row.CheckActivation();
+        rowParts_[page].push_back(parts);
     }
 }
 
 void ResearchWindow::Closed() {
     skipDialog_->active = false;
+    scene_.researchManager.isWindowOpen = false;
+    ShowListed();
 }
 
 void ResearchWindow::Refresh() {
     const bool showing = scene_.navigator.CheckIfActive(root_);
+    scene_.researchManager.isWindowOpen = showing;
+    if (showing) {
+        Show();
+    } else {
+        ShowListed();
+    }
     for (size_t page = 0; showing && page < lists_.size(); ++page) {
         ui::StackRows(rows_[page], *lists_[page], kRowGap, contents_[page]);
     }
-    const ResearchManager& manager = scene_.researchManager;
-    showMaxedButton_->active =
-        scene_.exp.maxLevelAchieved >= ResearchManager::kHideMaxedLevel && manager.IsHidingMaxed();
     // The dialog belongs to the window: it does not wait behind a closed one.
     if (!showing) skipDialog_->active = false;
     videoButton_->active =
         scene_.ads.IsVideoReady(kVideoPlacement) && !scene_.ads.IsResearchSkipBlocked();
     RefreshSkipCooldown();
+}
+
+// Cheap enough for every frame: which rows are in the lists and whether something runs.
+void ResearchWindow::ShowListed() {
+    for (const auto& page : rowParts_) {
+        for (const RowWidgets& parts : page) parts.row->active = parts.research->listed;
+    }
+    const bool running = scene_.researchManager.isActive;
+    running_->active = runningBackground_->active = running;
+}
+
+// Every write lands only where the value changed, so an unchanged window costs no drawing.
+void ResearchWindow::Show() {
+    ShowListed();
+    const ResearchDisplay shown = scene_.researchManager.Display();
+    const bool discovery = shown.discoveryPage;
+    title_->text = discovery ? "Discovery" : "Research";
+    description_->text = discovery ? kDiscoveryDescription : kResearchDescription;
+    toResearch_->active = discovery;
+    toDiscovery_->active = !discovery;
+    lists_[0]->active = !discovery;
+    lists_[1]->active = discovery;
+    hideMaxedButton_->active = shown.hideMaxedShown;
+    showMaxedButton_->active = shown.showMaxedShown;
+    if (shown.running) {
+        if (!shown.itemName.empty()) item_->text = RunningItemText(shown);
+        timeLeft_->text = FormatResearchTime(shown.timeLeft);
+        coinSkip_->text = "<sprite=3>" + std::to_string(shown.skipPrice);
+    }
+    for (const auto& page : rowParts_) {
+        for (const RowWidgets& parts : page) ShowRow(parts);
+    }
+}
+
+void ResearchWindow::ShowRow(const RowWidgets& parts) {
+    const ResearchRowDisplay shown = parts.research->Display();
+    parts.locked->active = shown.locked;
+    parts.open->active = !shown.locked;
+    parts.title->text = shown.objectName + (shown.discovery ? " Discovery" : " Research");
+    const CraftedObject* object = parts.research->affectedObject;
+    const int sprite = object && object->icon ? object->icon->spriteId : -1;
+    parts.icon->spriteId = sprite;
+    if (parts.costIcon) parts.costIcon->spriteId = sprite;
+    parts.description->text = RowDescription(shown);
+    parts.rank->fillAmount = shown.rankFill;
+    parts.upgradeIcon->spriteId = shown.maxed ? sprites::kLevelBadge : sprites::kArrowRight;
+    parts.costFrame->active = !shown.maxed;
+    parts.timerFrame->active = !shown.maxed;
+    parts.buy->active = shown.startShown;
+    if (shown.maxed) return;
+    parts.timer->text = FormatResearchTime(shown.duration);
+    // Both sides short enough to stay on one line beside the start button: "52.7K / 52.7K".
+    const AbbreviateNumber abbreviate;
+    const std::string price = abbreviate.AbbreviateSmall(static_cast<float>(shown.price));
+    parts.cost->text =
+        (shown.canPay ? price : abbreviate.AbbreviateSmall(shown.owned)) + " / " + price;
+}
+
+// A press changes the research: the window shows it at once, not a frame later.
+std::function<void()> ResearchWindow::Then(std::function<void()> action) {
+    return [this, action = std::move(action)] {
+        action();
+        Show();
+    };
 }
 
 }  // namespace sawdust

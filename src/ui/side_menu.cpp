@@ -58,8 +58,8 @@ SideMenu::SideMenu(Widget& parent, Navigator& navigator, UpgradeManager& upgrade
          &upgrades.toolUpgradesAvailableText},
     };
     if (storehouse) {
-        tabs.push_back({"Storehouse", 144, &navigator.storehouseWindow, nullptr,
-                        &storehouse->activatedButton, nullptr, nullptr});
+        tabs.push_back({"Storehouse", 144, &navigator.storehouseWindow, nullptr, &storehouseMarker_,
+                        nullptr, nullptr});
     }
     // Each tab its label's room, and the span's rest shared out evenly; whole pixels, since a tab
     // at a fractional position shows a seam.
@@ -146,7 +146,6 @@ SideMenu::~SideMenu() {
         u.toolUpgradesAvailableFrame = nullptr;
     u.goalsAvailableText = u.workerUpgradesAvailableText = u.trainingUpgradesAvailableText =
         u.toolUpgradesAvailableText = nullptr;
-    if (navigator_.storehouse) navigator_.storehouse->activatedButton = nullptr;
     u.researchTabActivated = u.researchUpgradesAvailableFrame = u.researchUpgradesAvailableText =
         nullptr;
     std::erase(u.researchButtons, research_);
@@ -157,6 +156,8 @@ void SideMenu::Refresh() {
         entry.lit->active = navigator_.CheckIfActive(*entry.window);
     }
     if (gated_) gated_->active = !navigator_.CanOpenStorehouse();
+    // A full stash waits for the storehouse.
+    if (storehouseMarker_) storehouseMarker_->active = navigator_.storehouse->IsStashFull();
     // It stands over the workshop's corner, so it goes while a window covers the workshop.
     const bool unlocked =
         navigator_.exp && navigator_.exp->maxLevelAchieved >= kResearchButtonLevel;

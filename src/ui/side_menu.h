@@ -36,6 +36,7 @@ class SideMenu {
     Widget* root_;
     std::vector<Entry> entries_;
     Widget* research_ = nullptr;
+    Widget* storehouseMarker_ = nullptr;
     Widget* gated_ = nullptr;  // over the storehouse tab while it cannot open
 };
 

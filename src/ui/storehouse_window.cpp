@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <string>
 
+#include "core/abbreviate_number.h"
 #include "core/crafted_object.h"
+#include "core/number_format.h"
 #include "platform/sprite_ids.h"
 #include "platform/widget_builders.h"
 #include "progression/exp.h"
@@ -37,6 +39,8 @@ constexpr Color kBadge = Color::FromBytes(200, 50, 40);
 constexpr Color kBuyGreen = Color::FromBytes(60, 140, 70);
 constexpr Color kBuyDisabled = Color::FromBytes(80, 72, 66);
 constexpr Color kSmallWindowColor = Color::FromBytes(58, 40, 28);
+constexpr Color kAffordableFrame = Color::FromBytes(70, 150, 60);
+constexpr Color kUnaffordableFrame = Color::FromBytes(110, 100, 95);
 
 constexpr Vec2 kViewPosition{20, 296};
 constexpr Vec2 kViewSize{680, 874};
@@ -87,6 +91,11 @@ Widget* AddBar(Widget& parent, const char* name, Vec2 position, Vec2 size, Color
 
 }  // namespace
 
+std::string ScrapyardLineText(const ScrapyardLine& line) {
+    return "<#ffffff>" + line.start + " </color>" + std::to_string(line.amount) +
+           (line.percent ? "%" : "") + "<#ffffff>" + line.ending;
+}
+
 StorehouseWindow::StorehouseWindow(const ScreenScene& scene, Widget& windows)
     : scene_(scene), storehouse_(scene.storehouse) {
     const int bestLevel = scene.exp.maxLevelAchieved;
@@ -101,34 +110,10 @@ StorehouseWindow::StorehouseWindow(const ScreenScene& scene, Widget& windows)
     BuildUpgradeWindow(*content);
     scene.navigator.storehouseWindow = root_;
     storehouse_.SetDefaultState();
-    storehouse_.SetPage(storehouse_.pageSelected);
-    storehouse_.SetContributionAmount(storehouse_.percentFactor);
-    storehouse_.UpdateProgress();
-    storehouse_.UpdateRankAndLevel();
-    storehouse_.UpdateStashTexts();
-    storehouse_.SetUpgradeWindow(storehouse_.activeUpgradeNumber);
+    Show();
 }
 
 StorehouseWindow::~StorehouseWindow() {
-    Storehouse& s = storehouse_;
-    s.pages = {};
-    s.windows = {};
-    s.buttonList.clear();
-    s.inactiveMultipliers = {};
-    s.titleText = s.descriptionText = s.contributeAllActivateButton = s.activatedButton =
-        s.activatedFrame = s.storehouseIcon = s.scrapyardIcon = nullptr;
-    s.storehouseRankCounters = s.storehouseRankCounters2 = s.storehouseLevelText =
-        s.storehouseLevelText2 = nullptr;
-    s.progressBar = s.progressBar2 = s.progressText = s.progressText2 = nullptr;
-    s.maxStashText = s.nextRankText = nullptr;
-    s.scrapyardUpgradeButtonActivated = {};
-    s.scrapyardCostFrame = {};
-    s.scrapyardUpgradeFrameActivated = {};
-    s.scrapyardUpgradeCostText = {};
-    s.scrapyardDescription = {};
-    s.scrapyardTabActivated = s.scrapyardUpgradesAvailableFrame = s.scrapyardUpgradesAvailableText =
-        s.scrapyardTitle = s.scrapyardUpgradeIcon = s.upgradeValueText = s.scrapText =
-            s.scrapDecayText = nullptr;
     UpgradeManager& u = scene_.upgradeManager;
     u.contributeAllResourcesLocked = u.scrapyardButtonLocked = nullptr;
     for (size_t i = 2; i < u.pageButtons.size(); ++i) u.pageButtons[i] = nullptr;
@@ -137,28 +122,104 @@ StorehouseWindow::~StorehouseWindow() {
     menu.windowWidgets[static_cast<size_t>(WindowId::ScrapyardUpgrade)] = nullptr;
 }
 
+void StorehouseWindow::Refresh() {
+    if (scene_.navigator.CheckIfActive(root_)) Show();
+}
+
+// Every write lands only where the value changed, so an unchanged window costs no drawing.
+void StorehouseWindow::Show() {
+    const StorehouseDisplay shown = storehouse_.Display();
+    const bool scrapyard = shown.scrapyardShown;
+    title_->text = scrapyard ? "Scrapyard" : "Storehouse";
+    description_->text = scrapyard
+                             ? "Contributions also create Scrap for Storehouse improvements."
+                             : "Contribute resources to increase the maximum Stash of all objects.";
+    storehouseIcon_->active = scrapyard;
+    scrapyardIcon_->active = !scrapyard;
+    views_[0]->active = !scrapyard;
+    views_[1]->active = scrapyard;
+    tabMarker_->active = shown.tabMarked;
+    tabCount_->active = shown.tabMarked;
+    tabCountText_->text = std::to_string(shown.affordableUpgrades);
+
+    const std::string level = std::to_string(shown.level);
+    levelText_->text = level;
+    rankBar_->fillAmount = shown.rankFill;
+    progressBar_->fillAmount = shown.progress;
+    progressText_->text = FormatFixed(shown.progress * 100, 0) + "%";
+    stashText_->text = "<#ffffff>Current Stash: </color>+" + std::to_string(shown.maxStash);
+    nextText_->text =
+        (shown.nextIsLevel ? "<#ffffff>Next Level: </color>+" : "<#ffffff>Next Rank: </color>+") +
+        FormatGeneral(static_cast<float>(shown.nextBonus));
+    for (size_t i = 0; i < shareOverlays_.size(); ++i) {
+        shareOverlays_[i]->active = Storehouse::kShares[i] != shown.share;
+    }
+    contributeAllMarker_->active = shown.hasStock;
+    fullStash_->active = shown.stashFull;
+    for (size_t page = 0; page < pages_.size(); ++page) {
+        pages_[page]->active = static_cast<int>(page) == shown.page;
+    }
+    for (size_t i = 0; i < rows_.size() && i < shown.rows.size(); ++i)
+        ShowRow(rows_[i], shown.rows[i]);
+
+    const AbbreviateNumber abbreviate;
+    scrapText_->text = abbreviate.Abbreviate(static_cast<float>(shown.scrap));
+    decayText_->text =
+        "Scrap decays at a rate of " + std::to_string(shown.decayRate) + " per second.";
+    for (size_t window = 0; window < windowMarkers_.size(); ++window) {
+        windowMarkers_[window]->active = shown.windowAffordable[window];
+    }
+    upgradeTitle_->text = shown.upgradeTitle;
+    for (size_t slot = 0; slot < slots_.size(); ++slot) {
+        const ScrapyardSlot& each = shown.slots[slot];
+        const SlotWidgets& widgets = slots_[slot];
+        widgets.description->text = ScrapyardLineText(each.line);
+        widgets.costFrame->color = each.affordable ? kAffordableFrame : kUnaffordableFrame;
+        widgets.cost->text = abbreviate.Abbreviate(static_cast<float>(each.price));
+        widgets.buy->active = each.affordable;
+    }
+}
+
+void StorehouseWindow::ShowRow(const RowWidgets& row, const ContributionRow& shown) {
+    row.control->active = shown.items > 0;
+    row.lock->active = shown.items <= 0 && !shown.unlocked;
+    row.icon->color = shown.items > 0 || shown.unlocked ? Color::White() : Color::Black();
+    if (!shown.wholeStash) {
+        row.label->text = "Contribute " + std::to_string(std::max(shown.items, 0));
+        return;
+    }
+    // The whole stash goes: the number stands out.
+    row.label->text = "Contribute <color=#FFEB04>" + std::to_string(shown.items) + "</color>";
+}
+
+// A press changes the storehouse: the window shows it at once, not a frame later.
+std::function<void()> StorehouseWindow::Then(std::function<void()> action) {
+    return [this, action = std::move(action)] {
+        action();
+        Show();
+    };
+}
+
 void StorehouseWindow::BuildHeader(Widget& content, int bestLevel) {
     Storehouse& s = storehouse_;
-    s.titleText = AddText(content, "Title", {30, 178}, {300, 56}, kCaption, "Storehouse");
-    s.titleText->textStyle = TextStyle::Title;
-    s.descriptionText = AddText(content, "Description", {30, 236}, {660, 48}, kFaint);
+    title_ = AddText(content, "Title", {30, 178}, {300, 56}, kCaption, "Storehouse");
+    title_->textStyle = TextStyle::Title;
+    description_ = AddText(content, "Description", {30, 236}, {660, 48}, kFaint);
     // The view switch shows where it leads: the scrapyard from the storehouse and back.
     Widget* toggle = AddButton(content, "ViewButton", {456, 178}, {170, 56});
     Navigator& menu = scene_.navigator;
     ui::AddCloseButton(content, {636, 174}, [&menu] { menu.CloseAsBack(WindowId::Main); });
-    s.scrapyardIcon = AddImage(*toggle, "ScrapyardIcon", {0, 0}, toggle->size, kButtonColor,
+    scrapyardIcon_ = AddImage(*toggle, "ScrapyardIcon", {0, 0}, toggle->size, kButtonColor,
+                              sprites::kRoundedPanel);
+    AddText(*scrapyardIcon_, "Label", {8, 6}, {154, 44}, Color::White(), "Scrapyard");
+    storehouseIcon_ = AddImage(*toggle, "StorehouseIcon", {0, 0}, toggle->size, kButtonColor,
                                sprites::kRoundedPanel);
-    AddText(*s.scrapyardIcon, "Label", {8, 6}, {154, 44}, Color::White(), "Scrapyard");
-    s.storehouseIcon = AddImage(*toggle, "StorehouseIcon", {0, 0}, toggle->size, kButtonColor,
-                                sprites::kRoundedPanel);
-    AddText(*s.storehouseIcon, "Label", {8, 6}, {154, 44}, Color::White(), "Storehouse");
-    toggle->onClick = [&s] { s.ToggleWindow(); };
-    s.scrapyardTabActivated = AddMarker(*toggle, {-8, -8});
-    s.scrapyardUpgradesAvailableFrame =
-        AddImage(*toggle, "Count", {134, -14}, {44, 36}, kBadge, sprites::kRoundedPanel);
-    s.scrapyardUpgradesAvailableFrame->active = false;
-    s.scrapyardUpgradesAvailableText =
-        AddText(*s.scrapyardUpgradesAvailableFrame, "Text", {2, 2}, {40, 32});
+    AddText(*storehouseIcon_, "Label", {8, 6}, {154, 44}, Color::White(), "Storehouse");
+    toggle->onClick = Then([&s] { s.ToggleWindow(); });
+    tabMarker_ = AddMarker(*toggle, {-8, -8});
+    tabCount_ = AddImage(*toggle, "Count", {134, -14}, {44, 36}, kBadge, sprites::kRoundedPanel);
+    tabCount_->active = false;
+    tabCountText_ = AddText(*tabCount_, "Text", {2, 2}, {40, 32});
     scene_.upgradeManager.scrapyardButtonLocked =
         AddLock(content, *toggle, Storehouse::kScrapLevel, bestLevel);
 }
@@ -166,30 +227,30 @@ void StorehouseWindow::BuildHeader(Widget& content, int bestLevel) {
 void StorehouseWindow::BuildStorehouseView(Widget& content, int bestLevel) {
     Storehouse& s = storehouse_;
     Widget* view = AddPanel(content, "StorehouseView", kViewPosition, kViewSize);
-    s.windows[0] = view;
+    views_[0] = view;
     AddText(*view, "LevelCaption", {0, 0}, {120, 30}, kFaint, "Level");
-    s.storehouseLevelText = AddText(*view, "Level", {0, 30}, {120, 50}, kCaption);
+    levelText_ = AddText(*view, "Level", {0, 30}, {120, 50}, kCaption);
     AddText(*view, "RankCaption", {140, 0}, {100, 28}, kFaint, "Rank");
-    s.storehouseRankCounters = AddBar(*view, "Rank", {240, 4}, {440, 24}, kRankGold);
+    rankBar_ = AddBar(*view, "Rank", {240, 4}, {440, 24}, kRankGold);
     AddText(*view, "ExpCaption", {140, 40}, {100, 28}, kFaint, "Exp");
-    s.progressBar = AddBar(*view, "Progress", {240, 44}, {440, 24}, kProgressGreen);
-    s.progressText = AddText(*view, "ProgressText", {240, 42}, {440, 28});
-    s.maxStashText = AddText(*view, "Stash", {0, 90}, {340, 40});
-    s.nextRankText = AddText(*view, "Next", {340, 90}, {340, 40});
+    progressBar_ = AddBar(*view, "Progress", {240, 44}, {440, 24}, kProgressGreen);
+    progressText_ = AddText(*view, "ProgressText", {240, 42}, {440, 28});
+    stashText_ = AddText(*view, "Stash", {0, 90}, {340, 40});
+    nextText_ = AddText(*view, "Next", {340, 90}, {340, 40});
 
     for (size_t i = 0; i < 5; ++i) {
         const int share = Storehouse::kShares[i];
         Widget* button = AddPlainButton(*view, ("Share" + std::to_string(share)).c_str(),
                                         {136.0f * static_cast<float>(i), 140}, {128, 52},
                                         std::to_string(share) + "%");
-        s.inactiveMultipliers[i] =
+        shareOverlays_[i] =
             AddImage(*button, "Inactive", {0, 0}, button->size, kDim, sprites::kRoundedPanel);
-        button->onClick = [&s, share] { s.SetContributionAmount(share); };
+        button->onClick = Then([&s, share] { s.SetContributionAmount(share); });
     }
 
     Widget* all = AddPlainButton(*view, "ContributeAll", {0, 204}, {330, 56}, "Contribute All");
-    all->onClick = [&s] { s.ContributeAllResources(); };
-    s.contributeAllActivateButton = AddMarker(*all, {-8, -8});
+    all->onClick = Then([&s] { s.ContributeAllResources(); });
+    contributeAllMarker_ = AddMarker(*all, {-8, -8});
     UpgradeManager& upgrades = scene_.upgradeManager;
     upgrades.contributeAllResourcesLocked =
         AddLock(*view, *all, UpgradeManager::kContributeAllLevel, bestLevel);
@@ -198,15 +259,15 @@ void StorehouseWindow::BuildStorehouseView(Widget& content, int bestLevel) {
         Widget* button = AddPlainButton(*view, ("Page" + std::to_string(page + 1)).c_str(),
                                         {350.0f + 170.0f * static_cast<float>(page), 204},
                                         {160, 56}, "Page " + std::to_string(page + 1));
-        button->onClick = [&s, page] { s.SetPage(page); };
+        button->onClick = Then([&s, page] { s.SetPage(page); });
         button->active = bestLevel >= UpgradeManager::kSecondPageLevel;
         upgrades.pageButtons[2 + static_cast<size_t>(page)] = button;
     }
     BuildRows(*view);
     // Around the rows while a stash is full and waiting.
-    s.activatedFrame = AddImage(*view, "FullStash", {-6, kPagesTop - 6}, {692, 606},
-                                {1, 0.82f, 0.24f, 0.35f}, sprites::kRoundedPanel);
-    s.activatedFrame->active = false;
+    fullStash_ = AddImage(*view, "FullStash", {-6, kPagesTop - 6}, {692, 606},
+                          {1, 0.82f, 0.24f, 0.35f}, sprites::kRoundedPanel);
+    fullStash_->active = false;
 }
 
 void StorehouseWindow::BuildRows(Widget& view) {
@@ -214,31 +275,30 @@ void StorehouseWindow::BuildRows(Widget& view) {
     for (int page = 0; page < Storehouse::kPageCount; ++page) {
         Widget* panel = AddPanel(view, ("Page" + std::to_string(page + 1) + "Rows").c_str(),
                                  {0, kPagesTop}, {680, 594});
-        s.pages[static_cast<size_t>(page)] = panel;
+        pages_[static_cast<size_t>(page)] = panel;
         const std::vector<CraftedObject*> objects = s.PageObjects(page);
         for (size_t i = 0; i < objects.size(); ++i) {
             CraftedObject* object = objects[i];
             const auto column = static_cast<float>(i % kColumns);
             const auto line = static_cast<float>(i / kColumns);
-            // The storehouse reads the children by position: control, frame, name, lock, label,
-            // icon.
             Widget* row =
                 AddImage(*panel, object->node.c_str(), {column * kCellStep.x, line * kCellStep.y},
                          kCellSize, kCellColor, sprites::kRoundedPanel);
             Widget* control = AddButton(*row, "Contribute", {0, 0}, kCellSize);
             AddImage(*control, "Background", {0, 0}, kCellSize, kReadyColor,
                      sprites::kRoundedPanel);
-            control->onClick = [&s, object] { s.ContributeResources(object); };
+            control->onClick = Then([&s, object] { s.ContributeResources(object); });
             AddImage(*row, "Frame", {8, 56}, {50, 50}, kBarBack, sprites::kRoundedPanel);
             // The whole width, so a long name goes on two lines rather than shrinking.
             AddText(*row, "Name", {6, 2}, {208, 52}, kCaption, object->objectName)->textStyle =
                 TextStyle::Small;
-            AddImage(*row, "Lock", {0, 0}, kCellSize, kDim, sprites::kRoundedPanel);
-            AddText(*row, "Label", {62, 56}, {152, 52}, Color::White(), "Contribute 0")->textStyle =
-                TextStyle::Small;
-            AddImage(*row, "Icon", {11, 59}, {44, 44}, Color::White(),
-                     object->icon ? object->icon->spriteId : sprites::kNone);
-            s.buttonList.push_back(row);
+            Widget* lock = AddImage(*row, "Lock", {0, 0}, kCellSize, kDim, sprites::kRoundedPanel);
+            Widget* label =
+                AddText(*row, "Label", {62, 56}, {152, 52}, Color::White(), "Contribute 0");
+            label->textStyle = TextStyle::Small;
+            Widget* icon = AddImage(*row, "Icon", {11, 59}, {44, 44}, Color::White(),
+                                    object->icon ? object->icon->spriteId : sprites::kNone);
+            rows_.push_back({control, lock, label, icon});
         }
     }
 }
@@ -247,10 +307,10 @@ void StorehouseWindow::BuildScrapyardView(Widget& content) {
     Storehouse& s = storehouse_;
     Widget* view = AddPanel(content, "ScrapyardView", kViewPosition, kViewSize);
     view->active = false;
-    s.windows[1] = view;
+    views_[1] = view;
     AddText(*view, "ScrapCaption", {0, 0}, {160, 56}, kFaint, "Scrap");
-    s.scrapText = AddText(*view, "Scrap", {160, 0}, {520, 56}, kCaption);
-    s.scrapDecayText = AddText(*view, "Decay", {0, 64}, {680, 40}, kFaint);
+    scrapText_ = AddText(*view, "Scrap", {160, 0}, {520, 56}, kCaption);
+    decayText_ = AddText(*view, "Decay", {0, 64}, {680, 40}, kFaint);
     Navigator& menu = scene_.navigator;
     for (size_t window = 0; window < Storehouse::kScrapyardWindows; ++window) {
         const std::string title =
@@ -258,9 +318,9 @@ void StorehouseWindow::BuildScrapyardView(Widget& content) {
         Widget* button =
             AddPlainButton(*view, ("Upgrades" + std::to_string(window + 1)).c_str(),
                            {0, 130 + 150.0f * static_cast<float>(window)}, {680, 130}, title);
-        s.scrapyardUpgradeFrameActivated[window] = AddMarker(*button, {-8, -8});
+        windowMarkers_[window] = AddMarker(*button, {-8, -8});
         const int number = static_cast<int>(window);
-        button->onClick = [&menu, number] { menu.ToggleSmallWindow(number); };
+        button->onClick = Then([&menu, number] { menu.ToggleSmallWindow(number); });
     }
 }
 
@@ -275,32 +335,31 @@ void StorehouseWindow::BuildUpgradeWindow(Widget& content) {
     AddButton(*small, "Blocker", screen, {720, 1280});
     AddImage(*small, "Background", {0, 0}, kUpgradeWindowSize, kSmallWindowColor,
              sprites::kRoundedPanel);
-    s.scrapyardTitle = AddText(*small, "Title", {90, 16}, {420, 56}, kCaption);
-    AddPlainButton(*small, "Previous", {16, 16}, {64, 56}, "<")->onClick = [&s] {
-        s.PreviousObject();
-    };
-    AddPlainButton(*small, "Next", {520, 16}, {64, 56}, ">")->onClick = [&s] { s.NextObject(); };
+    upgradeTitle_ = AddText(*small, "Title", {90, 16}, {420, 56}, kCaption);
+    AddPlainButton(*small, "Previous", {16, 16}, {64, 56}, "<")->onClick =
+        Then([&s] { s.PreviousObject(); });
+    AddPlainButton(*small, "Next", {520, 16}, {64, 56}, ">")->onClick =
+        Then([&s] { s.NextObject(); });
     Navigator& menu = scene_.navigator;
     AddPlainButton(*small, "Close", {230, 576}, {140, 52}, "Close")->onClick = [&menu] {
         menu.ToggleSmallWindow(-1);
     };
     for (size_t slot = 0; slot < 3; ++slot) {
         const float y = 90 + 160.0f * static_cast<float>(slot);
-        s.scrapyardDescription[slot] =
+        SlotWidgets& widgets = slots_[slot];
+        widgets.description =
             AddText(*small, ("Description" + std::to_string(slot + 1)).c_str(), {20, y}, {560, 70});
-        s.scrapyardCostFrame[slot] =
-            AddImage(*small, ("Cost" + std::to_string(slot + 1)).c_str(), {20, y + 80}, {260, 60},
-                     kBuyDisabled, sprites::kRoundedPanel);
-        s.scrapyardUpgradeCostText[slot] =
-            AddText(*s.scrapyardCostFrame[slot], "Text", {10, 8}, {240, 44});
+        widgets.costFrame = AddImage(*small, ("Cost" + std::to_string(slot + 1)).c_str(),
+                                     {20, y + 80}, {260, 60}, kBuyDisabled, sprites::kRoundedPanel);
+        widgets.cost = AddText(*widgets.costFrame, "Text", {10, 8}, {240, 44});
         ui::AddDisabledPlate(*small, {300, y + 80}, {280, 60}, kBuyDisabled, "Upgrade", {8, 8},
                              {264, 44});
         Widget* buy = AddPlainButton(*small, ("Buy" + std::to_string(slot + 1)).c_str(),
                                      {300, y + 80}, {280, 60}, "Upgrade", kBuyGreen);
         const int value = static_cast<int>(slot);
-        buy->onClick = [&s, value] { s.UpgradeScrapyard(value); };
+        buy->onClick = Then([&s, value] { s.UpgradeScrapyard(value); });
         buy->active = false;
-        s.scrapyardUpgradeButtonActivated[slot] = buy;
+        widgets.buy = buy;
     }
     scene_.navigator.windowWidgets[static_cast<size_t>(WindowId::ScrapyardUpgrade)] = small;
 }

@@ -1,8 +1,11 @@
 #include "ui/talents_window.h"
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
 
+#include "core/number_format.h"
 #include "platform/sprite_ids.h"
 #include "platform/widget_builders.h"
 #include "progression/currencies.h"
@@ -34,6 +37,37 @@ constexpr Color kPrestigeColor = Color::FromBytes(170, 90, 40);
 constexpr Color kShowColor = Color::FromBytes(90, 84, 100);
 constexpr Color kMarkerColor = Color::FromBytes(200, 50, 40);
 constexpr const char* kConversionQuestion = "Convert spare Talent Points into 1 Coin?";
+constexpr const char* kOffer =
+    "You will need to reset your Level, Storehouse, Goals, Workers, Training and Tools to claim ";
+
+}  // namespace
+
+std::string PrestigeOfferText(const PrestigeDisplay& shown) {
+    const std::string points = std::to_string(shown.points);
+    if (shown.diamonds <= 0) return kOffer + points + " <sprite=1>.";
+    return kOffer + points + " <sprite=1> and " + std::to_string(shown.diamonds) + " <sprite=4>.";
+}
+
+std::string ConversionQuestion(const TalentPointsDisplay& shown) {
+    // Below 2 the configured question stays.
+    if (shown.conversionCost < 2) return kConversionQuestion;
+    return "Convert " + std::to_string(shown.conversionCost) + " Talent Points into 1 Coin?";
+}
+
+std::string ExpBonusText(const PrestigeDisplay& shown) {
+    if (shown.exactBonus) return FormatFixed(shown.bonus, 2) + "%";
+    const bool tenths = std::fmod(shown.bonus * 10, 2.0f) != 0;
+    return FormatFixed(shown.bonus, tenths ? 1 : 0) + "%";
+}
+
+namespace {
+
+std::string ResetQuestion(const TalentPointsDisplay& shown) {
+    const int points = shown.totalTalents;
+    return "You will refund " + std::to_string(points) +
+           (points < 2 ? " Talent Point at the cost of " : " Talent Points at the cost of ") +
+           std::to_string(shown.resetCost) + " Coins.";
+}
 
 Widget* AddLabelButton(Widget& parent, const char* name, Vec2 position, Vec2 size, Color color,
                        const char* label, std::function<void()> action) {
@@ -64,30 +98,15 @@ TalentsWindow::TalentsWindow(const ScreenScene& scene, WidgetTree& tree, Widget&
 
     TalentManager& m = scene.talentManager;
     m.OnStart();
-    for (auto* list : {&m.talents, &m.diamondTalents}) {
-        for (Talents* talent : *list) {
-            talent->UpdateTexts();
-            talent->CheckActivation();
-        }
-    }
     m.ShowRows();
-    scene.prestige.UpdateExpText();
+    scene.prestige.UpdateExpBonus();
     scene.currencies.UpdateCurrencies();
     scene.exp.UpdateActivationButtons();
+    Show();
     Refresh();
 }
 
 TalentsWindow::~TalentsWindow() {
-    TalentManager& m = scene_.talentManager;
-    for (auto* list : {&m.talents, &m.diamondTalents}) {
-        for (Talents* talent : *list) Unbind(*talent);
-    }
-    m.unusedTalentsText = m.unusedTalentsText2 = m.unusedDiamondsText = nullptr;
-    m.unclaimedTalentsText = m.talentResetText = m.conversionText = m.conversionCoinText = nullptr;
-    m.prestigeActivateButton = m.talentResetButton = nullptr;
-    m.hideMaxedTalentsButton = m.hideNormalTalentsButton = m.hideDiamondTalentsButton = nullptr;
-    m.viewport = nullptr;
-    scene_.prestige.prestigeText = scene_.prestige.expMultiplierText = nullptr;
     scene_.upgradeManager.talentButtons.clear();
     for (WindowId id :
          {WindowId::Talents, WindowId::Prestige, WindowId::TalentReset, WindowId::Conversion}) {
@@ -99,7 +118,14 @@ TalentsWindow::~TalentsWindow() {
 }
 
 void TalentsWindow::Refresh() {
-    if (scene_.navigator.CheckIfActive(root_)) ui::StackRows(rows_, *list_, kRowGap);
+    const Navigator& menu = scene_.navigator;
+    const bool open = menu.CheckIfActive(root_);
+    if (open || std::any_of(questions_.begin(), questions_.end(), [&menu](const Widget* question) {
+            return menu.CheckIfActive(question);
+        })) {
+        Show();
+    }
+    if (open) ui::StackRows(rows_, *list_, kRowGap);
     // The gate's line goes when the level shows the filters in its place.
     filtersLocked_->active = !filters_->active;
     talentMarker_->active = scene_.exp.talentMarker;
@@ -108,31 +134,69 @@ void TalentsWindow::Refresh() {
     if (resetCoinsText_->text != balances.coinsText) resetCoinsText_->text = balances.coinsText;
 }
 
+// Every write lands only where the value changed, so an unchanged window costs no drawing.
+void TalentsWindow::Show() {
+    const TalentPointsDisplay points = scene_.talentManager.Display();
+    points_->text = std::to_string(points.unusedTalents);
+    prestigeButton_->active = points.prestigeShown;
+    prestigeLabel_->text = "<sprite=0>" + std::to_string(points.unclaimedTalents);
+    resetButton_->active = points.resetShown;
+    const std::array<bool, 3> hiding{points.hidingMaxed, points.hidingNormal, points.hidingDiamond};
+    for (size_t i = 0; i < hideButtons_.size(); ++i) hideButtons_[i]->active = !hiding[i];
+    resetQuestion_->text = ResetQuestion(points);
+    conversionQuestion_->text = ConversionQuestion(points);
+    conversionCoins_->text = std::to_string(points.coins);
+    const PrestigeDisplay prestige = scene_.prestige.Display();
+    offer_->text = PrestigeOfferText(prestige);
+    bonus_->text = ExpBonusText(prestige);
+    for (const RowWidgets& row : rowWidgets_) ShowRow(row);
+}
+
+void TalentsWindow::ShowRow(const RowWidgets& row) {
+    const TalentDisplay shown = row.talent->Display();
+    row.row->active = shown.listed;
+    row.locked->active = shown.locked;
+    row.open->active = !shown.locked;
+    row.level->text = std::to_string(shown.requiredLevel);
+    row.rank->fillAmount = shown.rankFill;
+    row.description->text = shown.description;
+    row.cost->text = shown.maxed ? "MAXIMUM" : std::to_string(shown.cost);
+    row.costIcon->spriteId = shown.costIcon;
+    row.buy->active = shown.buyShown;
+    if (row.diamondMaxed) row.diamondMaxed->active = shown.diamondMaxed;
+    row.bonus->text = "+" + FormatFixed(shown.bonus, 0) + "%";
+}
+
+// A press changes the points or the ranks: the window shows it at once, not a frame later.
+std::function<void()> TalentsWindow::Then(std::function<void()> action) {
+    return [this, action = std::move(action)] {
+        action();
+        Show();
+    };
+}
+
 void TalentsWindow::BuildButtons(Widget& content) {
     Navigator& menu = scene_.navigator;
-    TalentManager& m = scene_.talentManager;
     AddImage(content, "PointsIcon", {200, 184}, {40, 40}, Color::White(), sprites::kInlineBase);
-    m.unusedTalentsText = AddText(content, "Points", {244, 180}, {110, 48});
+    points_ = AddText(content, "Points", {244, 180}, {110, 48});
     AddImage(content, "DiamondsIcon", {360, 184}, {40, 40}, Color::White(), sprites::kDiamond);
     Widget* diamonds = AddText(content, "Diamonds", {404, 180}, {110, 48});
-    m.unusedDiamondsText = diamondsText_ = diamonds;
+    diamondsText_ = diamonds;
     AddText(content, "BonusCaption", {520, 172}, {110, 28}, kCaption, "Exp bonus");
-    scene_.prestige.expMultiplierText = AddText(content, "Bonus", {520, 198}, {110, 36});
+    bonus_ = AddText(content, "Bonus", {520, 198}, {110, 36});
     AddLabelButton(content, "Close", {636, 176}, {60, 56}, kShowColor, "X",
                    [&menu] { menu.DisableWindows(); });
 
-    m.prestigeActivateButton =
-        AddLabelButton(content, "Prestige", {30, 244}, {240, 56}, kPrestigeColor, "",
-                       [&menu] { menu.OpenPrestigeWindow(); });
-    m.unclaimedTalentsText = m.prestigeActivateButton->Find("Label");
-    m.prestigeActivateButton->active = false;
-    AddText(*m.prestigeActivateButton, "Caption", {8, -26}, {224, 26}, kCaption,
-            "Prestige to claim");
-    m.talentResetButton = AddLabelButton(content, "Reset", {290, 244}, {190, 56}, kButtonColor,
-                                         "Reset", [&menu] { menu.OpenTalentResetWindow(); });
-    m.talentResetButton->active = false;
+    prestigeButton_ = AddLabelButton(content, "Prestige", {30, 244}, {240, 56}, kPrestigeColor, "",
+                                     Then([&menu] { menu.OpenPrestigeWindow(); }));
+    prestigeLabel_ = prestigeButton_->Find("Label");
+    prestigeButton_->active = false;
+    AddText(*prestigeButton_, "Caption", {8, -26}, {224, 26}, kCaption, "Prestige to claim");
+    resetButton_ = AddLabelButton(content, "Reset", {290, 244}, {190, 56}, kButtonColor, "Reset",
+                                  Then([&menu] { menu.OpenTalentResetWindow(); }));
+    resetButton_->active = false;
     AddLabelButton(content, "Convert", {500, 244}, {190, 56}, kButtonColor, "Convert",
-                   [&menu] { menu.OpenConversionWindow(); });
+                   Then([&menu] { menu.OpenConversionWindow(); }));
 }
 
 void TalentsWindow::BuildFilters(Widget& content) {
@@ -148,36 +212,36 @@ void TalentsWindow::BuildFilters(Widget& content) {
         const char* showName;
         const char* hideLabel;
         const char* showLabel;
-        Widget** hideButton;
         void (TalentManager::*hide)();
         void (TalentManager::*show)();
         bool hiding;
     };
     const Toggle toggles[] = {
-        {"HideMaxed", "ShowMaxed", "Hide maxed", "Show maxed", &m.hideMaxedTalentsButton,
-         &TalentManager::HideMaxedTalents, &TalentManager::ShowMaxedTalents, m.isHidingMaxed},
-        {"HideNormal", "ShowNormal", "Hide ordinary", "Show ordinary", &m.hideNormalTalentsButton,
+        {"HideMaxed", "ShowMaxed", "Hide maxed", "Show maxed", &TalentManager::HideMaxedTalents,
+         &TalentManager::ShowMaxedTalents, m.isHidingMaxed},
+        {"HideNormal", "ShowNormal", "Hide ordinary", "Show ordinary",
          &TalentManager::HideNormalTalents, &TalentManager::ShowNormalTalents, m.isHidingNormal},
-        {"HideDiamond", "ShowDiamond", "Hide diamond", "Show diamond", &m.hideDiamondTalentsButton,
+        {"HideDiamond", "ShowDiamond", "Hide diamond", "Show diamond",
          &TalentManager::HideDiamondTalents, &TalentManager::ShowDiamondTalents, m.isHidingDiamond},
     };
     float x = 0;
+    size_t index = 0;
     for (const Toggle& t : toggles) {
         const auto show = t.show;
         const auto hide = t.hide;
         // The show control lies under the hide control, which goes while its filter is on.
         AddLabelButton(*filters, t.showName, {x, 0}, {212, 56}, kShowColor, t.showLabel,
-                       [&m, show] { (m.*show)(); });
-        *t.hideButton = AddLabelButton(*filters, t.hideName, {x, 0}, {212, 56}, kButtonColor,
-                                       t.hideLabel, [&m, hide] { (m.*hide)(); });
-        (*t.hideButton)->active = !t.hiding;
+                       Then([&m, show] { (m.*show)(); }));
+        Widget* hideButton = AddLabelButton(*filters, t.hideName, {x, 0}, {212, 56}, kButtonColor,
+                                            t.hideLabel, Then([&m, hide] { (m.*hide)(); }));
+        hideButton->active = !t.hiding;
+        hideButtons_[index++] = hideButton;
         x += 224;
     }
 }
 
 void TalentsWindow::BuildWindow(WidgetTree& tree) {
     TalentManager& m = scene_.talentManager;
-    m.viewport = list_;
     const std::unique_ptr<Widget> rowTemplate = talent_rows::TalentRowTemplate();
     for (auto* list : {&m.talents, &m.diamondTalents}) {
         for (Talents* talent : *list) {
@@ -189,34 +253,29 @@ void TalentsWindow::BuildWindow(WidgetTree& tree) {
 }
 
 void TalentsWindow::Bind(Talents& talent, Widget& row) {
-    talent.rowWidget = &row;
-    talent.inactivateFrame = row.Find("Locked");
-    talent.requiredLevelText = row.Find("Locked/Level");
-    talent.activateFrame = row.Find("Open");
-    talent.bonusExpText = row.Find("Open/Bonus");
-    talent.rankStars = row.Find("Open/Rank");
-    if (talent.rankStars) talent.rankStars->segments = row_widgets::Pips(talent.maxRank);
-    talent.upgradeIcon = row.Find("Open/CostIcon");
-    talent.talentCostText = row.Find("Open/Cost");
-    talent.activateButton = row.Find("Open/Buy");
-    talent.diamondMaxedButton = talent.isDiamond ? row.Find("Open/DiamondMaxed") : nullptr;
-    talent.descriptionText = row.Find("Description");
+    RowWidgets widgets{&talent,
+                       &row,
+                       row.Find("Locked"),
+                       row.Find("Locked/Level"),
+                       row.Find("Open"),
+                       row.Find("Open/Bonus"),
+                       row.Find("Open/Rank"),
+                       row.Find("Open/CostIcon"),
+                       row.Find("Open/Cost"),
+                       row.Find("Open/Buy"),
+                       talent.isDiamond ? row.Find("Open/DiamondMaxed") : nullptr,
+                       row.Find("Description")};
+    widgets.rank->segments = row_widgets::Pips(talent.maxRank);
     if (talent.isDiamond) row.Find("Open/KindIcon")->spriteId = sprites::kDiamond;
     Talents* t = &talent;
-    talent.activateButton->onClick = [t] {
+    widgets.buy->onClick = Then([t] {
         if (t->isDiamond) {
             t->UpgradeDiamondTalent();
         } else {
             t->UpgradeTalent();
         }
-    };
-}
-
-void TalentsWindow::Unbind(Talents& talent) {
-    talent.rowWidget = talent.inactivateFrame = talent.requiredLevelText = nullptr;
-    talent.activateFrame = talent.bonusExpText = talent.rankStars = talent.upgradeIcon = nullptr;
-    talent.talentCostText = talent.activateButton = talent.diamondMaxedButton = nullptr;
-    talent.descriptionText = nullptr;
+    });
+    rowWidgets_.push_back(widgets);
 }
 
 void TalentsWindow::BuildQuestions(Widget& parent) {
@@ -229,7 +288,7 @@ void TalentsWindow::BuildQuestions(Widget& parent) {
         ui::AddOverlay(parent, "PrestigeWindow", {40, 380}, {640, 520}, kFrameColor, &content);
     AddText(*content, "Title", {70, 400}, {580, 56}, kCaption, "Prestige")->textStyle =
         TextStyle::Title;
-    prestige.prestigeText = AddText(*content, "Offer", {70, 470}, {580, 200});
+    offer_ = AddText(*content, "Offer", {70, 470}, {580, 200});
     AddLabelButton(*content, "Yes", {70, 700}, {280, 80}, kPrestigeColor, "Prestige",
                    [&prestige] { prestige.AskToPrestige(); });
     AddLabelButton(*content, "Video", {370, 700}, {280, 80}, kButtonColor, "Watch a video for more",
@@ -242,11 +301,11 @@ void TalentsWindow::BuildQuestions(Widget& parent) {
         ui::AddOverlay(parent, "TalentResetWindow", {40, 420}, {640, 440}, kFrameColor, &content);
     AddText(*content, "Title", {70, 440}, {580, 56}, kCaption, "Reset talents")->textStyle =
         TextStyle::Title;
-    m.talentResetText = AddText(*content, "Question", {70, 510}, {580, 140});
+    resetQuestion_ = AddText(*content, "Question", {70, 510}, {580, 140});
     AddImage(*content, "CoinIcon", {250, 666}, {44, 44}, Color::White(), sprites::kCoin);
     resetCoinsText_ = AddText(*content, "Coins", {300, 662}, {200, 52});
     AddLabelButton(*content, "Yes", {70, 750}, {280, 80}, kPrestigeColor, "Reset",
-                   [&m] { m.ResetTalentPoints(); });
+                   Then([&m] { m.ResetTalentPoints(); }));
     AddLabelButton(*content, "No", {370, 750}, {280, 80}, kShowColor, "Cancel",
                    [&menu] { menu.DisableTalentResetWindow(); });
     menu.windowWidgets[static_cast<size_t>(WindowId::TalentReset)] = reset;
@@ -255,12 +314,12 @@ void TalentsWindow::BuildQuestions(Widget& parent) {
         ui::AddOverlay(parent, "ConversionWindow", {40, 420}, {640, 440}, kFrameColor, &content);
     AddText(*content, "Title", {70, 440}, {580, 56}, kCaption, "Convert talent points")->textStyle =
         TextStyle::Title;
-    m.conversionText =
+    conversionQuestion_ =
         AddText(*content, "Question", {70, 510}, {580, 140}, Color::White(), kConversionQuestion);
     AddImage(*content, "CoinIcon", {250, 666}, {44, 44}, Color::White(), sprites::kCoin);
-    m.conversionCoinText = AddText(*content, "Coins", {300, 662}, {200, 52});
+    conversionCoins_ = AddText(*content, "Coins", {300, 662}, {200, 52});
     Widget* yes = AddLabelButton(*content, "Yes", {70, 750}, {280, 80}, kPrestigeColor, "Convert",
-                                 [&m] { m.ConvertTalentPoints(); });
+                                 Then([&m] { m.ConvertTalentPoints(); }));
     yes->refusal = [&m]() -> std::optional<std::string> {
         if (m.unusedTalents >= m.conversionCost) return std::nullopt;
         const int needed = m.conversionCost;
@@ -276,7 +335,7 @@ void TalentsWindow::BuildQuestions(Widget& parent) {
 void TalentsWindow::BuildTalentsButton(Widget& header) {
     Navigator& menu = scene_.navigator;
     talentsButton_ = AddButton(header, "TalentsButton", {18, 16}, {128, 128});
-    talentsButton_->onClick = [&menu] { menu.OpenTalentsWindow(); };
+    talentsButton_->onClick = Then([&menu] { menu.OpenTalentsWindow(); });
     talentsButton_->refusal = [&menu]() -> std::optional<std::string> {
         if (menu.CanOpenTalents()) return std::nullopt;
         return ui::GateText(Navigator::kTalentsLevel);

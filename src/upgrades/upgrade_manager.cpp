@@ -81,8 +81,6 @@ void UpgradeManager::UpdateUpgradeText() {
     UpdateWorkerUpgradeText();
     UpdateTrainingUpgradeText();
     UpdateToolUpgradeText();
-    UpdateResearchUpgradeText();
-    UpdateDiscoveryUpgradeText();
 }
 
 void UpgradeManager::CheckForUpgrades() {
@@ -92,7 +90,6 @@ void UpgradeManager::CheckForUpgrades() {
     CheckToolUpgrade();
     CheckResearchUpgrade();
     CheckDiscoveryUpgrade();
-    CheckStorehouseButton();
     CheckCoinUpgrade();
     if (enhancements) {
         enhancements->CheckToolUpgradeFrame();
@@ -171,13 +168,6 @@ void UpgradeManager::CheckDiscoveryUpgrade() {
     }
 }
 
-void UpgradeManager::CheckStorehouseButton() {
-    if (!storehouse) return;
-    storehouse->UpdateContributionButton();
-    storehouse->UpdateActivationButton();
-    storehouse->CheckContributions();
-}
-
 void UpgradeManager::CheckCoinUpgrade() {
     if (!objects || objects->coinPurchases.empty()) return;
     const auto& items = objects->coinPurchases;
@@ -209,18 +199,6 @@ void UpgradeManager::UpdateTrainingUpgradeText() {
 
 void UpgradeManager::UpdateToolUpgradeText() {
     if (objects) MarkFirstForBulk(objects->toolUpgrades, RowTest<ToolUpgrades>);
-}
-
-void UpgradeManager::UpdateResearchUpgradeText() {
-    if (!objects) return;
-    ForEachRow(objects->researchUpgrades,
-               &ResearchUpgrades::UpdateQuantityTextAndActivationButtons);
-}
-
-void UpgradeManager::UpdateDiscoveryUpgradeText() {
-    if (!objects) return;
-    ForEachRow(objects->discoveryUpgrades,
-               &ResearchUpgrades::UpdateQuantityTextAndActivationButtons);
 }
 
 void UpgradeManager::CheckWorkerActivation() {

@@ -67,7 +67,6 @@ class UpgradeManager {
     void CheckToolUpgrade();
     void CheckResearchUpgrade();
     void CheckDiscoveryUpgrade();
-    void CheckStorehouseButton();
     void CheckCoinUpgrade();
     // The shop button's marker: something there is affordable and the player has not looked yet.
     bool IsShopMarked() const;
@@ -76,8 +75,6 @@ class UpgradeManager {
     void UpdateWorkerUpgradeText();
     void UpdateTrainingUpgradeText();
     void UpdateToolUpgradeText();
-    void UpdateResearchUpgradeText();
-    void UpdateDiscoveryUpgradeText();
     // Reveals and activations.
     void UnlockWorkerUpgrades();
     void UnlockTrainingUpgrades();

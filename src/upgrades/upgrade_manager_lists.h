@@ -79,24 +79,15 @@ void MarkFirstForBulk(const std::vector<Row*>& rows, Test test) {
                        [](Row* row, bool shown) { row->ToggleUpgradeAllButton(shown); });
 }
 
-// Whether a row shows in its list: the upgrade rows keep it themselves, the research rows in
-// their widget still (read as shown without one).
+// Whether a row shows in its list: every row keeps it itself.
 template <typename Row>
 bool IsListed(const Row& row) {
-    if constexpr (std::is_base_of_v<UpgradeRow, Row>) {
-        return row.listed;
-    } else {
-        return !IsHidden(row.rowWidget);
-    }
+    return row.listed;
 }
 
 template <typename Row>
 void List(Row& row) {
-    if constexpr (std::is_base_of_v<UpgradeRow, Row>) {
-        row.listed = true;
-    } else {
-        Show(row.rowWidget, true);
-    }
+    row.listed = true;
 }
 
 // The first rows of a list show from the start.

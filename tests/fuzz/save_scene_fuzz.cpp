@@ -178,7 +178,7 @@ void PayFromTheRecord(CampaignScene& scene) {
 
     int32_t coins = wallet.coins;
     int32_t diamonds = wallet.diamonds;
-    points.UpdateTalentResetText();
+    (void)points.Display();
     points.ResetTalentPoints();
     NotPaidOut(wallet, coins, diamonds);
     points.ConvertTalentPoints();  // a conversion gives one coin, no more

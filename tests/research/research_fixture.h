@@ -1,28 +1,29 @@
 #pragma once
 
+#include <string>
+
 #include "progression/progression_scene.h"
+#include "research/research_time.h"
+#include "ui/research_window.h"
 
 namespace sawdust::testing {
 
-// The small campaign with every object active, stock to pay research with and the research
-// window open, so the rows write their cost lines and buttons.
+// The small campaign with every object active and its research rows unlocked.
 struct ResearchScene : ProgressionScene {
     CampaignScene& Build(SaveManager* saveManager = nullptr) {
         ProgressionScene::Build(saveManager);
         for (const auto& object : scene->objects) object->isActive = true;
         for (auto* rows : {&scene->researchRows, &scene->discoveryRows}) {
-            for (const auto& row : *rows) {
-                row->window = &window;
-                row->activateButton = &buttons.emplace_back(WidgetKind::Button, "start");
-                row->costText = &texts.emplace_back(WidgetKind::Text, "cost");
-                row->CheckActivation();
-            }
+            for (const auto& row : *rows) row->CheckActivation();
         }
-        scene->researchManager.researchTimerText = &timerText;
-        scene->researchManager.researchObjectText = &objectText;
         return *scene;
     }
     ResearchManager& manager() { return scene->researchManager; }
+    // The running item and its time left, as the window shows them.
+    std::string Item() const { return RunningItemText(scene->researchManager.Display()); }
+    std::string TimeLeft() const {
+        return FormatResearchTime(scene->researchManager.Display().timeLeft);
+    }
     ResearchUpgrades& research(const std::string& node) { return *(*this)[node].researchUpgrades; }
     ResearchUpgrades& discovery(const std::string& node) {
         return *(*this)[node].discoveryUpgrades;
@@ -34,12 +35,6 @@ struct ResearchScene : ProgressionScene {
     const std::map<int, RecordingNotifications::Entry>& pending() const {
         return platform.notifications.pending;
     }
-
-    Widget window{WidgetKind::Panel, "ResearchWindow"};
-    Widget timerText{WidgetKind::Text, "timer"};
-    Widget objectText{WidgetKind::Text, "running"};
-    std::deque<Widget> buttons;
-    std::deque<Widget> texts;
 };
 
 }  // namespace sawdust::testing

@@ -24,13 +24,13 @@ TEST(Research, APurchasePaysStartsTheOneCountdownAndRaisesTheRankWhenItEnds) {
     EXPECT_TRUE(f.manager().isActive);
     EXPECT_EQ(f.manager().researchObject, 1);
     EXPECT_EQ(f.manager().researchTimer, 600);
-    EXPECT_EQ(f.objectText.text, "Plank Research Rank 1");
+    EXPECT_EQ(f.Item(), "Plank Research Rank 1");
     EXPECT_EQ(f.CampaignGoal("Upgrade").totalCounted, 1);
     EXPECT_EQ(f.scene->upgradeManager.upgradeCounter, 1);
 
     f.Run(599);
     EXPECT_EQ(row.researchRank, 0);
-    EXPECT_EQ(f.timerText.text, "1s");
+    EXPECT_EQ(f.TimeLeft(), "1s");
     f.Run(1);
     EXPECT_EQ(row.researchRank, 1);
     EXPECT_FALSE(row.isActive);
@@ -55,8 +55,7 @@ TEST(Research, WhileOneRunsNothingElseIsAvailableOrStarts) {
     f.scene->upgradeManager.CheckForUpgrades();
     EXPECT_EQ(f.scene->upgradeManager.researchUpgradesAvailable, 0);
     EXPECT_FALSE(f.research("Plank").CheckIfUpgradeAvailable());
-    f.research("Plank").UpdateQuantityTextAndActivationButtons();
-    EXPECT_FALSE(f.research("Plank").activateButton->active);
+    EXPECT_FALSE(f.research("Plank").Display().startShown);
 
     f.research("Plank").UpgradeResearch();
     EXPECT_EQ(f["Plank"].createdObject, 5000);
@@ -108,7 +107,7 @@ TEST(Discovery, TakesThreePartnerRanksAndDiamondsAndMultipliesPower) {
     EXPECT_EQ(plank.researchRank, 2);
     EXPECT_EQ(f.scene->currencies.diamonds, 90);  // n = 2, rank 0
     EXPECT_EQ(f.manager().discoveryTimer, 1800);
-    EXPECT_EQ(f.objectText.text, "Plank Discovery Rank 1");
+    EXPECT_EQ(f.Item(), "Plank Discovery Rank 1");
     f.manager().SetCost();
     EXPECT_LT(partner.researchCost, partnerCostBefore);
 
@@ -286,7 +285,7 @@ TEST(DiscoveryMarker, NeverBeforeLevel100NorOverTheDiscoveryPage) {
     f.scene->currencies.diamonds = 1000;
     f.research("Log").SetRank(3);
     f.manager().SetCost();
-    f.manager().window = &f.window;
+    f.manager().isWindowOpen = true;
 
     f.scene->exp.maxLevelAchieved = 99;
     upgrades.CheckForUpgrades();

@@ -19,14 +19,18 @@ echo '#include "progression/exp.h"' >>"$copy/src/talents/talents.h"
 echo 'Widget* planted = nullptr;' >>"$copy/src/quests/quests.h"
 echo '    Widget* planted = nullptr;' >>"$copy/src/ads/boosts.h"
 echo '    Widget* planted = nullptr;' >>"$copy/src/progression/goals.h"
+echo '    Widget* planted = nullptr;' >>"$copy/src/research/research_config.h"
+echo '    Widget* planted = nullptr;' >>"$copy/src/storehouse/storehouse_display.h"
+echo '    Widget* planted = nullptr;' >>"$copy/src/talents/talent_config.h"
 if out=$("$copy/scripts/check-includes"); then
     echo "the check passed a tree that breaks the rules" >&2
     exit 1
 fi
 for file in core/main_menu.cpp ui/side_menu.cpp platform/clock.cpp persistence/save_file.cpp \
     talents/prestige.cpp ads/boosts.cpp core/kinds.h talents/talents.h quests/quests.h \
-    ads/boosts.h progression/goals.h; do
+    ads/boosts.h progression/goals.h research/research_config.h storehouse/storehouse_display.h \
+    talents/talent_config.h; do
     lines=$(wc -l <"$copy/src/$file")
     grep -q "^src/$file:$lines:" <<<"$out" || { echo "not reported: $file:$lines" >&2; exit 1; }
 done
-[ "$(wc -l <<<"$out")" -eq 11 ] || { echo "unexpected reports: $out" >&2; exit 1; }
+[ "$(wc -l <<<"$out")" -eq 14 ] || { echo "unexpected reports: $out" >&2; exit 1; }

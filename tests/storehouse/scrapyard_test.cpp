@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "storehouse/storehouse_scene.h"
+#include "ui/storehouse_window.h"
 
 namespace sawdust::testing {
 namespace {
@@ -120,8 +121,6 @@ TEST(Scrapyard, BuyingPaysTheRankPriceAndTakesEffectAtOnce) {
     f.BuildStorehouse();
     f.ReachScrapLevel();
     Storehouse& house = f.House();
-    Widget decay{WidgetKind::Text, "Decay"};
-    house.scrapDecayText = &decay;
     house.scrap = 100'000;
     house.storehouseLevel = 3;
     house.SetUpgradeWindow(2);
@@ -129,7 +128,7 @@ TEST(Scrapyard, BuyingPaysTheRankPriceAndTakesEffectAtOnce) {
     house.UpgradeScrapyard(0);
     EXPECT_EQ(house.GetScrap(), 100'000 - 5'000 - 25'000);
     EXPECT_EQ(house.upgradeRanks[6], 2);
-    EXPECT_EQ(decay.text, "Scrap decays at a rate of 8 per second.");
+    EXPECT_EQ(house.Display().decayRate, 8);
     EXPECT_EQ(f.Record().scrapyardRanks->at(6), 2);
 
     // Upgrade 0 adds 5 stash per rank to every object without waiting for the next load.
@@ -163,17 +162,17 @@ TEST(Scrapyard, DescriptionsNameTheEffectOfTheShownWindow) {
     house.scrapyardDescriptions = {"Stash", "Stash%", "Level", "Exp",  "Value",
                                    "Cost",  "Decay",  "Gain",  "Bonus"};
     house.upgradeRanks = {1, 2, 0, 3, 0, 0, 4, 0, 2};
-    std::array<Widget, 3> lines{Widget{WidgetKind::Text, "0"}, Widget{WidgetKind::Text, "1"},
-                                Widget{WidgetKind::Text, "2"}};
-    for (size_t i = 0; i < 3; ++i) house.scrapyardDescription[i] = &lines[i];
+    const auto line = [&](size_t slot) {
+        return ScrapyardLineText(house.Display().slots[slot].line);
+    };
     house.SetUpgradeWindow(0);
-    EXPECT_EQ(lines[0].text, "<#ffffff>Stash </color>5<#ffffff>.");
-    EXPECT_EQ(lines[1].text, "<#ffffff>Stash% </color>40%<#ffffff>.");
+    EXPECT_EQ(line(0), "<#ffffff>Stash </color>5<#ffffff>.");
+    EXPECT_EQ(line(1), "<#ffffff>Stash% </color>40%<#ffffff>.");
     house.NextObject();
-    EXPECT_EQ(lines[0].text, "<#ffffff>Exp </color>60%<#ffffff> of their value as Exp.");
+    EXPECT_EQ(line(0), "<#ffffff>Exp </color>60%<#ffffff> of their value as Exp.");
     house.NextObject();
-    EXPECT_EQ(lines[0].text, "<#ffffff>Decay </color>4<#ffffff>.");
-    EXPECT_EQ(lines[2].text, "<#ffffff>Bonus </color>10%<#ffffff> chance to grant +1 Scrap.");
+    EXPECT_EQ(line(0), "<#ffffff>Decay </color>4<#ffffff>.");
+    EXPECT_EQ(line(2), "<#ffffff>Bonus </color>10%<#ffffff> chance to grant +1 Scrap.");
     house.NextObject();
     EXPECT_EQ(house.activeUpgradeNumber, 0);
     house.PreviousObject();
@@ -184,32 +183,20 @@ TEST(Scrapyard, MarkersCountAffordableUpgradesAndPricesShowTheirFrames) {
     StorehouseScene f;
     f.BuildStorehouse();
     Storehouse& house = f.House();
-    Widget count{WidgetKind::Text, "Count"}, tab{WidgetKind::Panel, "Tab"};
-    std::array<Widget, 3> windows{Widget{WidgetKind::Panel, "0"}, Widget{WidgetKind::Panel, "1"},
-                                  Widget{WidgetKind::Panel, "2"}};
-    std::array<Widget, 3> buy{Widget{WidgetKind::Button, "0"}, Widget{WidgetKind::Button, "1"},
-                              Widget{WidgetKind::Button, "2"}};
-    house.scrapyardUpgradesAvailableText = &count;
-    house.scrapyardTabActivated = &tab;
-    for (size_t i = 0; i < 3; ++i) {
-        house.scrapyardUpgradeFrameActivated[i] = &windows[i];
-        house.scrapyardUpgradeButtonActivated[i] = &buy[i];
-    }
     // Every upgrade of the first window is past 5,000; the others are not.
     house.upgradeRanks = {1, 1, 1, 0, 0, 0, 0, 0, 0};
     house.scrap = 5'000;
-    house.CheckUpgradeFrame();
-    house.CheckScrapyardCost();
-    EXPECT_EQ(count.text, "6");
-    EXPECT_FALSE(windows[0].active);
-    EXPECT_TRUE(windows[1].active);
-    EXPECT_TRUE(tab.active);
-    EXPECT_FALSE(buy[0].active);
+    StorehouseDisplay shown = house.Display();
+    EXPECT_EQ(shown.affordableUpgrades, 6);
+    EXPECT_FALSE(shown.windowAffordable[0]);
+    EXPECT_TRUE(shown.windowAffordable[1]);
+    EXPECT_TRUE(shown.tabMarked);
+    EXPECT_FALSE(shown.slots[0].affordable);
     house.SetUpgradeWindow(1);
-    EXPECT_TRUE(buy[0].active);
+    EXPECT_TRUE(house.Display().slots[0].affordable);
     // The tab marker is for the storehouse view.
     house.ToggleWindow();
-    EXPECT_FALSE(tab.active);
+    EXPECT_FALSE(house.Display().tabMarked);
 }
 
 }  // namespace

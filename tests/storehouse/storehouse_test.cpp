@@ -181,40 +181,24 @@ TEST(Storehouse, ThePrestigeContributionTakesEveryWholeItemWhateverTheShare) {
     EXPECT_EQ(f["Table"].goals[5]->totalCounted, 57);
 }
 
-// A contribution row as the window builds it: control, two frames, lock, label, icon.
-struct Row {
-    Row() {
-        for (const char* name : {"Control", "Frame", "Frame2", "Lock", "Label", "Icon"}) {
-            root.AddChild(WidgetKind::Panel, name);
-        }
-    }
-    Widget* Child(size_t i) const { return root.Children()[i].get(); }
-    Widget root{WidgetKind::Panel, "Row"};
-};
-
-TEST(Storehouse, RowsShowTheShareAndHighlightAWholeStash) {
+TEST(Storehouse, RowsShowTheShareAndMarkAWholeStash) {
     StorehouseScene f;
     f.Object("Table").defaultMaxStash = 25;
     f.BuildStorehouse();
     Storehouse& house = f.House();
-    Row table, stool;
-    house.buttonList = {&table.root, &stool.root};
     f["Stool"].isActive = false;
     f.Stock("Table", 25);
-    house.CheckContributions();
-    EXPECT_TRUE(table.Child(0)->active);
-    EXPECT_EQ(table.Child(4)->text, "Contribute <color=#FFEB04>25</color>");
-    EXPECT_FALSE(table.Child(3)->active);
-    EXPECT_EQ(stool.Child(4)->text, "Contribute 0");
-    EXPECT_FALSE(stool.Child(0)->active);
-    EXPECT_TRUE(stool.Child(3)->active);
-    EXPECT_EQ(stool.Child(5)->color, Color::Black());
+    const auto rows = [&] { return house.Display().rows; };
+    ASSERT_EQ(rows().size(), 2u);
+    EXPECT_EQ(rows()[0].items, 25);
+    EXPECT_TRUE(rows()[0].wholeStash);
+    EXPECT_EQ(rows()[1].items, 0);
+    EXPECT_FALSE(rows()[1].unlocked);
     house.SetContributionAmount(50);
-    EXPECT_EQ(table.Child(4)->text, "Contribute 12");
+    EXPECT_EQ(rows()[0].items, 12);
+    EXPECT_FALSE(rows()[0].wholeStash);
     f["Stool"].isActive = true;
-    house.CheckContributions();
-    EXPECT_FALSE(stool.Child(3)->active);
-    EXPECT_EQ(stool.Child(5)->color, Color::White());
+    EXPECT_TRUE(rows()[1].unlocked);
 }
 
 TEST(Storehouse, MarkersShowStockAndAFullStash) {
@@ -222,64 +206,39 @@ TEST(Storehouse, MarkersShowStockAndAFullStash) {
     f.Object("Stool").defaultMaxStash = 25;
     f.BuildStorehouse();
     Storehouse& house = f.House();
-    Widget contributeAll{WidgetKind::Panel, "All"}, full{WidgetKind::Panel, "Full"};
-    house.contributeAllActivateButton = &contributeAll;
-    house.activatedButton = &full;
     f.Stock("Stool", 0.5f);
-    house.UpdateContributionButton();
-    house.UpdateActivationButton();
-    EXPECT_FALSE(contributeAll.active);
-    EXPECT_FALSE(full.active);
+    EXPECT_FALSE(house.Display().hasStock);
+    EXPECT_FALSE(house.Display().stashFull);
     f.Stock("Stool", 25);
-    house.UpdateContributionButton();
-    house.UpdateActivationButton();
-    EXPECT_TRUE(contributeAll.active);
-    EXPECT_TRUE(full.active);
+    EXPECT_TRUE(house.Display().hasStock);
+    EXPECT_TRUE(house.Display().stashFull);
 }
 
-TEST(Storehouse, TextsShowProgressStashAndTheNextStep) {
+TEST(Storehouse, TheDisplayShowsProgressStashAndTheNextStep) {
     StorehouseScene f;
     f.BuildStorehouse();
     Storehouse& house = f.House();
-    Widget progress{WidgetKind::Text, "P"}, stash{WidgetKind::Text, "S"},
-        next{WidgetKind::Text, "N"};
-    house.progressText = &progress;
-    house.maxStashText = &stash;
-    house.nextRankText = &next;
     house.AddStorehouseExp(255);
-    EXPECT_EQ(progress.text, "26%");
+    EXPECT_NEAR(house.Display().progress, 0.255f, 1e-4);
     house.storehouseLevel = 2;
-    house.UpdateStashTexts();
-    EXPECT_EQ(stash.text, "<#ffffff>Current Stash: </color>+0");
-    EXPECT_EQ(next.text, "<#ffffff>Next Rank: </color>+30");
+    EXPECT_EQ(house.Display().maxStash, 0);
+    EXPECT_FALSE(house.Display().nextIsLevel);
+    EXPECT_DOUBLE_EQ(house.Display().nextBonus, 30);
     house.storehouseRank = 20;
     house.upgradeRanks[2] = 1;
-    house.UpdateStashTexts();
-    EXPECT_EQ(next.text, "<#ffffff>Next Level: </color>+360");
+    EXPECT_TRUE(house.Display().nextIsLevel);
+    EXPECT_DOUBLE_EQ(house.Display().nextBonus, 360);
 }
 
-TEST(Storehouse, ViewsSwitchTitlesAndIcons) {
+TEST(Storehouse, TheViewSwitchGoesBothWays) {
     StorehouseScene f;
     f.BuildStorehouse();
     Storehouse& house = f.House();
-    Widget title{WidgetKind::Text, "T"}, storehouseView{WidgetKind::Panel, "V0"},
-        scrapyardView{WidgetKind::Panel, "V1"}, storehouseIcon{WidgetKind::Image, "I0"},
-        scrapyardIcon{WidgetKind::Image, "I1"};
-    house.titleText = &title;
-    house.windows = {&storehouseView, &scrapyardView};
-    house.storehouseIcon = &storehouseIcon;
-    house.scrapyardIcon = &scrapyardIcon;
     house.ToggleWindow();
-    EXPECT_EQ(title.text, "Scrapyard");
-    EXPECT_TRUE(scrapyardView.active);
-    EXPECT_FALSE(storehouseView.active);
-    EXPECT_TRUE(storehouseIcon.active);
-    EXPECT_FALSE(scrapyardIcon.active);
+    EXPECT_TRUE(house.Display().scrapyardShown);
     house.ToggleWindow();
-    EXPECT_EQ(title.text, "Storehouse");
+    EXPECT_FALSE(house.Display().scrapyardShown);
     EXPECT_EQ(house.windowSelected, 0);
-    EXPECT_TRUE(storehouseView.active);
-    EXPECT_FALSE(storehouseIcon.active);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "services/gpgs_ids.h"
 #include "talents/talent_scene.h"
+#include "ui/talents_window.h"
 
 namespace sawdust::testing {
 namespace {
@@ -21,27 +22,23 @@ struct PrestigeScene : TalentScene {
 
 TEST(Prestige, TheOfferNamesThePointsAndTheDiamondsWhenThereAreAny) {
     PrestigeScene s;
-    Widget text(WidgetKind::Text, "offer");
-    s.scene->prestige.prestigeText = &text;
-    s.scene->prestige.UpdatePrestigeText();
-    EXPECT_EQ(text.text, std::string(kOffer) + "40 <sprite=1>.");
+    const auto offer = [&] { return PrestigeOfferText(s.scene->prestige.Display()); };
+    EXPECT_EQ(offer(), std::string(kOffer) + "40 <sprite=1>.");
     s.Manager().unclaimedDiamonds = 3;
-    s.scene->prestige.UpdatePrestigeText();
-    EXPECT_EQ(text.text, std::string(kOffer) + "40 <sprite=1> and 3 <sprite=4>.");
+    EXPECT_EQ(offer(), std::string(kOffer) + "40 <sprite=1> and 3 <sprite=4>.");
 }
 
 TEST(Prestige, TheBonusTextShowsTheTalentsBonus) {
     PrestigeScene s;
-    Widget text(WidgetKind::Text, "bonus");
-    s.scene->prestige.expMultiplierText = &text;
+    const auto bonus = [&] { return ExpBonusText(s.scene->prestige.Display()); };
     s.Manager().unusedTalents = 100;
     for (int i = 0; i < 5; ++i) s.T("Stash").UpgradeTalent();
     s.scene->currencies.diamonds = 100;
     s.T("Gem").UpgradeDiamondTalent();
     s.T("Gem").UpgradeDiamondTalent();
-    EXPECT_EQ(text.text, "25%");
+    EXPECT_EQ(bonus(), "25%");
     s.scene->prestige.IncreaseExpMulti(2);
-    EXPECT_EQ(text.text, "27.00%");
+    EXPECT_EQ(bonus(), "27.00%");
 }
 
 TEST(Prestige, ClaimsThePointsResetsTheRunAndAsksForTheReload) {

@@ -6,6 +6,7 @@
 #include "platform/temp_folder.h"
 #include "services/gpgs_ids.h"
 #include "talents/talent_scene.h"
+#include "ui/talents_window.h"
 
 namespace sawdust::testing {
 namespace {
@@ -149,7 +150,6 @@ TEST(TalentManager, TheResetCostsBestLevelPlusFivePerResetAndRefundsOrdinaryPoin
     for (int i = 0; i < 3; ++i) s.T("Two").UpgradeTalent();
     s.T("Gem").UpgradeDiamondTalent();
     EXPECT_EQ(m.GetTalentResetCost(), 70);
-    m.UpdateTalentResetText();
 
     s.scene->currencies.coins = 69;
     m.ResetTalentPoints();
@@ -187,11 +187,7 @@ TEST(TalentManager, ConversionsTakeOneMorePointEachTime) {
     EXPECT_EQ(taken, (std::vector<int>{0, 1, 0}));  // the third needs 2 of the 1 left
     EXPECT_EQ(s.scene->currencies.coins, 2);
     EXPECT_EQ(m.conversionCost, 2);
-    Widget question(WidgetKind::Text, "q");
-    question.text = "configured";
-    m.conversionText = &question;
-    m.UpdateConversionText();
-    EXPECT_EQ(question.text, "Convert 2 Talent Points into 1 Coin?");
+    EXPECT_EQ(ConversionQuestion(m.Display()), "Convert 2 Talent Points into 1 Coin?");
 }
 
 TEST(TalentManager, ClaimingAddsThePointsAndDiamondsAndCountsTheDiamonds) {

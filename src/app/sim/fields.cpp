@@ -1,5 +1,7 @@
 #include "app/sim/fields.h"
 
+#include "ui/storehouse_window.h"
+
 #include "core/crafted_object_fields.h"
 
 namespace sawdust::sim {
@@ -120,7 +122,7 @@ const FieldTable<Storehouse>& StorehouseFields() {
          {"upgradeDescriptions", [](S& s) {
               nlohmann::json lines = nlohmann::json::array();
               for (int i = 0; i < S::kScrapyardUpgrades; ++i) {
-                  lines.push_back(s.GetUpgradeDescription(i));
+                  lines.push_back(ScrapyardLineText(s.GetUpgradeDescription(i)));
               }
               return lines;
           }}});

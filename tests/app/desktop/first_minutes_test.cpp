@@ -164,9 +164,10 @@ TEST_F(FirstMinutes, RankMetersArePipsOfTheMaximumRank) {
     const Widget& stars =
         *Node("Windows/GoalsWindow/Content/List").Children().front()->Find("Stars");
     EXPECT_GT(stars.segments, 1) << "goal rows count their ranks too";
-    const Talents& talent = *scene->talents[0];
-    ASSERT_TRUE(talent.rankStars);
-    EXPECT_EQ(talent.rankStars->segments, row_widgets::Pips(talent.maxRank)) << "and talent rows";
+    const Talents& talent = *scene->talentManager.talents[0];
+    const Widget& talentRow = *Node("Overlays/TalentsWindow/Content/List").Children()[0];
+    EXPECT_EQ(talentRow.Find("Open/Rank")->segments, row_widgets::Pips(talent.maxRank))
+        << "and talent rows";
 }
 
 TEST_F(FirstMinutes, LockedBulkButtonsShowTheirNameAndTheLevelThatOpensThem) {

@@ -32,7 +32,11 @@ class ResearchWindowTest : public testing::WorkshopFixture {
         Frame(0.01f);
     }
     Widget& OakRow(bool discovery = false) {
-        return *(discovery ? oak->discoveryUpgrades : oak->researchUpgrades)->rowWidget;
+        // The oak log is the first object: its rows come first in their lists.
+        return *Node(discovery ? "Windows/ResearchWindow/Content/DiscoveryList/Rows"
+                               : "Windows/ResearchWindow/Content/ResearchList/Rows")
+                    .Children()
+                    .front();
     }
     ResearchManager& manager() { return scene->researchManager; }
 

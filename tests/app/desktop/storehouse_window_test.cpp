@@ -26,7 +26,7 @@ TEST_F(StorehouseWindowTest, OpensFromTheSideMenuOnceLevelFiveOrTutorialStepThir
     scene->tutorial.tutorialProgress = 13;
     Click("SideMenu/Storehouse");
     EXPECT_TRUE(Showing());
-    EXPECT_EQ(House().titleText->text, "Storehouse");
+    EXPECT_EQ(Node("Windows/StorehouseWindow/Content/Title").text, "Storehouse");
     Click("SideMenu/Storehouse");
     EXPECT_FALSE(Showing()) << "its own button closes it";
     scene->tutorial.tutorialProgress = 0;
@@ -47,7 +47,7 @@ TEST_F(StorehouseWindowTest, ARowContributesItsShareAndEveryStashGrows) {
     const float logStash = log.maxStash;
     Click("SideMenu/Storehouse");
     Widget& row = Row("OakShortbow");
-    House().CheckContributions();
+    Frame(0.01f);
     EXPECT_EQ(row.Find("Label")->text, "Contribute 20");
     Click("Windows/StorehouseWindow/Content/StorehouseView/Share25");
     EXPECT_EQ(row.Find("Label")->text, "Contribute 5");
@@ -61,7 +61,7 @@ TEST_F(StorehouseWindowTest, ARowContributesItsShareAndEveryStashGrows) {
     row.Find("Contribute")->onClick();
     EXPECT_GE(House().GetRank(), 1);
     EXPECT_EQ(log.maxStash, logStash + static_cast<float>(House().GetMaxStash()));
-    EXPECT_EQ(House().maxStashText->text,
+    EXPECT_EQ(Node("Windows/StorehouseWindow/Content/StorehouseView/Stash").text,
               "<#ffffff>Current Stash: </color>+" + std::to_string(House().GetMaxStash()));
 }
 
@@ -90,10 +90,11 @@ TEST_F(StorehouseWindowTest, TheScrapyardBuysInItsSmallWindowAndTheBackKeyCloses
     Click("SideMenu/Storehouse");
     const std::string content = "Windows/StorehouseWindow/Content/";
     Click(content + "ViewButton");
-    EXPECT_EQ(House().titleText->text, "Scrapyard");
+    EXPECT_EQ(Node("Windows/StorehouseWindow/Content/Title").text, "Scrapyard");
     EXPECT_TRUE(Node(content + "ScrapyardView").active);
     EXPECT_FALSE(Node(content + "StorehouseView").active);
-    EXPECT_EQ(House().scrapDecayText->text, "Scrap decays at a rate of 1 per second.");
+    EXPECT_EQ(Node("Windows/StorehouseWindow/Content/ScrapyardView/Decay").text,
+              "Scrap decays at a rate of 1 per second.");
     Click(content + "ScrapyardView/Upgrades3");
     Widget& small = Node(content + "ScrapyardUpgradeWindow");
     EXPECT_GT(small.scale->x, 0);

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "ui/navigator.h"
+#include "ui/window_descriptors.h"
 #include "workshop_fixture.h"
 
 namespace sawdust {
@@ -19,6 +22,21 @@ class TalentsWindow : public testing::WorkshopFixture {
     }
     Talents& T(const std::string& id) { return *scene->FindTalent(id); }
     Widget& Window() { return Node("Overlays/TalentsWindow"); }
+    // The talent's row: the list holds the ordinary talents' rows, then the diamond ones'.
+    Widget& Row(const Talents& talent) {
+        const TalentManager& m = scene->talentManager;
+        size_t index = 0;
+        for (auto* list : {&m.talents, &m.diamondTalents}) {
+            for (const Talents* each : *list) {
+                if (each == &talent) {
+                    return *Node("Overlays/TalentsWindow/Content/List").Children()[index];
+                }
+                ++index;
+            }
+        }
+        throw std::logic_error("no row for " + talent.oldName);
+    }
+    Widget& Part(const Talents& talent, const char* path) { return *Row(talent).Find(path); }
     bool Showing(const std::string& path) { return Node(path).position->y == 0; }
 };
 
@@ -35,11 +53,11 @@ TEST_F(TalentsWindow, OpensFromTheLevelBadgeFromBestLevelFive) {
     EXPECT_TRUE(scene->navigator.IsWorkshopCovered());
     // Unlocked rows and those within five levels show; the rest wait.
     Talents& allStash = T("WW_AllStash");  // level 5
-    EXPECT_TRUE(allStash.rowWidget->active);
-    EXPECT_TRUE(allStash.activateFrame->active);
-    EXPECT_FALSE(allStash.inactivateFrame->active);
+    EXPECT_TRUE(Row(allStash).active);
+    EXPECT_TRUE(Part(allStash, "Open").active);
+    EXPECT_FALSE(Part(allStash, "Locked").active);
     for (Talents* talent : scene->talentManager.talents) {
-        EXPECT_EQ(talent->rowWidget->active, talent->requiredLevel <= 10) << talent->oldName;
+        EXPECT_EQ(Row(*talent).active, talent->requiredLevel <= 10) << talent->oldName;
     }
     scene->navigator.backKeyDown = true;
     Frame(0.1f);
@@ -52,21 +70,21 @@ TEST_F(TalentsWindow, ARowBuysItsRankAndShowsTheMaximum) {
     scene->talentManager.unusedTalents = 20;
     Click("Header/TalentsButton");
     Talents& allStash = T("WW_AllStash");
-    Widget& buy = *allStash.activateButton;
+    Widget& buy = Part(allStash, "Open/Buy");
     ASSERT_TRUE(buy.active);
-    EXPECT_EQ(allStash.talentCostText->text, "1");
-    EXPECT_EQ(allStash.descriptionText->text, "Increases the Stash of all objects by 20%.");
+    EXPECT_EQ(Part(allStash, "Open/Cost").text, "1");
+    EXPECT_EQ(Part(allStash, "Description").text, "Increases the Stash of all objects by 20%.");
     buy.onClick();
     EXPECT_EQ(allStash.currentRank, 1);
-    EXPECT_EQ(allStash.talentCostText->text, "2");
-    EXPECT_EQ(allStash.bonusExpText->text, "+3%");
+    EXPECT_EQ(Part(allStash, "Open/Cost").text, "2");
+    EXPECT_EQ(Part(allStash, "Open/Bonus").text, "+3%");
     EXPECT_EQ(Node("Overlays/TalentsWindow/Content/Points").text, "19");
     EXPECT_EQ(Node("Overlays/TalentsWindow/Content/Bonus").text, "3%");
     EXPECT_TRUE(Node("Overlays/TalentsWindow/Content/Reset").active);
     while (allStash.currentRank < allStash.maxRank) buy.onClick();
-    EXPECT_EQ(allStash.talentCostText->text, "MAXIMUM");
+    EXPECT_EQ(Part(allStash, "Open/Cost").text, "MAXIMUM");
     EXPECT_FALSE(buy.active);
-    EXPECT_FLOAT_EQ(allStash.rankStars->fillAmount, 1);
+    EXPECT_FLOAT_EQ(Part(allStash, "Open/Rank").fillAmount, 1);
 }
 
 TEST_F(TalentsWindow, FiltersWaitForLevelTwentyFiveAndHideTheirRows) {
@@ -77,24 +95,24 @@ TEST_F(TalentsWindow, FiltersWaitForLevelTwentyFiveAndHideTheirRows) {
     EXPECT_TRUE(Node("Overlays/TalentsWindow/Content/Filters").active);
     scene->talentManager.unusedTalents = 100;
     Talents& allStash = T("WW_AllStash");
-    while (allStash.currentRank < allStash.maxRank) allStash.activateButton->onClick();
+    while (allStash.currentRank < allStash.maxRank) Part(allStash, "Open/Buy").onClick();
 
     Click("Overlays/TalentsWindow/Content/Filters/HideMaxed");
-    EXPECT_FALSE(allStash.rowWidget->active);
+    EXPECT_FALSE(Row(allStash).active);
     EXPECT_FALSE(Node("Overlays/TalentsWindow/Content/Filters/HideMaxed").active);
     Click("Overlays/TalentsWindow/Content/Filters/ShowMaxed");
-    EXPECT_TRUE(allStash.rowWidget->active);
+    EXPECT_TRUE(Row(allStash).active);
     Click("Overlays/TalentsWindow/Content/Filters/HideDiamond");
     for (Talents* talent : scene->talentManager.diamondTalents) {
         // Only the previews of the next levels stay.
-        EXPECT_EQ(talent->rowWidget->active, talent->CheckIfUnlockedSoon()) << talent->oldName;
+        EXPECT_EQ(Row(*talent).active, talent->CheckIfUnlockedSoon()) << talent->oldName;
     }
     Frame(0.1f);
     // The rows that stay are stacked from the top of the list.
     float y = 0;
     for (Talents* talent : scene->talentManager.talents) {
-        if (!talent->rowWidget->active) continue;
-        EXPECT_FLOAT_EQ(talent->rowWidget->position->y, y);
+        if (!Row(*talent).active) continue;
+        EXPECT_FLOAT_EQ(Row(*talent).position->y, y);
         y += 158;
     }
 }
@@ -104,8 +122,8 @@ TEST_F(TalentsWindow, TheResetAndConversionQuestionsAskBeforeTheyTakeAnything) {
     scene->talentManager.unusedTalents = 4;
     scene->currencies.AdjustCoins(20);
     Click("Header/TalentsButton");
-    T("WW_AllStash").activateButton->onClick();
-    T("WW_AllStash").activateButton->onClick();  // 1 + 2 points
+    Part(T("WW_AllStash"), "Open/Buy").onClick();
+    Part(T("WW_AllStash"), "Open/Buy").onClick();  // 1 + 2 points
     Click("Overlays/TalentsWindow/Content/Reset");
     EXPECT_TRUE(scene->navigator.OpenFlag(WindowId::TalentReset));
     EXPECT_EQ(Node("Overlays/TalentResetWindow/Content/Question").text,
