@@ -27,16 +27,24 @@ namespace tracked {
 
 // The finest steps any window size draws: a sixteenth of a canvas unit (a pixel at 16× the
 // canvas), a colour byte, a 4096th of a bar. Finer changes are stored but mark nothing, so a slow
-// bar or pulse asks for a picture only when it would look different.
-inline int64_t Step(float value, float steps) {
-    return std::llround(value * steps);
-}
+// bar or pulse asks for a picture only when it would look different. Most writes of a frame
+// repeat the value held, so that costs one compare, and the rounding stays inline (libm's
+// llround took a tenth of a simulated hour).
 inline bool Differs(float a, float b, float steps) {
-    return Step(a, steps) != Step(b, steps);
+    if (a == b) return false;
+    if (std::isnan(a) || std::isnan(b)) return std::isnan(a) != std::isnan(b);
+    const float x = a * steps;
+    const float y = b * steps;
+    constexpr float kWhole = 1e15f;  // beyond this every float is a whole step
+    if (!(std::fabs(x) < kWhole && std::fabs(y) < kWhole)) return true;
+    const auto step = [](float v) { return static_cast<int64_t>(v + (v < 0 ? -0.5f : 0.5f)); };
+    return step(x) != step(y);
 }
 
+// Equal is unchanged; such a value is not stored again either (no string copied per frame).
 template <typename T>
 struct Precision {
+    static constexpr bool kExact = true;
     static bool Differs(const T& a, const T& b) { return !(a == b); }
 };
 
@@ -52,12 +60,20 @@ class Tracked {
     Tracked(const Tracked& other) : value_(other.value_) {}
 
     Tracked& operator=(const T& value) {
-        if (Compare::Differs(value_, value)) WidgetChanges::Mark();
+        if (Compare::Differs(value_, value)) {
+            WidgetChanges::Mark();
+        } else if constexpr (kExact) {
+            return *this;
+        }
         value_ = value;
         return *this;
     }
     Tracked& operator=(T&& value) {
-        if (Compare::Differs(value_, value)) WidgetChanges::Mark();
+        if (Compare::Differs(value_, value)) {
+            WidgetChanges::Mark();
+        } else if constexpr (kExact) {
+            return *this;
+        }
         value_ = std::move(value);
         return *this;
     }
@@ -70,11 +86,19 @@ class Tracked {
     }
 
     // A change to a part of the value (a coordinate, a string in place), marked as a whole.
+    // The edit works on a scratch copy whose buffer is kept between calls, so a text rewritten
+    // every frame allocates nothing; an edit therefore must not edit another field itself.
     template <typename F>
     void Edit(F&& edit) {
-        T copy = value_;
-        edit(copy);
-        *this = std::move(copy);
+        static thread_local T scratch;
+        scratch = value_;
+        edit(scratch);
+        if (Compare::Differs(value_, scratch)) {
+            WidgetChanges::Mark();
+            std::swap(value_, scratch);
+        } else if constexpr (!kExact) {
+            value_ = scratch;
+        }
     }
 
     operator const T&() const { return value_; }
@@ -87,6 +111,7 @@ class Tracked {
     friend bool operator==(const Tracked& a, const U& b) { return a.value_ == b; }
 
   private:
+    static constexpr bool kExact = requires { requires Compare::kExact; };
     T value_{};
 };
 

@@ -164,6 +164,14 @@ TEST(Widgets, DrawnChangesMarkAndInvisibleOnesDoNot) {
     EXPECT_EQ(marks([&] { bar->color = Color{1, 1, 1, 0.999f}; }), 0u) << "the same colour byte";
     EXPECT_EQ(marks([&] { bar->color = Color{1, 1, 1, 0.99f}; }), 1u);
     EXPECT_EQ(marks([&] { bar->position.Edit([](Vec2& v) { v.y = 3; }); }), 1u);
+    EXPECT_EQ(marks([&] { bar->position = Vec2{-0.02f, 3}; }), 0u) << "rounds to the same step";
+    EXPECT_EQ(marks([&] { bar->position = Vec2{-0.04f, 3}; }), 1u) << "one step below zero";
+    EXPECT_EQ(marks([&] { bar->fillAmount = 3e30f; }), 1u) << "past any whole step";
+    EXPECT_EQ(marks([&] { bar->fillAmount = 3e30f; }), 0u);
+    // A text rewritten in place every frame marks only when it reads differently.
+    EXPECT_EQ(marks([&] { bar->text.Edit([](std::string& t) { t = "12s"; }); }), 0u);
+    EXPECT_EQ(marks([&] { bar->text.Edit([](std::string& t) { t.back() = 'm'; }); }), 1u);
+    EXPECT_EQ(bar->text, "12m");
     EXPECT_EQ(marks([&] { bar->active = false; }), 1u);
     EXPECT_EQ(marks([&] { bar->AddChild(WidgetKind::Text, "Label"); }), 1u);
     EXPECT_EQ(marks([&] { tree.Destroy(bar); }), 1u);
