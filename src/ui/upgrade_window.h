@@ -18,8 +18,8 @@ class UpgradeWindow : public Window {
 
     WindowId Id() const override { return WindowId::Main; }
     Widget* Root() const override { return root_; }
-    // Rows appear as objects unlock: the shown ones are restacked.
-    void Refresh() override { Layout(); }
+    // No Refresh of its own: `UpgradeWindows` writes the rows of an open window and then lays
+    // them out, in that order, so a row revealed this frame is stacked this frame.
     Widget* Content() const { return content_; }
     Widget* List() const { return list_; }
     Widget* AddRow(WidgetTree& tree, const Widget& rowTemplate);

@@ -102,7 +102,10 @@ void UpgradeWindows::Refresh() {
         list->window->Layout();
     }
     if (!enhancementPage_) return;
-    if (!scene_.navigator.CheckIfActive(tools_.window->Root())) enhancementPage_->Closed();
+    if (!scene_.navigator.CheckIfActive(tools_.window->Root())) {
+        enhancementPage_->Closed();
+        return;
+    }
     Widget& content = *tools_.window->Content();
     enhancementPage_->Refresh(content.Find("Enhancements/Label"), content.Find("Upgrade All"));
 }
