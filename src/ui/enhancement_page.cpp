@@ -17,6 +17,7 @@ constexpr Color kSlotOff = Color::FromBytes(110, 84, 60);
 constexpr Color kSlotClosed = Color::FromBytes(54, 48, 44);
 constexpr Color kButton = Color::FromBytes(60, 110, 150);
 constexpr Color kCaption = Color::FromBytes(255, 226, 170);
+constexpr Color kBadge = Color::FromBytes(200, 50, 40);
 constexpr float kSlotTop = 190;
 constexpr float kSlotHeight = 74;
 constexpr float kSlotGap = 6;
@@ -111,6 +112,15 @@ void EnhancementPage::Toggle() {
     enhancements_.ToggleWindow();
 }
 
+void EnhancementPage::AttachBadge(Widget& toggle) {
+    // Above the button's top right corner, clear of its label, as the side menu's counts hang from
+    // its tabs.
+    badge_ = ui::AddImage(toggle, "Badge", {toggle.size.Get().x - 30, -24}, {40, 30}, kBadge,
+                          sprites::kRoundedPanel);
+    badge_->active = false;
+    ui::AddText(*badge_, "Count", {2, 1}, {36, 28})->textStyle = TextStyle::Small;
+}
+
 void EnhancementPage::Closed() {
     if (enhancements_.windowSelected) enhancements_.SetDefaultState();
 }
@@ -122,6 +132,11 @@ void EnhancementPage::Refresh(Widget* toggleLabel, Widget* upgradeAll) {
     // The window keeps its title: the button says which page the next tap shows.
     if (toggleLabel) toggleLabel->text = std::string(shown ? "Tool list" : "Enhancements");
     if (upgradeAll) upgradeAll->active = !shown;
+    if (badge_) {
+        const int count = enhancements_.enhancementsUpgradesAvailable;
+        badge_->active = !shown && count > 0;
+        if (count > 0) badge_->Find("Count")->text = std::to_string(count);
+    }
     if (!shown) return;
     const EnhancementDisplay d = enhancements_.Display();
     icon_->spriteId = iconBase_ + d.toolNumber;

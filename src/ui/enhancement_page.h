@@ -19,8 +19,10 @@ class EnhancementPage {
     EnhancementPage(Widget& content, Widget& list, Enhancements& enhancements,
                     const Platform* platform, int iconBase);
 
-    // The Tools window's button between its list and this page.
+    // The Tools window's button between its list and this page; it carries the count of tools
+    // whose unlock the diamonds pay now.
     void Toggle();
+    void AttachBadge(Widget& toggle);
     // The Tools window closed: it opens on its list again.
     void Closed();
     // Every frame the window shows: the page follows the enhancements' state.
@@ -42,6 +44,7 @@ class EnhancementPage {
     Widget* price_;
     Widget* unlock_;
     std::array<Widget*, 9> slots_{};
+    Widget* badge_ = nullptr;
 };
 
 }  // namespace sawdust

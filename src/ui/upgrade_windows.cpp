@@ -209,6 +209,7 @@ void UpgradeWindows::BuildTools(WidgetTree& tree, int bestLevel) {
     upgrades.enhancementsButtonLocked = tools_.window->AddBulkButton(
         "Enhancements", kBulkLeft, UpgradeManager::kSecondPageLevel, bestLevel,
         [page = enhancementPage_.get()] { page->Toggle(); });
+    enhancementPage_->AttachBadge(*tools_.window->Content()->Find("Enhancements"));
 }
 
 void UpgradeWindows::RefreshRows() {

@@ -44,7 +44,12 @@ TEST_F(EnhancementFrames, APlayerUnlocksSwitchesASlotOnAndSeesTheEffectFire) {
     Run("set Exp maxLevelAchieved 75\nset Exp playerLevel 75\nset Currencies diamonds 100\n"
         "restart\ntap OakLog\nset OakLog workersHired 1\nadvance 0.5\n");
     Tap("SideMenu/Tools");
+    // 100 diamonds pay each of the eight unlocks priced 20 to 55: the button counts them.
+    const DrawnNode* badge = FindDrawn("Content/Enhancements/Badge/Count");
+    ASSERT_TRUE(badge);
+    EXPECT_EQ(badge->node->text.Get(), "8");
     Tap("ToolsWindow/Content/Enhancements");
+    EXPECT_FALSE(FindDrawn("Enhancements/Badge")) << "the page is open: the count has done its job";
     ASSERT_TRUE(FindDrawn("EnhancementPage/Locked/Unlock"));
     EXPECT_FALSE(FindDrawn("EnhancementPage/Slots/Slot0"));
     Tap("EnhancementPage/Locked/Unlock");
