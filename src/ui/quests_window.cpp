@@ -81,14 +81,14 @@ QuestsWindow::QuestsWindow(const ScreenScene& scene, WidgetTree& tree, Widget& w
     button_->onClick = [&menu, window] { menu.OpenWindow(window); };
     marker_ =
         ui::AddImage(*button_, "Marker", {80, -10}, {30, 30}, kMarkerColor, sprites::kRoundedPanel);
-    RefreshButton();
+    Update();
 }
 
 QuestsWindow::~QuestsWindow() {
     tree_.Destroy(button_);
 }
 
-void QuestsWindow::RefreshButton() {
+void QuestsWindow::Update() {
     const QuestManager& board = scene_.questManager;
     button_->active = !board.Slots().empty();
     marker_->active = board.AnyFinished();

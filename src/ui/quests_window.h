@@ -26,7 +26,7 @@ class QuestsWindow final : public Window {
     // Every frame while it shows: the slots.
     void Refresh() override;
     // After every frame step: the button, shown once the board has slots, and its marker.
-    void RefreshButton();
+    void Update() override;
 
   private:
     void RefreshSlot(size_t index);

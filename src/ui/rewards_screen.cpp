@@ -42,8 +42,7 @@ void AddTimerFrame(Widget& button, UpgradeManager::Feature& feature) {
 
 }  // namespace
 
-RewardsScreen::RewardsScreen(const ScreenScene& scene, Widget& root, Widget& windows)
-    : scene_(scene), shop_(std::make_unique<ShopWindow>(scene, windows)) {
+RewardsScreen::RewardsScreen(const ScreenScene& scene, Widget& root) : scene_(scene) {
     BuildStrip(root);
 }
 
@@ -117,7 +116,6 @@ void RewardsScreen::BuildStrip(Widget& root) {
 }
 
 void RewardsScreen::Refresh() {
-    shop_->Refresh();
     shopMarker_->active = scene_.upgradeManager.IsShopMarked();
     // A window over the workshop hides the strip: its buttons would sit on the window's rows.
     strip_->active = !scene_.navigator.IsWorkshopCovered();

@@ -5,26 +5,24 @@
 
 #include "platform/widgets.h"
 #include "ui/screen_scene.h"
-#include "ui/shop_window.h"
 
 namespace sawdust {
 
 class Ads;
 class Boosts;
 
-// The coin shop's window and the reward strip over the workshop: the bonus video with its timer,
-// the running boost, the quest completer and the diamond mine with their cooldowns. The bonus, the
-// boost and the shop are shown from their display values; the cooldowns' widgets are bound here
+// The reward strip over the workshop: the bonus video with its timer, the shop's button, the
+// running boost, the quest completer and the diamond mine with their cooldowns. The bonus and the
+// boost are shown from their display values; the cooldowns' widgets are bound here
 // and let go before the scene.
 class RewardsScreen {
   public:
-    RewardsScreen(const ScreenScene& scene, Widget& root, Widget& windows);
+    RewardsScreen(const ScreenScene& scene, Widget& root);
     ~RewardsScreen();
     RewardsScreen(const RewardsScreen&) = delete;
     RewardsScreen& operator=(const RewardsScreen&) = delete;
 
     void Refresh();
-    Widget* ShopRoot() const { return shop_->Root(); }
     Widget* Strip() const { return strip_; }
 
   private:
@@ -32,7 +30,6 @@ class RewardsScreen {
     void RefreshTimers();
 
     ScreenScene scene_;
-    std::unique_ptr<ShopWindow> shop_;
     Widget* shopMarker_ = nullptr;
     Widget* strip_ = nullptr;
     Widget* bonusLabel_ = nullptr;     // the bonus video's reward

@@ -101,10 +101,6 @@ void ShopWindow::AddRow(Widget& list, CoinPurchases& item, float y) {
     rows_.push_back({bought, level, description, progress, buy, background, coin, cost});
 }
 
-void ShopWindow::Refresh() {
-    if (scene_.navigator.CheckIfActive(root_)) ShowRows();
-}
-
 void ShopWindow::ShowRows() {
     for (const Row& row : rows_) {
         const CoinPurchaseDisplay shown = row.item->Display();

@@ -4,6 +4,7 @@
 
 #include "platform/widgets.h"
 #include "ui/screen_scene.h"
+#include "ui/window.h"
 
 namespace sawdust {
 
@@ -11,15 +12,17 @@ class CoinPurchases;
 
 // The coin shop's window: its four sections, one row per item, each written from its item's
 // display value while the window shows.
-class ShopWindow {
+class ShopWindow final : public Window {
   public:
     ShopWindow(const ScreenScene& scene, Widget& windows);
-    ~ShopWindow();
+    ~ShopWindow() override;
     ShopWindow(const ShopWindow&) = delete;
     ShopWindow& operator=(const ShopWindow&) = delete;
 
-    Widget* Root() const { return root_; }
-    void Refresh();
+    WindowId Id() const override { return WindowId::Main; }
+    Widget* Root() const override { return root_; }
+    // Every frame while it shows: the rows follow their items.
+    void Refresh() override { ShowRows(); }
 
   private:
     struct Row {

@@ -80,7 +80,7 @@ UpgradeWindows::UpgradeWindows(const ScreenScene& scene, WidgetTree& tree, Widge
         HoldToBuy(platform_, scene.upgradeManager, window->Root()->Find(button), upgradeType);
     }
     RefreshRows();
-    Refresh();
+    Update();
 }
 
 UpgradeWindows::~UpgradeWindows() {
@@ -91,7 +91,7 @@ UpgradeWindows::~UpgradeWindows() {
     menu.goalsWindow = menu.workersWindow = menu.trainingWindow = menu.toolsWindow = nullptr;
 }
 
-void UpgradeWindows::Refresh() {
+void UpgradeWindows::Update() {
     // A closed window is written and laid out again as it opens, before it is drawn.
     const bool goalsOpen = scene_.navigator.CheckIfActive(goals_->Root());
     if (goalsOpen) goals_->Layout();

@@ -10,6 +10,7 @@
 #include "ui/row_widgets.h"
 #include "ui/screen_scene.h"
 #include "ui/upgrade_window.h"
+#include "ui/window.h"
 
 namespace sawdust {
 
@@ -18,19 +19,21 @@ class UpgradeRow;
 
 // The goals, workers, training and tools windows: one row widget per goal or upgrade row (a goal's
 // bound to it, an upgrade row's written from its display value while the window shows), and the
-// bulk buttons on the upgrade manager's bulk actions. Must go before the scene.
-class UpgradeWindows {
+// bulk buttons on the upgrade manager's bulk actions. One entry of the screen's windows that
+// answers for the four. Must go before the scene.
+class UpgradeWindows final : public Window {
   public:
     UpgradeWindows(const ScreenScene& scene, WidgetTree& tree, Widget& windows);
-    ~UpgradeWindows();
+    ~UpgradeWindows() override;
     UpgradeWindows(const UpgradeWindows&) = delete;
     UpgradeWindows& operator=(const UpgradeWindows&) = delete;
 
+    WindowId Id() const override { return WindowId::Main; }
+    Widget* Root() const override { return goals_->Root(); }
     // Every frame: the open window's rows show their state, and rows revealed since are stacked
     // into their lists.
-    void Refresh();
-    // The four windows, for the screen's list.
-    std::array<Window*, 4> Windows() const {
+    void Update() override;
+    std::vector<Window*> Parts() override {
         return {goals_.get(), workers_.window.get(), training_.window.get(), tools_.window.get()};
     }
 

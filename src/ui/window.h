@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "ui/window_descriptors.h"
 
 namespace sawdust {
@@ -18,6 +20,11 @@ class Window {
     virtual void Refresh() {}
     // It stopped showing since the last frame.
     virtual void Closed() {}
+    // After every frame step, shown or not: what it keeps outside itself (the button that opens
+    // it and its marker).
+    virtual void Update() {}
+    // The windows it answers for: itself, or the few built together over shared rows.
+    virtual std::vector<Window*> Parts() { return {this}; }
     bool CoversWorkshop() const { return Desc(Id()).coversWorkshop; }
 };
 

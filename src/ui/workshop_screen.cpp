@@ -1,7 +1,6 @@
 #include "ui/workshop_screen.h"
 
 #include <algorithm>
-#include <initializer_list>
 
 #include "core/campaign_context.h"
 #include "platform/platform.h"
@@ -9,6 +8,7 @@
 #include "progression/exp.h"
 #include "ui/exit_window.h"
 #include "ui/navigator.h"
+#include "ui/window_list.h"
 
 namespace sawdust {
 
@@ -35,29 +35,23 @@ WorkshopScreen::WorkshopScreen(const ScreenScene& scene, WidgetTree& tree)
     }
     // The menu goes first: the windows' first refresh lights its markers.
     sideMenu_ = std::make_unique<SideMenu>(tree.Root(), scene.navigator, scene.upgradeManager);
-    upgradeWindows_ = std::make_unique<UpgradeWindows>(scene, tree, *windows_);
-    storehouseWindow_ = std::make_unique<StorehouseWindow>(scene, *windows_);
-    researchWindow_ = std::make_unique<ResearchWindow>(scene, tree, *windows_);
-    rewards_ = std::make_unique<RewardsScreen>(scene, tree.Root(), *windows_);
+    rewards_ = std::make_unique<RewardsScreen>(scene, tree.Root());
     // The reward strip belongs to the workshop: the windows cover it, and the menu stays on top.
     tree.Root().Adopt(tree.Root().Detach(windows_));
     tree.Root().Adopt(tree.Root().Detach(sideMenu_->Root()));
     tiles_ = std::make_unique<TileFeedback>(scene.registry, scene.navigator.platform);
-    questsWindow_ = std::make_unique<QuestsWindow>(scene, tree, *windows_, *header_->Root());
+    // The windows over the main windows and the menu.
+    overlays_ = ui::AddPanel(tree.Root(), "Overlays", {0, 0}, {720, 1280});
+    const WindowSite site{scene,
+                          tree,
+                          *windows_,
+                          *overlays_,
+                          *header_->Root(),
+                          *scene.navigator.exitWindow->Find("Content")};
+    for (const WindowRow& row : WindowRows()) Add(row.make(site));
     refusals_->AnswerPresses(*windows_);
     refusals_->AnswerPresses(*sideMenu_->Root());
     refusals_->AnswerPresses(*rewards_->Strip());
-    // The windows over the main windows and the menu.
-    overlays_ = ui::AddPanel(tree.Root(), "Overlays", {0, 0}, {720, 1280});
-    talentsWindow_ = std::make_unique<TalentsWindow>(scene, tree, *overlays_, *header_->Root());
-    helpWindow_ = std::make_unique<HelpWindow>(scene.navigator, tree, *overlays_,
-                                               *scene.navigator.exitWindow->Find("Content"));
-    for (Window* window : upgradeWindows_->Windows()) Add(*window);
-    for (Window* window : std::initializer_list<Window*>{storehouseWindow_.get(),
-                                                         researchWindow_.get(), questsWindow_.get(),
-                                                         talentsWindow_.get(), helpWindow_.get()}) {
-        if (window) Add(*window);
-    }
     refusals_->AnswerPresses(*overlays_);
     Navigator& menu = scene.navigator;
     if (menu.context) {
@@ -76,18 +70,20 @@ WorkshopScreen::WorkshopScreen(const ScreenScene& scene, WidgetTree& tree)
     tooltip_->active = false;
 }
 
-void WorkshopScreen::Add(Window& window) {
-    scene_.navigator.Register(window);
-    windowList_.push_back({&window, false});
+void WorkshopScreen::Add(std::unique_ptr<Window> window) {
+    for (Window* part : window->Parts()) {
+        scene_.navigator.Register(*part);
+        windowList_.push_back({part, false});
+    }
+    built_.push_back(std::move(window));
 }
 
 void WorkshopScreen::Refresh() {
     header_->Refresh();
     RefreshWindows();
-    upgradeWindows_->Refresh();
+    for (const std::unique_ptr<Window>& window : built_) window->Update();
     sideMenu_->Refresh();
     tiles_->Refresh();
-    questsWindow_->RefreshButton();
     rewards_->Refresh();
     if (welcomeBack_) welcomeBack_->Refresh();
 }
@@ -119,20 +115,15 @@ WorkshopScreen::~WorkshopScreen() {
     for (const Listed& listed : windowList_) scene_.navigator.Unregister(*listed.window);
     windowList_.clear();
     tree_.Destroy(tooltip_);
-    helpWindow_.reset();
-    talentsWindow_.reset();
+    while (!built_.empty()) built_.pop_back();
     tree_.Destroy(overlays_);
     tiles_.reset();
-    questsWindow_.reset();
-    researchWindow_.reset();
     Widget* strip = rewards_->Strip();
     rewards_.reset();
     tree_.Destroy(strip);
-    storehouseWindow_.reset();
     if (Widget* offline = scene_.offlineWindow; offline && offlineHome_) {
         offlineHome_->Adopt(windows_->Detach(offline));
     }
-    upgradeWindows_.reset();
     Widget* sideMenu = sideMenu_->Root();
     sideMenu_.reset();
     Navigator& menu = scene_.navigator;

@@ -4,18 +4,13 @@
 #include <vector>
 
 #include "platform/widgets.h"
-#include "ui/help_window.h"
-#include "ui/quests_window.h"
 #include "ui/refusals.h"
-#include "ui/research_window.h"
 #include "ui/rewards_screen.h"
 #include "ui/screen_scene.h"
 #include "ui/side_menu.h"
-#include "ui/storehouse_window.h"
-#include "ui/talents_window.h"
 #include "ui/tile_feedback.h"
-#include "ui/upgrade_windows.h"
 #include "ui/welcome_back.h"
+#include "ui/window.h"
 #include "ui/workshop_header.h"
 
 namespace sawdust {
@@ -23,9 +18,8 @@ namespace sawdust {
 class CampaignScene;
 
 // The campaign screen around the scene's tiles: the header, the windows over the workshop (the
-// exit prompt, the upgrade windows, the storehouse and the research window, and over them the
-// talents and help windows) and the side menu that opens them. The windows are one list: each
-// frame refreshes the ones that show.
+// exit prompt and every window of the window list, built from its rows) and the side menu that
+// opens them. Each frame refreshes the windows that show.
 // Built after the scene, so it draws above the tiles; must be destroyed before the scene.
 class WorkshopScreen {
   public:
@@ -44,8 +38,8 @@ class WorkshopScreen {
     void ShowTooltip(const Widget* source, Vec2 point);
 
   private:
-    // A window joins the list the frame refreshes, and the navigator's rows.
-    void Add(Window& window);
+    // A window's parts join the list the frame refreshes, and the navigator's rows.
+    void Add(std::unique_ptr<Window> window);
     void RefreshWindows();
 
     ScreenScene scene_;
@@ -55,18 +49,13 @@ class WorkshopScreen {
     std::unique_ptr<WorkshopHeader> header_;
     Widget* windows_ = nullptr;
     Widget* offlineHome_ = nullptr;  // where the offline window goes back to
-    std::unique_ptr<UpgradeWindows> upgradeWindows_;
-    std::unique_ptr<StorehouseWindow> storehouseWindow_;
-    std::unique_ptr<ResearchWindow> researchWindow_;
     std::unique_ptr<RewardsScreen> rewards_;
     std::unique_ptr<SideMenu> sideMenu_;
     std::unique_ptr<TileFeedback> tiles_;
-    std::unique_ptr<QuestsWindow> questsWindow_;
     Widget* overlays_ = nullptr;
-    std::unique_ptr<TalentsWindow> talentsWindow_;
     Widget* tooltip_ = nullptr;
-    std::unique_ptr<HelpWindow> helpWindow_;
-    std::unique_ptr<WelcomeBack> welcomeBack_;  // after a long absence, until tapped
+    std::unique_ptr<WelcomeBack> welcomeBack_;    // after a long absence, until tapped
+    std::vector<std::unique_ptr<Window>> built_;  // in build order
     struct Listed {
         Window* window;
         bool showing;
