@@ -175,6 +175,11 @@ class Fields {
     }
 
     const json& Object(const char* key) { return Required(key); }
+    const json* OptionalObject(const char* key) {
+        const json* value = Optional(key);
+        if (value && !value->is_object()) Wrong(where_, Field(key), "an object", *value);
+        return value;
+    }
     bool WasRead(const char* key) const { return used_.count(key) > 0; }
 
     void Finish() const {
@@ -379,8 +384,27 @@ StorehouseConfig ReadStorehouse(Fields& top) {
     return config;
 }
 
+// What each enhancement slot does for the objects of a category: nine texts for each category the
+// file lists, each a category of the file's own campaign.
+void ReadSlotTexts(Fields& f, const std::string& scene, EnhancementsConfig& config) {
+    const json* byCategory = f.OptionalObject("slotTexts");
+    if (!byCategory) return;
+    Fields texts(*byCategory, f.where(), "enhancements.slotTexts");
+    const size_t slots = EnhancementsConfig::kSlots;
+    for (const auto& item : byCategory->items()) {
+        const std::string& key = item.key();
+        const auto category = CategoryFromText(key);
+        if (!category || CampaignOf(*category) != scene) {
+            Fail(f.where(), "enhancements.slotTexts." + key, "not a category of " + scene);
+        }
+        config.slotTexts[static_cast<size_t>(*category)] =
+            texts.Texts(texts.List(key.c_str(), slots, slots), key.c_str());
+    }
+    texts.Finish();
+}
+
 // The enhancement thresholds: cumulative taps, each above the one before, so every rank takes taps.
-EnhancementsConfig ReadEnhancements(Fields& top) {
+EnhancementsConfig ReadEnhancements(Fields& top, const std::string& scene) {
     Fields f(top.Object("enhancements"), top.where(), "enhancements");
     EnhancementsConfig config;
     const size_t ranks = EnhancementsConfig::kSlots;
@@ -392,6 +416,7 @@ EnhancementsConfig ReadEnhancements(Fields& top) {
             Fail(f.where(), field, "must be above the entry before it");
         }
     }
+    ReadSlotTexts(f, scene, config);
     f.Finish();
     return config;
 }
@@ -488,7 +513,7 @@ CampaignData ReadCampaign(const json& root, const std::string& file) {
     data.defaultMaxExp = top.Float("defaultMaxExp", Above(0));
     data.maxPlayerLevel = top.Int("maxPlayerLevel", AtLeast(1));
     data.storehouse = ReadStorehouse(top);
-    data.enhancements = ReadEnhancements(top);
+    data.enhancements = ReadEnhancements(top, data.scene);
     Fields ads(top.Object("ads"), top.where(), "ads");
     ReadConfig<AdsConfig>(ads, data.ads);
     ads.Finish();

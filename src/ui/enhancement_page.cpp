@@ -57,7 +57,15 @@ EnhancementPage::EnhancementPage(Widget& content, Widget& list, Enhancements& en
     name_->textStyle = TextStyle::Title;
     description_ = ui::AddText(*page_, "Description", {0, 68}, {680, 60}, Color::White());
     description_->textStyle = TextStyle::Small;
-    points_ = ui::AddText(*page_, "Points", {0, 136}, {400, 44}, kCaption);
+    // The effects are per category: a tool serving two or three shows one list at a time, named
+    // on this button, rather than squeezing three texts into each slot.
+    category_ = AddLabelledButton(*page_, "Category", {200, 132}, {230, 52}, "", kButton);
+    category_->onClick = [e] { e->NextCategory(); };
+    category_->refusal = [e]() -> std::optional<std::string> {
+        if (e->Display().categories.size() > 1) return std::nullopt;
+        return "The tool serves one kind of object";
+    };
+    points_ = ui::AddText(*page_, "Points", {0, 136}, {190, 44}, kCaption);
     Widget* refund =
         AddLabelledButton(*page_, "Refund", {440, 132}, {240, 52}, "Take all back", kButton);
     refund->onClick = sounded([e] {
@@ -143,6 +151,15 @@ void EnhancementPage::Refresh(Widget* toggleLabel, Widget* upgradeAll) {
     name_->text = d.toolName;
     description_->text = d.description;
     points_->text = d.unlocked ? "Points " + d.points : std::string();
+    category_->active = !d.categories.empty();
+    if (!d.categories.empty()) {
+        std::string label(Text(d.categories[d.category]));
+        if (d.categories.size() > 1) {
+            label += " (" + std::to_string(d.category + 1) + "/" +
+                     std::to_string(d.categories.size()) + ")";
+        }
+        category_->Find("Label")->text = label;
+    }
     slotsArea_->active = d.unlocked;
     locked_->active = !d.unlocked;
     unlockText_->text = d.unlockText;
@@ -151,9 +168,7 @@ void EnhancementPage::Refresh(Widget* toggleLabel, Widget* upgradeAll) {
         const EnhancementDisplay::Slot& s = d.slots[i];
         Widget& slot = *slots_[i];
         slot.Find("Background")->color = s.on ? kSlotOn : s.open ? kSlotOff : kSlotClosed;
-        const std::string text =
-            s.description.empty() ? "Enhancement " + std::to_string(i + 1) : s.description;
-        slot.Find("Description")->text = text;
+        slot.Find("Description")->text = s.description;
         slot.Find("State")->text = s.on ? std::string("On") : s.open ? "Off" : s.counter;
     }
 }

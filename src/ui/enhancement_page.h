@@ -37,6 +37,7 @@ class EnhancementPage {
     Widget* icon_;
     Widget* name_;
     Widget* description_;
+    Widget* category_;
     Widget* points_;
     Widget* slotsArea_;
     Widget* locked_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/campaign_context.h"
+#include "core/crafted_object.h"
 #include "core/objects_list.h"
 #include "core/saved_fields.h"
 #include "platform/platform.h"
@@ -124,20 +125,47 @@ void Enhancements::RefundEnhancementPoints() {
     Save();
 }
 
+// Another tool's page opens on its first category.
 void Enhancements::SetToolNumber(int number) {
-    if (Valid(number)) selectedToolNumber = number;
+    if (!Valid(number)) return;
+    if (number != selectedToolNumber) selectedCategory = 0;
+    selectedToolNumber = number;
 }
 
 void Enhancements::PreviousObject() {
     const int count = ToolCount();
     if (count == 0) return;
-    selectedToolNumber = (selectedToolNumber + count - 1) % count;
+    SetToolNumber((selectedToolNumber + count - 1) % count);
 }
 
 void Enhancements::NextObject() {
     const int count = ToolCount();
     if (count == 0) return;
-    selectedToolNumber = (selectedToolNumber + 1) % count;
+    SetToolNumber((selectedToolNumber + 1) % count);
+}
+
+void Enhancements::NextCategory() {
+    const auto count = static_cast<int>(CategoriesOf(selectedToolNumber).size());
+    selectedCategory = count == 0 ? 0 : (std::max(selectedCategory, 0) + 1) % count;
+}
+
+std::vector<Category> Enhancements::CategoriesOf(int toolNumber) const {
+    std::vector<Category> found;
+    const ToolUpgrades* tool = Tool(toolNumber);
+    if (!tool) return found;
+    for (const CraftedObject* object : objects->objects) {
+        if (!object || object->toolUpgrades != tool) continue;
+        if (std::find(found.begin(), found.end(), object->categoryType) == found.end()) {
+            found.push_back(object->categoryType);
+        }
+    }
+    return found;
+}
+
+std::string Enhancements::SlotText(Category category, size_t slot) const {
+    const auto& texts = slotTexts[static_cast<size_t>(category)];
+    if (slot < texts.size() && !texts[slot].empty()) return texts[slot];
+    return std::string(Text(category)) + ": this slot's description is missing";
 }
 
 void Enhancements::ToggleWindow() {
@@ -223,10 +251,19 @@ EnhancementDisplay Enhancements::Display() const {
     page.price = OutOf(std::min(diamonds, price), price);
     page.points = OutOf(enhancementPoints[i], maxEnhancementPoints[i]);
     page.pointsLeft = enhancementPoints[i];
+    page.categories = CategoriesOf(selectedToolNumber);
+    if (!page.categories.empty()) {
+        page.category = static_cast<size_t>(std::max(selectedCategory, 0)) % page.categories.size();
+    }
     for (size_t s = 0; s < kSlots; ++s) {
         EnhancementDisplay::Slot& slot = page.slots[s];
-        const auto& texts = tool->enhancementDescriptions;
-        slot.description = s < texts.size() ? texts[s] : "";
+        // A tool row's own text, when its entry gives one, comes before its categories'.
+        const auto& own = tool->enhancementDescriptions;
+        if (s < own.size() && !own[s].empty()) {
+            slot.description = own[s];
+        } else if (!page.categories.empty()) {
+            slot.description = SlotText(page.categories[page.category], s);
+        }
         slot.open = static_cast<int>(s) < page.rank - 1;
         slot.on = IsSlotOn(enhancementLoadout[i], static_cast<int>(s));
         if (!slot.open) slot.counter = OutOf(page.taps, enhancementTapCost[s]);

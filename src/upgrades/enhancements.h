@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/categories.h"
 #include "core/field_description.h"
 #include "persistence/save_state.h"
 
@@ -22,6 +23,9 @@ struct EnhancementsConfig {
     static constexpr size_t kSlots = 9;
     // Cumulative taps since unlocking: rank r (1 to 9) rises to r + 1 at entry r - 1.
     std::array<int, kSlots> enhancementTapCost{};
+    // What each slot does, by the category of the tapped object: the effects are per category and
+    // a tool serving two categories reads both lists. Empty for a category the file gives none.
+    std::array<std::vector<std::string>, kCategoryCount> slotTexts{};
 
     bool operator==(const EnhancementsConfig&) const = default;
 };
@@ -46,6 +50,9 @@ struct EnhancementDisplay {
     int rank = 0;
     int taps = 0;
     std::array<Slot, EnhancementsConfig::kSlots> slots{};
+    // The categories the tool serves, in registry order; the slots read those of `category`.
+    std::vector<Category> categories;
+    size_t category = 0;
     int toolNumber = 0;
     int toolCount = 0;
 };
@@ -74,6 +81,12 @@ class Enhancements : public EnhancementsConfig {
     void SetToolNumber(int number);
     void PreviousObject();
     void NextObject();
+    // The next category of the selected tool's objects, from the last back to the first.
+    void NextCategory();
+    // What slot `slot` does for objects of `category`, or a plain note that the text is missing.
+    std::string SlotText(Category category, size_t slot) const;
+    // The categories of the objects a tool serves, each once, in registry order.
+    std::vector<Category> CategoriesOf(int toolNumber) const;
     void ToggleWindow();
     void SetDefaultState();
     void SetEnhancement();
@@ -103,6 +116,7 @@ class Enhancements : public EnhancementsConfig {
     bool windowSelected = false;  // the enhancement page, not the tool list, is showing
     int toolTaps = 0;
     int selectedToolNumber = 0;
+    int selectedCategory = 0;  // of the selected tool's categories, the one its slots describe
     int enhancementsUpgradesAvailable = 0;  // tools whose unlock the diamonds pay now
     // Per tool, by its position in the registry's tool rows.
     std::vector<int> enhancementRank;
@@ -118,6 +132,7 @@ class Enhancements : public EnhancementsConfig {
         const FieldBound count = AtLeast(0);
         v.State("windowSelected", &E::windowSelected);
         v.State("selectedToolNumber", &E::selectedToolNumber, count);
+        v.State("selectedCategory", &E::selectedCategory, count);
         v.State("enhancementsUpgradesAvailable", &E::enhancementsUpgradesAvailable, count);
         v.Saved("enhancementRank", &E::enhancementRank, Between(0, kTopRank),
                 Slot(&S::enhancementRank, "Enhancement", "Rank"));

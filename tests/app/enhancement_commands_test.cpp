@@ -42,6 +42,21 @@ TEST(EnhancementCommands, AnUnlockedRankedToolFiresItsEffectOnATap) {
     EXPECT_EQ(log["enhancementEffects"]["OakLog"]["gift"]["amount"], 2.0);
 }
 
+TEST(EnhancementCommands, ThePageSaysWhatEachSlotDoesForTheToolsCategories) {
+    const auto replies = RunScript(std::string(kEnhanced) + "enhance HandSaw\n");
+    const nlohmann::json& axe = replies[9];
+    EXPECT_EQ(axe["categories"], nlohmann::json::array({"Wood"}));
+    const nlohmann::json& saw = replies.back();
+    EXPECT_EQ(saw["categories"], nlohmann::json::array({"Lumber", "Royalties"}));
+    EXPECT_EQ(saw["category"], "Lumber");
+    for (const nlohmann::json* page : {&axe, &saw}) {
+        for (const auto& slot : (*page)["slots"]) {
+            const std::string text = slot["text"];
+            EXPECT_FALSE(text.empty() || text.find("missing") != std::string::npos) << *page;
+        }
+    }
+}
+
 TEST(EnhancementCommands, TheLoadoutSurvivesARestartAndAPrestige) {
     const auto replies = RunScript(std::string(kEnhanced) +
                                    "restart 60\nenhance LumberAxe\n"

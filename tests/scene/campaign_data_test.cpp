@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "core/category_rules.h"
+
 namespace sawdust {
 namespace {
 
@@ -84,6 +86,21 @@ TEST(CampaignDataShipped, CampaignsShareNoPreferenceKeyNames) {
     for (const ToolData& t : metal.tools) EXPECT_FALSE(names.count(t.toolName)) << t.toolName;
     for (const GoalData& g : wood.goals) names.insert(g.node);
     for (const GoalData& g : metal.goals) EXPECT_FALSE(names.count(g.node)) << g.node;
+}
+
+TEST(CampaignDataShipped, EveryCategoryWithAnEffectSaysWhatEachSlotDoes) {
+    for (const char* name : {"woodworking.json", "blacksmithing.json"}) {
+        const CampaignData data = LoadShipped(name);
+        std::set<Category> used;
+        for (const ObjectData& o : data.objects) {
+            if (CategoryRules::Of(o.categoryType).toolTap) used.insert(o.categoryType);
+        }
+        for (const Category category : used) {
+            const auto& texts = data.enhancements.slotTexts[static_cast<size_t>(category)];
+            EXPECT_EQ(texts.size(), EnhancementsConfig::kSlots)
+                << name << ": category " << Text(category) << " has no slot texts";
+        }
+    }
 }
 
 // One broken variant of the shipped Woodworking file and what its message must name.
@@ -413,6 +430,18 @@ const BrokenCase kBroken[] = {
      [](json& d) { TalentById(d, "WW_D_WorkerCost")["maxRank"] = 6; },
      {"field \"workerCostTalent\"",
       "\"WW_D_WorkerCost\" has maxRank 6; a cost talent may have at most 5"}},
+    // The enhancement slots' texts, by category.
+    {"SlotTextsOfTheOtherCampaign",
+     [](json& d) {
+         d["enhancements"]["slotTexts"]["Ore"] = d["enhancements"]["slotTexts"]["Wood"];
+     },
+     {"field \"enhancements.slotTexts.Ore\"", "not a category of Woodworking"}},
+    {"SlotTextsShort",
+     [](json& d) { d["enhancements"]["slotTexts"]["Wood"].erase(8); },
+     {"field \"enhancements.slotTexts.Wood\"", "expected 9 entries, found 8"}},
+    {"SlotTextEmpty",
+     [](json& d) { d["enhancements"]["slotTexts"]["Bows"][2] = ""; },
+     {"field \"enhancements.slotTexts.Bows[2]\"", "must not be empty"}},
     // The quest board's talents.
     {"OrdinaryQuestTalent",
      [](json& d) { d["quests"]["rewardTalent"] = "WW_AllStash"; },

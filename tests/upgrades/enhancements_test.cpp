@@ -99,6 +99,30 @@ TEST(Enhancements, SlotsTakePointsAndGiveThemBackAndTheRefundTakesAllBack) {
     for (int slot = 0; slot < 9; ++slot) EXPECT_EQ(saw.CheckEnhancementValue(slot), 0) << slot;
 }
 
+TEST(Enhancements, ASlotSaysWhatItDoesForEachCategoryTheToolServes) {
+    EnhancementScene f;
+    // The saw serves logs and a chair: two categories, and the file describes only the first.
+    f.Object("Chair").categoryType = Category::Furniture;
+    auto& wood = f.data.enhancements.slotTexts[static_cast<size_t>(Category::Wood)];
+    for (int slot = 0; slot < 9; ++slot) wood.push_back("Wood slot " + std::to_string(slot));
+    Enhancements& e = f.Start();
+    EnhancementDisplay page = e.Display();
+    EXPECT_EQ(page.categories, (std::vector{Category::Wood, Category::Furniture}));
+    EXPECT_EQ(page.slots[4].description, "Wood slot 4");
+    e.NextCategory();
+    page = e.Display();
+    EXPECT_EQ(page.category, 1u);
+    EXPECT_EQ(page.slots[4].description, "Furniture: this slot's description is missing");
+    e.NextCategory();  // round to the first again
+    EXPECT_EQ(e.Display().slots[0].description, "Wood slot 0");
+
+    // A tool row's own text, when its entry gives one, is shown in place of its category's.
+    f.Saw().enhancementDescriptions = {"", "Own text"};
+    page = e.Display();
+    EXPECT_EQ(page.slots[0].description, "Wood slot 0");
+    EXPECT_EQ(page.slots[1].description, "Own text");
+}
+
 TEST(Enhancements, PackedLoadoutsDecodeDigitByDigit) {
     const std::pair<int, std::vector<int>> cases[] = {
         {0, {}},

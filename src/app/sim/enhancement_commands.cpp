@@ -27,13 +27,19 @@ namespace {
 nlohmann::json PageJson(const EnhancementDisplay& page) {
     nlohmann::json slots = nlohmann::json::array();
     for (const EnhancementDisplay::Slot& slot : page.slots) {
-        nlohmann::json entry = {{"open", slot.open}, {"on", slot.on}};
+        nlohmann::json entry = {{"open", slot.open}, {"on", slot.on}, {"text", slot.description}};
         if (!slot.open) entry["counter"] = slot.counter;
         slots.push_back(std::move(entry));
     }
-    return {{"tool", page.toolName},    {"unlocked", page.unlocked}, {"rank", page.rank},
-            {"taps", page.taps},        {"points", page.points},     {"price", page.price},
-            {"slots", std::move(slots)}};
+    nlohmann::json categories = nlohmann::json::array();
+    for (const Category category : page.categories) categories.push_back(Text(category));
+    nlohmann::json reply = {{"tool", page.toolName},     {"unlocked", page.unlocked},
+                            {"rank", page.rank},         {"taps", page.taps},
+                            {"points", page.points},     {"price", page.price},
+                            {"slots", std::move(slots)}, {"categories", std::move(categories)}};
+    // The slots' texts are those of the category the page shows.
+    if (!page.categories.empty()) reply["category"] = Text(page.categories[page.category]);
+    return reply;
 }
 
 // The page of the tool named by the first argument, selected as the window's arrows would.

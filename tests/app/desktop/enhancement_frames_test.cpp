@@ -1,4 +1,6 @@
 // Real frames of the Tools window's enhancement page, tapped by node name as a player would.
+#include <set>
+
 #include "script_frames.h"
 
 namespace sawdust::desktop {
@@ -71,6 +73,47 @@ TEST_F(EnhancementFrames, APlayerUnlocksSwitchesASlotOnAndSeesTheEffectFire) {
         floated = floated || (d.node->trigger.Get() == "Effect" && d.node->text.Get() == "Gift +2");
     }
     EXPECT_TRUE(floated);
+}
+
+// Every tool's page in both campaigns, each of its categories in turn, as a player pages through
+// them: the slots say what they do, and every text keeps to its box.
+TEST_F(EnhancementFrames, EverySlotOfEveryToolSaysWhatItDoesWithinItsBox) {
+    for (const auto& [campaign, first] :
+         {std::pair{"Woodworking", "OakLog"}, std::pair{"Blacksmithing", "CopperOre"}}) {
+        SCOPED_TRACE(campaign);
+        Run("campaign " + std::string(campaign) +
+            "\nset Exp maxLevelAchieved 75\nset Exp playerLevel 75\n"
+            "set Currencies diamonds 1000\nrestart\ntap " +
+            first + "\nadvance 0.5\n");
+        Tap("SideMenu/Tools");
+        Tap("ToolsWindow/Content/Enhancements");
+        const Widget* page = Named(platform.widgets.Root(), "EnhancementPage");
+        ASSERT_TRUE(page);
+        const auto text = [page](const std::string& path) {
+            return std::string(page->Find(path)->text.Get());
+        };
+        std::set<std::string> tools;
+        while (tools.insert(text("ToolName")).second) {
+            if (FindDrawn("EnhancementPage/Locked/Unlock")) Tap("EnhancementPage/Locked/Unlock");
+            std::set<std::string> categories;
+            while (categories.insert(text("Category/Label")).second) {
+                const std::string where = text("ToolName") + ", " + text("Category/Label") + ": ";
+                for (int i = 0; i < 9; ++i) {
+                    const std::string slot =
+                        text("Slots/Slot" + std::to_string(i) + "/Description");
+                    EXPECT_FALSE(slot.empty() || slot.find("missing") != std::string::npos)
+                        << where << "slot " << i << " \"" << slot << "\"";
+                }
+                ExpectReadableLabels(where, page);
+                // One category: the button has nothing to turn to.
+                if (text("Category/Label").find('/') == std::string::npos) break;
+                Tap("EnhancementPage/Category");
+            }
+            Tap("EnhancementPage/Next");
+        }
+        EXPECT_GE(tools.size(), 7u);
+        Run("key back\nadvance 0.8\n");
+    }
 }
 
 }  // namespace
