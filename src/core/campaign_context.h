@@ -30,14 +30,8 @@ class CampaignContext {
     float GetTimeSinceLastOpenedGame() const { return timeSinceLastOpenedGame; }
 
     bool IsWorkshopCovered() const { return windows && windows->IsWorkshopCovered(); }
-    bool CheckIfActive(const Widget* window) const {
-        return windows && windows->CheckIfActive(window);
-    }
     bool IsStatisticsOpen() const { return windows && windows->IsStatisticsOpen(); }
     int PageActive() const { return windows ? windows->PageActive() : 0; }
-    void OpenWindow(Widget* window) const {
-        if (windows) windows->OpenWindow(window);
-    }
     void DisableWindows() const {
         if (windows) windows->DisableWindows();
     }

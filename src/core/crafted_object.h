@@ -6,6 +6,7 @@
 
 #include "core/kinds.h"
 #include "core/object_config.h"
+#include "core/tile_display.h"
 #include "platform/widgets.h"
 
 namespace sawdust {
@@ -53,7 +54,7 @@ class CraftedObject : public ObjectConfig {
   public:
     CraftedObject();
 
-    // Walks every field of the object but its widgets' looks (crafted_object_fields.h).
+    // Walks every field of the object but its tile's looks (crafted_object_fields.h).
     template <typename V>
     static void Describe(V& visitor);
 
@@ -168,8 +169,8 @@ class CraftedObject : public ObjectConfig {
     // Experience.
     float expPer = 0;
 
-    // Inputs: up to three slots, in slot order (slot i is shown in the tile's slot i:
-    // requiredFrames[i], requiredTexts[i], ...). A slot without an input has no dependantObject.
+    // Inputs: up to three slots, in slot order (slot i is shown in the tile's slot i,
+    // tile.slots[i]). A slot without an input has no dependantObject.
     std::array<InputSlot, 3> inputs{};
 
     // Stat inputs.
@@ -264,24 +265,11 @@ class CraftedObject : public ObjectConfig {
     QuestManager* questManager = nullptr;
     Enhancements* enhancements = nullptr;
 
-    // Display references: nodes of the object's tile in the widget tree.
-    Widget* icon = nullptr;
-    Widget* timerBar = nullptr;
-    Widget* defaultObjectFrame = nullptr;
-    std::array<Widget*, 3> requiredFrames{};       // the slot frames
-    std::array<Widget*, 3> requiredFrameIcons{};   // the inputs' icons in the slots
-    std::array<Widget*, 3> requiredFramePanels{};  // requiredFrame1..3: the slot panels
-    Widget* quantityText = nullptr;
-    Widget* statisticsQuantityText = nullptr;
-    std::array<Widget*, 3> requiredTexts{};  // requiredText1..3
-    Widget* timerText = nullptr;
-    Widget* statisticsTimerText = nullptr;
-    Widget* statisticsTimerBar = nullptr;
+    // What the object's tile shows; ui/'s tile presenter writes it into the widgets.
+    TileDisplay tile;
     Color greenTimer;
     Color blueTimer;
     Color yellowTimer;
-    Widget* floatingTextParent = nullptr;
-    const Widget* floatingCraftText = nullptr;  // template of a floating text
     std::string SFX_tool;
 
     // The largest cut of the next cycle that enhancement procs may add up to, in percent.
@@ -307,6 +295,7 @@ class CraftedObject : public ObjectConfig {
     void CheckObjectActivationStatus();
     bool IsWorkshopCovered() const;
     Color CurrentBarColor() const;
+    void ShowCountdown(float seconds);
     int ActivateSlotCount() const {
         return inputs[2].activateQuantity > 0   ? 3
                : inputs[1].activateQuantity > 0 ? 2

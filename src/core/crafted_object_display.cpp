@@ -25,8 +25,8 @@ namespace {
 // From an hour on the tenths give way to the hours ("1h 2m 5s") and from a day to the days
 // ("1d 3h 46m"): minutes alone would wrap and read as a short cycle.
 // This runs for every shown tile on every frame and the text changes a tenth of a second at a
-// time, so it is built on the stack and the label is written only when it differs.
-void WriteCountdown(std::string& out, float seconds) {
+// time, so it is built on the stack and written only when it differs (said by the result).
+bool WriteCountdown(std::string& out, float seconds) {
     const double clamped = std::max(0.0, static_cast<double>(seconds));
     const auto millis = static_cast<int64_t>(std::floor(clamped * 1000 + 0.5));
     const int64_t days = millis / 86'400'000;
@@ -58,7 +58,9 @@ void WriteCountdown(std::string& out, float seconds) {
         *at++ = 's';
     }
     const std::string_view shown(text, static_cast<size_t>(at - text));
-    if (out != shown) out.assign(shown);
+    if (out == shown) return false;
+    out.assign(shown);
+    return true;
 }
 
 // A full stash's timer on the boost's yellow bar: yellow text there would not read.
@@ -85,15 +87,13 @@ Color CraftedObject::CurrentBarColor() const {
 
 void CraftedObject::UpdateQuantityText() {
     // Whole units as the tile holds them: a late-game stash of trillions reads "3.9T".
-    if (quantityText) quantityText->text = AbbreviateNumber{}.Abbreviate(createdObject);
+    tile.Set(tile.quantity, AbbreviateNumber{}.Abbreviate(createdObject));
     if (createdObject >= maxStash) {
-        if (quantityText) quantityText->color = Color::Yellow();
-        if (timerBar) {
-            timerBar->fillAmount = 1;
-            timerBar->color = CurrentBarColor();
-        }
-    } else if (quantityText) {
-        quantityText->color = Color::White();
+        tile.Set(tile.quantityColor, Color::Yellow());
+        tile.Set(tile.timerFill, 1.0f);
+        tile.Set(tile.timerColor, CurrentBarColor());
+    } else {
+        tile.Set(tile.quantityColor, Color::White());
     }
     SetStatisticValues();
 }
@@ -102,50 +102,45 @@ void CraftedObject::UpdateQuantityIfVisible() {
     if (!IsWorkshopCovered() && !isHidden) UpdateQuantityText();
 }
 
+void CraftedObject::ShowCountdown(float seconds) {
+    if (WriteCountdown(tile.timerText, seconds)) tile.changed = true;
+}
+
 void CraftedObject::UpdateTimerText() {
     const auto clear = [this] {
-        if (timerBar) timerBar->fillAmount = 0;
-        if (timerText) timerText->text = std::string();
+        tile.Set(tile.timerFill, 0.0f);
+        tile.Set(tile.timerText, std::string_view());
         triggerOnce = true;
     };
     if (isActive && !isHidden) {
         if (modifiedTimer > 1 || workersHired == 0) {
-            if (timerText) timerText->color = Color::White();
-            if (timerBar) timerBar->color = CurrentBarColor();
+            tile.Set(tile.timerTextColor, Color::White());
+            tile.Set(tile.timerColor, CurrentBarColor());
             if (!isReady) {
-                if (timerText)
-                    timerText->text.Edit(
-                        [&](std::string& out) { WriteCountdown(out, craftTimer); });
-                if (timerBar) timerBar->fillAmount = 0;
+                ShowCountdown(craftTimer);
+                tile.Set(tile.timerFill, 0.0f);
             } else {
-                if (timerText)
-                    timerText->text.Edit(
-                        [&](std::string& out) { WriteCountdown(out, craftTimer - updateTimer); });
-                if (timerBar) timerBar->fillAmount = craftTimer > 0 ? updateTimer / craftTimer : 0;
+                ShowCountdown(craftTimer - updateTimer);
+                tile.Set(tile.timerFill, craftTimer > 0 ? updateTimer / craftTimer : 0.0f);
             }
             if (createdObject == maxStash) {
-                if (timerText) {
-                    // Past a minute the seconds alone are hard to read: the countdown's form.
-                    if (craftTimer < 60) {
-                        timerText->text = FormatFixed(craftTimer, 1) + "s";
-                    } else {
-                        timerText->text.Edit(
-                            [&](std::string& out) { WriteCountdown(out, craftTimer); });
-                    }
-                    timerText->color =
-                        CurrentBarColor() == yellowTimer ? kTextOnYellowBar : yellowTimer;
+                // Past a minute the seconds alone are hard to read: the countdown's form.
+                if (craftTimer < 60) {
+                    tile.Set(tile.timerText, FormatFixed(craftTimer, 1) + "s");
+                } else {
+                    ShowCountdown(craftTimer);
                 }
-                if (timerBar) timerBar->fillAmount = 1;
+                tile.Set(tile.timerTextColor,
+                         CurrentBarColor() == yellowTimer ? kTextOnYellowBar : yellowTimer);
+                tile.Set(tile.timerFill, 1.0f);
             }
             triggerOnce = false;
         } else if (!triggerOnce) {
             // Cycles of a second or less show a rate instead of a flickering countdown.
-            if (timerBar) timerBar->fillAmount = 1;
-            if (timerText) {
-                timerText->text =
-                    // A float rate: 1 / 0.8f is 1.25 there, a tie shown as 1.3.
-                    FormatFixed(static_cast<float>(GetPower()) / craftTimer, 1) + " / s";
-            }
+            tile.Set(tile.timerFill, 1.0f);
+            // A float rate: 1 / 0.8f is 1.25 there, a tie shown as 1.3.
+            tile.Set(tile.timerText,
+                     FormatFixed(static_cast<float>(GetPower()) / craftTimer, 1) + " / s");
             triggerOnce = true;
         }
         SetStatisticValues();
@@ -155,7 +150,7 @@ void CraftedObject::UpdateTimerText() {
             SetStatisticValues();
         }
     } else {
-        if (timerBar && timerBar->fillAmount.Get() != 0 && !triggerOnce) clear();
+        if (tile.timerFill != 0 && !triggerOnce) clear();
         SetStatisticValues();
     }
 }
@@ -176,31 +171,11 @@ void CraftedObject::RefreshInfo() {
 
 void CraftedObject::UpdateUpgradeText() {}
 
+// The statistics window mirrors the reference object's tile display.
 void CraftedObject::SetStatisticValues() {
     if (!context || !context->IsStatisticsOpen() || !statistics ||
         statistics->referenceObject != this) {
         return;
-    }
-    if (isActive) {
-        if (statisticsQuantityText && quantityText) {
-            statisticsQuantityText->text = quantityText->text;
-            statisticsQuantityText->color = quantityText->color;
-        }
-        if (statisticsTimerBar && timerBar) {
-            statisticsTimerBar->fillAmount = timerBar->fillAmount;
-            statisticsTimerBar->color = timerBar->color;
-        }
-        if (statisticsTimerText && timerText) {
-            statisticsTimerText->text = timerText->text;
-            statisticsTimerText->color = timerText->color;
-        }
-    } else {
-        if (statisticsQuantityText) {
-            statisticsQuantityText->text = FormatFixed(createdObject, 0);
-            statisticsQuantityText->color = Color::White();
-        }
-        if (statisticsTimerBar) statisticsTimerBar->fillAmount = 0;
-        if (statisticsTimerText) statisticsTimerText->text = std::string();
     }
     statistics->SetValues(this);
 }

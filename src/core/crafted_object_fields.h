@@ -120,13 +120,6 @@ void CraftedObject::Describe(V& v) {
     v.Reference("questManager", &O::questManager);
     v.Reference("enhancements", &O::enhancements);
     v.Reference("toolTalent", &O::toolTalent);
-    v.Reference("icon", &O::icon);
-    v.Reference("timerBar", &O::timerBar);
-    v.Reference("defaultObjectFrame", &O::defaultObjectFrame);
-    v.Reference("quantityText", &O::quantityText);
-    v.Reference("timerText", &O::timerText);
-    v.Reference("floatingTextParent", &O::floatingTextParent);
-    v.Reference("floatingCraftText", &O::floatingCraftText);
 }
 
 }  // namespace sawdust

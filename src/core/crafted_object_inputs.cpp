@@ -32,7 +32,7 @@ void CraftedObject::SetMaxTimer(float multiplier) {
     boostTimer = craftTimer / static_cast<float>(boost != 0 ? boost : 1);
     if (boostBonus && boostBonus->isActive) {
         craftTimer = boostTimer;
-        if (timerBar) timerBar->color = yellowTimer;
+        tile.Set(tile.timerColor, yellowTimer);
     }
     modifiedTimer = craftTimer;
     if (hasTrinketProcced) {
@@ -106,17 +106,16 @@ void CraftedObject::CheckRequiredCost() {
 }
 
 void CraftedObject::SetSlotLabel(int slot, float value, bool truncate) {
-    Widget* label = requiredTexts[static_cast<size_t>(slot)];
-    if (!label) return;
+    if (!tile.HasSlot(static_cast<size_t>(slot))) return;
+    std::string& label = tile.slots[static_cast<size_t>(slot)].text;
     if (!truncate) {
-        label->text = FormatGeneral(value);
+        tile.Set(label, FormatGeneral(value));
         return;
     }
     // Rewritten on every cycle's start: the text is built on the stack and written if it differs.
     char digits[16];
     const char* end = std::to_chars(digits, digits + sizeof digits, static_cast<int>(value)).ptr;
-    const std::string_view text(digits, static_cast<size_t>(end - digits));
-    label->text = std::string(text);
+    tile.Set(label, std::string_view(digits, static_cast<size_t>(end - digits)));
 }
 
 void CraftedObject::SetRequiredText() {
@@ -136,21 +135,20 @@ void CraftedObject::CheckInProgress() {
     const int locked = objectManager->requiredObjectFrameLocked;
     bool earlierShowsUnlocked = false;
     for (size_t i = 0; i < 3 && inputs[i].dependantObject; ++i) {
-        Widget* frame = requiredFrames[i];
+        if (!tile.HasSlot(i)) continue;
+        SlotDisplay& slot = tile.slots[i];
         if (inputs[i].dependantObject->isActive) {
             const bool needsUnlocked =
                 inputs[i].dependantObject->createdObject < inputs[i].activateQuantity ||
                 earlierShowsUnlocked;
-            if (frame && frame->spriteId != unlocked && needsUnlocked) frame->spriteId = unlocked;
-        } else if (frame) {
-            frame->spriteId = locked;
+            if (needsUnlocked) tile.Set(slot.frameSprite, unlocked);
+        } else {
+            tile.Set(slot.frameSprite, locked);
         }
-        if (frame && frame->spriteId == unlocked) earlierShowsUnlocked = true;
-        if (Widget* slotIcon = requiredFrameIcons[i]) {
-            // An input not yet unlocked shows dimmed: still readable, so the recipe can be read.
-            slotIcon->color =
-                inputs[i].dependantObject->isActive ? Color::White() : kUndiscoveredInputTint;
-        }
+        if (slot.frameSprite == unlocked) earlierShowsUnlocked = true;
+        // An input not yet unlocked shows dimmed: still readable, so the recipe can be read.
+        tile.Set(slot.iconTint,
+                 inputs[i].dependantObject->isActive ? Color::White() : kUndiscoveredInputTint);
     }
 }
 

@@ -145,7 +145,7 @@ void CraftedObject::GetQuantityPrefs() {
     if (!prefs.HasKey(node + "Quantity")) return;
     createdObject = ReadPref<float>(prefs, node + "Quantity", AtLeast(0));
     isActive = true;
-    if (icon) icon->color = Color::White();
+    tile.Set(tile.iconTint, Color::White());
 }
 
 void CraftedObject::GetTotalPrefs() {

@@ -112,14 +112,14 @@ void CraftedObject::ActivateObject() {
 }
 
 void CraftedObject::UnlockCommon() {
-    if (icon) icon->color = Color::White();
+    tile.Set(tile.iconTint, Color::White());
     UnlockObjectFrame();
     ReportQuest("Unlock", 1);
 }
 
 void CraftedObject::ShowUnlockedSlots(int count) {
     if (count == 1 && isTier1 && isPage1) {
-        if (requiredFramePanels[0]) requiredFramePanels[0]->active = false;
+        if (tile.HasSlot(0)) tile.Set(tile.slots[0].shown, false);
         return;
     }
     for (int i = 0; i < count; ++i) SetSlotLabel(i, inputs[i].requiredQuantity, true);
@@ -143,7 +143,7 @@ void CraftedObject::ActivateOnLoad() {
     if (count > 0) {
         isActive = isReady = true;
         ShowUnlockedSlots(count);
-        if (icon) icon->color = Color::White();
+        tile.Set(tile.iconTint, Color::White());
         UnlockObjectFrame();
     } else if (!isDependant) {
         isActive = isReady = true;
@@ -174,22 +174,20 @@ void CraftedObject::CheckUnlockStatus() {
 void CraftedObject::CheckActivation() {
     if (!objectManager) return;
     const ObjectManager& frames = *objectManager;
-    size_t slots = 0;
-    while (slots < 3 && requiredFramePanels[slots]) ++slots;
+    const size_t slots = tile.slotCount;
 
     if (isActive) {
         for (size_t i = 0; i < slots; ++i) {
             SetSlotLabel(static_cast<int>(i), inputs[i].requiredQuantity, true);
-            if (requiredFrames[i]) requiredFrames[i]->spriteId = frames.requiredObjectFrameUnlocked;
+            tile.Set(tile.slots[i].frameSprite, frames.requiredObjectFrameUnlocked);
         }
         return;
     }
     const auto shortLook = [&](size_t i) {
-        if (!requiredFrames[i]) return;
-        requiredFrames[i]->spriteId =
-            inputs[i].dependantObject && inputs[i].dependantObject->isActive
-                ? frames.requiredObjectFrameUnlocked
-                : frames.requiredObjectFrameLocked;
+        tile.Set(tile.slots[i].frameSprite,
+                 inputs[i].dependantObject && inputs[i].dependantObject->isActive
+                     ? frames.requiredObjectFrameUnlocked
+                     : frames.requiredObjectFrameLocked);
     };
     bool allHeld = slots > 0;
     for (size_t i = 0; i < slots; ++i) {
@@ -203,16 +201,16 @@ void CraftedObject::CheckActivation() {
             for (size_t j = 0; j <= i; ++j) shortLook(j);
         }
     }
-    if (allHeld && defaultObjectFrame && defaultObjectFrame->spriteId != frames.objectFrameActive) {
+    if (allHeld && tile.frameSprite != frames.objectFrameActive) {
         // The tile signals that a tap will unlock it.
-        defaultObjectFrame->spriteId = frames.objectFrameActive;
+        tile.Set(tile.frameSprite, frames.objectFrameActive);
         for (size_t i = 0; i < slots; ++i) {
-            if (requiredFrames[i]) requiredFrames[i]->spriteId = frames.requiredObjectFrameActive;
+            tile.Set(tile.slots[i].frameSprite, frames.requiredObjectFrameActive);
         }
     }
     for (size_t i = 0; i < slots; ++i) {
-        if (requiredFrames[i] && requiredFrames[i]->spriteId != frames.requiredObjectFrameActive) {
-            if (defaultObjectFrame) defaultObjectFrame->spriteId = frames.objectFrameLocked;
+        if (tile.slots[i].frameSprite != frames.requiredObjectFrameActive) {
+            tile.Set(tile.frameSprite, frames.objectFrameLocked);
             break;
         }
     }
@@ -221,20 +219,15 @@ void CraftedObject::CheckActivation() {
 void CraftedObject::UnlockObjectFrame() {
     if (!objectManager) return;
     const int unlocked = objectManager->objectFrameUnlocked;
-    if (defaultObjectFrame) defaultObjectFrame->spriteId = unlocked;
-    Widget* firstPanel = requiredFramePanels[0];
+    tile.Set(tile.frameSprite, unlocked);
     const bool exception =
-        isTier1 && firstPanel && firstPanel->active && (isDependant || hasPrereq);
+        isTier1 && tile.HasSlot(0) && tile.slots[0].shown && (isDependant || hasPrereq);
     if (!exception) {
-        for (size_t i = 0; i < 3; ++i) {
-            if (requiredFrames[i]) requiredFrames[i]->spriteId = unlocked;
-        }
+        for (size_t i = 0; i < tile.slotCount; ++i) tile.Set(tile.slots[i].frameSprite, unlocked);
         return;
     }
-    if (requiredFrames[0] && requiredFrames[0]->spriteId != unlocked) {
-        requiredFrames[0]->spriteId = unlocked;
-    }
-    if (isActive && isDependant) firstPanel->active = false;
+    tile.Set(tile.slots[0].frameSprite, unlocked);
+    if (isActive && isDependant) tile.Set(tile.slots[0].shown, false);
 }
 
 void CraftedObject::CheckAllUpgrades() {

@@ -1,16 +1,29 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
-
-#include "platform/widgets.h"
 
 namespace sawdust {
 
-struct Platform;
 class CampaignContext;
 class CraftedObject;
 
-// Short-lived texts that rise from a tile when units are made or consumed.
+// Where a text floats over a tile: beside its count ("+1" over a "6" would read "+16") or above
+// it, clear of the "+1" beside it.
+enum class FloatPlace : uint8_t { BesideCount, AboveCount };
+
+// The interface's layer of floating texts: it shows a text rising with the named animation.
+class FloatingTextLayer {
+  public:
+    virtual ~FloatingTextLayer() = default;
+    virtual void OverTile(const CraftedObject& tile, FloatPlace place, std::string text,
+                          const char* animation) = 0;
+    // Over the diamond mine's button.
+    virtual void OverMine(std::string text, const char* animation) = 0;
+};
+
+// Short-lived texts that rise from a tile when units are made or consumed: which ones show and
+// what they say. The layer that draws them is the interface's; without one nothing floats.
 class FloatingText {
   public:
     void InitFloatingCraftText(CraftedObject* craftedObject, float amount, bool lucky);
@@ -18,20 +31,17 @@ class FloatingText {
                                  CraftedObject* dependantObject);
     // What a tool-enhancement effect did, over the tile's count.
     void InitFloatingEffectText(CraftedObject* craftedObject, const std::string& text);
-    void InitFloatingDiamondText(const Widget* floatingDiamondText, Widget* dependantObject);
+    // The diamond mine's claim.
+    void InitFloatingDiamondText();
     void ToggleFloatingText(bool state) { isFloatingTextEnabled = state; }
-    // Drops the texts still rising under `parent` with their pending removals, for a parent
-    // that goes before them.
-    void DestroyUnder(Widget& parent);
 
     CampaignContext* context = nullptr;
-    const Platform* platform = nullptr;
+    FloatingTextLayer* layer = nullptr;
     bool isFloatingTextEnabled = true;
     static constexpr double kLifetimeSeconds = 2.0;
 
   private:
-    Widget* Spawn(const Widget& templateNode, Widget& parent, Vec2 position, std::string text,
-                  const char* trigger);
+    bool Shows(const CraftedObject* over) const;
 };
 
 }  // namespace sawdust

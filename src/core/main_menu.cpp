@@ -99,10 +99,6 @@ void MainMenu::OnApplicationQuit() {
     DeletePrefs();
 }
 
-void MainMenu::DisableLoadingScreen() {
-    if (loadingPanel) loadingPanel->active = false;
-}
-
 void MainMenu::DeletePrefs() {
     if (platform->preferences->HasKey("ResolutionSet")) {
         platform->preferences->DeleteKey("ResolutionSet");
@@ -123,15 +119,9 @@ void MainMenu::CheckCoinsAndDiamonds() {
 // The video buttons show only while a video can be shown: a tap on one always plays.
 void MainMenu::UnlockAdButtons() {
     const bool ready = ads && ads->IsVideoReady(ads->BonusPlacement());
-    if (ready) {
-        const bool wasShown = !adButtons.empty() && adButtons.front()->active;
-        for (Widget* button : adButtons) button->active = true;
-        if (!wasShown) RescheduleAdCheck(kAdCheckWhileReady);
-        return;
-    }
-    if (adButtons.empty() || !adButtons.front()->active) return;
-    for (Widget* button : adButtons) button->active = false;
-    RescheduleAdCheck(kAdCheckWhileWaiting);
+    if (ready == videoButtonsShown) return;
+    videoButtonsShown = ready;
+    RescheduleAdCheck(ready ? kAdCheckWhileReady : kAdCheckWhileWaiting);
 }
 
 void MainMenu::RescheduleAdCheck(double interval) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "platform/date_time.h"
 
@@ -19,7 +18,6 @@ class Ads;
 class Boosts;
 class Statistics;
 class SaveManager;
-class Widget;
 
 // The scene controller: start, the frame step, pause/resume/quit, the timers and the time spent
 // away. The windows and pages are the interface's navigator, reached through the context.
@@ -48,12 +46,13 @@ class MainMenu final {
     void OpenRateGameWindow();
     void DeletePrefs();
     // The load is over: the loading panel goes away.
-    void DisableLoadingScreen();
+    void DisableLoadingScreen() { loadingShown = false; }
 
     int ratingCounter = 0;
     bool isLoaded = false;
-    Widget* loadingPanel = nullptr;
-    std::vector<Widget*> adButtons;  // shown only while a video is ready
+    bool loadingShown = true;  // the loading panel, until the load is over
+    // The video buttons show only while a video is ready; the reward strip reads it.
+    bool videoButtonsShown = false;
 
     CampaignContext* context = nullptr;
     const Platform* platform = nullptr;  // the context's

@@ -5,10 +5,7 @@
 
 namespace sawdust {
 
-class Widget;
-
-// What the game logic still asks of the windows over the workshop while it writes its own
-// widgets; the window side of the interface answers.
+// What the game logic asks of the windows over the workshop; the interface's navigator answers.
 class WindowState {
   public:
     virtual ~WindowState() = default;
@@ -20,10 +17,8 @@ class WindowState {
         }
         return false;
     }
-    virtual bool CheckIfActive(const Widget* window) const = 0;
     virtual bool IsStatisticsOpen() const = 0;
     virtual int PageActive() const = 0;
-    virtual void OpenWindow(Widget* window) = 0;
     virtual void DisableWindows() = 0;
     virtual void DisablePrestigeWindow() = 0;
     virtual void DisableTalentResetWindow() = 0;

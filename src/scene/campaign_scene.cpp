@@ -46,7 +46,7 @@ CampaignScene::CampaignScene(const CampaignData& data, const Platform& platform,
     // Before the load, which opens it after a long absence.
     offlineWindow_ = BuildOfflineWindow(platform_.widgets->Root(), exp, ads);
     exp.offlineWindowChanged = [this](bool open) {
-        if (open) context.OpenWindow(offlineWindow_);
+        if (open) navigator.OpenWindow(offlineWindow_);
         RefreshOfflineWindow(*offlineWindow_, exp);
     };
 }
@@ -62,6 +62,7 @@ CampaignScene::~CampaignScene() {
     storehouse.OnDestroy();
     equipment.OnDestroy();
     for (const auto& object : objects) platform_.scheduler->CancelAll(object.get());
+    floatingText.layer = nullptr;
     for (Widget* layer : {floatingTexts_, workshop_}) {
         if (!layer) continue;
         CancelWorkshopCalls(*platform_.scheduler, *layer);
@@ -104,7 +105,6 @@ void CampaignScene::BuildManagers() {
     WireProgression();
     WireResearch();
     floatingText.context = &context;
-    floatingText.platform = &platform_;
 }
 
 void CampaignScene::BuildTalents(const CampaignData& data) {

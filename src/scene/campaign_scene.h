@@ -28,6 +28,7 @@
 #include "talents/talent_manager.h"
 #include "talents/talents.h"
 #include "ui/character.h"
+#include "ui/floating_texts.h"
 #include "ui/navigator.h"
 #include "ui/tutorial.h"
 #include "upgrades/coin_purchases.h"
@@ -71,6 +72,7 @@ class CampaignScene {
     const std::string& SceneName() const { return sceneName_; }
     Widget* WorkshopRoot() const { return workshop_; }
     Widget* OfflineWindow() const { return offlineWindow_; }
+    FloatingTexts& FloatingLayer() const { return *floatingLayer_; }
 
     CampaignContext context;
     MainMenu mainMenu;
@@ -142,7 +144,7 @@ class CampaignScene {
     Widget* workshop_ = nullptr;
     Widget* floatingTexts_ = nullptr;  // the layer over the tiles
     Widget* offlineWindow_ = nullptr;  // built with the scene, since the load may open it
-    std::unique_ptr<Widget> floatingTextTemplate_;
+    std::unique_ptr<FloatingTexts> floatingLayer_;  // the interface's, over the tiles
 };
 
 }  // namespace sawdust

@@ -30,6 +30,7 @@ constexpr Color kSlotTextColor{0.95f, 0.9f, 0.8f, 1};
 constexpr float kQuantityWidth = 112;
 constexpr Vec2 kFloatingTextSize{kTileWidth - 8 - 54 - kQuantityWidth, 40};
 constexpr Color kNameColor{0.85f, 0.78f, 0.66f, 1};
+constexpr Color kTimerGreen = Color::FromBytes(0, 255, 50);
 
 Widget* AddPageButton(Widget& parent, const char* name, float x, int arrow,
                       std::function<void()> onClick) {
@@ -48,11 +49,11 @@ struct TileLooks {
     int frameLocked;
     int requiredFrameLocked;
     int iconBase;
-    const Widget* floatingText;
 };
 
-// `floating` is the tile's page in the floating texts' layer, above every tile.
-void BuildTile(Widget& page, Widget& floating, CraftedObject& o, int index,
+// `floating` is the tile's page in the floating texts' layer, above every tile. The tile starts
+// as its display says; the tile presenter keeps it so.
+void BuildTile(Widget& page, Widget& floating, FloatingTexts& texts, CraftedObject& o, int index,
                const TileLooks& looks) {
     const float x = kLeft + static_cast<float>(index % kColumns) * (kTileWidth + kGap);
     const float y = kTop + static_cast<float>(index / kColumns) * (kTileHeight + kGap);
@@ -61,42 +62,44 @@ void BuildTile(Widget& page, Widget& floating, CraftedObject& o, int index,
     tile->size = {kTileWidth, kTileHeight};
     tile->onClick = [&o] { o.TapObject(); };
 
-    o.defaultObjectFrame =
-        AddImage(*tile, "Frame", {0, 0}, tile->size, Color::White(), looks.frameLocked);
+    TileDisplay& shown = o.tile;
+    shown.frameSprite = looks.frameLocked;
+    shown.iconSprite = looks.iconBase + o.childPosition;
     // Objects unlocked by paying inputs show a silhouette until then; the unlock whitens it.
-    o.icon = AddImage(*tile, "Icon", {8, 4}, {40, 40},
-                      o.inputs[0].defaultActivateQuantity > 0 ? Color::Black() : Color::White(),
-                      looks.iconBase + o.childPosition);
-    o.quantityText = AddText(*tile, "Quantity", {54, 3}, {kQuantityWidth, 42});
-    o.quantityText->textStyle = TextStyle::Number;
+    shown.iconTint = o.inputs[0].defaultActivateQuantity > 0 ? Color::Black() : Color::White();
+    shown.timerColor = kTimerGreen;
+    AddImage(*tile, "Frame", {0, 0}, tile->size, Color::White(), shown.frameSprite);
+    AddImage(*tile, "Icon", {8, 4}, {40, 40}, shown.iconTint, shown.iconSprite);
+    Widget* count = AddText(*tile, "Quantity", {54, 3}, {kQuantityWidth, 42});
+    count->textStyle = TextStyle::Number;
     // The whole width, so a long name goes on two lines rather than shrinking.
     Widget* name = AddText(*tile, "Name", {8, 44}, {212, 48}, kNameColor, o.objectName);
     name->textStyle = TextStyle::Small;
     AddImage(*tile, "TimerBack", {8, 94}, {212, 24}, Color::FromBytes(16, 11, 8, 200),
              sprites::kTimerBar);
-    o.timerBar = AddImage(*tile, "TimerBar", {8, 94}, {212, 24}, Color::FromBytes(0, 255, 50),
-                          sprites::kTimerBar);
-    o.timerBar->fillAmount = 0;
-    o.timerText = AddText(*tile, "TimerText", {8, 94}, {212, 24});
-    o.timerText->textStyle = TextStyle::Small;
-    o.floatingTextParent = ui::AddPanel(floating, o.node.c_str(), {x, y}, tile->size);
-    o.floatingCraftText = looks.floatingText;
+    Widget* bar =
+        AddImage(*tile, "TimerBar", {8, 94}, {212, 24}, shown.timerColor, sprites::kTimerBar);
+    bar->fillAmount = 0;
+    AddText(*tile, "TimerText", {8, 94}, {212, 24})->textStyle = TextStyle::Small;
+    texts.AddTile(o, *ui::AddPanel(floating, o.node.c_str(), {x, y}, tile->size), *count);
 
+    shown.slotCount = 0;
     for (size_t s = 0; s < o.inputs.size() && o.inputs[s].dependantObject; ++s) {
         const std::string slotName = "Slot" + std::to_string(s + 1);
         Widget* slot =
             ui::AddPanel(*tile, slotName.c_str(), {8 + static_cast<float>(s) * 72, 120}, {68, 27});
-        o.requiredFramePanels[s] = slot;
         // Read while the input is still dimmed, so the recipe can be planned.
         slot->tooltip = o.inputs[s].dependantObject->objectName;
-        o.requiredFrames[s] =
-            AddImage(*slot, "Frame", {0, 0}, slot->size, Color::White(), looks.requiredFrameLocked);
-        o.requiredFrameIcons[s] =
-            AddImage(*slot, "Icon", {3, 3}, {21, 21}, kUndiscoveredInputTint,
-                     looks.iconBase + o.inputs[s].dependantObject->childPosition);
-        o.requiredTexts[s] = AddText(*slot, "Text", {25, 1}, {42, 25}, kSlotTextColor);
-        o.requiredTexts[s]->textStyle = TextStyle::Small;
+        SlotDisplay& look = shown.slots[s];
+        look.frameSprite = looks.requiredFrameLocked;
+        look.iconTint = kUndiscoveredInputTint;
+        AddImage(*slot, "Frame", {0, 0}, slot->size, Color::White(), look.frameSprite);
+        AddImage(*slot, "Icon", {3, 3}, {21, 21}, look.iconTint,
+                 looks.iconBase + o.inputs[s].dependantObject->childPosition);
+        AddText(*slot, "Text", {25, 1}, {42, 25}, kSlotTextColor)->textStyle = TextStyle::Small;
+        shown.slotCount = s + 1;
     }
+    shown.changed = true;
 }
 
 // Page order with the first object a new player can craft (nothing to pay to unlock it) moved to
@@ -124,8 +127,9 @@ void CampaignScene::BuildTiles() {
     workshop_ = root.AddChild(WidgetKind::Panel, "Workshop");
     workshop_->size = {720, 1280};
 
-    floatingTextTemplate_ = std::make_unique<Widget>(WidgetKind::Text, "FloatingText");
-    floatingTextTemplate_->size = kFloatingTextSize;
+    floatingLayer_ = std::make_unique<FloatingTexts>(platform_);
+    floatingLayer_->Template().size = kFloatingTextSize;
+    floatingText.layer = floatingLayer_.get();
 
     Widget* pages[2] = {workshop_->AddChild(WidgetKind::Panel, "Page1"),
                         workshop_->AddChild(WidgetKind::Panel, "Page2")};
@@ -136,13 +140,14 @@ void CampaignScene::BuildTiles() {
     floating->size = workshop_->size;
     const std::vector<CraftedObject*>* lists[2] = {&registry.page1, &registry.page2};
     const TileLooks looks{objectManager.objectFrameLocked, objectManager.requiredObjectFrameLocked,
-                          IconSprite(0), floatingTextTemplate_.get()};
+                          IconSprite(0)};
 
     for (int page = 0; page < 2; ++page) {
         pages[page]->size = workshop_->size;
         const std::vector<CraftedObject*> order = TileOrder(*lists[page]);
         for (size_t i = 0; i < order.size(); ++i) {
-            BuildTile(*pages[page], *floating, *order[i], static_cast<int>(i), looks);
+            BuildTile(*pages[page], *floating, *floatingLayer_, *order[i], static_cast<int>(i),
+                      looks);
             order[i]->SetHidden(page == 1);
         }
         // The page indicator takes the top of the grid's free cell, clear of the side menu's

@@ -18,6 +18,7 @@ class Storehouse;
 class TalentManager;
 class Tutorial;
 class UpgradeManager;
+class Widget;
 class Window;
 
 // The way between the workshop's pages and the windows over it: which window is open, the back
@@ -58,7 +59,7 @@ class Navigator final : public WindowState {
     void CheckPagePosition();
     bool IsPageShowing(int index) const;
 
-    void OpenWindow(Widget* window) override;
+    void OpenWindow(Widget* window);
     // The upgrade windows (goals, workers, training, tools): open only when the upgrade manager is
     // ready, so releasing a held bulk button does not open one.
     void OpenUpgradeWindow(Widget* window);
@@ -83,7 +84,7 @@ class Navigator final : public WindowState {
     void DisablePrestigeWindow() override;
     void DisableTalentResetWindow() override;
     void DisableConversionWindow();
-    bool CheckIfActive(const Widget* window) const override;
+    bool CheckIfActive(const Widget* window) const;
     bool IsStatisticsOpen() const override { return OpenFlag(WindowId::Statistics); }
     int PageActive() const override { return pageActive; }
     void UpdateObjectsQuantityText();

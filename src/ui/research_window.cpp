@@ -381,7 +381,7 @@ void ResearchWindow::ShowRow(const RowWidgets& parts) {
     parts.open->active = !shown.locked;
     parts.title->text = shown.objectName + (shown.discovery ? " Discovery" : " Research");
     const CraftedObject* object = parts.research->affectedObject;
-    const int sprite = object && object->icon ? object->icon->spriteId : -1;
+    const int sprite = object ? object->tile.iconSprite : -1;
     parts.icon->spriteId = sprite;
     if (parts.costIcon) parts.costIcon->spriteId = sprite;
     parts.description->text = RowDescription(shown);

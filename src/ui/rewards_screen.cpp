@@ -9,6 +9,7 @@
 #include "platform/sprite_ids.h"
 #include "platform/widget_builders.h"
 #include "progression/currencies.h"
+#include "ui/floating_texts.h"
 #include "ui/navigator.h"
 #include "ui/window_panel.h"
 #include "upgrades/upgrade_manager.h"
@@ -62,8 +63,8 @@ void RewardsScreen::BuildStrip(Widget& root) {
     // Where the running bonus's timer shows: how long a video adds.
     bonusSpan_ = ui::AddText(*video, "Span", {6, kStripHeight - 30}, {158, 26}, kCaption);
     bonusSpan_->textStyle = TextStyle::Small;
-    video->active = false;  // until the periodic check finds a video ready
-    scene_.mainMenu.adButtons.push_back(video);
+    video_ = video;
+    video->active = scene_.mainMenu.videoButtonsShown;
     // The label keeps clear of the running bonus's timer below it.
     video->Find("Label")->size.Edit([&](Vec2& v) { v.y = kStripHeight - 36; });
     bonusProgress_ = ui::AddImage(*video, "InProgress", {0, kStripHeight - 30}, {170, 30},
@@ -109,13 +110,16 @@ void RewardsScreen::BuildStrip(Widget& root) {
     floatingDiamondText_ = std::make_unique<Widget>(WidgetKind::Text, "FloatingDiamonds");
     floatingDiamondText_->size = {120, 40};
     floatingDiamondText_->color = Color::White();
-    upgrades.floatingDiamondText = floatingDiamondText_.get();
-    upgrades.floatingTextParent = ui::AddPanel(*mine, "FloatingTexts", {0, 0}, {0, 0});
+    if (scene_.floatingTexts) {
+        scene_.floatingTexts->SetMine(ui::AddPanel(*mine, "FloatingTexts", {0, 0}, {0, 0}),
+                                      floatingDiamondText_.get());
+    }
     upgrades.CheckQuestCompleterTimer();
     upgrades.CheckDiamondMineTimer();
 }
 
 void RewardsScreen::Refresh() {
+    video_->active = scene_.mainMenu.videoButtonsShown;
     shopMarker_->active = scene_.upgradeManager.IsShopMarked();
     // A window over the workshop hides the strip: its buttons would sit on the window's rows.
     strip_->active = !scene_.navigator.IsWorkshopCovered();
@@ -139,15 +143,10 @@ void RewardsScreen::RefreshTimers() {
 }
 
 RewardsScreen::~RewardsScreen() {
-    scene_.mainMenu.adButtons.clear();
     UpgradeManager& upgrades = scene_.upgradeManager;
     upgrades.questCompleter = {};
     upgrades.diamondMine = {};
-    if (upgrades.floatingText && upgrades.floatingTextParent) {
-        upgrades.floatingText->DestroyUnder(*upgrades.floatingTextParent);
-    }
-    upgrades.floatingTextParent = nullptr;
-    upgrades.floatingDiamondText = nullptr;
+    if (scene_.floatingTexts) scene_.floatingTexts->SetMine(nullptr, nullptr);
 }
 
 }  // namespace sawdust

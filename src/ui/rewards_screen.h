@@ -32,6 +32,7 @@ class RewardsScreen {
     ScreenScene scene_;
     Widget* shopMarker_ = nullptr;
     Widget* strip_ = nullptr;
+    Widget* video_ = nullptr;          // the bonus video, shown while one is ready
     Widget* bonusLabel_ = nullptr;     // the bonus video's reward
     Widget* bonusSpan_ = nullptr;      // and how long it lasts
     Widget* bonusProgress_ = nullptr;  // the running bonus's timer

@@ -127,12 +127,12 @@ void UpgradeRowView::Show(const UpgradeRowDisplay& shown, bool withCost) const {
     open_->active = shown.open;
     locked_->active = !shown.open;
     // The locked look shows the object's icon too, dimmed.
-    if (const CraftedObject* object = shown.iconObject; object && object->icon) {
-        icon_->spriteId = object->icon->spriteId;
-        lockedIcon_->spriteId = object->icon->spriteId;
+    if (const CraftedObject* object = shown.iconObject; object && object->tile.iconSprite >= 0) {
+        icon_->spriteId = object->tile.iconSprite;
+        lockedIcon_->spriteId = object->tile.iconSprite;
     }
-    if (const CraftedObject* payer = shown.costObject; payer && payer->icon) {
-        costIcon_->spriteId = payer->icon->spriteId;
+    if (const CraftedObject* payer = shown.costObject; payer && payer->tile.iconSprite >= 0) {
+        costIcon_->spriteId = payer->tile.iconSprite;
     }
     upgradeIcon_->spriteId = shown.atCap ? sprites::kLevelBadge : sprites::kArrowRight;
     title_->text = shown.title;

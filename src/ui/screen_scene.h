@@ -18,6 +18,7 @@ class Boosts;
 class TalentManager;
 class Prestige;
 class Widget;
+class FloatingTexts;
 
 // The parts of a campaign scene its screen reads and drives. The composition root hands them
 // over, so the interface never depends on the scene that contains it.
@@ -36,7 +37,8 @@ struct ScreenScene {
     Boosts& boosts;
     TalentManager& talentManager;
     Prestige& prestige;
-    Widget* offlineWindow = nullptr;  // the scene's, shown among the screen's windows
+    Widget* offlineWindow = nullptr;         // the scene's, shown among the screen's windows
+    FloatingTexts* floatingTexts = nullptr;  // the scene's layer, where the mine's claim floats
 };
 
 }  // namespace sawdust

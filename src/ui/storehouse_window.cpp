@@ -296,8 +296,8 @@ void StorehouseWindow::BuildRows(Widget& view) {
             Widget* label =
                 AddText(*row, "Label", {62, 56}, {152, 52}, Color::White(), "Contribute 0");
             label->textStyle = TextStyle::Small;
-            Widget* icon = AddImage(*row, "Icon", {11, 59}, {44, 44}, Color::White(),
-                                    object->icon ? object->icon->spriteId : sprites::kNone);
+            Widget* icon =
+                AddImage(*row, "Icon", {11, 59}, {44, 44}, Color::White(), object->tile.iconSprite);
             rows_.push_back({control, lock, label, icon});
         }
     }

@@ -27,33 +27,50 @@ constexpr Color kPerCraftColor{0.95f, 0.9f, 0.8f, 1};
 
 // A slot counts when it is shown: some tiles hide a slot that no longer applies.
 bool SlotShown(const CraftedObject& o, size_t s) {
-    return o.inputs[s].dependantObject && o.requiredFramePanels[s] &&
-           o.requiredFramePanels[s]->active;
+    return o.inputs[s].dependantObject && o.tile.HasSlot(s) && o.tile.slots[s].shown;
 }
 
 }  // namespace
 
 TileFeedback::TileFeedback(ObjectsList& registry, const Platform* platform) : platform_(platform) {
-    for (const std::vector<CraftedObject*>* page : {&registry.page1, &registry.page2}) {
-        for (CraftedObject* o : *page) {
-            if (!o || !o->defaultObjectFrame || !o->defaultObjectFrame->Parent()) continue;
-            Widget* widget = o->defaultObjectFrame->Parent();
+    Widget* workshop =
+        platform && platform->widgets ? platform->widgets->Root().Find("Workshop") : nullptr;
+    Widget* layer = workshop ? platform->widgets->Root().Find("FloatingTexts") : nullptr;
+    const std::vector<CraftedObject*>* pages[] = {&registry.page1, &registry.page2};
+    for (size_t p = 0; p < 2 && workshop; ++p) {
+        Widget* page = workshop->Find(p == 0 ? "Page1" : "Page2");
+        for (CraftedObject* o : *pages[p]) {
+            Widget* widget = o && page ? page->Find(o->node) : nullptr;
+            if (!widget) continue;
+            Widget* timer = widget->Find("TimerText");
             // In the timer's place, which is empty while the tile is locked.
-            const Widget* timer = o->timerText;
             Widget* hint = ui::AddText(*widget, "Hint", timer ? timer->position : Vec2{10, 84},
                                        timer ? timer->size : Vec2{208, 30}, kHintGold);
             hint->textStyle = TextStyle::Small;
-            tiles_.push_back({o, widget, widget->position, hint});
-            // Over each slot, clear until a refused tap flashes the inputs it lacks.
-            for (Widget* slot : o->requiredFramePanels) {
-                if (slot)
-                    ui::AddImage(*slot, "Flash", {0, 0}, slot->size, kFlashClear,
-                                 sprites::kRoundedPanel);
+            Tile tile{o,
+                      widget,
+                      widget->position,
+                      hint,
+                      widget->Find("Frame"),
+                      widget->Find("Icon"),
+                      widget->Find("Quantity"),
+                      widget->Find("TimerBar"),
+                      timer,
+                      layer ? layer->Find(o->node) : nullptr};
+            for (size_t s = 0; s < o->tile.slotCount && s < tile.slots.size(); ++s) {
+                Widget* slot = widget->Find(s == 0 ? "Slot1" : s == 1 ? "Slot2" : "Slot3");
+                if (!slot) continue;
+                tile.slots[s] = {slot, slot->Find("Frame"), slot->Find("Icon"), slot->Find("Text")};
+                // Over the slot, clear until a refused tap flashes the inputs it lacks.
+                ui::AddImage(*slot, "Flash", {0, 0}, slot->size, kFlashClear,
+                             sprites::kRoundedPanel);
             }
+            tiles_.push_back(tile);
         }
     }
     for (Tile& tile : tiles_) {
         tile.widget->onClick = [this, &tile] { Tap(tile); };
+        tile.object->tile.changed = true;
     }
     Refresh();
 }
@@ -67,8 +84,8 @@ TileFeedback::~TileFeedback() {
         Pulse(tile, false);
         if (!platform_ || !platform_->widgets) continue;
         platform_->widgets->Destroy(tile.hint);
-        for (Widget* slot : o->requiredFramePanels) {
-            if (Widget* flash = slot ? slot->Find("Flash") : nullptr)
+        for (const Slot& slot : tile.slots) {
+            if (Widget* flash = slot.panel ? slot.panel->Find("Flash") : nullptr)
                 platform_->widgets->Destroy(flash);
         }
     }
@@ -92,11 +109,11 @@ void TileFeedback::Refuse(Tile& tile) {
     tweens->Move(tile.widget, {tile.home.x + kShakeReach.x, tile.home.y + kShakeReach.y},
                  kShakeSeconds, Ease::Shake);
     for (size_t s = 0; s < o.inputs.size(); ++s) {
-        if (!SlotShown(o, s) || !o.requiredFrames[s]) continue;
+        if (!SlotShown(o, s) || !tile.slots[s].panel) continue;
         const auto& input = o.inputs[s];
         const float needed = o.isActive ? input.requiredQuantity : input.activateQuantity;
         if (input.dependantObject->createdObject >= needed) continue;
-        Widget* flash = o.requiredFramePanels[s]->Find("Flash");
+        Widget* flash = tile.slots[s].panel->Find("Flash");
         if (!flash) continue;
         flash->color = kFlashRed;
         tweens->Recolor(flash, kFlashClear, kFlashSeconds, Ease::InQuad);
@@ -107,13 +124,13 @@ TileFeedback::Hint TileFeedback::HintOf(const CraftedObject& o) {
     if (o.isActive) return Hint::None;
     const bool costs = SlotShown(o, 0) && o.inputs[0].activateQuantity > 0;
     if (!costs) return o.isDependant ? Hint::None : Hint::Start;
-    const bool affordable = o.objectManager && o.defaultObjectFrame &&
-                            o.defaultObjectFrame->spriteId == o.objectManager->objectFrameActive;
+    const bool affordable =
+        o.objectManager && o.tile.frameSprite == o.objectManager->objectFrameActive;
     return affordable ? Hint::Unlock : Hint::Cost;
 }
 
 void TileFeedback::Pulse(Tile& tile, bool wanted) {
-    Widget* frame = tile.object->defaultObjectFrame;
+    Widget* frame = tile.frame;
     Tweener* tweens = platform_ ? platform_->tweens : nullptr;
     if (!wanted || !tweens) {
         if (tile.pulsing) {
@@ -130,9 +147,39 @@ void TileFeedback::Pulse(Tile& tile, bool wanted) {
                     Ease::InOutQuad, kPulseSteps);
 }
 
+void TileFeedback::Show(Tile& tile) {
+    TileDisplay& shown = tile.object->tile;
+    if (!shown.changed) return;
+    shown.changed = false;
+    if (tile.frame) tile.frame->spriteId = shown.frameSprite;
+    if (tile.icon) tile.icon->color = shown.iconTint;
+    if (tile.count) {
+        tile.count->text = shown.quantity;
+        tile.count->color = shown.quantityColor;
+    }
+    if (tile.bar) {
+        tile.bar->fillAmount = shown.timerFill;
+        tile.bar->color = shown.timerColor;
+    }
+    if (tile.timer) {
+        tile.timer->text = shown.timerText;
+        tile.timer->color = shown.timerTextColor;
+    }
+    for (size_t s = 0; s < tile.slots.size(); ++s) {
+        const Slot& slot = tile.slots[s];
+        if (!slot.panel) continue;
+        const SlotDisplay& look = shown.slots[s];
+        slot.panel->active = look.shown;
+        if (slot.frame) slot.frame->spriteId = look.frameSprite;
+        if (slot.icon) slot.icon->color = look.iconTint;
+        if (slot.text) slot.text->text = look.text;
+    }
+}
+
 void TileFeedback::Refresh() {
     static constexpr const char* kHintTexts[] = {"", "Tap to start", "Tap to unlock", "To unlock:"};
     for (Tile& tile : tiles_) {
+        Show(tile);
         const CraftedObject& o = *tile.object;
         const Hint hint = HintOf(o);
         if (hint != tile.shown) {
@@ -141,16 +188,13 @@ void TileFeedback::Refresh() {
             tile.hint->active = hint != Hint::None;
             tile.hint->color = hint == Hint::Cost ? kCostColor : kHintGold;
             // Before unlocking the slots are the unlock price; after, what each craft uses.
-            for (size_t s = 0; s < o.requiredTexts.size(); ++s) {
-                if (o.requiredTexts[s])
-                    o.requiredTexts[s]->color = o.isActive ? kPerCraftColor : kCostColor;
+            for (const Slot& slot : tile.slots) {
+                if (slot.text) slot.text->color = o.isActive ? kPerCraftColor : kCostColor;
             }
         }
         Pulse(tile, hint == Hint::Unlock || hint == Hint::Start);
         // A tile's floating texts live in a layer of their own: they go with its page.
-        if (Widget* floating = o.floatingTextParent; floating && floating != tile.widget) {
-            floating->active = tile.widget->Parent()->active;
-        }
+        if (tile.floating) tile.floating->active = tile.widget->Parent()->active;
     }
 }
 

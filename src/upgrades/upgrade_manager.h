@@ -218,8 +218,6 @@ class UpgradeManager {
     Feature diamondMine;
     // The mine's claim floats its diamonds up from the button.
     FloatingText* floatingText = nullptr;
-    Widget* floatingTextParent = nullptr;
-    const Widget* floatingDiamondText = nullptr;
     int workerUpgradesAvailable = 0;
     int trainingUpgradesAvailable = 0;
     int toolUpgradesAvailable = 0;

@@ -87,8 +87,7 @@ bool UpgradeManager::UseQuestCompleter() {
 
 bool UpgradeManager::ClaimDiamondMine() {
     if (!isDiamondMineActive || diamondMineTimer > 0) return false;
-    if (floatingText)
-        floatingText->InitFloatingDiamondText(floatingDiamondText, floatingTextParent);
+    if (floatingText) floatingText->InitFloatingDiamondText();
     if (currencies) currencies->AdjustDiamonds(kDiamondMineReward);
     diamondMineTimer = kDiamondMineCooldown;
     ShowCooling(diamondMine);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "scene_fixture.h"
+#include "ui/floating_texts.h"
 
 namespace sawdust::testing {
 namespace {
@@ -14,9 +15,14 @@ void CraftUnlucky(SceneFixture& f, CraftedObject& object) {
     object.CreateObject();
 }
 
+// The tile's anchor in the scene's floating texts' layer.
+const Widget& Anchor(const CraftedObject& object) {
+    return *static_cast<const sawdust::FloatingTexts*>(object.floatingText->layer)->Anchor(object);
+}
+
 size_t FloatingTexts(const CraftedObject& object) {
     size_t count = 0;
-    for (const auto& child : object.floatingTextParent->Children()) {
+    for (const auto& child : Anchor(object).Children()) {
         count += child->Name() == "FloatingText" ? 1 : 0;
     }
     return count;
@@ -24,7 +30,7 @@ size_t FloatingTexts(const CraftedObject& object) {
 
 const Widget* LastFloatingText(const CraftedObject& object) {
     const Widget* last = nullptr;
-    for (const auto& child : object.floatingTextParent->Children()) {
+    for (const auto& child : Anchor(object).Children()) {
         if (child->Name() == "FloatingText") last = child.get();
     }
     return last;
@@ -131,7 +137,7 @@ TEST(CraftCycle, FractionalInputQuantityIsTruncatedWhenPaidAndShown) {
     plank.isActive = true;
     plank.CheckRequiredCost();
     EXPECT_FLOAT_EQ(plank.inputs[0].requiredQuantity, 2.8f);
-    EXPECT_EQ(plank.requiredTexts[0]->text, "2");
+    EXPECT_EQ(plank.tile.slots[0].text, "2");
     f["Log"].createdObject = 10;
     plank.SetIfReady();
     plank.StartObject();
@@ -279,7 +285,7 @@ TEST(CraftCycle, BoostDividesTheCycleDuration) {
     log.SetTimer();
     EXPECT_FLOAT_EQ(log.craftTimer, 3);
     EXPECT_FLOAT_EQ(log.boostTimer, 3);
-    EXPECT_EQ(log.timerBar->color, log.yellowTimer);
+    EXPECT_EQ(log.tile.timerColor, log.yellowTimer);
 }
 
 TEST(CraftCycle, SpeedMultiplierMidCycleKeepsTheShareDone) {

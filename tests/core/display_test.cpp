@@ -34,8 +34,8 @@ TEST(TileDisplay, CountdownShowsMinutesSecondsAndTenthsAndKeepsHoursAndDays) {
         log.craftTimer = c.craftTimer;
         log.updateTimer = c.updateTimer;
         log.UpdateTimerText();
-        EXPECT_EQ(log.timerText->text, c.text);
-        EXPECT_FLOAT_EQ(log.timerBar->fillAmount, c.updateTimer / c.craftTimer);
+        EXPECT_EQ(log.tile.timerText, c.text);
+        EXPECT_FLOAT_EQ(log.tile.timerFill, c.updateTimer / c.craftTimer);
     }
 }
 
@@ -46,15 +46,15 @@ TEST(TileDisplay, FullStashShowsTheDurationInYellow) {
     log.createdObject = log.maxStash;
     log.UpdateQuantityText();
     log.UpdateTimerText();
-    EXPECT_EQ(log.timerText->text, "12.5s");
-    EXPECT_EQ(log.timerText->color, log.yellowTimer);
-    EXPECT_EQ(log.timerBar->fillAmount, 1);
-    EXPECT_EQ(log.quantityText->text, "25");
-    EXPECT_EQ(log.quantityText->color, Color::Yellow());
+    EXPECT_EQ(log.tile.timerText, "12.5s");
+    EXPECT_EQ(log.tile.timerTextColor, log.yellowTimer);
+    EXPECT_EQ(log.tile.timerFill, 1);
+    EXPECT_EQ(log.tile.quantity, "25");
+    EXPECT_EQ(log.tile.quantityColor, Color::Yellow());
     // A long cycle's duration keeps its hours rather than thousands of seconds.
     log.craftTimer = 3725;
     log.UpdateTimerText();
-    EXPECT_EQ(log.timerText->text, "1h 2m 5s");
+    EXPECT_EQ(log.tile.timerText, "1h 2m 5s");
 }
 
 TEST(TileDisplay, AFullStashUnderABoostReadsOnTheYellowBar) {
@@ -64,8 +64,8 @@ TEST(TileDisplay, AFullStashUnderABoostReadsOnTheYellowBar) {
     f.scene->boosts.isActive = true;
     log.UpdateQuantityText();
     log.UpdateTimerText();
-    EXPECT_EQ(log.timerBar->color, log.yellowTimer);
-    EXPECT_NE(log.timerText->color, log.timerBar->color) << "yellow text on a yellow bar";
+    EXPECT_EQ(log.tile.timerColor, log.yellowTimer);
+    EXPECT_NE(log.tile.timerTextColor, log.tile.timerColor) << "yellow text on a yellow bar";
 }
 
 TEST(TileDisplay, FastWorkerCyclesShowARateOnce) {
@@ -83,12 +83,12 @@ TEST(TileDisplay, FastWorkerCyclesShowARateOnce) {
         log.workersHired = 1;
         log.SetTimer();
         log.UpdateTimerText();
-        EXPECT_EQ(log.timerText->text, c.text);
-        log.timerText->text = "changed";
+        EXPECT_EQ(log.tile.timerText, c.text);
+        log.tile.timerText = "changed";
         log.UpdateTimerText();
-        EXPECT_EQ(log.timerText->text, "changed");  // latched until the state changes
+        EXPECT_EQ(log.tile.timerText, "changed");  // latched until the state changes
         log.RefreshInfo();
-        EXPECT_EQ(log.timerText->text, c.text);
+        EXPECT_EQ(log.tile.timerText, c.text);
     }
 }
 
@@ -97,26 +97,26 @@ TEST(TileDisplay, BoostColourWinsOverTheAdvertisementColour) {
     CraftedObject& log = f.BuildAndTap("Log");
     f.scene->ads.isActive = true;
     log.UpdateTimerText();
-    EXPECT_EQ(log.timerBar->color, log.blueTimer);
+    EXPECT_EQ(log.tile.timerColor, log.blueTimer);
     f.scene->boosts.isActive = true;
     log.UpdateTimerText();
-    EXPECT_EQ(log.timerBar->color, log.yellowTimer);
+    EXPECT_EQ(log.tile.timerColor, log.yellowTimer);
 }
 
 TEST(TileDisplay, HiddenAndCoveredTilesAreNotRewritten) {
     SceneFixture f;
     CraftedObject& log = f.BuildAndTap("Log");
     log.UpdateTimerText();
-    const std::string shown = log.timerText->text;
+    const std::string shown = log.tile.timerText;
     f.scene->navigator.OpenFlag(WindowId::Main) = true;
     log.updateTimer = 1;
     log.UpdateTimerIfVisible();
-    EXPECT_EQ(log.timerText->text, shown);
+    EXPECT_EQ(log.tile.timerText, shown);
     f.scene->navigator.OpenFlag(WindowId::Main) = false;
     log.SetHidden(true);
     log.UpdateTimerText();
-    EXPECT_EQ(log.timerText->text, "");
-    EXPECT_EQ(log.timerBar->fillAmount, 0);
+    EXPECT_EQ(log.tile.timerText, "");
+    EXPECT_EQ(log.tile.timerFill, 0);
 }
 
 }  // namespace

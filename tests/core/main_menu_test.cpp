@@ -114,18 +114,18 @@ TEST(Unlocking, PaysTheActivateQuantitiesOnlyWhenAllAreInStock) {
     chair.TapObject();
     EXPECT_FALSE(chair.isActive);
     EXPECT_EQ(f["Log"].createdObject, 10);
-    EXPECT_EQ(chair.defaultObjectFrame->spriteId, f.scene->objectManager.objectFrameLocked);
+    EXPECT_EQ(chair.tile.frameSprite, f.scene->objectManager.objectFrameLocked);
 
     f["Plank"].createdObject = 3;
     f.scene->objectManager.CheckObjectActivationStatus();
-    EXPECT_EQ(chair.defaultObjectFrame->spriteId, f.scene->objectManager.objectFrameActive);
+    EXPECT_EQ(chair.tile.frameSprite, f.scene->objectManager.objectFrameActive);
     chair.TapObject();
     EXPECT_TRUE(chair.isActive);
     EXPECT_TRUE(chair.isReady);
     EXPECT_EQ(f["Log"].createdObject, 8);
     EXPECT_EQ(f["Plank"].createdObject, 0);
-    EXPECT_EQ(chair.defaultObjectFrame->spriteId, f.scene->objectManager.objectFrameUnlocked);
-    EXPECT_EQ(chair.requiredTexts[1]->text, "3");
+    EXPECT_EQ(chair.tile.frameSprite, f.scene->objectManager.objectFrameUnlocked);
+    EXPECT_EQ(chair.tile.slots[1].text, "3");
 }
 
 }  // namespace

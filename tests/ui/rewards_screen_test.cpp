@@ -80,9 +80,11 @@ TEST(RewardsScreen, TheVideoButtonShowsOnlyWhileAVideoIsReady) {
     Widget& video = f.Node("Rewards/BonusVideo");
     f.platform.rewardedAds.ready = false;
     f.scene->Frame(0.6f);
+    f.screen->Refresh();
     EXPECT_FALSE(video.active);
     f.platform.rewardedAds.ready = true;
     f.scene->Frame(0.6f);
+    f.screen->Refresh();
     EXPECT_TRUE(video.active);
     video.onClick();
     EXPECT_TRUE(f.scene->ads.isActive);

@@ -43,10 +43,8 @@ const FieldTable<CraftedObject>& ObjectFields() {
         Stat("GetLuckPower", [](O& o) { return o.GetLuckPower(); }),
         Stat("GetToolPower", [](O& o) { return o.GetToolPower(); }),
         Stat("GetStash", [](O& o) { return o.GetStash(); }),
-        {"timerText",
-         [](O& o) { return nlohmann::json(o.timerText ? o.timerText->text.Get() : ""); }},
-        {"quantityText",
-         [](O& o) { return nlohmann::json(o.quantityText ? o.quantityText->text.Get() : ""); }},
+        {"timerText", [](O& o) { return nlohmann::json(o.tile.timerText); }},
+        {"quantityText", [](O& o) { return nlohmann::json(o.tile.quantity); }},
     });
     return table;
 }

@@ -48,7 +48,7 @@ TEST_F(FirstMinutes, ALockedTilesSlotsAreItsUnlockCostUntilItUnlocks) {
     Frame(0.05f);
     EXPECT_EQ(hint.text, "Tap to unlock");
     EXPECT_EQ(input.color, Color::White()) << "an unlocked input shows in full";
-    Widget& frame = *pine.defaultObjectFrame;
+    Widget& frame = Node("Workshop/Page1/PineLog/Frame");
     Frame(0.5f);
     EXPECT_NE(frame.color, Color::White()) << "the unlockable frame pulses";
 
@@ -226,11 +226,12 @@ TEST_F(FirstMinutes, FloatingTextsRiseInALayerOverTheTilesUnderTheHeaderAndWindo
     EXPECT_EQ(text.trigger, "Craft");
     // It shows beside the count, and in the top row its short rise (8 units) stays clear of
     // the header.
-    const Widget& tile = *oak.quantityText->Parent();
+    const Widget& count = Node("Workshop/Page1/OakLog/Quantity");
+    const Widget& tile = *count.Parent();
     EXPECT_FLOAT_EQ(layer.position->x + text.position->x,
-                    tile.position->x + oak.quantityText->position->x + oak.quantityText->size->x);
+                    tile.position->x + count.position->x + count.size->x);
     const float start = layer.position->y + text.position->y;
-    EXPECT_FLOAT_EQ(start, tile.position->y + oak.quantityText->position->y);
+    EXPECT_FLOAT_EQ(start, tile.position->y + count.position->y);
     EXPECT_GE(start - 8, Node("Header").size->y);
 
     // A page turn takes the page's texts with it.

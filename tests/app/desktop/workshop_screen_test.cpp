@@ -37,9 +37,48 @@ TEST_F(Workshop, ATileShownAgainShowsItsTimerAtOnce) {
     Frame(0.5f);
     Click("Workshop/NextPage");
     Frame(0.5f);  // the cycle runs on, but the hidden tile is not rewritten
-    EXPECT_EQ(oak.timerText->text, "1.0s");
+    EXPECT_EQ(oak.tile.timerText, "1.0s");
     Click("Workshop/PreviousPage");
-    EXPECT_EQ(oak.timerText->text, "0.5s");
+    EXPECT_EQ(oak.tile.timerText, "0.5s");
+}
+
+// The tiles' widgets follow their objects' display values through unlocks, cycles, a full stash
+// and a page turn: a display change that forgets to mark its tile would leave a stale label.
+TEST_F(Workshop, TilesShowTheirObjectsDisplayAfterEveryRefresh) {
+    CraftedObject& oak = *scene->FindObject("OakLog");
+    const auto same = [&](const char* moment) {
+        for (const CraftedObject* o : scene->registry.page1) {
+            const std::string at = "Workshop/Page1/" + o->node;
+            const TileDisplay& shown = o->tile;
+            EXPECT_EQ(Node(at + "/Quantity").text, shown.quantity) << moment << " " << o->node;
+            EXPECT_EQ(Node(at + "/TimerText").text, shown.timerText) << moment << " " << o->node;
+            EXPECT_EQ(Node(at + "/TimerText").color, shown.timerTextColor) << moment;
+            EXPECT_FLOAT_EQ(Node(at + "/TimerBar").fillAmount, shown.timerFill) << moment;
+            EXPECT_EQ(Node(at + "/Frame").spriteId, shown.frameSprite) << moment << " " << o->node;
+            EXPECT_EQ(Node(at + "/Icon").color, shown.iconTint) << moment << " " << o->node;
+            for (size_t s = 0; s < shown.slotCount; ++s) {
+                const std::string slot = at + "/Slot" + std::to_string(s + 1);
+                EXPECT_EQ(Node(slot).active, shown.slots[s].shown) << moment << " " << slot;
+                EXPECT_EQ(Node(slot + "/Text").text, shown.slots[s].text) << moment << " " << slot;
+                EXPECT_EQ(Node(slot + "/Frame").spriteId, shown.slots[s].frameSprite) << moment;
+            }
+        }
+    };
+    same("at the start");
+    Click("Workshop/Page1/OakLog");
+    Frame(0.7f);
+    same("while the first cycle runs");
+    oak.createdObject = oak.maxStash;
+    oak.UpdateQuantityText();
+    scene->objectManager.CheckObjectActivationStatus();
+    Frame(0.1f);
+    same("with a full stash");
+    EXPECT_EQ(Node("Workshop/Page1/OakLog/Quantity").color, Color::Yellow());
+    Click("Workshop/NextPage");
+    Frame(0.5f);
+    Click("Workshop/PreviousPage");
+    Frame(0.05f);
+    same("after a page turn");
 }
 
 TEST_F(Workshop, BackKeyOpensTheExitPromptAndClosesIt) {
@@ -56,15 +95,15 @@ TEST_F(Workshop, BackKeyOpensTheExitPromptAndClosesIt) {
     // The prompt covers the workshop, so tiles do not tick under it.
     CraftedObject& oak = *scene->FindObject("OakLog");
     oak.TapObject();
-    const std::string covered = oak.timerText->text;
+    const std::string covered = oak.tile.timerText;
     Frame(0.5f);
-    EXPECT_EQ(oak.timerText->text, covered);
+    EXPECT_EQ(oak.tile.timerText, covered);
 
     menu.backKeyDown = true;  // the prompt is a main window: back closes everything
     Frame(0.5f);
     EXPECT_FALSE(menu.OpenFlag(WindowId::Main));
     EXPECT_EQ(prompt.position->y, Navigator::kHiddenWindowY);
-    EXPECT_NE(oak.timerText->text, covered);  // closing refreshed the tiles
+    EXPECT_NE(oak.tile.timerText, covered);  // closing refreshed the tiles
     EXPECT_EQ(platform.audio.played, (std::vector<std::string>{"WindowOpen", "WindowClose"}));
     EXPECT_FALSE(scene->mainMenu.exitRequested);
 }

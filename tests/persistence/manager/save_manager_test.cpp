@@ -140,8 +140,7 @@ TEST(SaveManager, AnEmptyOrFailingCloudFallsBackToTheFile) {
         d.SignIn();
         if (failOpen) d.cloud.FailNext(LocalCloudSaves::Request::Open);
         d.manager.reset();
-        CampaignScene& scene = d.Start();
-        scene.mainMenu.loadingPanel = nullptr;
+        d.Start();
         d.Frames();
         EXPECT_EQ(d.Manager().LastSource(), SaveManager::Source::File) << failOpen;
         EXPECT_TRUE(d.fixture["Log"].isActive) << failOpen;
