@@ -66,9 +66,8 @@ EnhancementPage::EnhancementPage(Widget& content, Widget& list, Enhancements& en
         return "The tool serves one kind of object";
     };
     points_ = ui::AddText(*page_, "Points", {0, 136}, {190, 44}, kCaption);
-    Widget* refund =
-        AddLabelledButton(*page_, "Refund", {440, 132}, {240, 52}, "Take all back", kButton);
-    refund->onClick = sounded([e] {
+    refund_ = AddLabelledButton(*page_, "Refund", {440, 132}, {240, 52}, "Take all back", kButton);
+    refund_->onClick = sounded([e] {
         const std::string points = e->Display().points;
         e->RefundEnhancementPoints();
         return e->Display().points != points;
@@ -151,7 +150,9 @@ void EnhancementPage::Refresh(Widget* toggleLabel, Widget* upgradeAll) {
     name_->text = d.toolName;
     description_->text = d.description;
     points_->text = d.unlocked ? "Points " + d.points : std::string();
-    category_->active = !d.categories.empty();
+    // A locked tool has no points to take back and no slots to read.
+    refund_->active = d.unlocked;
+    category_->active = d.unlocked && !d.categories.empty();
     if (!d.categories.empty()) {
         std::string label(Text(d.categories[d.category]));
         if (d.categories.size() > 1) {

@@ -38,6 +38,7 @@ class EnhancementPage {
     Widget* name_;
     Widget* description_;
     Widget* category_;
+    Widget* refund_;
     Widget* points_;
     Widget* slotsArea_;
     Widget* locked_;

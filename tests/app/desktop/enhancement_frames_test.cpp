@@ -54,7 +54,9 @@ TEST_F(EnhancementFrames, APlayerUnlocksSwitchesASlotOnAndSeesTheEffectFire) {
     EXPECT_FALSE(FindDrawn("Enhancements/Badge")) << "the page is open: the count has done its job";
     ASSERT_TRUE(FindDrawn("EnhancementPage/Locked/Unlock"));
     EXPECT_FALSE(FindDrawn("EnhancementPage/Slots/Slot0"));
+    EXPECT_FALSE(FindDrawn("EnhancementPage/Refund")) << "nothing to take back before the unlock";
     Tap("EnhancementPage/Locked/Unlock");
+    EXPECT_TRUE(FindDrawn("EnhancementPage/Refund"));
     EXPECT_FALSE(FindDrawn("EnhancementPage/Locked/Unlock"));
     ASSERT_TRUE(FindDrawn("EnhancementPage/Slots/Slot0"));
     Run("enhance-rankup\nenhance-rankup\nadvance 0.5\n");
