@@ -80,7 +80,6 @@ int main(int argc, char** argv) {
         mark("game");
         CampaignScene& scene = game->Scene();
         scene.mainMenu.OnApplicationPause(false);
-        platform.audio->StartMusic();
         const auto frame = [&](float seconds) {
             scene.Frame(seconds);
             game->Screen().Refresh();

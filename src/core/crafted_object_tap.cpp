@@ -23,7 +23,7 @@ void CraftedObject::TapObject() {
         ActivateObject();
     } else if (isReady) {
         SpeedUp(1);
-        if (platform && platform->audio && !SFX_tool.empty()) platform->audio->PlaySound(SFX_tool);
+        if (platform && platform->sounds && !SFX_tool.empty()) platform->sounds->PlaySFX(SFX_tool);
     } else {
         if (!hasPrereq) isReady = true;
         if (createdObject < maxStash && workersHired == 0) {

@@ -3,6 +3,7 @@
 #include "platform/activity.h"
 #include "platform/audio.h"
 #include "platform/clock.h"
+#include "platform/display_settings.h"
 #include "platform/game_services.h"
 #include "platform/notifications.h"
 #include "platform/preferences.h"
@@ -24,10 +25,13 @@ struct Platform {
     WidgetTree* widgets = nullptr;
     Tweener* tweens = nullptr;
     GameServices* gameServices = nullptr;
-    AudioOutput* audio = nullptr;
+    AudioOutput* audio = nullptr;  // the device's channels
     RewardedAds* rewardedAds = nullptr;
     LocalNotifications* notifications = nullptr;
     ActivityListener* activity = nullptr;
+    // The game's sounds through the audio manager; a scene makes its own when this is null.
+    GameAudio* sounds = nullptr;
+    DisplaySettings* display = nullptr;  // null: the options offer no display switches
 };
 
 // A complete headless platform: manual clock, scripted random, in-memory store, recorders.
@@ -43,10 +47,12 @@ struct HeadlessPlatform {
     ScriptedRewardedAds rewardedAds;
     RecordingNotifications notifications;
     RecordingActivity activity;
+    RecordingDisplaySettings display;
 
     Platform View() {
-        return {&clock,        &random, &scheduler,   &preferences,   &widgets, &tweens,
-                &gameServices, &audio,  &rewardedAds, &notifications, &activity};
+        return {&clock,    &random,       &scheduler, &preferences, &widgets,
+                &tweens,   &gameServices, &audio,     &rewardedAds, &notifications,
+                &activity, nullptr,       &display};
     }
 };
 

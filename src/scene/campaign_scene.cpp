@@ -2,6 +2,7 @@
 
 #include <unordered_map>
 
+#include "ui/audio_manager.h"
 #include "ui/offline_window.h"
 
 namespace sawdust {
@@ -21,6 +22,11 @@ CampaignScene::CampaignScene(const CampaignData& data, const Platform& platform,
     : platform_(platform),
       ownSaveManager_(saveManager ? nullptr : std::make_unique<SaveManager>(platform_)),
       sceneName_(data.scene) {
+    if (!platform_.sounds) {
+        ownAudio_ = std::make_unique<AudioManager>(platform_.audio, platform_.preferences,
+                                                   platform_.scheduler);
+        platform_.sounds = ownAudio_.get();
+    }
     context.saveManager = saveManager ? saveManager : ownSaveManager_.get();
     defaultMaxExp = data.defaultMaxExp;
     maxPlayerLevel = data.maxPlayerLevel;
@@ -105,6 +111,11 @@ void CampaignScene::BuildManagers() {
     WireProgression();
     WireResearch();
     floatingText.context = &context;
+    options.prefs = platform_.preferences;
+    options.audio = platform_.sounds;
+    options.floatingText = &floatingText;
+    options.navigator = &navigator;
+    options.display = platform_.display;
 }
 
 void CampaignScene::BuildTalents(const CampaignData& data) {
@@ -218,6 +229,8 @@ void CampaignScene::BuildRegistry(const CampaignData& data) {
 void CampaignScene::Start() {
     // The save manager loads the campaign: its record, or the older per-key layout.
     context.saveManager->Bind(*this);
+    platform_.sounds->SetScene(sceneName_);
+    options.Start();
     objectManager.CheckObjectActivationStatus();
     currencies.UpdateCurrencies();
     mainMenu.Start();
@@ -227,6 +240,7 @@ void CampaignScene::OnApplicationQuit() {
     mainMenu.OnApplicationQuit();
     researchManager.UpdateNotification();
     upgradeManager.OnApplicationQuit();
+    platform_.sounds->SavePrefs();
     context.saveManager->OnApplicationQuit();
 }
 

@@ -27,9 +27,11 @@
 #include "talents/prestige.h"
 #include "talents/talent_manager.h"
 #include "talents/talents.h"
+#include "ui/audio_manager.h"
 #include "ui/character.h"
 #include "ui/floating_texts.h"
 #include "ui/navigator.h"
+#include "ui/options_menu.h"
 #include "ui/tutorial.h"
 #include "upgrades/coin_purchases.h"
 #include "upgrades/enhancements.h"
@@ -95,6 +97,7 @@ class CampaignScene {
     Character character;
     Tutorial tutorial;  // Woodworking only
     FloatingText floatingText;
+    OptionsMenu options;
     ObjectsList registry;
 
     std::vector<std::unique_ptr<CraftedObject>> objects;
@@ -139,6 +142,7 @@ class CampaignScene {
 
     Platform platform_;
     std::unique_ptr<SaveManager> ownSaveManager_;  // when the caller has none
+    std::unique_ptr<AudioManager> ownAudio_;       // when the platform has none
     std::string sceneName_;
     size_t campaignGoalCount_ = 0;
     Widget* workshop_ = nullptr;

@@ -5,11 +5,12 @@
 namespace sawdust {
 
 WorkshopScreen::WorkshopScreen(CampaignScene& scene, WidgetTree& tree)
-    : WorkshopScreen(ScreenScene{scene.SceneName(), scene.registry, scene.mainMenu, scene.navigator,
-                                 scene.exp, scene.currencies, scene.upgradeManager,
-                                 scene.storehouse, scene.researchManager, scene.ads,
-                                 scene.questManager, scene.boosts, scene.talentManager,
-                                 scene.prestige, scene.OfflineWindow(), &scene.FloatingLayer()},
-                     tree) {}
+    : WorkshopScreen(
+          ScreenScene{scene.SceneName(), scene.registry, scene.mainMenu, scene.navigator, scene.exp,
+                      scene.currencies, scene.upgradeManager, scene.storehouse,
+                      scene.researchManager, scene.ads, scene.questManager, scene.boosts,
+                      scene.talentManager, scene.prestige, scene.options, scene.OfflineWindow(),
+                      &scene.FloatingLayer()},
+          tree) {}
 
 }  // namespace sawdust

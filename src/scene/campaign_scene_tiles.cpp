@@ -163,7 +163,7 @@ void CampaignScene::BuildTiles() {
     navigator.pages = workshop_;
     // A page turn answers softly.
     const auto turn = [this] {
-        if (platform_.audio) platform_.audio->PlaySound("Page");
+        if (platform_.sounds) platform_.sounds->PlayUI("Page");
     };
     AddPageButton(*workshop_, "PreviousPage", kLeft, sprites::kArrowLeft, [this, turn] {
         turn();

@@ -42,8 +42,8 @@ EnhancementPage::EnhancementPage(Widget& content, Widget& list, Enhancements& en
     const auto sounded = [platform](std::function<bool()> action) {
         return [platform, action = std::move(action)] {
             const bool done = action();
-            if (platform && platform->audio)
-                platform->audio->PlaySound(done ? "Purchase" : "Refuse");
+            if (platform && platform->sounds)
+                platform->sounds->PlayUI(done ? "Purchase" : "Refuse");
         };
     };
     AddLabelledButton(*page_, "Previous", {0, 0}, {64, 64}, "<", kButton)->onClick = [e] {

@@ -72,7 +72,7 @@ void Navigator::Update() {
 // An overlay closing on its own: its flag goes, it slides out and the tiles show again.
 void Navigator::CloseOverlay(WindowId id) {
     if (Desc(id).opening == WindowOpening::Slide) OpenFlag(id) = false;
-    if (platform && platform->audio) platform->audio->PlaySound("WindowClose");
+    if (platform && platform->sounds) platform->sounds->PlayWindowClose();
     HideOverlay(id);
     UpdateObjectsQuantityText();
 }

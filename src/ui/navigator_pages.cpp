@@ -33,7 +33,7 @@ Widget* Background(const Widget& window) {
 }
 
 void Play(const Platform* platform, const char* clip) {
-    if (platform && platform->audio) platform->audio->PlaySound(clip);
+    if (platform && platform->sounds) platform->sounds->PlayUI(clip);
 }
 
 // Shows page `step` pages away from the first showing one, wrapping at both ends.

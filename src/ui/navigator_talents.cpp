@@ -17,7 +17,7 @@ constexpr Color kFadeColorIn{0, 0, 0, 0.6f};
 
 void Navigator::OpenOverlay(WindowId id) {
     OpenFlag(id) = true;
-    if (platform && platform->audio) platform->audio->PlaySound("WindowOpen");
+    if (platform && platform->sounds) platform->sounds->PlayWindowOpen();
     Widget* widget = windowWidgets[static_cast<size_t>(id)];
     if (!widget || !platform || !platform->tweens) return;
     const float duration = isWindowAnimationsEnabled ? moveDurationIn : 0;

@@ -54,7 +54,7 @@ void Refusals::AnswerPresses(Widget& node) {
                     return;
                 }
             }
-            if (platform && platform->audio) platform->audio->PlaySound("Click");
+            if (platform && platform->sounds) platform->sounds->PlayUIClick();
             if (action) action();
         };
     }
@@ -62,7 +62,7 @@ void Refusals::AnswerPresses(Widget& node) {
 }
 
 void Refusals::Refuse(Widget& control, const std::string& why) {
-    if (platform_ && platform_->audio) platform_->audio->PlaySound("Refuse");
+    if (platform_ && platform_->sounds) platform_->sounds->PlayUI("Refuse");
     if (Tweener* tweens = platform_ ? platform_->tweens : nullptr) {
         if (!tweens->IsTweening(&control) || !homes_.contains(&control)) {
             homes_[&control] = control.position;

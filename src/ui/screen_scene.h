@@ -17,6 +17,7 @@ class QuestManager;
 class Boosts;
 class TalentManager;
 class Prestige;
+class OptionsMenu;
 class Widget;
 class FloatingTexts;
 
@@ -37,6 +38,7 @@ struct ScreenScene {
     Boosts& boosts;
     TalentManager& talentManager;
     Prestige& prestige;
+    OptionsMenu& options;
     Widget* offlineWindow = nullptr;         // the scene's, shown among the screen's windows
     FloatingTexts* floatingTexts = nullptr;  // the scene's layer, where the mine's claim floats
 };

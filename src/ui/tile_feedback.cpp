@@ -102,7 +102,7 @@ void TileFeedback::Tap(Tile& tile) {
 
 void TileFeedback::Refuse(Tile& tile) {
     const CraftedObject& o = *tile.object;
-    if (platform_ && platform_->audio) platform_->audio->PlaySound("Refuse");
+    if (platform_ && platform_->sounds) platform_->sounds->PlayUI("Refuse");
     Tweener* tweens = platform_ ? platform_->tweens : nullptr;
     if (!tweens) return;
     tile.widget->position = tile.home;

@@ -30,8 +30,8 @@ std::function<void()> Sounded(const Platform* platform, Probe probe, std::functi
     return [platform, probe, action = std::move(action)] {
         const auto before = probe();
         action();
-        if (platform && platform->audio) {
-            platform->audio->PlaySound(probe() != before ? "Purchase" : "Refuse");
+        if (platform && platform->sounds) {
+            platform->sounds->PlayUI(probe() != before ? "Purchase" : "Refuse");
         }
     };
 }
@@ -46,7 +46,7 @@ void HoldToBuy(const Platform* platform, UpgradeManager& upgrades, Widget* butto
         const bool ran = !upgrades.upgradeReady;  // the hold's action clears it
         upgrades.OnButtonUp();
         upgrades.SetUpgradeReady();
-        if (ran && platform && platform->audio) platform->audio->PlaySound("Purchase");
+        if (ran && platform && platform->sounds) platform->sounds->PlayUI("Purchase");
         return ran;
     };
 }

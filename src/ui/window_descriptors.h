@@ -22,6 +22,7 @@ enum class WindowId : uint8_t {
     Talents,
     RateGame,
     Help,
+    Options,
     Main,  // the main windows, children of the screen's `Windows` panel
 };
 inline constexpr size_t kWindowCount = static_cast<size_t>(WindowId::Main) + 1;
@@ -65,6 +66,7 @@ inline constexpr std::array<WindowDesc, kWindowCount> kWindowDescs = {{
     {WindowId::Talents, "Talents", WindowOpening::Slide, WindowBack::CloseAll, true},
     {WindowId::RateGame, "RateGame", WindowOpening::Slide, WindowBack::Close, false},
     {WindowId::Help, "Help", WindowOpening::Slide, WindowBack::Close, false},
+    {WindowId::Options, "Options", WindowOpening::Slide, WindowBack::Close, false},
     {WindowId::Main, "Main", WindowOpening::Slide, WindowBack::ExitOrAll, true},
 }};
 

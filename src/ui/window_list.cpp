@@ -3,6 +3,7 @@
 #include <array>
 
 #include "ui/help_window.h"
+#include "ui/options_window.h"
 #include "ui/quests_window.h"
 #include "ui/research_window.h"
 #include "ui/shop_window.h"
@@ -35,6 +36,10 @@ const std::array kRows = {
     }},
     WindowRow{[](const WindowSite& s) -> std::unique_ptr<Window> {
         return std::make_unique<HelpWindow>(s.scene.navigator, s.tree, s.overlays, s.exitContent);
+    }},
+    WindowRow{[](const WindowSite& s) -> std::unique_ptr<Window> {
+        return std::make_unique<OptionsWindow>(s.scene.options, s.scene.navigator, s.tree,
+                                               s.overlays, s.exitContent);
     }},
 };
 

@@ -58,7 +58,7 @@ void WorkshopHeader::Celebrate(int from, int to) {
         if (level % 10 == 0) diamonds += level / 10;
     }
     if (!platform_) return;
-    if (platform_->audio) platform_->audio->PlaySound("LevelUp");
+    if (platform_->sounds) platform_->sounds->PlayUI("LevelUp");
     if (platform_->tweens) {
         burst_->color = kBurst;
         platform_->tweens->Recolor(burst_, kClear, kBurstSeconds, Ease::OutQuad);

@@ -138,3 +138,54 @@ TEST(DriverCommands, TheBackKeyOpensAndClosesThePromptOnTheScreen) {
 
 }  // namespace
 }  // namespace sawdust::sim
+
+namespace sawdust::sim {
+namespace {
+
+// The options as the driver switches them, the sounds' channels in the log, and the music
+// following the campaign.
+TEST(DriverCommands, OptionsSwitchTheSoundsAndTheMusicFollowsTheCampaign) {
+    const auto replies = RunScript(
+        "tap OakLog\nadvance 1.1\nlog\n"
+        "option effects off\ntap OakLog\ntap OakLog\nlog\nstate\n"
+        "option music off\noption music off\nstate\n"
+        "campaign Blacksmithing\nadvance 1.1\nlog\nstate\n");
+    const auto music = [](const nlohmann::json& log) {
+        for (const auto& sound : log["sounds"]) {
+            if (sound["group"] == "music") return sound;
+        }
+        return nlohmann::json();
+    };
+    const nlohmann::json first = music(replies[2]);
+    EXPECT_EQ(first["clip"], "Music/Woodworking");
+    EXPECT_EQ(first["channel"], 0);
+    EXPECT_EQ(first["loop"], true);
+    EXPECT_EQ(replies[3]["effects"], false);
+    const nlohmann::json& taps = replies[6]["sounds"];
+    ASSERT_EQ(taps.size(), 2u) << taps;
+    for (size_t i = 0; i < taps.size(); ++i) {
+        EXPECT_EQ(taps[i]["group"], "sfx");
+        EXPECT_EQ(taps[i]["channel"], i) << "both taps sound at once";
+        EXPECT_EQ(taps[i]["muted"], true);
+        EXPECT_GE(taps[i]["pitch"].get<double>(), 0.85);
+        EXPECT_LE(taps[i]["pitch"].get<double>(), 1.15);
+    }
+    EXPECT_EQ(replies[7]["state"]["Options"]["effects"], false);
+    EXPECT_EQ(replies[7]["state"]["Options"]["music"], true);
+    EXPECT_EQ(replies[10]["state"]["Options"]["music"], false);
+    EXPECT_EQ(replies[10]["state"]["Options"]["playing"], "Music/Woodworking");
+
+    const nlohmann::json second = music(replies[13]);
+    EXPECT_EQ(second["clip"], "Music/Blacksmithing");
+    EXPECT_EQ(second["muted"], true) << "the switch is the player's, not the campaign's";
+    EXPECT_EQ(replies[14]["state"]["Options"]["playing"], "Music/Blacksmithing");
+    EXPECT_EQ(replies[14]["state"]["Options"]["effects"], false);
+
+    int code = 0;
+    const auto bad = RunScript("option loud on\n", &code);
+    EXPECT_EQ(code, 1);
+    EXPECT_NE(bad[0]["error"].get<std::string>().find("the options are music"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace sawdust::sim

@@ -51,7 +51,6 @@ DesktopApp::DesktopApp(DesktopPlatform& platform, Display& display, PlayedGame& 
 void DesktopApp::Start() {
     // The engine reports a resume as the scene starts; the controller takes it as "loaded".
     scene_->mainMenu.OnApplicationPause(false);
-    if (platform_.audio) platform_.audio->StartMusic();
     lastFrame_ = lastInput_ = SDL_GetPerformanceCounter();
 }
 

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/desktop/mixer_audio.h"
+#include "app/desktop/sdl_display_settings.h"
 #include "platform/entropy.h"
 #include "platform/platform.h"
 #include "platform/reward_break.h"
@@ -30,18 +31,22 @@ struct DesktopPlatform {
     // Kept, not yet delivered to the desktop.
     RecordingNotifications notifications;
     RewardBreakAds rewardBreak{widgets, scheduler};
+    SdlDisplaySettings displaySettings;
 
     Platform View(bool scripted) {
-        return {scripted ? static_cast<Clock*>(&manualClock) : &systemClock,
-                scripted ? static_cast<RandomSource*>(&scriptedRandom) : &seededRandom,
-                &scheduler,
-                durablePreferences && !scripted ? durablePreferences.get() : &preferences,
-                &widgets,
-                &tweens,
-                &gameServices,
-                audio.get(),
-                scripted ? static_cast<RewardedAds*>(&scriptedAds) : &rewardBreak,
-                &notifications};
+        Platform view{scripted ? static_cast<Clock*>(&manualClock) : &systemClock,
+                      scripted ? static_cast<RandomSource*>(&scriptedRandom) : &seededRandom,
+                      &scheduler,
+                      durablePreferences && !scripted ? durablePreferences.get() : &preferences,
+                      &widgets,
+                      &tweens,
+                      &gameServices,
+                      audio.get(),
+                      scripted ? static_cast<RewardedAds*>(&scriptedAds) : &rewardBreak,
+                      &notifications};
+        // Scripts draw a hidden window in software, which has no present mode to choose.
+        view.display = scripted ? nullptr : &displaySettings;
+        return view;
     }
 };
 

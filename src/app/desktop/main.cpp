@@ -217,5 +217,6 @@ int main(int argc, char** argv) {
     const std::unique_ptr<Display> display =
         Display::Open({{scripted, scripted}, font, campaigns}, platform.widgets, error);
     if (!display) return Fail(error);
+    platform.displaySettings.video = &display->Screen();
     return scripted ? RunScript(*options, platform, *display) : Play(*options, platform, *display);
 }

@@ -18,7 +18,9 @@ std::unique_ptr<PlayedGame> PlayedGame::Open(DesktopPlatform& platform, const st
 PlayedGame::PlayedGame(DesktopPlatform& platform, CampaignData data, const std::string& userDataDir)
     : data_(std::move(data)),
       view_(platform.View(false)),
+      audio_(view_.audio, view_.preferences, view_.scheduler),
       saveManager_(view_, DataFolder(userDataDir)) {
+    view_.sounds = &audio_;
     Reload();
 }
 

@@ -7,6 +7,7 @@
 #include "app/desktop/desktop_platform.h"
 #include "persistence/manager/save_manager.h"
 #include "scene/campaign_scene.h"
+#include "ui/audio_manager.h"
 #include "ui/workshop_screen.h"
 
 namespace sawdust::desktop {
@@ -36,6 +37,7 @@ class PlayedGame {
 
     CampaignData data_;
     Platform view_;
+    AudioManager audio_;  // one for the run: the music plays on through a reload
     SaveManager saveManager_;
     std::unique_ptr<CampaignScene> scene_;
     std::unique_ptr<WorkshopScreen> screen_;

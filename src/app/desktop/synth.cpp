@@ -58,14 +58,6 @@ void Burst(Buffer& out, float start, float seconds, float brightness, float volu
     }
 }
 
-Pcm ToPcm(const Buffer& in) {
-    Pcm out(in.size());
-    std::transform(in.begin(), in.end(), out.begin(), [](float v) {
-        return static_cast<int16_t>(std::lround(std::clamp(v, -1.0f, 1.0f) * 32000));
-    });
-    return out;
-}
-
 bool Has(const std::string& name, const char* word) {
     return name.find(word) != std::string::npos;
 }
@@ -156,37 +148,12 @@ Pcm SynthTool(const std::string& toolName) {
     return ToPcm(b);
 }
 
-Pcm SynthMusicLoop() {
-    // Sixteen bars of a pentatonic pattern at 84 beats per minute, over a slow pad.
-    constexpr float kBeat = 60.0f / 84;
-    constexpr int kBeats = 32;
-    const float length = kBeat * kBeats;
-    Buffer b(Samples(length), 0);
-    static const float kScale[] = {261.6f, 293.7f, 329.6f, 392.0f, 440.0f, 523.3f};
-    static const int kMelody[kBeats] = {0, 2, 4, 3, 2, 4, 5, 4, 3, 2, 1, 2, 0, -1, 2,  -1,
-                                        4, 3, 2, 4, 5, 4, 3, 1, 2, 3, 2, 1, 0, -1, -1, -1};
-    for (int beat = 0; beat < kBeats; ++beat) {
-        if (kMelody[beat] < 0) continue;
-        const float f = kScale[kMelody[beat]];
-        Tone(b, kBeat * static_cast<float>(beat), kBeat * 1.5f, f, f, 0.18f, 4);
-        Tone(b, kBeat * static_cast<float>(beat), kBeat * 1.5f, f * 2, f * 2, 0.04f, 7);
-    }
-    static const float kChords[4] = {130.8f, 110.0f, 174.6f, 146.8f};
-    for (int bar = 0; bar < 4; ++bar) {
-        const float start = kBeat * 8 * static_cast<float>(bar);
-        for (float ratio : {1.0f, 1.5f, 2.0f}) {
-            const float f = kChords[bar] * ratio;
-            const size_t first = Samples(start);
-            const size_t count = Samples(kBeat * 8);
-            for (size_t i = 0; i < count && first + i < b.size(); ++i) {
-                const float t = static_cast<float>(i) / kSampleRate;
-                const float envelope = std::sin(3.14159f * t / (kBeat * 8));
-                b[first + i] += std::sin(kTau * f * t) * 0.05f * envelope;
-            }
-        }
-    }
-    b.resize(Samples(length));  // notes ringing past the end are cut so the loop meets itself
-    return ToPcm(b);
+Pcm ToPcm(const std::vector<float>& in) {
+    Pcm out(in.size());
+    std::transform(in.begin(), in.end(), out.begin(), [](float v) {
+        return static_cast<int16_t>(std::lround(std::clamp(v, -1.0f, 1.0f) * 32000));
+    });
+    return out;
 }
 
 std::vector<uint8_t> EncodeWav(const Pcm& pcm) {

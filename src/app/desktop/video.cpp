@@ -292,4 +292,8 @@ bool Video::SavePng(const std::string& path, std::string& error) {
     return ok;
 }
 
+void Video::SetVsync(bool on) {
+    if (renderer_ && SDL_RenderSetVSync(renderer_, on ? 1 : 0) == 0) vsync_ = on;
+}
+
 }  // namespace sawdust::desktop

@@ -42,6 +42,8 @@ class Video {
     float CanvasScale() const { return scale_; }
     SDL_Rect CanvasRect() const { return {0, 0, width_, height_}; }
     bool Vsync() const { return vsync_; }
+    // The renderer's present mode: waiting for the screen's refresh or not.
+    void SetVsync(bool on);
     // Starts drawing the regions of the canvas again, each cleared to the background. A full
     // canvas is drawn in place; a part is drawn on a scratch canvas, where nodes may spill past
     // the regions, and EndCanvas copies just the regions over, pixel for pixel. Without a

@@ -246,6 +246,8 @@ void Driver::Advance(double seconds, double fps) {
     };
     const auto frames = static_cast<int64_t>(wholeFrames);
     for (int64_t i = 1; i <= frames; ++i) {
+        // A tap's sound has ended by the next frame; a loop plays on.
+        if (ownPlatform_) ownPlatform_->audio.EndOneShots();
         at(static_cast<double>(i) * ticksPerFrame);
         scene.Frame(static_cast<float>(step));
         if (screen_) screen_->Refresh();
@@ -275,6 +277,7 @@ nlohmann::json Driver::State() {
     state.update(ResearchState());
     state.update(TalentState());
     state.update(SessionState());
+    state.update(OptionsState());
     return state;
 }
 

@@ -113,6 +113,8 @@ class Driver {
     nlohmann::json ProgressionState();
     struct Persistence;
     nlohmann::json SessionState() const;
+    // Each switch of the options window and the music playing (session_commands.cpp).
+    nlohmann::json OptionsState();
     void Restart(double away, nlohmann::json& reply);
     // What the headless platform recorded since the last call, then forgets it.
     nlohmann::json DrainLog();

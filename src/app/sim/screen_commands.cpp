@@ -71,7 +71,8 @@ std::vector<Command> Driver::ScreenCommands() {
         {"log",
          {},
          "what the game sent to the platform since the last log: game-services reports, quest "
-         "events, enhancement effects, sounds, notifications, and the scheduler's pending calls",
+         "events, enhancement effects, sounds (clip, group, channel, pitch, loop, muted), "
+         "notifications, and the scheduler's pending calls",
          [](Driver& d, const Call&, J& reply) {
              if (!d.ownPlatform_)
                  throw CommandError{
@@ -101,7 +102,16 @@ nlohmann::json Driver::DrainLog() {
         }
     }
     p.activity.effects.clear();
-    nlohmann::json sounds = p.audio.played;
+    nlohmann::json sounds = nlohmann::json::array();
+    for (const RecordingAudio::Played& played : p.audio.log) {
+        sounds.push_back({{"clip", played.clip},
+                          {"group", kAudioGroupNames[static_cast<size_t>(played.channel.group)]},
+                          {"channel", played.channel.index},
+                          {"pitch", played.pitch},
+                          {"loop", played.loop},
+                          {"muted", played.muted}});
+    }
+    p.audio.log.clear();
     p.audio.played.clear();
     nlohmann::json notifications = nlohmann::json::array();
     for (const auto& entry : p.notifications.entries) {

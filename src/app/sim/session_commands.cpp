@@ -119,6 +119,27 @@ std::vector<Command> Driver::SessionCommands() {
              }
              d.ownPlatform_->gameServices.signedIn = state == "on";
          }},
+        {"option",
+         {Word("NAME"), Word("on|off")},
+         "switches an option of the options window: music, interface, effects, floating-texts, "
+         "window-animations, screen-sleep, vsync (off mutes a sound)",
+         [](Driver& d, const Call& call, J& reply) {
+             const std::string& state = call.Text(1);
+             if (state != "on" && state != "off") throw CommandError{"usage: option NAME on|off"};
+             OptionsMenu& options = d.RequireScene().options;
+             for (const OptionDesc& desc : kOptionDescs) {
+                 if (call.Text(0) != desc.name) continue;
+                 if (!options.IsOffered(desc.option)) {
+                     throw CommandError{std::string("this front end has no ") + desc.name};
+                 }
+                 if (options.IsOn(desc.option) != (state == "on")) options.Toggle(desc.option);
+                 reply[desc.name] = options.IsOn(desc.option);
+                 return;
+             }
+             std::string names;
+             for (const OptionDesc& desc : kOptionDescs) names += std::string(" ") + desc.name;
+             throw CommandError{"no option '" + call.Text(0) + "'; the options are" + names};
+         }},
         {"files",
          {},
          "the save files, backups, preference database and cloud copies, with sizes",
@@ -148,6 +169,16 @@ void Driver::Restart(double away, nlohmann::json& reply) {
     reply["utc"] = clock_.UtcNow().ToIsoString();
     reply["source"] = SourceName(persistence_ ? persistence_->saveManager.LastSource()
                                               : SaveManager::Source::None);
+}
+
+nlohmann::json Driver::OptionsState() {
+    const OptionsMenu& options = RequireScene().options;
+    nlohmann::json state = nlohmann::json::object();
+    for (const OptionDesc& desc : kOptionDescs) {
+        if (options.IsOffered(desc.option)) state[desc.name] = options.IsOn(desc.option);
+    }
+    if (ownPlatform_) state["playing"] = ownPlatform_->audio.Clip({AudioGroup::Music, 0});
+    return {{"Options", std::move(state)}};
 }
 
 nlohmann::json Driver::SessionState() const {

@@ -166,6 +166,7 @@ static int Start() {
         Report(error);
         return 1;
     }
+    platform.displaySettings.video = &game->display->Screen();
     platform.durablePreferences =
         std::make_unique<web::FilePreferenceStore>(DataFolder(kUserDir), platform.systemClock);
     game->game = PlayedGame::Open(platform, kDataDir, kUserDir, error);

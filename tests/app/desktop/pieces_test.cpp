@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 #include "app/desktop/art/canvas.h"
@@ -205,12 +207,29 @@ TEST(Synth, SoundsAreShortDeterministicAndWrappedAsWave) {
         EXPECT_GT(clip.size(), 0u);
         EXPECT_LT(clip.size(), static_cast<size_t>(kSampleRate));
     }
-    const Pcm music = SynthMusicLoop();
-    EXPECT_GT(music.size(), static_cast<size_t>(kSampleRate * 10));
     const std::vector<uint8_t> wav = EncodeWav(chop);
     ASSERT_EQ(wav.size(), 44 + chop.size() * 2);
     EXPECT_EQ(std::string(wav.begin(), wav.begin() + 4), "RIFF");
     EXPECT_EQ(std::string(wav.begin() + 36, wav.begin() + 40), "data");
+}
+
+// A click at the seam would sound every half minute: the step from the last sample to the first
+// is no larger than the steps around it.
+TEST(Synth, EachCampaignsMusicLoopsWithoutASeam) {
+    const Pcm wood = SynthMusicLoop(0), smith = SynthMusicLoop(1);
+    EXPECT_NE(wood, smith);
+    for (const Pcm& music : {wood, smith}) {
+        ASSERT_GT(music.size(), static_cast<size_t>(kSampleRate * 10));
+        const auto step = [&](size_t i) {  // from sample i to the next, around the loop
+            return std::abs(music[(i + 1) % music.size()] - music[i]);
+        };
+        int around = 0;
+        for (size_t i = 0; i < 64; ++i) {
+            around = std::max({around, step(i), step(music.size() - 2 - i)});
+        }
+        EXPECT_GT(around, 0) << "something sounds at the seam";
+        EXPECT_LE(step(music.size() - 1), around * 2);
+    }
 }
 
 // The played game (desktop and browser alike) seeds its draws anew at every launch; only scripts
