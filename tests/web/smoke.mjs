@@ -231,6 +231,18 @@ try {
   await page.locator('#notice').waitFor({state: 'visible'});
   await page.evaluate(() => Module._sawdust_back());  // the game opens its exit prompt
   check(await waitNoticeGone(page, 2000), 'the notice goes when the game opens a window');
+  // The options open from the prompt; the page cannot honour vertical sync or screen sleep, so
+  // their rows are left out.
+  const located = (path) => page.evaluate(
+    (name) => Module.ccall('sawdust_locate', 'string', ['string'], [name]), path);
+  check(await tapNode(page, 'OptionsButton') &&
+        await tapNode(page, 'OptionsWindow/Content/music/Switch') &&
+        await tapNode(page, 'OptionsWindow/Content/music/Switch') &&
+        await located('OptionsWindow/Content/effects/Switch') !== '' &&
+        await located('OptionsWindow/Content/vsync') === '' &&
+        await located('OptionsWindow/Content/screen-sleep') === '',
+        'the options open from the prompt with the sound switches and no display switch');
+  await page.evaluate(() => Module._sawdust_back());  // closes the options
   await page.evaluate(() => Module._sawdust_back());
   await importSave(page, Buffer.from('a third one'), false);
   await page.locator('#notice').waitFor({state: 'visible'});
