@@ -81,9 +81,6 @@ void Currencies::RefreshTalents() {
 
 void Currencies::DismissShopNotification() {
     checkedShopNotification = true;
-    if (upgradeManager && upgradeManager->shopTabActivated) {
-        upgradeManager->shopTabActivated->active = false;
-    }
 }
 
 void Currencies::UpdateCurrencies() {

@@ -155,16 +155,11 @@ ResearchWindow::ResearchWindow(const ScreenScene& scene, WidgetTree& tree, Widge
 
 ResearchWindow::~ResearchWindow() {
     scene_.researchManager.isWindowOpen = false;
-    UpgradeManager& u = scene_.upgradeManager;
-    u.discoveryButtonLocked = u.discoveryTabActivated = nullptr;
-    u.discoveryUpgradesAvailableFrame = u.discoveryUpgradesAvailableText = nullptr;
-    u.researchViewport = u.discoveryViewport = nullptr;
     scene_.navigator.researchWindow = nullptr;
 }
 
 void ResearchWindow::BuildHeader(int bestLevel) {
     ResearchManager& manager = scene_.researchManager;
-    UpgradeManager& upgrades = scene_.upgradeManager;
     title_ = AddText(*content_, "Title", {30, 178}, {200, 56}, kCaption, "Research");
     title_->textStyle = TextStyle::Title;
     Navigator& menu = scene_.navigator;
@@ -185,9 +180,9 @@ void ResearchWindow::BuildHeader(int bestLevel) {
     marker->active = false;
     Widget* badge = AddPanel(*marker, "Badge", {0, 0}, {36, 30});
     badge->active = false;
-    upgrades.discoveryTabActivated = marker;
-    upgrades.discoveryUpgradesAvailableFrame = badge;
-    upgrades.discoveryUpgradesAvailableText = AddText(*badge, "Count", {2, 2}, {32, 26});
+    discoveryMarker_ = marker;
+    discoveryBadge_ = badge;
+    discoveryCount_ = AddText(*badge, "Count", {2, 2}, {32, 26});
     Widget* lock = AddLabelledButton(*content_, "DiscoveryLocked", {432, 178}, {196, 56},
                                      kLockColor, ui::GateText(kDiscoveryButtonLevel));
     // Three digits need the lock's whole width, and a second line.
@@ -195,7 +190,7 @@ void ResearchWindow::BuildHeader(int bestLevel) {
     lock->Find("Label")->size = {lock->size->x - 8, lock->size->y - 4};
     ui::RefuseEveryPress(*lock, ui::GateText(kDiscoveryButtonLevel));
     lock->active = bestLevel < kDiscoveryButtonLevel;
-    upgrades.discoveryButtonLocked = lock;
+    discoveryLock_ = lock;
 
     hideMaxedButton_ =
         AddLabelledButton(*content_, "HideMaxed", {236, 178}, {190, 56}, kButtonBlue, "Hide Maxed");
@@ -289,8 +284,6 @@ void ResearchWindow::BuildPage(WidgetTree& tree, size_t page,
     // the viewport that clips them and never moves.
     Widget* content = AddPanel(*list, "Rows", {0, 0}, {list->size->x, 0});
     contents_[page] = content;
-    (page == 0 ? scene_.upgradeManager.researchViewport : scene_.upgradeManager.discoveryViewport) =
-        content;
     const std::unique_ptr<Widget> rowTemplate = RowTemplate(page == 1);
     for (size_t i = 0; i < rows.size(); ++i) {
         Widget* widget = tree.Instantiate(*rowTemplate, *content);
@@ -326,6 +319,15 @@ void ResearchWindow::Closed() {
 }
 
 void ResearchWindow::Refresh() {
+    const UpgradeManager& upgrades = scene_.upgradeManager;
+    if (upgrades.unlocks.discovery) discoveryLock_->active = false;
+    const TabMark& discovery = upgrades.discoveryTab;
+    discoveryMarker_->active = discovery.marker;
+    discoveryBadge_->active = discovery.badge;
+    if (discoveryWritten_ != discovery.count) {
+        discoveryWritten_ = discovery.count;
+        discoveryCount_->text = std::to_string(discoveryWritten_);
+    }
     const bool showing = scene_.navigator.CheckIfActive(root_);
     scene_.researchManager.isWindowOpen = showing;
     if (showing) {

@@ -72,6 +72,12 @@ class ResearchWindow final : public Window {
     Widget* title_ = nullptr;
     Widget* description_ = nullptr;
     Widget* toDiscovery_ = nullptr;
+    // The discovery switch's marker and count badge, and the lock over it until best level 100.
+    Widget* discoveryMarker_ = nullptr;
+    Widget* discoveryBadge_ = nullptr;
+    Widget* discoveryCount_ = nullptr;
+    Widget* discoveryLock_ = nullptr;
+    int discoveryWritten_ = 0;
     Widget* toResearch_ = nullptr;
     Widget* hideMaxedButton_ = nullptr;
     Widget* showMaxedButton_ = nullptr;

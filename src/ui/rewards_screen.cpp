@@ -28,20 +28,43 @@ constexpr float kStripHeight = 72;
 
 using ui::AddLabelledButton;
 
-// A cooldown's frame under its button: shown while the feature cools down.
-void AddTimerFrame(Widget& button, UpgradeManager::Feature& feature) {
-    feature.button = &button;
+// A cooldown feature's button while it cools down, and once it is ready again.
+constexpr Color kCoolingTint{0.55f, 0.55f, 0.55f, 1};
+constexpr Color kReadyTint = Color::FromBytes(255, 196, 64);
+
+}  // namespace
+
+RewardsScreen::FeatureView RewardsScreen::AddTimerFrame(Widget& button,
+                                                        const UpgradeManager::Feature& feature,
+                                                        const bool& active) {
     // The label keeps clear of the cooldown shown below it.
     if (Widget* label = button.Find("Label"))
         label->size.Edit([&](Vec2& v) { v.y = button.size->y - 36; });
-    feature.timerFrame = ui::AddImage(button, "TimerFrame", {0, button.size->y - 30},
-                                      {button.size->x, 30}, kTimerColor, sprites::kRoundedPanel);
-    feature.timerFrame->active = false;
-    feature.timerText =
-        ui::AddText(*feature.timerFrame, "Timer", {6, 2}, {button.size->x - 12, 26});
+    Widget* frame = ui::AddImage(button, "TimerFrame", {0, button.size->y - 30},
+                                 {button.size->x, 30}, kTimerColor, sprites::kRoundedPanel);
+    frame->active = false;
+    Widget* text = ui::AddText(*frame, "Timer", {6, 2}, {button.size->x - 12, 26});
+    return {&feature, &active, &button, frame, text};
 }
 
-}  // namespace
+// The cooldown's frame and text, and the button's look once a cooldown started or ended in play.
+void RewardsScreen::FeatureView::Show() const {
+    if (!button) return;  // not built yet
+    button->active = *active;
+    frame->active = shown->cooling;
+    if (text->text != shown->timerText) text->text = shown->timerText;
+    switch (shown->look) {
+        case UpgradeManager::FeatureLook::AsBuilt:
+            break;
+        case UpgradeManager::FeatureLook::Cooling:
+            button->color = kCoolingTint;
+            break;
+        case UpgradeManager::FeatureLook::Ready:
+            button->color = shown->readySprite == sprites::kDiamond ? Color::White() : kReadyTint;
+            button->spriteId = shown->readySprite;
+            break;
+    }
+}
 
 RewardsScreen::RewardsScreen(const ScreenScene& scene, Widget& root) : scene_(scene) {
     BuildStrip(root);
@@ -100,13 +123,12 @@ void RewardsScreen::BuildStrip(Widget& root) {
     Widget* completer = AddLabelledButton(*strip_, "QuestCompleter", {440, 0}, {120, kStripHeight},
                                           Color::FromBytes(255, 196, 64), "Quests");
     completer->onClick = [&upgrades] { upgrades.UseQuestCompleter(); };
-    AddTimerFrame(*completer, upgrades.questCompleter);
-    completer->active = upgrades.isQuestCompleterActive;
+    features_[0] =
+        AddTimerFrame(*completer, upgrades.questCompleter, upgrades.isQuestCompleterActive);
     Widget* mine = AddLabelledButton(*strip_, "DiamondMine", {570, 0}, {120, kStripHeight},
                                      Color::FromBytes(80, 160, 200), "Mine");
     mine->onClick = [&upgrades] { upgrades.ClaimDiamondMine(); };
-    AddTimerFrame(*mine, upgrades.diamondMine);
-    mine->active = upgrades.isDiamondMineActive;
+    features_[1] = AddTimerFrame(*mine, upgrades.diamondMine, upgrades.isDiamondMineActive);
     floatingDiamondText_ = std::make_unique<Widget>(WidgetKind::Text, "FloatingDiamonds");
     floatingDiamondText_->size = {120, 40};
     floatingDiamondText_->color = Color::White();
@@ -116,6 +138,7 @@ void RewardsScreen::BuildStrip(Widget& root) {
     }
     upgrades.CheckQuestCompleterTimer();
     upgrades.CheckDiamondMineTimer();
+    for (const FeatureView& feature : features_) feature.Show();
 }
 
 void RewardsScreen::Refresh() {
@@ -133,6 +156,7 @@ void RewardsScreen::Refresh() {
 }
 
 void RewardsScreen::RefreshTimers() {
+    for (const FeatureView& feature : features_) feature.Show();
     const AdBonusDisplay bonus = scene_.ads.BonusDisplay();
     if (bonusTimer_->text != bonus.timerText) bonusTimer_->text = bonus.timerText;
     bonusTimer_->color = bonus.timerColor;
@@ -143,9 +167,6 @@ void RewardsScreen::RefreshTimers() {
 }
 
 RewardsScreen::~RewardsScreen() {
-    UpgradeManager& upgrades = scene_.upgradeManager;
-    upgrades.questCompleter = {};
-    upgrades.diamondMine = {};
     if (scene_.floatingTexts) scene_.floatingTexts->SetMine(nullptr, nullptr);
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <vector>
 
 #include "platform/widgets.h"
 #include "ui/screen_scene.h"
+#include "upgrades/upgrade_manager.h"
 
 namespace sawdust {
 
@@ -26,6 +28,17 @@ class RewardsScreen {
     Widget* Strip() const { return strip_; }
 
   private:
+    // The quest completer's or the diamond mine's button, as the upgrade manager's `Feature` says.
+    struct FeatureView {
+        const UpgradeManager::Feature* shown = nullptr;
+        const bool* active = nullptr;
+        Widget* button = nullptr;
+        Widget* frame = nullptr;
+        Widget* text = nullptr;
+        void Show() const;
+    };
+    static FeatureView AddTimerFrame(Widget& button, const UpgradeManager::Feature& feature,
+                                     const bool& active);
     void BuildStrip(Widget& root);
     void RefreshTimers();
 
@@ -39,6 +52,7 @@ class RewardsScreen {
     Widget* bonusTimer_ = nullptr;
     Widget* boostFrame_ = nullptr;
     Widget* boostTimer_ = nullptr;
+    std::array<FeatureView, 2> features_{};        // the quest completer, the diamond mine
     std::unique_ptr<Widget> floatingDiamondText_;  // the template of the mine's reward text
 };
 

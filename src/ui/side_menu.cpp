@@ -1,6 +1,7 @@
 #include "ui/side_menu.h"
 
 #include <cmath>
+#include <string>
 
 #include "platform/sprite_ids.h"
 #include "platform/widget_builders.h"
@@ -39,27 +40,19 @@ SideMenu::SideMenu(Widget& parent, Navigator& navigator, UpgradeManager& upgrade
         float room;  // what its label needs at the small size, so no label shrinks
         Widget* const* window;
         void (Navigator::*open)(Widget*);
-        Widget** marker;
-        Widget** badge;
-        Widget** badgeText;
+        const TabMark* mark;  // null: a plain marker of the menu's own
     };
     Storehouse* storehouse = navigator.storehouse;
     std::vector<Tab> tabs{
-        {"Goals", 70, &navigator.goalsWindow, &Navigator::OpenUpgradeWindow,
-         &upgrades.goalTabActivated, &upgrades.goalsAvailableFrame, &upgrades.goalsAvailableText},
+        {"Goals", 70, &navigator.goalsWindow, &Navigator::OpenUpgradeWindow, &upgrades.goalsTab},
         {"Workers", 105, &navigator.workersWindow, &Navigator::OpenUpgradeWindow,
-         &upgrades.workerTabActivated, &upgrades.workerUpgradesAvailableFrame,
-         &upgrades.workerUpgradesAvailableText},
+         &upgrades.workersTab},
         {"Training", 106, &navigator.trainingWindow, &Navigator::OpenUpgradeWindow,
-         &upgrades.trainingTabActivated, &upgrades.trainingUpgradesAvailableFrame,
-         &upgrades.trainingUpgradesAvailableText},
-        {"Tools", 68, &navigator.toolsWindow, &Navigator::OpenUpgradeWindow,
-         &upgrades.toolTabActivated, &upgrades.toolUpgradesAvailableFrame,
-         &upgrades.toolUpgradesAvailableText},
+         &upgrades.trainingTab},
+        {"Tools", 68, &navigator.toolsWindow, &Navigator::OpenUpgradeWindow, &upgrades.toolsTab},
     };
     if (storehouse) {
-        tabs.push_back({"Storehouse", 144, &navigator.storehouseWindow, nullptr, &storehouseMarker_,
-                        nullptr, nullptr});
+        tabs.push_back({"Storehouse", 144, &navigator.storehouseWindow, nullptr, nullptr});
     }
     // Each tab its label's room, and the span's rest shared out evenly; whole pixels, since a tab
     // at a fractional position shows a seam.
@@ -81,14 +74,14 @@ SideMenu::SideMenu(Widget& parent, Navigator& navigator, UpgradeManager& upgrade
         // The count badge hangs from the marker, so it goes when nothing can be bought.
         Widget* marker = ui::AddPanel(*button, "Marker", {size.x - 36, -14}, {44, 36});
         marker->active = false;
-        *tab.marker = marker;
-        if (tab.badge) {
+        if (tab.mark) {
             Widget* badge = ui::AddImage(*marker, "Badge", {0, 0}, {44, 36}, kMarkerColor,
                                          sprites::kRoundedPanel);
             badge->active = false;
-            *tab.badge = badge;
-            *tab.badgeText = ui::AddText(*badge, "Count", {2, 2}, {40, 32});
+            marks_.push_back(
+                {tab.mark, marker, badge, ui::AddText(*badge, "Count", {2, 2}, {40, 32})});
         } else {
+            storehouseMarker_ = marker;
             ui::AddImage(*marker, "Dot", {12, 8}, {20, 20}, kMarkerColor, sprites::kRoundedPanel);
         }
         Widget* const* window = tab.window;
@@ -128,28 +121,15 @@ void SideMenu::AddResearchButton() {
     Widget* badge =
         ui::AddImage(*marker, "Badge", {0, 0}, {44, 36}, kMarkerColor, sprites::kRoundedPanel);
     badge->active = false;
-    upgrades_.researchTabActivated = marker;
-    upgrades_.researchUpgradesAvailableFrame = badge;
-    upgrades_.researchUpgradesAvailableText = ui::AddText(*badge, "Count", {2, 2}, {40, 32});
+    marks_.push_back(
+        {&upgrades_.researchTab, marker, badge, ui::AddText(*badge, "Count", {2, 2}, {40, 32})});
     Navigator& menu = navigator_;
     research_->onClick = [&menu] { menu.OpenUpgradeWindow(menu.researchWindow); };
     entries_.push_back({research_, lit, &navigator_.researchWindow});
     research_->active = menu.exp && menu.exp->maxLevelAchieved >= kResearchButtonLevel;
-    upgrades_.researchButtons.push_back(research_);
 }
 
-SideMenu::~SideMenu() {
-    UpgradeManager& u = upgrades_;
-    u.goalTabActivated = u.workerTabActivated = u.trainingTabActivated = u.toolTabActivated =
-        nullptr;
-    u.goalsAvailableFrame = u.workerUpgradesAvailableFrame = u.trainingUpgradesAvailableFrame =
-        u.toolUpgradesAvailableFrame = nullptr;
-    u.goalsAvailableText = u.workerUpgradesAvailableText = u.trainingUpgradesAvailableText =
-        u.toolUpgradesAvailableText = nullptr;
-    u.researchTabActivated = u.researchUpgradesAvailableFrame = u.researchUpgradesAvailableText =
-        nullptr;
-    std::erase(u.researchButtons, research_);
-}
+SideMenu::~SideMenu() = default;
 
 void SideMenu::Refresh() {
     for (const Entry& entry : entries_) {
@@ -162,6 +142,14 @@ void SideMenu::Refresh() {
     const bool unlocked =
         navigator_.exp && navigator_.exp->maxLevelAchieved >= kResearchButtonLevel;
     research_->active = unlocked && !navigator_.IsWorkshopCovered();
+    for (Mark& mark : marks_) {
+        mark.marker->active = mark.shown->marker;
+        mark.badge->active = mark.shown->badge;
+        if (mark.written != mark.shown->count) {
+            mark.written = mark.shown->count;
+            mark.count->text = std::to_string(mark.written);
+        }
+    }
 }
 
 }  // namespace sawdust

@@ -8,6 +8,7 @@ namespace sawdust {
 
 class Navigator;
 class UpgradeManager;
+struct TabMark;
 
 // The buttons between the page arrows that open the upgrade windows, the storehouse and research.
 // Each carries the upgrade manager's marker and count of what can be bought, and lights up while
@@ -29,12 +30,22 @@ class SideMenu {
         Widget* const* window = nullptr;  // the menu's window pointer, set after the menu
     };
 
+    // A tab's marker and count badge, as the upgrade manager's `TabMark` says.
+    struct Mark {
+        const TabMark* shown;
+        Widget* marker;
+        Widget* badge;
+        Widget* count;
+        int written = 0;  // the number the badge holds (none yet)
+    };
+
     void AddResearchButton();
 
     Navigator& navigator_;
     UpgradeManager& upgrades_;
     Widget* root_;
     std::vector<Entry> entries_;
+    std::vector<Mark> marks_;
     Widget* research_ = nullptr;
     Widget* storehouseMarker_ = nullptr;
     Widget* gated_ = nullptr;  // over the storehouse tab while it cannot open

@@ -114,15 +114,19 @@ StorehouseWindow::StorehouseWindow(const ScreenScene& scene, Widget& windows)
 }
 
 StorehouseWindow::~StorehouseWindow() {
-    UpgradeManager& u = scene_.upgradeManager;
-    u.contributeAllResourcesLocked = u.scrapyardButtonLocked = nullptr;
-    for (size_t i = 2; i < u.pageButtons.size(); ++i) u.pageButtons[i] = nullptr;
     Navigator& menu = scene_.navigator;
     menu.storehouseWindow = nullptr;
     menu.windowWidgets[static_cast<size_t>(WindowId::ScrapyardUpgrade)] = nullptr;
 }
 
 void StorehouseWindow::Refresh() {
+    // What the best level unlocked: the locks go, the page buttons show.
+    const ButtonUnlocks& unlocks = scene_.upgradeManager.unlocks;
+    if (unlocks.scrapyard) scrapyardLock_->active = false;
+    if (unlocks.contributeAllResources) contributeAllLock_->active = false;
+    if (unlocks.storehousePages) {
+        for (Widget* button : pageButtons_) button->active = true;
+    }
     if (scene_.navigator.CheckIfActive(root_)) Show();
 }
 
@@ -220,8 +224,7 @@ void StorehouseWindow::BuildHeader(Widget& content, int bestLevel) {
     tabCount_ = AddImage(*toggle, "Count", {134, -14}, {44, 36}, kBadge, sprites::kRoundedPanel);
     tabCount_->active = false;
     tabCountText_ = AddText(*tabCount_, "Text", {2, 2}, {40, 32});
-    scene_.upgradeManager.scrapyardButtonLocked =
-        AddLock(content, *toggle, Storehouse::kScrapLevel, bestLevel);
+    scrapyardLock_ = AddLock(content, *toggle, Storehouse::kScrapLevel, bestLevel);
 }
 
 void StorehouseWindow::BuildStorehouseView(Widget& content, int bestLevel) {
@@ -251,17 +254,14 @@ void StorehouseWindow::BuildStorehouseView(Widget& content, int bestLevel) {
     Widget* all = AddPlainButton(*view, "ContributeAll", {0, 204}, {330, 56}, "Contribute All");
     all->onClick = Then([&s] { s.ContributeAllResources(); });
     contributeAllMarker_ = AddMarker(*all, {-8, -8});
-    UpgradeManager& upgrades = scene_.upgradeManager;
-    upgrades.contributeAllResourcesLocked =
-        AddLock(*view, *all, UpgradeManager::kContributeAllLevel, bestLevel);
-    if (upgrades.pageButtons.size() < 4) upgrades.pageButtons.resize(4, nullptr);
+    contributeAllLock_ = AddLock(*view, *all, UpgradeManager::kContributeAllLevel, bestLevel);
     for (int page = 0; page < Storehouse::kPageCount; ++page) {
         Widget* button = AddPlainButton(*view, ("Page" + std::to_string(page + 1)).c_str(),
                                         {350.0f + 170.0f * static_cast<float>(page), 204},
                                         {160, 56}, "Page " + std::to_string(page + 1));
         button->onClick = Then([&s, page] { s.SetPage(page); });
         button->active = bestLevel >= UpgradeManager::kSecondPageLevel;
-        upgrades.pageButtons[2 + static_cast<size_t>(page)] = button;
+        pageButtons_[static_cast<size_t>(page)] = button;
     }
     BuildRows(*view);
     // Around the rows while a stash is full and waiting.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/widgets.h"
+#include "storehouse/storehouse_config.h"
 #include "storehouse/storehouse_display.h"
 #include "ui/screen_scene.h"
 #include "ui/window.h"
@@ -61,6 +62,10 @@ class StorehouseWindow final : public Window {
     Widget* root_ = nullptr;
     Widget* title_ = nullptr;
     Widget* description_ = nullptr;
+    // The locks over the scrapyard switch and Contribute All, and the two page buttons.
+    Widget* scrapyardLock_ = nullptr;
+    Widget* contributeAllLock_ = nullptr;
+    std::array<Widget*, StorehouseConfig::kPageCount> pageButtons_{};
     Widget* storehouseIcon_ = nullptr;
     Widget* scrapyardIcon_ = nullptr;
     Widget* tabMarker_ = nullptr;

@@ -107,7 +107,6 @@ TalentsWindow::TalentsWindow(const ScreenScene& scene, WidgetTree& tree, Widget&
 }
 
 TalentsWindow::~TalentsWindow() {
-    scene_.upgradeManager.talentButtons.clear();
     for (WindowId id :
          {WindowId::Talents, WindowId::Prestige, WindowId::TalentReset, WindowId::Conversion}) {
         scene_.navigator.windowWidgets[static_cast<size_t>(id)] = nullptr;
@@ -127,6 +126,7 @@ void TalentsWindow::Refresh() {
     }
     if (open) ui::StackRows(rows_, *list_, kRowGap);
     // The gate's line goes when the level shows the filters in its place.
+    if (scene_.upgradeManager.unlocks.talentFilters) filters_->active = true;
     filtersLocked_->active = !filters_->active;
     talentMarker_->active = scene_.exp.talentMarker;
     const CurrencyDisplay balances = scene_.currencies.Display();
@@ -206,7 +206,6 @@ void TalentsWindow::BuildFilters(Widget& content) {
     Widget* filters = AddPanel(content, "Filters", {30, 306}, {660, 56});
     filters_ = filters;
     filters->active = scene_.exp.maxLevelAchieved >= kFiltersLevel;
-    scene_.upgradeManager.talentButtons = {filters};
     struct Toggle {
         const char* hideName;
         const char* showName;

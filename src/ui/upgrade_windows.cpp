@@ -84,14 +84,14 @@ UpgradeWindows::UpgradeWindows(const ScreenScene& scene, WidgetTree& tree, Widge
 }
 
 UpgradeWindows::~UpgradeWindows() {
-    UpgradeManager& u = scene_.upgradeManager;
-    u.completeAllGoalsLocked = u.completeAllDiamondGoalsLocked = u.upgradeAllWorkersLocked =
-        u.upgradeAllTrainingLocked = u.upgradeAllToolsLocked = u.enhancementsButtonLocked = nullptr;
     Navigator& menu = scene_.navigator;
     menu.goalsWindow = menu.workersWindow = menu.trainingWindow = menu.toolsWindow = nullptr;
 }
 
 void UpgradeWindows::Update() {
+    for (const Lock& lock : locks_) {
+        if (*lock.unlocked) lock.overlay->active = false;
+    }
     // A closed window is written and laid out again as it opens, before it is drawn.
     const bool goalsOpen = scene_.navigator.CheckIfActive(goals_->Root());
     if (goalsOpen) goals_->Layout();
@@ -145,12 +145,15 @@ void UpgradeWindows::BuildGoals(WidgetTree& tree, int bestLevel) {
             platform_, [goal] { return goal->goalRank; }, [goal] { goal->CompleteGoal(); });
     }
     const auto ranks = [&registry = scene_.registry] { return GoalRanks(registry); };
-    upgrades.completeAllGoalsLocked = goals_->AddBulkButton(
-        "Complete All", kBulkRight, UpgradeManager::kCompleteAllGoalsLevel, bestLevel,
-        Sounded(platform_, ranks, [&upgrades] { upgrades.CompleteAllGoals(); }));
-    upgrades.completeAllDiamondGoalsLocked = goals_->AddBulkButton(
-        "Diamond Goals", kBulkLeft, UpgradeManager::kCompleteAllDiamondGoalsLevel, bestLevel,
-        Sounded(platform_, ranks, [&upgrades] { upgrades.CompleteAllDiamondGoals(); }));
+    AddLock(goals_->AddBulkButton(
+                "Complete All", kBulkRight, UpgradeManager::kCompleteAllGoalsLevel, bestLevel,
+                Sounded(platform_, ranks, [&upgrades] { upgrades.CompleteAllGoals(); })),
+            upgrades.unlocks.completeAllGoals);
+    AddLock(
+        goals_->AddBulkButton(
+            "Diamond Goals", kBulkLeft, UpgradeManager::kCompleteAllDiamondGoalsLevel, bestLevel,
+            Sounded(platform_, ranks, [&upgrades] { upgrades.CompleteAllDiamondGoals(); })),
+        upgrades.unlocks.completeAllDiamondGoals);
 }
 
 void UpgradeWindows::BuildWorkers(WidgetTree& tree, int bestLevel) {
@@ -159,12 +162,14 @@ void UpgradeWindows::BuildWorkers(WidgetTree& tree, int bestLevel) {
     workers_.window =
         std::make_unique<UpgradeWindow>(windows_, "WorkersWindow", "Workers", scene_.navigator);
     AddRows(workers_, tree, scene_.registry.workerUpgrades, "Hire", &WorkerUpgrades::UpgradeWorker);
-    upgrades.upgradeAllWorkersLocked = workers_.window->AddBulkButton(
-        "Hire All", kBulkRight, UpgradeManager::kUpgradeAllWorkersLevel, bestLevel,
-        Sounded(platform_, purchases, [this, &upgrades] {
-            upgrades.UpgradeAllWorkers();
-            ShowRows(workers_, true);
-        }));
+    AddLock(workers_.window->AddBulkButton("Hire All", kBulkRight,
+                                           UpgradeManager::kUpgradeAllWorkersLevel, bestLevel,
+                                           Sounded(platform_, purchases,
+                                                   [this, &upgrades] {
+                                                       upgrades.UpgradeAllWorkers();
+                                                       ShowRows(workers_, true);
+                                                   })),
+            upgrades.unlocks.upgradeAllWorkers);
 }
 
 void UpgradeWindows::BuildTraining(WidgetTree& tree, int bestLevel) {
@@ -174,12 +179,14 @@ void UpgradeWindows::BuildTraining(WidgetTree& tree, int bestLevel) {
         std::make_unique<UpgradeWindow>(windows_, "TrainingWindow", "Training", scene_.navigator);
     AddRows(training_, tree, scene_.registry.trainingUpgrades, "Train",
             &TrainingUpgrades::UpgradeTraining);
-    upgrades.upgradeAllTrainingLocked = training_.window->AddBulkButton(
-        "Train All", kBulkRight, UpgradeManager::kUpgradeAllTrainingLevel, bestLevel,
-        Sounded(platform_, purchases, [this, &upgrades] {
-            upgrades.UpgradeAllTraining();
-            ShowRows(training_, true);
-        }));
+    AddLock(training_.window->AddBulkButton("Train All", kBulkRight,
+                                            UpgradeManager::kUpgradeAllTrainingLevel, bestLevel,
+                                            Sounded(platform_, purchases,
+                                                    [this, &upgrades] {
+                                                        upgrades.UpgradeAllTraining();
+                                                        ShowRows(training_, true);
+                                                    })),
+            upgrades.unlocks.upgradeAllTraining);
 }
 
 void UpgradeWindows::BuildTools(WidgetTree& tree, int bestLevel) {
@@ -196,19 +203,22 @@ void UpgradeWindows::BuildTools(WidgetTree& tree, int bestLevel) {
         row.Find("Open/Icon")->spriteId = sprite;
         row.Find("Locked/Icon")->spriteId = sprite;
     }
-    upgrades.upgradeAllToolsLocked = tools_.window->AddBulkButton(
-        "Upgrade All", kBulkRight, UpgradeManager::kUpgradeAllToolsLevel, bestLevel,
-        Sounded(platform_, purchases, [this, &upgrades] {
-            upgrades.UpgradeAllTools();
-            ShowRows(tools_, true);
-        }));
+    AddLock(tools_.window->AddBulkButton("Upgrade All", kBulkRight,
+                                         UpgradeManager::kUpgradeAllToolsLevel, bestLevel,
+                                         Sounded(platform_, purchases,
+                                                 [this, &upgrades] {
+                                                     upgrades.UpgradeAllTools();
+                                                     ShowRows(tools_, true);
+                                                 })),
+            upgrades.unlocks.upgradeAllTools);
     if (!upgrades.enhancements) return;
     enhancementPage_ = std::make_unique<EnhancementPage>(
         *tools_.window->Content(), *tools_.window->List(), *upgrades.enhancements, platform_,
         sprites::kToolIconBase + offset);
-    upgrades.enhancementsButtonLocked = tools_.window->AddBulkButton(
-        "Enhancements", kBulkLeft, UpgradeManager::kSecondPageLevel, bestLevel,
-        [page = enhancementPage_.get()] { page->Toggle(); });
+    AddLock(tools_.window->AddBulkButton("Enhancements", kBulkLeft,
+                                         UpgradeManager::kSecondPageLevel, bestLevel,
+                                         [page = enhancementPage_.get()] { page->Toggle(); }),
+            upgrades.unlocks.enhancements);
     enhancementPage_->AttachBadge(*tools_.window->Content()->Find("Enhancements"));
 }
 

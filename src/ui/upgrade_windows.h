@@ -48,6 +48,12 @@ class UpgradeWindows final : public Window {
     void AddRows(RowList& list, WidgetTree& tree, const std::vector<Row*>& rows,
                  const char* buyLabel, void (Row::*buy)());
     void ShowRows(const RowList& list, bool withCost);
+    // A bulk button's lock, hidden once the upgrade manager says the level unlocked it.
+    struct Lock {
+        Widget* overlay;
+        const bool* unlocked;
+    };
+    void AddLock(Widget* overlay, const bool& unlocked) { locks_.push_back({overlay, &unlocked}); }
 
     void BuildGoals(WidgetTree& tree, int bestLevel);
     void BuildWorkers(WidgetTree& tree, int bestLevel);
@@ -65,6 +71,7 @@ class UpgradeWindows final : public Window {
     RowList training_;
     RowList tools_;
     std::unique_ptr<EnhancementPage> enhancementPage_;  // the Tools window's second page
+    std::vector<Lock> locks_;
 };
 
 }  // namespace sawdust

@@ -33,10 +33,6 @@ namespace {
 constexpr int kUpgradesPerReport = 100;
 constexpr int kDiscoveryLevel = 100;
 
-int ChildCount(const Widget* container) {
-    return container ? static_cast<int>(container->Children().size()) : 0;
-}
-
 bool GoalTest(Goals* goal) {
     return goal->CheckIfGoalActivated();
 }
@@ -58,10 +54,6 @@ size_t UpgradeManager::NormalGoalCount() const {
 }
 
 void UpgradeManager::OnStart() {
-    maxStashObjects = ChildCount(stashes);
-    maxTrinketObjects = ChildCount(trinkets);
-    maxCharmObjects = ChildCount(charms);
-    maxEquipmentObjects = ChildCount(equipment);
     if (objects) {
         ListFirst(objects->workerUpgrades, kFirstWorkerRows);
         ListFirst(objects->trainingUpgrades, kFirstTrainingRows);
@@ -106,27 +98,24 @@ void UpgradeManager::CheckActivations() {
 
 void UpgradeManager::CheckGoalStatus() {
     if (!objects) return;
-    CountAvailable(objects->goals, GoalTest, goalsAvailable,
-                   {goalTabActivated, goalsAvailableFrame, goalsAvailableText});
+    CountAvailable(objects->goals, GoalTest, goalsAvailable, goalsTab);
 }
 
 void UpgradeManager::CheckWorkerUpgrade() {
     if (!objects) return;
     CountAvailable(objects->workerUpgrades, RowTest<WorkerUpgrades>, workerUpgradesAvailable,
-                   {workerTabActivated, workerUpgradesAvailableFrame, workerUpgradesAvailableText});
+                   workersTab);
 }
 
 void UpgradeManager::CheckTrainingUpgrade() {
     if (!objects) return;
-    CountAvailable(
-        objects->trainingUpgrades, RowTest<TrainingUpgrades>, trainingUpgradesAvailable,
-        {trainingTabActivated, trainingUpgradesAvailableFrame, trainingUpgradesAvailableText});
+    CountAvailable(objects->trainingUpgrades, RowTest<TrainingUpgrades>, trainingUpgradesAvailable,
+                   trainingTab);
 }
 
 void UpgradeManager::CheckToolUpgrade() {
     if (!objects) return;
-    CountAvailable(objects->toolUpgrades, RowTest<ToolUpgrades>, toolUpgradesAvailable,
-                   {toolTabActivated, toolUpgradesAvailableFrame, toolUpgradesAvailableText});
+    CountAvailable(objects->toolUpgrades, RowTest<ToolUpgrades>, toolUpgradesAvailable, toolsTab);
 }
 
 void UpgradeManager::CheckResearchUpgrade() {
@@ -135,13 +124,12 @@ void UpgradeManager::CheckResearchUpgrade() {
     for (ResearchUpgrades* row : objects->researchUpgrades) {
         // Unlike the other lists, every available row shows the marker.
         if (row && row->CheckIfUpgradeAvailable()) {
-            Show(researchTabActivated, true);
+            researchTab.marker = true;
         } else if (researchUpgradesAvailable == 0) {
-            Show(researchTabActivated, false);
+            researchTab.marker = false;
         }
     }
-    ShowBadge({researchTabActivated, researchUpgradesAvailableFrame, researchUpgradesAvailableText},
-              researchUpgradesAvailable);
+    ShowBadge(researchTab, researchUpgradesAvailable);
 }
 
 void UpgradeManager::CheckDiscoveryUpgrade() {
@@ -153,18 +141,15 @@ void UpgradeManager::CheckDiscoveryUpgrade() {
     for (ResearchUpgrades* row : objects->discoveryUpgrades) {
         const bool available = row && row->CheckIfUpgradeAvailable();
         if (available && researchPage) {
-            Show(discoveryTabActivated, true);
+            discoveryTab.marker = true;
         } else if (discoveryUpgradesAvailable == 0 && !researchPage) {
-            Show(discoveryTabActivated, false);
+            discoveryTab.marker = false;
         }
     }
     if (researchPage) {
-        ShowBadge({discoveryTabActivated, discoveryUpgradesAvailableFrame,
-                   discoveryUpgradesAvailableText},
-                  discoveryUpgradesAvailable);
+        ShowBadge(discoveryTab, discoveryUpgradesAvailable);
     } else {
-        Show(discoveryTabActivated, false);
-        Show(discoveryUpgradesAvailableFrame, false);
+        discoveryTab.marker = discoveryTab.badge = false;
     }
 }
 
@@ -269,11 +254,11 @@ void UpgradeManager::CloseShopDescriptions() {
 }
 
 void UpgradeManager::JumpToSection(float value) {
-    if (shopScrollRect) shopScrollRect->position.Edit([value](Vec2& v) { v.y = value; });
+    shopSection = value;
 }
 
 void UpgradeManager::JumpToSection2(float value) {
-    if (shopScrollRect2) shopScrollRect2->position.Edit([value](Vec2& v) { v.y = value; });
+    shopSection2 = value;
 }
 
 void UpgradeManager::LoadPrefs() {

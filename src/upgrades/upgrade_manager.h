@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -17,9 +18,34 @@ class TalentManager;
 class ResearchManager;
 class Enhancements;
 class CampaignContext;
-class Widget;
 class FloatingText;
 struct ObjectsList;
+
+// A window tab's marker (something there can be bought now) and the count badge under it. A count
+// of 0 leaves the badge as it was; the marker going hides it.
+struct TabMark {
+    bool marker = false;
+    bool badge = false;
+    int count = 0;
+};
+
+// The buttons the best level unlocks, each once: a presenter hides the lock over each one set.
+struct ButtonUnlocks {
+    bool completeAllGoals = false;
+    bool completeAllDiamondGoals = false;
+    bool upgradeAllWorkers = false;
+    bool upgradeAllTraining = false;
+    bool upgradeAllTools = false;
+    bool contributeAllResources = false;
+    bool enhancements = false;
+    bool discovery = false;
+    bool scrapyard = false;
+    bool blacksmithing = false;
+    bool talentFilters = false;
+    bool researchButtons = false;
+    bool workshopPages = false;
+    bool storehousePages = false;
+};
 
 // The one coordinator of the upgrade windows: counts what can be bought now and shows it on the
 // tabs, refreshes the rows after every purchase, reveals rows as objects become active, unlocks
@@ -150,50 +176,18 @@ class UpgradeManager {
     Enhancements* enhancements = nullptr;
     CampaignContext* context = nullptr;
 
-    // Lock overlays: hiding one unlocks its button.
-    Widget* completeAllGoalsLocked = nullptr;
-    Widget* completeAllDiamondGoalsLocked = nullptr;
-    Widget* upgradeAllWorkersLocked = nullptr;
-    Widget* upgradeAllTrainingLocked = nullptr;
-    Widget* upgradeAllToolsLocked = nullptr;
-    Widget* contributeAllResourcesLocked = nullptr;
-    Widget* enhancementsButtonLocked = nullptr;
-    Widget* discoveryButtonLocked = nullptr;
-    Widget* scrapyardButtonLocked = nullptr;
-    Widget* blacksmithingButtonLocked = nullptr;
-    // Tab markers and count badges.
-    Widget* goalTabActivated = nullptr;
-    Widget* workerTabActivated = nullptr;
-    Widget* trainingTabActivated = nullptr;
-    Widget* toolTabActivated = nullptr;
-    Widget* researchTabActivated = nullptr;
-    Widget* discoveryTabActivated = nullptr;
-    Widget* shopTabActivated = nullptr;
-    Widget* goalsAvailableFrame = nullptr;
-    Widget* workerUpgradesAvailableFrame = nullptr;
-    Widget* trainingUpgradesAvailableFrame = nullptr;
-    Widget* toolUpgradesAvailableFrame = nullptr;
-    Widget* researchUpgradesAvailableFrame = nullptr;
-    Widget* discoveryUpgradesAvailableFrame = nullptr;
-    Widget* goalsAvailableText = nullptr;
-    Widget* workerUpgradesAvailableText = nullptr;
-    Widget* trainingUpgradesAvailableText = nullptr;
-    Widget* toolUpgradesAvailableText = nullptr;
-    Widget* researchUpgradesAvailableText = nullptr;
-    Widget* discoveryUpgradesAvailableText = nullptr;
-    std::vector<Widget*> talentButtons;
-    std::vector<Widget*> researchButtons;
-    std::vector<Widget*> pageButtons;
-    // The lists' content panels, grown as rows show (never the clipping viewport around them),
-    // and the shop.
-    Widget* researchViewport = nullptr;
-    Widget* discoveryViewport = nullptr;
-    Widget* shopScrollRect = nullptr;
-    Widget* shopScrollRect2 = nullptr;
-    Widget* stashes = nullptr;
-    Widget* trinkets = nullptr;
-    Widget* charms = nullptr;
-    Widget* equipment = nullptr;
+    // What the side menu's tabs and the research window's discovery switch show.
+    TabMark goalsTab;
+    TabMark workersTab;
+    TabMark trainingTab;
+    TabMark toolsTab;
+    TabMark researchTab;
+    TabMark discoveryTab;
+    // The buttons the best level has unlocked; the presenters hide their lock overlays.
+    ButtonUnlocks unlocks;
+    // Where the shop's two lists were asked to jump to.
+    float shopSection = 0;
+    float shopSection2 = 0;
 
     bool shopAffordable = false;
     bool holdingButton = false;
@@ -208,11 +202,14 @@ class UpgradeManager {
     float diamondMineTimer = 0;
     bool isQuestCompleterActive = false;
     bool isDiamondMineActive = false;
-    // The two cooldown features' buttons and timer frames.
+    // What the two cooldown features' buttons show: the cooldown's frame and text, and the
+    // button's look (as built until a cooldown starts or ends in play).
+    enum class FeatureLook : uint8_t { AsBuilt, Cooling, Ready };
     struct Feature {
-        Widget* button = nullptr;
-        Widget* timerFrame = nullptr;
-        Widget* timerText = nullptr;
+        bool cooling = false;  // the timer frame shows
+        FeatureLook look = FeatureLook::AsBuilt;
+        int readySprite = -1;
+        std::string timerText;
     };
     Feature questCompleter;
     Feature diamondMine;

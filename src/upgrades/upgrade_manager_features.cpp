@@ -6,7 +6,6 @@
 #include "core/floating_text.h"
 #include "persistence/save_state.h"
 #include "platform/sprite_ids.h"
-#include "platform/widgets.h"
 #include "progression/currencies.h"
 #include "progression/exp.h"
 #include "progression/game_save.h"
@@ -17,36 +16,30 @@ namespace sawdust {
 
 namespace {
 
-constexpr Color kCoolingTint{0.55f, 0.55f, 0.55f, 1};
-constexpr Color kReadyTint = Color::FromBytes(255, 196, 64);
-
-void ShowCooling(const UpgradeManager::Feature& f) {
-    if (f.timerFrame) f.timerFrame->active = true;
-    if (f.button) f.button->color = kCoolingTint;
+void ShowCooling(UpgradeManager::Feature& f) {
+    f.cooling = true;
+    f.look = UpgradeManager::FeatureLook::Cooling;
 }
 
-void ShowReady(const UpgradeManager::Feature& f, int sprite) {
-    if (f.timerFrame) f.timerFrame->active = false;
-    if (!f.button) return;
-    f.button->color = sprite == sprites::kDiamond ? Color::White() : kReadyTint;
-    f.button->spriteId = sprite;
+void ShowReady(UpgradeManager::Feature& f, int sprite) {
+    f.cooling = false;
+    f.look = UpgradeManager::FeatureLook::Ready;
+    f.readySprite = sprite;
 }
 
 // One frame of a feature's cooldown: a cooldown that ends in play shows the ready picture; one
 // that ended while the game was closed only hides its frame.
-void Step(float& timer, float dt, const UpgradeManager::Feature& f, int readySprite) {
+void Step(float& timer, float dt, UpgradeManager::Feature& f, int readySprite) {
     if (timer > 0) {
         timer -= dt;
         if (timer <= 0) {
             timer = 0;
             ShowReady(f, readySprite);
         }
-        if (f.timerText) {
-            const std::string text = ShortDuration(timer, false);
-            if (f.timerText->text != text) f.timerText->text = text;
-        }
-    } else if (f.timerFrame) {
-        f.timerFrame->active = false;
+        std::string text = ShortDuration(timer, false);
+        if (f.timerText != text) f.timerText = std::move(text);
+    } else {
+        f.cooling = false;
     }
 }
 
@@ -54,12 +47,10 @@ void Step(float& timer, float dt, const UpgradeManager::Feature& f, int readySpr
 
 void UpgradeManager::UnlockQuestCompleter() {
     isQuestCompleterActive = true;
-    if (questCompleter.button) questCompleter.button->active = true;
 }
 
 void UpgradeManager::UnlockDiamondMine() {
     isDiamondMineActive = true;
-    if (diamondMine.button) diamondMine.button->active = true;
 }
 
 void UpgradeManager::CheckQuestCompleterTimer() {

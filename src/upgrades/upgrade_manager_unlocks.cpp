@@ -8,7 +8,6 @@
 #include "quests/quest_manager.h"
 #include "research/research_upgrades.h"
 #include "storehouse/storehouse.h"
-#include "talents/talent_manager.h"
 #include "upgrades/tool_upgrades.h"
 #include "upgrades/training_upgrades.h"
 #include "upgrades/upgrade_manager.h"
@@ -49,11 +48,6 @@ ToolUpgrades* ToolRow(const ObjectsList& objects, int index) {
     return objects.toolUpgrades[static_cast<size_t>(index)];
 }
 
-// A level-gated lock overlay: hiding it unlocks the button beneath.
-void Unlock(Widget* lockOverlay) {
-    Show(lockOverlay, false);
-}
-
 }  // namespace
 
 void UpgradeManager::UnlockUpgrades() {
@@ -65,19 +59,19 @@ void UpgradeManager::UnlockUpgrades() {
 }
 
 void UpgradeManager::UnlockWorkerUpgrades() {
-    if (objects) RevealRows(objects->workerUpgrades, 3, kRowHeight, nullptr);
+    if (objects) RevealRows(objects->workerUpgrades, 3);
 }
 
 void UpgradeManager::UnlockTrainingUpgrades() {
-    if (objects) RevealRows(objects->trainingUpgrades, 2, kRowHeight, nullptr);
+    if (objects) RevealRows(objects->trainingUpgrades, 2);
 }
 
 void UpgradeManager::UnlockResearchUpgrades() {
-    if (objects) RevealRows(objects->researchUpgrades, 2, kRowHeight, researchViewport);
+    if (objects) RevealRows(objects->researchUpgrades, 2);
 }
 
 void UpgradeManager::UnlockDiscoveryUpgrades() {
-    if (objects) RevealRows(objects->discoveryUpgrades, 2, kRowHeight, discoveryViewport);
+    if (objects) RevealRows(objects->discoveryUpgrades, 2);
 }
 
 void UpgradeManager::UnlockToolUpgrades() {
@@ -97,48 +91,40 @@ void UpgradeManager::UnlockToolUpgrades() {
 
 void UpgradeManager::CheckButtonUnlock() {
     const int level = BestLevel();
-    if (level >= kCompleteAllGoalsLevel) Unlock(completeAllGoalsLocked);
+    ButtonUnlocks& u = unlocks;
+    if (level >= kCompleteAllGoalsLevel) u.completeAllGoals = true;
     if (level >= kUpgradeAllWorkersLevel) {
         if (questManager) questManager->InitiateQuests();
-        Unlock(upgradeAllWorkersLocked);
+        u.upgradeAllWorkers = true;
     }
-    if (level >= kUpgradeAllTrainingLevel) Unlock(upgradeAllTrainingLocked);
-    if (level >= kUpgradeAllToolsLevel) Unlock(upgradeAllToolsLocked);
+    if (level >= kUpgradeAllTrainingLevel) u.upgradeAllTraining = true;
+    if (level >= kUpgradeAllToolsLevel) u.upgradeAllTools = true;
     if (level >= kCompleteAllDiamondGoalsLevel) {
-        Unlock(completeAllDiamondGoalsLocked);
-        Unlock(contributeAllResourcesLocked);
-        for (size_t i = 0; i < talentButtons.size(); ++i) {
-            // The filter buttons stay hidden while their filter is on.
-            const bool filtered = talentManager && ((i == 2 && talentManager->isHidingMaxed) ||
-                                                    (i == 4 && talentManager->isHidingNormal) ||
-                                                    (i == 6 && talentManager->isHidingDiamond));
-            if (!filtered) Show(talentButtons[i], true);
-        }
-        for (Widget* button : researchButtons) Show(button, true);
+        u.completeAllDiamondGoals = u.contributeAllResources = true;
+        u.talentFilters = u.researchButtons = true;
     }
     if (level >= kSecondCampaignLevel && context && context->sceneName == "Woodworking") {
-        Unlock(blacksmithingButtonLocked);
+        u.blacksmithing = true;
     }
     if (level >= kSecondPageLevel) {
         UnlockPageButtons();
         UnlockStorehousePageButtons();
-        Unlock(enhancementsButtonLocked);
+        u.enhancements = true;
     }
-    if (level >= 100) Unlock(discoveryButtonLocked);
-    if (level >= Storehouse::kScrapLevel) Unlock(scrapyardButtonLocked);
+    if (level >= 100) u.discovery = true;
+    if (level >= Storehouse::kScrapLevel) u.scrapyard = true;
 }
 
 void UpgradeManager::UnlockPageButtons() {
-    for (size_t i = 0; i < 2 && i < pageButtons.size(); ++i) Show(pageButtons[i], true);
+    unlocks.workshopPages = true;
 }
 
 void UpgradeManager::UnlockStorehousePageButtons() {
-    for (size_t i = 2; i < 4 && i < pageButtons.size(); ++i) Show(pageButtons[i], true);
+    unlocks.storehousePages = true;
 }
 
 bool UpgradeManager::CheckEnhancementsUnlock() const {
-    if (!enhancementsButtonLocked) return BestLevel() >= kSecondPageLevel;
-    return !enhancementsButtonLocked->active;
+    return unlocks.enhancements || BestLevel() >= kSecondPageLevel;
 }
 
 }  // namespace sawdust

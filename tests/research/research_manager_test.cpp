@@ -276,12 +276,8 @@ TEST(ResearchLoad, TheOlderKeysRestoreRanksAndTheRunningItem) {
 TEST(DiscoveryMarker, NeverBeforeLevel100NorOverTheDiscoveryPage) {
     ResearchScene f;
     f.Build();
-    Widget marker{WidgetKind::Image, "marker"};
-    Widget badge{WidgetKind::Panel, "badge"};
     UpgradeManager& upgrades = f.scene->upgradeManager;
-    upgrades.discoveryTabActivated = &marker;
-    upgrades.discoveryUpgradesAvailableFrame = &badge;
-    marker.active = badge.active = false;
+    const TabMark& shown = upgrades.discoveryTab;
     f.scene->currencies.diamonds = 1000;
     f.research("Log").SetRank(3);
     f.manager().SetCost();
@@ -289,22 +285,22 @@ TEST(DiscoveryMarker, NeverBeforeLevel100NorOverTheDiscoveryPage) {
 
     f.scene->exp.maxLevelAchieved = 99;
     upgrades.CheckForUpgrades();
-    EXPECT_FALSE(marker.active);
+    EXPECT_FALSE(shown.marker);
     EXPECT_EQ(upgrades.discoveryUpgradesAvailable, 0);
 
     f.scene->exp.maxLevelAchieved = 100;
     upgrades.CheckForUpgrades();
-    EXPECT_TRUE(marker.active);
-    EXPECT_TRUE(badge.active);
+    EXPECT_TRUE(shown.marker);
+    EXPECT_TRUE(shown.badge);
 
     f.manager().TogglePage();
-    EXPECT_FALSE(marker.active);
-    EXPECT_FALSE(badge.active);
+    EXPECT_FALSE(shown.marker);
+    EXPECT_FALSE(shown.badge);
     upgrades.CheckForUpgrades();
-    EXPECT_FALSE(marker.active);
-    EXPECT_FALSE(badge.active);
+    EXPECT_FALSE(shown.marker);
+    EXPECT_FALSE(shown.badge);
     f.manager().TogglePage();
-    EXPECT_TRUE(marker.active);
+    EXPECT_TRUE(shown.marker);
 }
 
 }  // namespace

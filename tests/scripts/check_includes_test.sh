@@ -23,6 +23,7 @@ echo '    Widget* planted = nullptr;' >>"$copy/src/research/research_config.h"
 echo '    Widget* planted = nullptr;' >>"$copy/src/storehouse/storehouse_display.h"
 echo '    Widget* planted = nullptr;' >>"$copy/src/talents/talent_config.h"
 echo '    Widget* planted = nullptr;' >>"$copy/src/core/tile_display.h"
+echo '    Widget* planted = nullptr;' >>"$copy/src/upgrades/upgrade_manager.h"
 if out=$("$copy/scripts/check-includes"); then
     echo "the check passed a tree that breaks the rules" >&2
     exit 1
@@ -30,8 +31,8 @@ fi
 for file in core/main_menu.cpp ui/side_menu.cpp platform/clock.cpp persistence/save_file.cpp \
     talents/prestige.cpp ads/boosts.cpp core/kinds.h talents/talents.h quests/quests.h \
     ads/boosts.h progression/goals.h research/research_config.h storehouse/storehouse_display.h \
-    talents/talent_config.h core/tile_display.h; do
+    talents/talent_config.h core/tile_display.h upgrades/upgrade_manager.h; do
     lines=$(wc -l <"$copy/src/$file")
     grep -q "^src/$file:$lines:" <<<"$out" || { echo "not reported: $file:$lines" >&2; exit 1; }
 done
-[ "$(wc -l <<<"$out")" -eq 15 ] || { echo "unexpected reports: $out" >&2; exit 1; }
+[ "$(wc -l <<<"$out")" -eq 16 ] || { echo "unexpected reports: $out" >&2; exit 1; }

@@ -69,6 +69,7 @@ TEST(RewardsScreen, EveryShopItemIsBoughtFromItsRowAndTheFeaturesAppear) {
     EXPECT_EQ(rising.text, "<sprite=4>+5");
     EXPECT_EQ(rising.trigger, "Lucky");
     f.scene->Frame(1);
+    f.screen->Refresh();
     EXPECT_TRUE(f.Node("Rewards/DiamondMine/TimerFrame").active);
     EXPECT_EQ(f.Node("Rewards/DiamondMine/TimerFrame/Timer").text, "19h 59m");
     EXPECT_EQ(f.Node("Windows/ShopWindow/Content/List/Mine/Buy/Cost").text, "Owned")

@@ -207,10 +207,8 @@ TEST(QuestCompleterAndMine, UnlockedFeaturesCoolDownAndSurviveARestart) {
     EXPECT_LE(upgrades->questCompleterTimer, 0) << "4 hours have passed";
     f.scene->exp.maxLevelAchieved = 10;  // this small campaign has no level cap to keep it
     EXPECT_TRUE(upgrades->UseQuestCompleter());
-    Widget text(WidgetKind::Text, "mineTimer");
-    upgrades->diamondMine.timerText = &text;
     f.scene->Frame(0);
-    EXPECT_EQ(text.text, "1h");
+    EXPECT_EQ(upgrades->diamondMine.timerText, "1h");
     EXPECT_FALSE(upgrades->ClaimDiamondMine());
     manager.SaveAll();
 

@@ -7,16 +7,11 @@
 namespace sawdust::testing {
 namespace {
 
-// The workers tab with its marker and badge.
-struct WorkersTab : StandIns {
-    explicit WorkersTab(UpgradeManager& bound) : manager(bound) {
-        marker.active = badge.active = false;
-    }
-
+// The workers tab's marker and badge, as the side menu shows them.
+struct WorkersTab {
+    explicit WorkersTab(UpgradeManager& bound) : manager(bound) {}
+    const TabMark& Shown() const { return manager.workersTab; }
     UpgradeManager& manager;
-    Widget& marker = Bind(manager.workerTabActivated, WidgetKind::Image, "marker");
-    Widget& badge = Bind(manager.workerUpgradesAvailableFrame, WidgetKind::Panel, "badge");
-    Widget& count = Bind(manager.workerUpgradesAvailableText, WidgetKind::Text, "count");
 };
 
 TEST(UpgradeMarkers, TheBadgeCountsExactlyTheAffordableRows) {
@@ -29,8 +24,8 @@ TEST(UpgradeMarkers, TheBadgeCountsExactlyTheAffordableRows) {
     f["Chair"].createdObject = 7;
     manager.CheckForUpgrades();
     EXPECT_EQ(manager.workerUpgradesAvailable, 2);
-    EXPECT_TRUE(tab.marker.active);
-    EXPECT_EQ(tab.count.text, "2");
+    EXPECT_TRUE(tab.Shown().marker);
+    EXPECT_EQ(tab.Shown().count, 2);
     // Recounting starts again from zero.
     manager.CheckForUpgrades();
     EXPECT_EQ(manager.workerUpgradesAvailable, 2);
@@ -38,7 +33,7 @@ TEST(UpgradeMarkers, TheBadgeCountsExactlyTheAffordableRows) {
     f["Log"].workerUpgrades->UpgradeWorker();
     f["Chair"].workerUpgrades->UpgradeWorker();
     EXPECT_EQ(manager.workerUpgradesAvailable, 0);
-    EXPECT_FALSE(tab.marker.active);
+    EXPECT_FALSE(tab.Shown().marker);
 }
 
 TEST(UpgradeMarkers, AListOfCappedRowsShowsNoMarkerWhateverTheStock) {
@@ -52,7 +47,7 @@ TEST(UpgradeMarkers, AListOfCappedRowsShowsNoMarkerWhateverTheStock) {
     }
     manager.CheckForUpgrades();
     EXPECT_EQ(manager.workerUpgradesAvailable, 0);
-    EXPECT_FALSE(tab.marker.active);
+    EXPECT_FALSE(tab.Shown().marker);
 }
 
 TEST(UpgradeBulk, ATapBuysOneRankPerRowAndAHoldBuysUntilNothingIsAffordable) {
@@ -146,20 +141,20 @@ TEST(UpgradeUnlocks, TheBestLevelLiftsTheLockOverlays) {
         ProgressionScene f;
         f.Build();
         UpgradeManager& manager = f.scene->upgradeManager;
-        std::vector<std::unique_ptr<Widget>> overlays;
-        for (int i = 0; i < 9; ++i)
-            overlays.push_back(std::make_unique<Widget>(WidgetKind::Image, "lock"));
-        Widget** slots[] = {
-            &manager.completeAllGoalsLocked,        &manager.upgradeAllWorkersLocked,
-            &manager.upgradeAllTrainingLocked,      &manager.upgradeAllToolsLocked,
-            &manager.completeAllDiamondGoalsLocked, &manager.blacksmithingButtonLocked,
-            &manager.enhancementsButtonLocked,      &manager.discoveryButtonLocked,
-            &manager.scrapyardButtonLocked};
-        for (size_t i = 0; i < 9; ++i) *slots[i] = overlays[i].get();
+        const ButtonUnlocks& u = manager.unlocks;
+        const bool* unlocked[] = {&u.completeAllGoals,
+                                  &u.upgradeAllWorkers,
+                                  &u.upgradeAllTraining,
+                                  &u.upgradeAllTools,
+                                  &u.completeAllDiamondGoals,
+                                  &u.blacksmithing,
+                                  &u.enhancements,
+                                  &u.discovery,
+                                  &u.scrapyard};
         f.scene->exp.maxLevelAchieved = c.level;
         manager.CheckButtonUnlock();
         for (size_t i = 0; i < 9; ++i) {
-            EXPECT_EQ(overlays[i]->active, c.locked[i]) << "level " << c.level << ", overlay " << i;
+            EXPECT_EQ(!*unlocked[i], c.locked[i]) << "level " << c.level << ", overlay " << i;
         }
         EXPECT_EQ(manager.CheckEnhancementsUnlock(), c.level >= 75);
     }

@@ -74,6 +74,7 @@ TEST_F(StorehouseWindowTest, LockedControlsOpenWithTheBestLevel) {
     EXPECT_FALSE(Node(view + "StorehouseView/Page2").active);
     scene->exp.maxLevelAchieved = 125;
     scene->upgradeManager.CheckButtonUnlock();
+    screen->Refresh();
     EXPECT_FALSE(Node(view + "StorehouseView/ContributeAllLocked").active);
     EXPECT_FALSE(Node(view + "ViewButtonLocked").active);
     EXPECT_TRUE(Node(view + "StorehouseView/Page2").active);

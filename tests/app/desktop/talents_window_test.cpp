@@ -19,6 +19,7 @@ class TalentsWindow : public testing::WorkshopFixture {
         scene->exp.maxLevelAchieved = level;
         scene->talentManager.UnlockTalents();
         scene->upgradeManager.CheckButtonUnlock();
+        screen->Refresh();
     }
     Talents& T(const std::string& id) { return *scene->FindTalent(id); }
     Widget& Window() { return Node("Overlays/TalentsWindow"); }
