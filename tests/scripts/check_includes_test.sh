@@ -24,6 +24,9 @@ echo '    Widget* planted = nullptr;' >>"$copy/src/storehouse/storehouse_display
 echo '    Widget* planted = nullptr;' >>"$copy/src/talents/talent_config.h"
 echo '    Widget* planted = nullptr;' >>"$copy/src/core/tile_display.h"
 echo '    Widget* planted = nullptr;' >>"$copy/src/upgrades/upgrade_manager.h"
+# A call up the feature folders' order, and one from a file whose older calls up reach elsewhere.
+echo '#include "upgrades/upgrade_row.h"' >>"$copy/src/progression/statistics.cpp"
+echo '#include "research/research_manager.h"' >>"$copy/src/progression/exp.cpp"
 if out=$("$copy/scripts/check-includes"); then
     echo "the check passed a tree that breaks the rules" >&2
     exit 1
@@ -31,8 +34,9 @@ fi
 for file in core/main_menu.cpp ui/side_menu.cpp platform/clock.cpp persistence/save_file.cpp \
     talents/prestige.cpp ads/boosts.cpp core/kinds.h talents/talents.h quests/quests.h \
     ads/boosts.h progression/goals.h research/research_config.h storehouse/storehouse_display.h \
-    talents/talent_config.h core/tile_display.h upgrades/upgrade_manager.h; do
+    talents/talent_config.h core/tile_display.h upgrades/upgrade_manager.h \
+    progression/statistics.cpp progression/exp.cpp; do
     lines=$(wc -l <"$copy/src/$file")
     grep -q "^src/$file:$lines:" <<<"$out" || { echo "not reported: $file:$lines" >&2; exit 1; }
 done
-[ "$(wc -l <<<"$out")" -eq 16 ] || { echo "unexpected reports: $out" >&2; exit 1; }
+[ "$(wc -l <<<"$out")" -eq 18 ] || { echo "unexpected reports: $out" >&2; exit 1; }
