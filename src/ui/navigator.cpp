@@ -95,6 +95,19 @@ void Navigator::HideOverlay(WindowId id) {
     }
 }
 
+void Navigator::OpenConfirmationWindow(Question question) {
+    question_ = std::move(question);
+    OpenOverlay(WindowId::Confirmation);
+}
+
+void Navigator::AnswerConfirmation() {
+    // The answer may open another window: this one goes first.
+    std::function<void()> onYes = std::move(question_.onYes);
+    question_.onYes = nullptr;
+    CloseOverlay(WindowId::Confirmation);
+    if (onYes) onYes();
+}
+
 void Navigator::CloseAsBack(WindowId id) {
     if (Desc(id).back == WindowBack::Close) {
         CloseOverlay(id);

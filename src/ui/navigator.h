@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <functional>
+#include <string>
 
 #include "core/window_state.h"
 #include "ui/window_descriptors.h"
@@ -80,6 +82,16 @@ class Navigator final : public WindowState {
     void OpenPrestigeWindow();
     void OpenTalentResetWindow();
     void OpenConversionWindow();
+    // What the confirmation window asks; its Yes closes it and then runs `onYes`.
+    struct Question {
+        std::string text;
+        std::string yes;
+        std::function<void()> onYes;
+    };
+    void OpenConfirmationWindow(Question question);
+    void AnswerConfirmation();
+    const Question& PendingQuestion() const { return question_; }
+    void ForgetQuestion() { question_ = {}; }
     void DisableTalentsWindow();
     void DisablePrestigeWindow() override;
     void DisableTalentResetWindow() override;
@@ -130,6 +142,7 @@ class Navigator final : public WindowState {
     void HideOverlay(WindowId id);
 
     std::array<bool, kWindowCount> open_{};
+    Question question_;
     bool smallWindowOpen_ = false;
 };
 

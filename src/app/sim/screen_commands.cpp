@@ -72,7 +72,7 @@ std::vector<Command> Driver::ScreenCommands() {
          {},
          "what the game sent to the platform since the last log: game-services reports, quest "
          "events, enhancement effects, sounds (clip, group, channel, pitch, loop, muted), "
-         "notifications, and the scheduler's pending calls",
+         "notifications, the scheduler's pending calls and the addresses opened outside the game",
          [](Driver& d, const Call&, J& reply) {
              if (!d.ownPlatform_)
                  throw CommandError{
@@ -129,9 +129,15 @@ nlohmann::json Driver::DrainLog() {
         pending.push_back(
             {{"name", call.name}, {"dueIn", call.dueIn}, {"interval", call.interval}});
     }
-    return {{"gameServices", std::move(reports)},        {"questEvents", std::move(quests)},
-            {"enhancementEffects", std::move(effects)},  {"sounds", std::move(sounds)},
-            {"notifications", std::move(notifications)}, {"scheduled", std::move(pending)}};
+    nlohmann::json links = p.links.opened;
+    p.links.opened.clear();
+    return {{"gameServices", std::move(reports)},
+            {"questEvents", std::move(quests)},
+            {"enhancementEffects", std::move(effects)},
+            {"sounds", std::move(sounds)},
+            {"notifications", std::move(notifications)},
+            {"scheduled", std::move(pending)},
+            {"links", std::move(links)}};
 }
 
 }  // namespace sawdust::sim
