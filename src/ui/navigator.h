@@ -49,6 +49,9 @@ class Navigator final : public WindowState {
     bool IsShowing(const Window& window) const;
     // An overlay with nothing to refresh first slides in; the others have their own operation.
     void OpenOverlay(WindowId id);
+    // The operation that opens the window of row `id` (`widget`, for a main window), gates and
+    // all; a small window needs its number and is opened from its main window.
+    void Open(WindowId id, Widget* widget);
     // The resumed game forgets the talent windows and the small window (their widgets stay).
     void ForgetOverlays() override;
 
@@ -118,6 +121,8 @@ class Navigator final : public WindowState {
     std::array<Widget*, kWindowCount> windowWidgets{};
     int pageActive = 0;
     bool isWindowAnimationsEnabled = true;
+    // The options' switch: off, every window moves and fades at once.
+    void ToggleWindowAnimations(bool state) { isWindowAnimationsEnabled = state; }
     float moveDurationIn = 0.3f;
     float moveDurationOut = 0.25f;
 

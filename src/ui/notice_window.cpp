@@ -31,9 +31,10 @@ Widget* AddLabelled(Widget& parent, const char* name, Vec2 position, Color color
 
 }  // namespace
 
-NoticeWindow::NoticeWindow(const WindowSite& site, NoticeText text)
+NoticeWindow::NoticeWindow(const WindowSite& site, NoticeText text, std::string address)
     : navigator_(site.scene.navigator),
       text_(std::move(text)),
+      address_(std::move(address)),
       tree_(site.tree),
       platform_(site.scene.navigator.platform) {
     Widget* content = nullptr;
@@ -76,9 +77,9 @@ void NoticeWindow::AddOpener(Widget& parent, const char* name, const char* label
 
 void NoticeWindow::OpenLink() {
     ExternalLinks* links = platform_ ? platform_->links : nullptr;
-    const bool opened = links && links->OpenAddress(text_.address);
+    const bool opened = links && links->OpenAddress(address_);
     // Nothing opened: the player can still go there by hand.
-    status_->text = opened ? std::string() : "No browser opened: visit " + text_.address;
+    status_->text = opened ? std::string() : "No browser opened: visit " + address_;
 }
 
 }  // namespace sawdust

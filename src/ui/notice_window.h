@@ -19,8 +19,7 @@ struct NoticeText {
     const char* name;  // its node, "CreditsWindow"
     const char* title;
     std::vector<std::string> lines;
-    const char* linkLabel = nullptr;
-    std::string address;
+    const char* linkLabel;  // null: no link
 };
 
 // An overlay that tells the player something and closes by its X, the back key or every window
@@ -28,7 +27,7 @@ struct NoticeText {
 // own.
 class NoticeWindow : public Window {
   public:
-    NoticeWindow(const WindowSite& site, NoticeText text);
+    NoticeWindow(const WindowSite& site, NoticeText text, std::string address = {});
     ~NoticeWindow() override;
     NoticeWindow(const NoticeWindow&) = delete;
     NoticeWindow& operator=(const NoticeWindow&) = delete;
@@ -47,6 +46,7 @@ class NoticeWindow : public Window {
     void OpenLink();
 
     NoticeText text_;
+    std::string address_;
     WidgetTree& tree_;
     const Platform* platform_;
     Widget* root_ = nullptr;

@@ -12,81 +12,105 @@ namespace sawdust {
 
 namespace {
 
-// Under the prompt to leave, which the back key opens: the tiles' free cell fills up later.
-constexpr Vec2 kHelpOpener{230, 840};
-constexpr Vec2 kCreditsOpener{90, 992};
-constexpr Vec2 kPrivacyOpener{370, 992};
-
 constexpr size_t kCompensationFigureLine = 4;
+
+// A notice opened from under the prompt to leave, which the back key opens.
+struct PromptNotice {
+    NoticeText text;
+    const char* opener;
+    const char* openerLabel;
+    Vec2 openerAt;
+    std::string LinksConfig::*address;  // null: no link
+};
+
+const PromptNotice& Notice(WindowId id) {
+    static const PromptNotice kNotices[] = {
+        {{WindowId::Help,
+          "HelpWindow",
+          "How to play",
+          {
+              "Tap a tile to craft it.",
+              "Its slots show what it needs;",
+              "with the stock in, a tap unlocks it.",
+              "",
+              "Workers craft on their own,",
+              "training makes them quicker and",
+              "tools make every tap count for more.",
+              "",
+              "Goals pay coins once reached.",
+              "From level 5 the storehouse makes",
+              "every stash larger, and the level",
+              "badge opens the talents.",
+          },
+          nullptr},
+         "HelpButton",
+         "How to play",
+         {230, 840},
+         nullptr},
+        {{WindowId::Credits,
+          "CreditsWindow",
+          "Credits",
+          {
+              "Sawdust & Sparks: an idle workshop",
+              "of wood shavings and hot iron.",
+              "",
+              "Made by its own small crew.",
+              "Every picture and every sound is",
+              "drawn and played by the game itself.",
+              "Its letters are DejaVu Sans Bold.",
+              "Built on SDL, SQLite and {fmt}.",
+          },
+          "Our workshop"},
+         "CreditsButton",
+         "Credits",
+         {90, 992},
+         &LinksConfig::credits},
+        {{WindowId::PrivacyPolicy,
+          "PrivacyPolicyWindow",
+          "Privacy",
+          {
+              "Your workshop is saved on this",
+              "device and nowhere else.",
+              "",
+              "The game keeps no account, shows",
+              "no advertising network's videos",
+              "and sends nothing about you.",
+              "",
+              "A save leaves the device only when",
+              "you export it yourself.",
+          },
+          "The whole policy"},
+         "PrivacyButton",
+         "Privacy",
+         {370, 992},
+         &LinksConfig::privacyPolicy},
+    };
+    for (const PromptNotice& notice : kNotices) {
+        if (notice.text.id == id) return notice;
+    }
+    return kNotices[0];
+}
+
+std::unique_ptr<Window> MakePromptNotice(const WindowSite& site, WindowId id) {
+    const PromptNotice& notice = Notice(id);
+    auto window = std::make_unique<NoticeWindow>(
+        site, notice.text, notice.address ? site.scene.links.*notice.address : std::string());
+    window->AddOpener(site.exitContent, notice.opener, notice.openerLabel, notice.openerAt);
+    return window;
+}
 
 }  // namespace
 
 std::unique_ptr<Window> MakeHelpWindow(const WindowSite& site) {
-    auto window =
-        std::make_unique<NoticeWindow>(site, NoticeText{WindowId::Help,
-                                                        "HelpWindow",
-                                                        "How to play",
-                                                        {
-                                                            "Tap a tile to craft it.",
-                                                            "Its slots show what it needs;",
-                                                            "with the stock in, a tap unlocks it.",
-                                                            "",
-                                                            "Workers craft on their own,",
-                                                            "training makes them quicker and",
-                                                            "tools make every tap count for more.",
-                                                            "",
-                                                            "Goals pay coins once reached.",
-                                                            "From level 5 the storehouse makes",
-                                                            "every stash larger, and the level",
-                                                            "badge opens the talents.",
-                                                        },
-                                                        nullptr,
-                                                        {}});
-    window->AddOpener(site.exitContent, "HelpButton", "How to play", kHelpOpener);
-    return window;
+    return MakePromptNotice(site, WindowId::Help);
 }
 
 std::unique_ptr<Window> MakeCreditsWindow(const WindowSite& site) {
-    auto window =
-        std::make_unique<NoticeWindow>(site, NoticeText{WindowId::Credits,
-                                                        "CreditsWindow",
-                                                        "Credits",
-                                                        {
-                                                            "Sawdust & Sparks: an idle workshop",
-                                                            "of wood shavings and hot iron.",
-                                                            "",
-                                                            "Made by its own small crew.",
-                                                            "Every picture and every sound is",
-                                                            "drawn and played by the game itself.",
-                                                            "Its letters are DejaVu Sans Bold.",
-                                                            "Built on SDL, SQLite and {fmt}.",
-                                                        },
-                                                        "Our workshop",
-                                                        site.scene.links.credits});
-    window->AddOpener(site.exitContent, "CreditsButton", "Credits", kCreditsOpener);
-    return window;
+    return MakePromptNotice(site, WindowId::Credits);
 }
 
 std::unique_ptr<Window> MakePrivacyPolicyWindow(const WindowSite& site) {
-    auto window =
-        std::make_unique<NoticeWindow>(site, NoticeText{WindowId::PrivacyPolicy,
-                                                        "PrivacyPolicyWindow",
-                                                        "Privacy",
-                                                        {
-                                                            "Your workshop is saved on this",
-                                                            "device and nowhere else.",
-                                                            "",
-                                                            "The game keeps no account, shows",
-                                                            "no advertising network's videos",
-                                                            "and sends nothing about you.",
-                                                            "",
-                                                            "A save leaves the device only when",
-                                                            "you export it yourself.",
-                                                        },
-                                                        "The whole policy",
-                                                        site.scene.links.privacyPolicy});
-    window->AddOpener(site.exitContent, "PrivacyButton", "Privacy", kPrivacyOpener);
-    return window;
+    return MakePromptNotice(site, WindowId::PrivacyPolicy);
 }
 
 CompensationWindow::CompensationWindow(const WindowSite& site)
@@ -101,8 +125,7 @@ CompensationWindow::CompensationWindow(const WindowSite& site)
                                         "",
                                         "went back into your purse.",
                                     },
-                                    nullptr,
-                                    {}}),
+                                    nullptr}),
       upgrades_(site.scene.upgradeManager) {}
 
 void CompensationWindow::Update() {
@@ -126,8 +149,7 @@ CelebrationWindow::CelebrationWindow(const WindowSite& site)
                                         "each campaign keeps its own",
                                         "workshop, levels and talents.",
                                     },
-                                    nullptr,
-                                    {}}),
+                                    nullptr}),
       exp_(site.scene.exp),
       woodworking_(site.scene.sceneName == "Woodworking"),
       level_(site.scene.exp.playerLevel),
