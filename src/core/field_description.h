@@ -65,7 +65,8 @@ constexpr ListSlot<R> Slot(std::optional<std::vector<R>> SaveState::*record, con
 }
 
 // How a configured text is checked.
-enum class TextRule { Plain, MayBeEmpty, Identifier };
+// A web address is "https://" and more, without spaces: the game opens it in a browser.
+enum class TextRule { Plain, MayBeEmpty, Identifier, WebAddress };
 
 // A key of the campaign files: required, or with the value taken when the file leaves it out.
 template <typename V>

@@ -4,6 +4,7 @@
 #include "platform/audio.h"
 #include "platform/clock.h"
 #include "platform/display_settings.h"
+#include "platform/external_links.h"
 #include "platform/game_services.h"
 #include "platform/notifications.h"
 #include "platform/preferences.h"
@@ -32,6 +33,7 @@ struct Platform {
     // The game's sounds through the audio manager; a scene makes its own when this is null.
     GameAudio* sounds = nullptr;
     DisplaySettings* display = nullptr;  // null: the options offer no display switches
+    ExternalLinks* links = nullptr;
 };
 
 // A complete headless platform: manual clock, scripted random, in-memory store, recorders.
@@ -48,11 +50,12 @@ struct HeadlessPlatform {
     RecordingNotifications notifications;
     RecordingActivity activity;
     RecordingDisplaySettings display;
+    RecordingExternalLinks links;
 
     Platform View() {
         return {&clock,    &random,       &scheduler, &preferences, &widgets,
                 &tweens,   &gameServices, &audio,     &rewardedAds, &notifications,
-                &activity, nullptr,       &display};
+                &activity, nullptr,       &display,   &links};
     }
 };
 

@@ -12,6 +12,7 @@
 #include "research/research_config.h"
 #include "storehouse/storehouse_config.h"
 #include "talents/talent_config.h"
+#include "ui/links_config.h"
 #include "upgrades/coin_purchase_config.h"
 #include "upgrades/enhancements.h"
 #include "upgrades/object_rows_config.h"
@@ -74,6 +75,7 @@ struct CampaignData {
     // Per-tier items of an older shop, kept to read and refund their ranks from the older store.
     std::vector<CoinPurchaseConfig> retiredShop;
     QuestBoardConfig quests;
+    LinksConfig links;
     std::vector<ObjectData> objects;  // registry order
     std::vector<std::string> page1;   // node names, index-aligned with page2
     std::vector<std::string> page2;

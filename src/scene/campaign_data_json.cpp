@@ -126,6 +126,16 @@ class Fields {
     std::string Identifier(const char* key) {
         return AsIdentifier(Required(key), where_, Field(key));
     }
+    // The game opens it in a browser: "https://" and more, with no space to cut it short.
+    std::string WebAddress(const char* key) {
+        std::string text = Text(key);
+        if (!text.starts_with("https://") || text.size() == 8 ||
+            text.find_first_of(" \t\n") != std::string::npos) {
+            Fail(where_, Field(key),
+                 "expected a web address starting with https://, found " + Quoted(text));
+        }
+        return text;
+    }
     int Int(const char* key, Bound bound) {
         return AsInt(Required(key), where_, Field(key), bound);
     }
@@ -231,6 +241,8 @@ class ConfigReader {
         } else if constexpr (std::is_same_v<V, std::string>) {
             if (rule.text == TextRule::Identifier) {
                 out = f_.Identifier(key);
+            } else if (rule.text == TextRule::WebAddress) {
+                out = f_.WebAddress(key);
             } else if (rule.fallback) {
                 out = f_.Text(key, *rule.fallback);
             } else {
@@ -522,6 +534,9 @@ CampaignData ReadCampaign(const json& root, const std::string& file) {
     Fields quests(top.Object("quests"), top.where(), "quests");
     ReadConfig<QuestBoardConfig>(quests, data.quests);
     quests.Finish();
+    Fields links(top.Object("links"), top.where(), "links");
+    ReadConfig<LinksConfig>(links, data.links);
+    links.Finish();
     const json& talents = top.List("talents", 1);
     for (size_t i = 0; i < talents.size(); ++i) {
         data.talents.push_back(ReadTalent(talents[i], file, i, data.maxPlayerLevel));

@@ -33,6 +33,7 @@ CampaignScene::CampaignScene(const CampaignData& data, const Platform& platform,
     static_cast<StorehouseConfig&>(storehouse) = data.storehouse;
     static_cast<AdsConfig&>(ads) = data.ads;
     static_cast<QuestBoardConfig&>(questManager) = data.quests;
+    links = data.links;
     static_cast<EnhancementsConfig&>(enhancements) = data.enhancements;
     BuildManagers();
     BuildTalents(data);

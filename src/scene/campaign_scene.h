@@ -96,6 +96,7 @@ class CampaignScene {
     Statistics statistics;
     Character character;
     Tutorial tutorial;  // Woodworking only
+    LinksConfig links;  // the addresses its windows open
     FloatingText floatingText;
     OptionsMenu options;
     ObjectsList registry;

@@ -8,17 +8,6 @@
 
 namespace sawdust {
 
-namespace {
-
-Widget* AddDialogButton(Widget& parent, const char* name, float x, Color color) {
-    Widget* button = ui::AddButton(parent, name, {x, 690}, {230, 90});
-    ui::AddImage(*button, "Background", {0, 0}, button->size, color, sprites::kRoundedPanel);
-    ui::AddText(*button, "Label", {10, 18}, {210, 54}, Color::White(), name);
-    return button;
-}
-
-}  // namespace
-
 Widget* BuildExitWindow(Widget& windows, Navigator& navigator, MainMenu& mainMenu) {
     Widget* window = ui::AddWindow(windows, "ExitWindow");
     Widget* content = ui::AddPanel(*window, "Content", {0, 0}, {720, 1280});
@@ -34,12 +23,10 @@ Widget* BuildExitWindow(Widget& windows, Navigator& navigator, MainMenu& mainMen
                 "Your workshop keeps\nworking while you are away.");
     ui::AddCloseButton(*content, {560, 462},
                        [&navigator] { navigator.CloseAsBack(WindowId::Main); });
-    AddDialogButton(*content, "Stay", 110, Color::FromBytes(60, 130, 70))->onClick = [&navigator] {
-        navigator.DisableWindows();
-    };
-    AddDialogButton(*content, "Leave", 380, Color::FromBytes(150, 60, 50))->onClick = [&mainMenu] {
-        mainMenu.ExitGame();
-    };
+    ui::AddDialogButton(*content, "Stay", 110, Color::FromBytes(60, 130, 70))->onClick =
+        [&navigator] { navigator.DisableWindows(); };
+    ui::AddDialogButton(*content, "Leave", 380, Color::FromBytes(150, 60, 50))->onClick =
+        [&mainMenu] { mainMenu.ExitGame(); };
     return window;
 }
 

@@ -95,6 +95,44 @@ void Navigator::HideOverlay(WindowId id) {
     }
 }
 
+void Navigator::Open(WindowId id, Widget* widget) {
+    struct Opening {
+        WindowId id;
+        void (Navigator::*open)();
+    };
+    static constexpr Opening kOwnOpenings[] = {
+        {WindowId::Talents, &Navigator::OpenTalentsWindow},
+        {WindowId::Prestige, &Navigator::OpenPrestigeWindow},
+        {WindowId::TalentReset, &Navigator::OpenTalentResetWindow},
+        {WindowId::Conversion, &Navigator::OpenConversionWindow},
+    };
+    if (id == WindowId::Main) {
+        OpenWindow(widget);
+        return;
+    }
+    if (Desc(id).opening == WindowOpening::Scaled) return;
+    for (const Opening& opening : kOwnOpenings) {
+        if (opening.id == id) {
+            (this->*opening.open)();
+            return;
+        }
+    }
+    OpenOverlay(id);
+}
+
+void Navigator::OpenConfirmationWindow(Question question) {
+    question_ = std::move(question);
+    OpenOverlay(WindowId::Confirmation);
+}
+
+void Navigator::AnswerConfirmation() {
+    // The answer may open another window: this one goes first.
+    std::function<void()> onYes = std::move(question_.onYes);
+    question_.onYes = nullptr;
+    CloseOverlay(WindowId::Confirmation);
+    if (onYes) onYes();
+}
+
 void Navigator::CloseAsBack(WindowId id) {
     if (Desc(id).back == WindowBack::Close) {
         CloseOverlay(id);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <functional>
+#include <string>
 
 #include "core/window_state.h"
 #include "ui/window_descriptors.h"
@@ -47,6 +49,9 @@ class Navigator final : public WindowState {
     bool IsShowing(const Window& window) const;
     // An overlay with nothing to refresh first slides in; the others have their own operation.
     void OpenOverlay(WindowId id);
+    // The operation that opens the window of row `id` (`widget`, for a main window), gates and
+    // all; a small window needs its number and is opened from its main window.
+    void Open(WindowId id, Widget* widget);
     // The resumed game forgets the talent windows and the small window (their widgets stay).
     void ForgetOverlays() override;
 
@@ -80,6 +85,16 @@ class Navigator final : public WindowState {
     void OpenPrestigeWindow();
     void OpenTalentResetWindow();
     void OpenConversionWindow();
+    // What the confirmation window asks; its Yes closes it and then runs `onYes`.
+    struct Question {
+        std::string text;
+        std::string yes;
+        std::function<void()> onYes;
+    };
+    void OpenConfirmationWindow(Question question);
+    void AnswerConfirmation();
+    const Question& PendingQuestion() const { return question_; }
+    void ForgetQuestion() { question_ = {}; }
     void DisableTalentsWindow();
     void DisablePrestigeWindow() override;
     void DisableTalentResetWindow() override;
@@ -106,6 +121,8 @@ class Navigator final : public WindowState {
     std::array<Widget*, kWindowCount> windowWidgets{};
     int pageActive = 0;
     bool isWindowAnimationsEnabled = true;
+    // The options' switch: off, every window moves and fades at once.
+    void ToggleWindowAnimations(bool state) { isWindowAnimationsEnabled = state; }
     float moveDurationIn = 0.3f;
     float moveDurationOut = 0.25f;
 
@@ -130,6 +147,7 @@ class Navigator final : public WindowState {
     void HideOverlay(WindowId id);
 
     std::array<bool, kWindowCount> open_{};
+    Question question_;
     bool smallWindowOpen_ = false;
 };
 

@@ -409,4 +409,8 @@ std::function<void()> ResearchWindow::Then(std::function<void()> action) {
     };
 }
 
+void ResearchWindow::Open(Navigator& navigator) {
+    navigator.OpenUpgradeWindow(root_);
+}
+
 }  // namespace sawdust

@@ -30,6 +30,7 @@ class ResearchWindow final : public Window {
 
     WindowId Id() const override { return WindowId::Main; }
     Widget* Root() const override { return root_; }
+    void Open(Navigator& navigator) override;
     // Every frame while it shows: rows revealed since are stacked, and the buttons that depend on
     // the level, the hiding and the video service follow.
     void Refresh() override;

@@ -20,6 +20,7 @@ class Prestige;
 class OptionsMenu;
 class Widget;
 class FloatingTexts;
+struct LinksConfig;
 
 // The parts of a campaign scene its screen reads and drives. The composition root hands them
 // over, so the interface never depends on the scene that contains it.
@@ -39,6 +40,7 @@ struct ScreenScene {
     TalentManager& talentManager;
     Prestige& prestige;
     OptionsMenu& options;
+    const LinksConfig& links;
     Widget* offlineWindow = nullptr;         // the scene's, shown among the screen's windows
     FloatingTexts* floatingTexts = nullptr;  // the scene's layer, where the mine's claim floats
 };

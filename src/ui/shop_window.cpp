@@ -116,4 +116,8 @@ void ShopWindow::ShowRows() {
     }
 }
 
+void ShopWindow::Open(Navigator& navigator) {
+    navigator.OpenUpgradeWindow(root_);
+}
+
 }  // namespace sawdust

@@ -21,6 +21,7 @@ class ShopWindow final : public Window {
 
     WindowId Id() const override { return WindowId::Main; }
     Widget* Root() const override { return root_; }
+    void Open(Navigator& navigator) override;
     // Every frame while it shows: the rows follow their items.
     void Refresh() override { ShowRows(); }
 

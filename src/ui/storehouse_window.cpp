@@ -364,4 +364,8 @@ void StorehouseWindow::BuildUpgradeWindow(Widget& content) {
     scene_.navigator.windowWidgets[static_cast<size_t>(WindowId::ScrapyardUpgrade)] = small;
 }
 
+void StorehouseWindow::Open(Navigator& navigator) {
+    navigator.OpenStorehouseWindow();
+}
+
 }  // namespace sawdust

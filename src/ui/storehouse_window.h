@@ -31,6 +31,7 @@ class StorehouseWindow final : public Window {
 
     WindowId Id() const override { return WindowId::Main; }
     Widget* Root() const override { return root_; }
+    void Open(Navigator& navigator) override;
     // Every frame while it shows: it follows the storehouse.
     void Refresh() override;
 

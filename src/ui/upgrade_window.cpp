@@ -69,4 +69,8 @@ void UpgradeWindow::Layout() {
     ui::StackRows(rows_, *list_, kRowGap);  // each window's rows keep their own height
 }
 
+void UpgradeWindow::Open(Navigator& navigator) {
+    navigator.OpenUpgradeWindow(root_);
+}
+
 }  // namespace sawdust

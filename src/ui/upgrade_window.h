@@ -18,6 +18,7 @@ class UpgradeWindow : public Window {
 
     WindowId Id() const override { return WindowId::Main; }
     Widget* Root() const override { return root_; }
+    void Open(Navigator& navigator) override;
     // No Refresh of its own: `UpgradeWindows` writes the rows of an open window and then lays
     // them out, in that order, so a row revealed this frame is stacked this frame.
     Widget* Content() const { return content_; }

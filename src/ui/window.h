@@ -6,6 +6,7 @@
 
 namespace sawdust {
 
+class Navigator;
 class Widget;
 
 // One window of the workshop screen. Its constructor builds it; its descriptor row (by `Id`)
@@ -20,6 +21,8 @@ class Window {
     virtual void Refresh() {}
     // It stopped showing since the last frame.
     virtual void Closed() {}
+    // What its button does: the navigator's operation for its row, gates and all.
+    virtual void Open(Navigator& navigator);
     // After every frame step, shown or not: what it keeps outside itself (the button that opens
     // it and its marker).
     virtual void Update() {}

@@ -2,10 +2,11 @@
 
 #include <array>
 
-#include "ui/help_window.h"
+#include "ui/confirmation_window.h"
 #include "ui/options_window.h"
 #include "ui/quests_window.h"
 #include "ui/research_window.h"
+#include "ui/shell_windows.h"
 #include "ui/shop_window.h"
 #include "ui/storehouse_window.h"
 #include "ui/talents_window.h"
@@ -34,12 +35,22 @@ const std::array kRows = {
     WindowRow{[](const WindowSite& s) -> std::unique_ptr<Window> {
         return std::make_unique<TalentsWindow>(s.scene, s.tree, s.overlays, s.header);
     }},
-    WindowRow{[](const WindowSite& s) -> std::unique_ptr<Window> {
-        return std::make_unique<HelpWindow>(s.scene.navigator, s.tree, s.overlays, s.exitContent);
-    }},
+    WindowRow{MakeHelpWindow},
+    WindowRow{MakeCreditsWindow},
+    WindowRow{MakePrivacyPolicyWindow},
     WindowRow{[](const WindowSite& s) -> std::unique_ptr<Window> {
         return std::make_unique<OptionsWindow>(s.scene.options, s.scene.navigator, s.tree,
                                                s.overlays, s.exitContent);
+    }},
+    WindowRow{[](const WindowSite& s) -> std::unique_ptr<Window> {
+        return std::make_unique<CompensationWindow>(s);
+    }},
+    WindowRow{[](const WindowSite& s) -> std::unique_ptr<Window> {
+        return std::make_unique<CelebrationWindow>(s);
+    }},
+    // Last: its question stands over the window that asks it.
+    WindowRow{[](const WindowSite& s) -> std::unique_ptr<Window> {
+        return std::make_unique<ConfirmationWindow>(s);
     }},
 };
 

@@ -27,4 +27,12 @@ inline Widget* AddOverlay(Widget& parent, const char* name, Vec2 framePosition, 
     return root;
 }
 
+// One of a question's two answers, side by side under it.
+inline Widget* AddDialogButton(Widget& parent, const char* name, float x, Color color) {
+    Widget* button = AddButton(parent, name, {x, 690}, {230, 90});
+    AddImage(*button, "Background", {0, 0}, button->size, color, sprites::kRoundedPanel);
+    AddText(*button, "Label", {10, 18}, {210, 54}, Color::White(), name);
+    return button;
+}
+
 }  // namespace sawdust::ui

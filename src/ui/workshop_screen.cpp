@@ -78,6 +78,13 @@ void WorkshopScreen::Add(std::unique_ptr<Window> window) {
     built_.push_back(std::move(window));
 }
 
+Window* WorkshopScreen::FindWindow(const std::string& name) const {
+    for (const Listed& listed : windowList_) {
+        if (listed.window->Root() && listed.window->Root()->Name() == name) return listed.window;
+    }
+    return nullptr;
+}
+
 void WorkshopScreen::Refresh() {
     header_->Refresh();
     RefreshWindows();

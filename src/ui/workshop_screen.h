@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/widgets.h"
@@ -32,6 +33,8 @@ class WorkshopScreen {
 
     // After every frame step.
     void Refresh();
+    // The window whose widget has this name, as `tree` names it ("GoalsWindow"); null if none.
+    Window* FindWindow(const std::string& name) const;
 
     // The tooltip of `source` (null hides it) near `point`, over everything; none while a window
     // covers the workshop.

@@ -159,6 +159,8 @@ class UpgradeManager {
     static constexpr int kQuestCompleterLevel = 10;
     void RefundCoinUpgrades();
     void PayRefundOnce(int64_t refund);
+    // The coins this start's refund paid, for the window that tells the player why.
+    int32_t refundedCoins = 0;
     void KeepRetiredRanksForRefund();
     // The upgrade state's part of the save record (upgrade_manager_persistence.cpp).
     void SetDataLength();

@@ -265,7 +265,8 @@ void UpgradeManager::PayRefundOnce(int64_t refund) {
     if (prefs && prefs->HasKey(key) && prefs->GetInt(key) == currencies->coins) return;
     const int64_t target = std::min<int64_t>(int64_t{currencies->coins} + amount, INT32_MAX);
     if (prefs) prefs->SetInt(key, static_cast<int32_t>(target));
-    currencies->AdjustCoins(static_cast<int32_t>(target - currencies->coins));
+    refundedCoins = static_cast<int32_t>(target - currencies->coins);
+    currencies->AdjustCoins(refundedCoins);
 }
 
 void UpgradeManager::UnlockEquipment() {

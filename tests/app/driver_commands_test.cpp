@@ -41,6 +41,32 @@ TEST(DriverCommands, ArgumentsOutOfRangeAreBadLinesBeforeAnythingRuns) {
     }
 }
 
+TEST(DriverCommands, AWindowOpensAndClosesAsItsButtonAndItsCloseDo) {
+    const auto replies = RunScript(
+        "window GoalsWindow open\nadvance 1\nwindow WorkersWindow open\nadvance 1\n"
+        "window GoalsWindow close\nwindow WorkersWindow close\nwindow CreditsWindow open\n"
+        "window CreditsWindow close\n",
+        nullptr, true);
+    EXPECT_EQ(replies[0]["open"], true);
+    EXPECT_EQ(replies[2]["open"], true);
+    EXPECT_EQ(replies[4]["open"], false) << "closed already: opening the workers closed it";
+    EXPECT_EQ(replies[5]["open"], false);
+    EXPECT_EQ(replies[6]["open"], true);
+    EXPECT_EQ(replies[7]["open"], false);
+    const std::pair<const char*, const char*> refused[] = {
+        {"window Nowhere open", "no window 'Nowhere'"},
+        {"window GoalsWindow shut", "usage: window NAME open|close"},
+        {"window StorehouseWindow open", "'StorehouseWindow' stays closed"},
+        {"window ScrapyardUpgradeWindow open", "opens from its main window's buttons"},
+    };
+    for (const auto& [line, message] : refused) {
+        const auto answer = RunScript(std::string(line) + "\n", nullptr, true);
+        ASSERT_EQ(answer.size(), 1u) << line;
+        EXPECT_NE(answer[0]["error"].get<std::string>().find(message), std::string::npos)
+            << line << ": " << answer[0]["error"];
+    }
+}
+
 TEST(DriverCommands, TheClockAdvancesByExactFrames) {
     const auto replies = RunScript("advance 1.6\nadvance 0.01\nadvance 100 7\nhold workers 0.5\n");
     EXPECT_EQ(replies[0]["utc"], "2026-01-01T00:00:01.6000000Z");

@@ -449,6 +449,16 @@ const BrokenCase kBroken[] = {
     {"QuestTalentTooDeep",
      [](json& d) { TalentById(d, "WW_D_QuestObjective")["maxRank"] = 11; },
      {"quests", "field \"objectiveTalent\"", "has maxRank 11; a quest talent may have at most 10"}},
+    // The addresses the windows open in a browser.
+    {"PlainHttpLink",
+     [](json& d) { d["links"]["credits"] = "http://sawdustandsparks.org/"; },
+     {"field \"links.credits\"", "expected a web address starting with https://"}},
+    {"LinkWithASpace",
+     [](json& d) { d["links"]["privacyPolicy"] = "https://sawdust and sparks.org"; },
+     {"field \"links.privacyPolicy\"", "expected a web address"}},
+    {"BareScheme",
+     [](json& d) { d["links"]["credits"] = "https://"; },
+     {"field \"links.credits\"", "expected a web address"}},
 };
 
 class CampaignDataBroken : public testing::TestWithParam<BrokenCase> {};

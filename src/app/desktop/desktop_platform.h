@@ -4,6 +4,7 @@
 
 #include "app/desktop/mixer_audio.h"
 #include "app/desktop/sdl_display_settings.h"
+#include "app/desktop/sdl_links.h"
 #include "platform/entropy.h"
 #include "platform/platform.h"
 #include "platform/reward_break.h"
@@ -32,6 +33,10 @@ struct DesktopPlatform {
     RecordingNotifications notifications;
     RewardBreakAds rewardBreak{widgets, scheduler};
     SdlDisplaySettings displaySettings;
+    // Played, links open outside the game (the browser build opens a tab instead); scripts
+    // only record them.
+    std::unique_ptr<ExternalLinks> links = std::make_unique<SdlExternalLinks>();
+    RecordingExternalLinks scriptedLinks;
 
     Platform View(bool scripted) {
         Platform view{scripted ? static_cast<Clock*>(&manualClock) : &systemClock,
@@ -46,6 +51,7 @@ struct DesktopPlatform {
                       &notifications};
         // Scripts draw a hidden window in software, which has no present mode to choose.
         view.display = scripted ? nullptr : &displaySettings;
+        view.links = scripted ? static_cast<ExternalLinks*>(&scriptedLinks) : links.get();
         return view;
     }
 };

@@ -2,6 +2,8 @@
 // since the last look.
 #include "app/sim/driver.h"
 #include "app/sim/field_table.h"
+#include "ui/navigator.h"
+#include "ui/window.h"
 #include "ui/workshop_screen.h"
 
 namespace sawdust::sim {
@@ -44,6 +46,46 @@ nlohmann::json WidgetJson(const Widget& widget) {
     return node;
 }
 
+// A window by its node's name: one of the screen's windows, the exit prompt or an overlay the
+// navigator holds by its row.
+struct WindowHandle {
+    WindowId id;
+    Widget* widget;
+    std::function<void(Navigator&)> open;
+    bool Main() const { return id == WindowId::Main; }
+    bool showing(const Navigator& navigator) const {
+        return Main() ? navigator.CheckIfActive(widget) : navigator.IsWindowOpen(id);
+    }
+    // Where the last operation sends it: a main window slides in while the main flag is set.
+    bool opening(const Navigator& navigator) const {
+        if (!Main()) return navigator.IsWindowOpen(id);
+        const Tweener* tweens = navigator.platform ? navigator.platform->tweens : nullptr;
+        return navigator.OpenFlag(WindowId::Main) &&
+               (widget->position->y == 0 || (tweens && tweens->IsTweening(widget)));
+    }
+};
+
+WindowHandle FindWindowHandle(const WorkshopScreen& screen, Navigator& navigator,
+                              const std::string& name) {
+    if (Window* window = screen.FindWindow(name)) {
+        return {window->Id(), window->Root(), [window](Navigator& n) { window->Open(n); }};
+    }
+    if (navigator.exitWindow && navigator.exitWindow->Name() == name) {
+        Widget* exit = navigator.exitWindow;
+        return {WindowId::Main, exit, [exit](Navigator& n) { n.OpenWindow(exit); }};
+    }
+    for (const WindowDesc& desc : kWindowDescs) {
+        Widget* widget = navigator.windowWidgets[static_cast<size_t>(desc.id)];
+        if (!widget || widget->Name() != name) continue;
+        if (desc.opening == WindowOpening::Scaled) {
+            throw Driver::CommandError{"'" + name + "' opens from its main window's buttons"};
+        }
+        const WindowId id = desc.id;
+        return {id, widget, [id, widget](Navigator& n) { n.Open(id, widget); }};
+    }
+    throw Driver::CommandError{"no window '" + name + "'"};
+}
+
 }  // namespace
 
 std::vector<Command> Driver::ScreenCommands() {
@@ -61,6 +103,37 @@ std::vector<Command> Driver::ScreenCommands() {
              if (!node) throw CommandError{"no widget '" + call.Text(0) + "'"};
              reply["tree"] = WidgetJson(*node);
          }},
+        {"window",
+         {Word("NAME"), Word("open|close")},
+         "open or close the window NAME (its node, as tree names it: GoalsWindow, CreditsWindow, "
+         "ExitWindow, PrestigeWindow) as its button and its X do; a window its button would not "
+         "open now stays closed, and the answer says so",
+         [](Driver& d, const Call& call, J& reply) {
+             Navigator& navigator = d.RequireScene().navigator;
+             if (!d.screen_) throw CommandError{"this driver builds no screen"};
+             const std::string& name = call.Text(0);
+             const std::string& action = call.Text(1);
+             if (action != "open" && action != "close") {
+                 throw CommandError{"usage: window NAME open|close"};
+             }
+             const bool open = action == "open";
+             const WindowHandle window = FindWindowHandle(*d.screen_, navigator, name);
+             if (open != window.showing(navigator)) {
+                 if (open) {
+                     window.open(navigator);
+                 } else {
+                     navigator.CloseAsBack(window.id);
+                 }
+             }
+             // Sliding in or out is the frames' work; the flags say where it is going.
+             const bool opened = window.opening(navigator);
+             if (open && !opened) {
+                 throw CommandError{"'" + name +
+                                    "' stays closed: its button would not open it now"};
+             }
+             reply["window"] = name;
+             reply["open"] = opened;
+         }},
         {"key",
          {Word("back")},
          "the device back key, taken at the next frame",
@@ -72,7 +145,7 @@ std::vector<Command> Driver::ScreenCommands() {
          {},
          "what the game sent to the platform since the last log: game-services reports, quest "
          "events, enhancement effects, sounds (clip, group, channel, pitch, loop, muted), "
-         "notifications, and the scheduler's pending calls",
+         "notifications, the scheduler's pending calls and the addresses opened outside the game",
          [](Driver& d, const Call&, J& reply) {
              if (!d.ownPlatform_)
                  throw CommandError{
@@ -129,9 +202,15 @@ nlohmann::json Driver::DrainLog() {
         pending.push_back(
             {{"name", call.name}, {"dueIn", call.dueIn}, {"interval", call.interval}});
     }
-    return {{"gameServices", std::move(reports)},        {"questEvents", std::move(quests)},
-            {"enhancementEffects", std::move(effects)},  {"sounds", std::move(sounds)},
-            {"notifications", std::move(notifications)}, {"scheduled", std::move(pending)}};
+    nlohmann::json links = p.links.opened;
+    p.links.opened.clear();
+    return {{"gameServices", std::move(reports)},
+            {"questEvents", std::move(quests)},
+            {"enhancementEffects", std::move(effects)},
+            {"sounds", std::move(sounds)},
+            {"notifications", std::move(notifications)},
+            {"scheduled", std::move(pending)},
+            {"links", std::move(links)}};
 }
 
 }  // namespace sawdust::sim

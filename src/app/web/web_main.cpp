@@ -44,6 +44,16 @@ void Report(const std::string& message) {
     EM_ASM({ Module.sawdustFailed(UTF8ToString($0)); }, message.c_str());
 }
 
+// A link opens in a new tab of the browser; the page says whether one opened (a popup blocker may
+// refuse).
+class TabLinks final : public ExternalLinks {
+  public:
+    bool OpenAddress(const std::string& address) override {
+        return EM_ASM_INT({ return Module.sawdustOpenAddress(UTF8ToString($0)); },
+                          address.c_str()) != 0;
+    }
+};
+
 bool Running() {
     return game && game->app && !game->stopped;
 }
@@ -158,6 +168,7 @@ static int Start() {
     }
     DesktopPlatform& platform = game->platform;
     platform.audio = std::make_unique<MixerAudio>(tools);
+    platform.links = std::make_unique<TabLinks>();
     std::string error;
     Video::Options video;
     video.highDpi = true;

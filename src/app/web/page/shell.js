@@ -24,6 +24,14 @@ var Module = {
   sawdustWindowShown(shown) {
     if (shown) notice.dismiss();
   },
+  // A link of the game (credits, privacy policy) in a new tab, cut off from this page. A
+  // blocked popup answers 0 and the game says where to go instead.
+  sawdustOpenAddress(address) {
+    const tab = window.open(address, '_blank');
+    if (!tab) return 0;
+    tab.opener = null;
+    return 1;
+  },
   sawdustExited() {
     page.running = false;
     Module.sawdustFlush(() => {
