@@ -105,6 +105,9 @@ void CampaignScene::BuildManagers() {
     character.context = &context;
     tutorial.context = &context;
     mainMenu.statistics = &statistics;
+    navigator.statistics = &statistics;
+    statistics.objects = &registry;
+    statistics.exp = &exp;
     objectManager.objects = &registry;
     objectManager.context = &context;
     objectManager.platform = &platform_;

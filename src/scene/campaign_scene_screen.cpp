@@ -9,8 +9,8 @@ WorkshopScreen::WorkshopScreen(CampaignScene& scene, WidgetTree& tree)
           ScreenScene{scene.SceneName(), scene.registry, scene.mainMenu, scene.navigator, scene.exp,
                       scene.currencies, scene.upgradeManager, scene.storehouse,
                       scene.researchManager, scene.ads, scene.questManager, scene.boosts,
-                      scene.talentManager, scene.prestige, scene.options, scene.OfflineWindow(),
-                      &scene.FloatingLayer()},
+                      scene.talentManager, scene.prestige, scene.options, scene.statistics,
+                      scene.OfflineWindow(), &scene.FloatingLayer()},
           tree) {}
 
 }  // namespace sawdust

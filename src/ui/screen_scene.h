@@ -18,6 +18,7 @@ class Boosts;
 class TalentManager;
 class Prestige;
 class OptionsMenu;
+class Statistics;
 class Widget;
 class FloatingTexts;
 
@@ -39,6 +40,7 @@ struct ScreenScene {
     TalentManager& talentManager;
     Prestige& prestige;
     OptionsMenu& options;
+    Statistics& statistics;
     Widget* offlineWindow = nullptr;         // the scene's, shown among the screen's windows
     FloatingTexts* floatingTexts = nullptr;  // the scene's layer, where the mine's claim floats
 };

@@ -7,6 +7,7 @@
 #include "ui/quests_window.h"
 #include "ui/research_window.h"
 #include "ui/shop_window.h"
+#include "ui/statistics_window.h"
 #include "ui/storehouse_window.h"
 #include "ui/talents_window.h"
 #include "ui/upgrade_windows.h"
@@ -40,6 +41,9 @@ const std::array kRows = {
     WindowRow{[](const WindowSite& s) -> std::unique_ptr<Window> {
         return std::make_unique<OptionsWindow>(s.scene.options, s.scene.navigator, s.tree,
                                                s.overlays, s.exitContent);
+    }},
+    WindowRow{[](const WindowSite& s) -> std::unique_ptr<Window> {
+        return std::make_unique<StatisticsWindow>(s.scene, s.tree, s.overlays);
     }},
 };
 
