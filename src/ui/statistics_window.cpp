@@ -3,7 +3,10 @@
 #include <string>
 
 #include "core/crafted_object.h"
+#include "core/expertise.h"
+#include "core/main_menu.h"
 #include "core/objects_list.h"
+#include "platform/platform.h"
 #include "platform/sprite_ids.h"
 #include "platform/widget_builders.h"
 #include "progression/statistics.h"
@@ -95,6 +98,7 @@ StatisticsWindow::StatisticsWindow(const ScreenScene& scene, WidgetTree& tree, W
     BuildInputs(*content_);
     BuildStats(*content_);
     BuildExpertise(*content_);
+    expertisePanel_ = std::make_unique<ExpertisePanel>(*content_, Vec2{60, 926});
     BuildHelp(*content_);
     // The button on every tile, in its top right corner, once the window opens.
     for (CraftedObject* object : scene.registry.objects) {
@@ -250,6 +254,13 @@ void StatisticsWindow::Refresh() {
     ShowExpertise(shown);
     content.Find("Unlock")->active = !shown.active;
     content.Find("Tap")->active = shown.active;
+    Expertise* panel = nullptr;
+    for (Expertise* each : scene_.mainMenu.expertisePanels) {
+        if (!panel && each->requiredObject == statistics.referenceObject) panel = each;
+    }
+    if (const Platform* platform = scene_.navigator.platform; platform && platform->preferences) {
+        expertisePanel_->Show(panel, *platform->preferences);
+    }
     for (size_t i = 0; i < help_.size(); ++i) help_[i]->active = statistics.descriptions[i];
 }
 

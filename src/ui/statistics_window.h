@@ -1,8 +1,10 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <vector>
 
+#include "ui/expertise_panel.h"
 #include "ui/screen_scene.h"
 #include "ui/window.h"
 
@@ -46,6 +48,8 @@ class StatisticsWindow final : public Window {
     std::array<Widget*, 3> inputs_{};
     std::array<Widget*, 2> help_{};
     std::vector<Widget*> tileButtons_;
+    // The expertise panel that counts the shown object, if the campaign has one.
+    std::unique_ptr<ExpertisePanel> expertisePanel_;
     bool buttonsShown_ = true;
 };
 

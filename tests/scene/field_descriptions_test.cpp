@@ -165,6 +165,7 @@ TEST(FieldDescriptions, EveryKeyTheLoaderReadsIsDocumented) {
     ResearchConfig::Describe(described);
     ObjectRowsConfig::Describe(described);
     ToolData::Describe(described);
+    ExpertiseConfig::Describe(described);
     std::set<std::string> keys = described.keys;
     for (const char* file : kCampaignFiles) {
         std::ifstream in(std::string(SAWDUST_DATA_DIR) + "/" + file);

@@ -30,6 +30,7 @@ const FieldTable<Talents>& TalentFields();
 const FieldTable<Enhancements>& EnhancementsFields();    // enhancement_commands.cpp
 const FieldTable<EquipmentUpgrades>& EquipmentFields();  // enhancement_commands.cpp
 const FieldTable<Statistics>& StatisticsFields();        // statistics_commands.cpp
+const FieldTable<Expertise>& ExpertisePanelFields();     // statistics_commands.cpp
 // An object's seven expertise categories as the statistics window shows them.
 nlohmann::json ObjectExpertiseJson(const CraftedObject& object);
 

@@ -121,4 +121,14 @@ const FieldTable<Statistics>& StatisticsFields() {
     return table;
 }
 
+const FieldTable<Expertise>& ExpertisePanelFields() {
+    static const FieldTable<Expertise> table = DescribedTable<Expertise>({
+        {"description", [](Expertise& e) { return nlohmann::json(e.Display().description); }},
+        {"requiredQuantity",
+         [](Expertise& e) { return nlohmann::json(e.Display().requiredQuantity); }},
+        {"activateShown", [](Expertise& e) { return nlohmann::json(e.CheckIfActive()); }},
+    });
+    return table;
+}
+
 }  // namespace sawdust::sim
