@@ -115,7 +115,7 @@ class CraftedObject : public ObjectConfig {
     void ActivateOvertime(int overtimeMinutes);
 
     // Lifetime totals and persistence.
-    void IncreaseExpertise(Expertise totalType, float amount);
+    void IncreaseExpertise(ExpertiseTotal totalType, float amount);
     // The same for a total named by text; an unknown name adds to none.
     void IncreaseExpertise(std::string_view totalType, float amount);
     void SaveExpertise(SaveState& record) const;

@@ -32,7 +32,7 @@ void CraftedObject::ReportOfflineCycles(float units, float experience, float cyc
                                         OfflineExp report) {
     if (report == OfflineExp::Always || experience > 0) {
         exp->offlineExp += experience;
-        IncreaseExpertise(Expertise::Exp, experience);
+        IncreaseExpertise(ExpertiseTotal::Exp, experience);
         ReportOfflineGoal(GoalSlot::Experience, "EarnExp", experience);
         ReportQuest("Exp", experience);
         if (report != OfflineExp::CraftingOnly) ReportQuest("EarnExp", experience);
@@ -41,8 +41,8 @@ void CraftedObject::ReportOfflineCycles(float units, float experience, float cyc
     ReportOfflineGoal(GoalSlot::Craft, "Speed", cycles);
     ReportQuest("Power", units);
     ReportQuest("Speed", cycles);
-    IncreaseExpertise(Expertise::Crafted, units);
-    IncreaseExpertise(Expertise::CraftCycles, cycles);
+    IncreaseExpertise(ExpertiseTotal::Crafted, units);
+    IncreaseExpertise(ExpertiseTotal::CraftCycles, cycles);
 }
 
 void CraftedObject::CheckTimers(bool hasSave) {

@@ -111,7 +111,7 @@ const CategoryRules& CategoryRules::Of(Category category) {
             if (t0 < 1) return;
             const float gain = static_cast<float>(t0 * 5);
             o.exp->AddExp(gain);
-            o.IncreaseExpertise(Expertise::Exp, gain);
+            o.IncreaseExpertise(ExpertiseTotal::Exp, gain);
             o.ReportGoal(GoalSlot::Experience, "EarnExp", gain);
             o.ReportQuest("Exp", gain);
             o.ReportQuest("EarnExp", gain);

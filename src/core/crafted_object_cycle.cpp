@@ -108,7 +108,7 @@ void CraftedObject::PayInputs() {
     }
     CraftedObject* last = inputs[count - 1].dependantObject;
     if (count >= 2) {
-        last->IncreaseExpertise(Expertise::Consumed, required[count - 1]);
+        last->IncreaseExpertise(ExpertiseTotal::Consumed, required[count - 1]);
         ReportGoal(GoalSlot::Inputs, "Consume", required[count - 1]);
     }
     ReportGoal(GoalSlot::Inputs, "Request", static_cast<float>(count));
@@ -174,8 +174,8 @@ void CraftedObject::CreateObject() {
     if (lucky) {
         const float luckPower = GetLuckPower();
         amount += luckPower;
-        IncreaseExpertise(Expertise::Lucky, 1);
-        IncreaseExpertise(Expertise::LuckyCrafts, luckPower);
+        IncreaseExpertise(ExpertiseTotal::Lucky, 1);
+        IncreaseExpertise(ExpertiseTotal::LuckyCrafts, luckPower);
         ReportQuest("Luck", 1);
         ReportQuest("Lucky", luckPower);
         ReportGoal(GoalSlot::Luck, "Luck", 1);
@@ -212,20 +212,20 @@ void CraftedObject::CreateObject() {
     float gained = luckExp + baseExp;
     if (rules.craftExpTimesMultiplier) gained *= static_cast<float>(diamondMultiplier);
     exp->AddExp(gained);
-    IncreaseExpertise(Expertise::Exp, baseExp);
+    IncreaseExpertise(ExpertiseTotal::Exp, baseExp);
     ReportGoal(GoalSlot::Experience, "EarnExp", baseExp);
     ReportGoal(GoalSlot::Craft, "Power", produced);
     ReportQuest("Exp", baseExp);
     ReportQuest("EarnExp", baseExp);
     ReportQuest("Power", produced);
-    IncreaseExpertise(Expertise::Crafted, produced);
+    IncreaseExpertise(ExpertiseTotal::Crafted, produced);
 
     diamondMultiplier = 1;
     if (rules.drawsDoubleMultiplier && t0 >= 1 && Draw100AtMost(static_cast<float>(t0 * 5))) {
         diamondMultiplier = 2;
     }
 
-    IncreaseExpertise(Expertise::CraftCycles, 1);
+    IncreaseExpertise(ExpertiseTotal::CraftCycles, 1);
     ReportGoal(GoalSlot::Craft, "Speed", 1);
     ReportGoal(GoalSlot::Experience, "GainExp", 1);
     ReportQuest("Speed", 1);
@@ -245,14 +245,14 @@ void CraftedObject::CreateObjectWithAmount(int n) {
     const CategoryRules& rules = CategoryRules::Of(categoryType);
     if (rules.gift) rules.gift(*this, t0, units, gain);
     exp->AddExp(gain);
-    IncreaseExpertise(Expertise::Exp, gain);
+    IncreaseExpertise(ExpertiseTotal::Exp, gain);
     ReportGoal(GoalSlot::Experience, "EarnExp", gain);
     ReportGoal(GoalSlot::Experience, "GainExp", 1);
     ReportGoal(GoalSlot::Craft, "Power", units);
     ReportQuest("Exp", gain);
     ReportQuest("EarnExp", gain);
     ReportQuest("Power", units);
-    IncreaseExpertise(Expertise::Crafted, units);
+    IncreaseExpertise(ExpertiseTotal::Crafted, units);
     // Units beyond the stash are lost, as a craft's are, whether or not the tile is shown.
     createdObject = std::min(createdObject + units, maxStash);
     if (floatingText) floatingText->InitFloatingCraftText(this, units, false);

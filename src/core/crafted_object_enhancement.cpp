@@ -217,7 +217,7 @@ void EnhancementEffects::Firewood(EnhancementTap& t) {
         if (t0 >= 1) {
             const float gain = 15.0f * static_cast<float>(t0);
             o.exp->AddExp(gain);
-            o.IncreaseExpertise(Expertise::Exp, gain);
+            o.IncreaseExpertise(ExpertiseTotal::Exp, gain);
             o.ReportGoal(GoalSlot::Experience, "EarnExp", gain);
             o.ReportQuest("Exp", gain);
             o.ReportQuest("EarnExp", gain);

@@ -36,32 +36,32 @@ int CoinRank(const CoinPurchases* purchase) {
 
 }  // namespace
 
-void CraftedObject::IncreaseExpertise(Expertise totalType, float value) {
+void CraftedObject::IncreaseExpertise(ExpertiseTotal totalType, float value) {
     ReportQuest(QuestEvent::Expertise, value);
     ReportQuest(QuestEvent::GainExpertise, 1);
     switch (totalType) {
-        case Expertise::Exp:
+        case ExpertiseTotal::Exp:
             totalExp += value;
             break;
-        case Expertise::Crafted:
+        case ExpertiseTotal::Crafted:
             totalCrafted += value;
             break;
-        case Expertise::CraftCycles:
+        case ExpertiseTotal::CraftCycles:
             totalCraftCycles += value;
             break;
-        case Expertise::ToolTaps:
+        case ExpertiseTotal::ToolTaps:
             totalTaps += static_cast<int>(value);
             break;
-        case Expertise::Lucky:
+        case ExpertiseTotal::Lucky:
             totalLucky += static_cast<int>(value);
             break;
-        case Expertise::LuckyCrafts:
+        case ExpertiseTotal::LuckyCrafts:
             totalLuckyCrafts += std::trunc(value);
             break;
-        case Expertise::Consumed:
+        case ExpertiseTotal::Consumed:
             totalConsumed += value;
             break;
-        case Expertise::Contributions:
+        case ExpertiseTotal::Contributions:
             totalContributions += value;
             break;
     }
@@ -70,7 +70,7 @@ void CraftedObject::IncreaseExpertise(Expertise totalType, float value) {
 void CraftedObject::IncreaseExpertise(std::string_view totalType, float value) {
     for (size_t i = 0; i < kExpertiseNames.size(); ++i) {
         if (kExpertiseNames[i] == totalType) {
-            IncreaseExpertise(static_cast<Expertise>(i), value);
+            IncreaseExpertise(static_cast<ExpertiseTotal>(i), value);
             return;
         }
     }

@@ -45,7 +45,7 @@ void CraftedObject::SpeedUp(float reductionAmount) {
         if (!isReady || !isActive || !(createdObject < maxStash)) return;
         const int toolRank = toolUpgrades ? toolUpgrades->upgradeCounter : 0;
         if (toolRank < toolRequirement) return;
-        IncreaseExpertise(Expertise::ToolTaps, 1);
+        IncreaseExpertise(ExpertiseTotal::ToolTaps, 1);
         ReportGoal(GoalSlot::ToolTime, "ToolTaps", 1);
         ReportQuest("Tool", 1);
         const float skipped = craftTimer * GetToolPower() * 0.01f * reductionAmount;

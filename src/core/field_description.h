@@ -64,6 +64,12 @@ constexpr ListSlot<R> Slot(std::optional<std::vector<R>> SaveState::*record, con
     return {record, prefPrefix, prefSuffix};
 }
 
+// Where a saved field is kept by a class that has no member of the save record: under its owner's
+// own key prefix in the per-key preferences (a panel's node name) and this suffix.
+struct PrefSlot {
+    const char* prefKey;
+};
+
 // How a configured text is checked.
 // A web address is "https://" and more, without spaces: the game opens it in a browser.
 enum class TextRule { Plain, MayBeEmpty, Identifier, WebAddress };

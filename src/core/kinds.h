@@ -83,7 +83,7 @@ inline constexpr std::array<std::string_view, 33> kQuestEventNames{
     "Tool",     "Train",     "Unlock",  "UpTools",       "Upgrade"};
 
 // An object's lifetime totals.
-enum class Expertise : uint8_t {
+enum class ExpertiseTotal : uint8_t {
     Exp,
     Crafted,
     CraftCycles,
@@ -140,7 +140,7 @@ inline constexpr std::array<GoalKind, 5> kCampaignGoalKinds{
 constexpr std::string_view Text(QuestEvent kind) {
     return kQuestEventNames[static_cast<size_t>(kind)];
 }
-constexpr std::string_view Text(Expertise kind) {
+constexpr std::string_view Text(ExpertiseTotal kind) {
     return kExpertiseNames[static_cast<size_t>(kind)];
 }
 constexpr std::string_view Text(GoalKind kind) {
@@ -165,7 +165,7 @@ struct KindName {
     constexpr std::string_view Text() const { return Names[static_cast<size_t>(kind)]; }
 };
 using QuestKind = KindName<QuestEvent, kQuestEventNames>;
-using ExpertiseKind = KindName<Expertise, kExpertiseNames>;
+using ExpertiseKind = KindName<ExpertiseTotal, kExpertiseNames>;
 using GoalKindName = KindName<GoalKind, kGoalKindNames>;
 
 }  // namespace sawdust

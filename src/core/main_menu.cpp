@@ -4,6 +4,7 @@
 #include "ads/boosts.h"
 #include "core/campaign_context.h"
 #include "core/crafted_object.h"
+#include "core/expertise.h"
 #include "core/object_manager.h"
 #include "core/objects_list.h"
 #include "persistence/manager/save_manager.h"
@@ -84,6 +85,7 @@ void MainMenu::OnApplicationPause(bool paused) {
         return;
     }
     if (paused) {
+        KeepExpertisePanels();
         exp->offlineExp = 0;
         if (context->saveManager) context->saveManager->SaveAll();
         researchManager->UpdateNotification();
@@ -96,7 +98,12 @@ void MainMenu::OnApplicationPause(bool paused) {
 }
 
 void MainMenu::OnApplicationQuit() {
+    KeepExpertisePanels();
     DeletePrefs();
+}
+
+void MainMenu::KeepExpertisePanels() {
+    for (const Expertise* panel : expertisePanels) panel->Keep(*platform->preferences);
 }
 
 void MainMenu::DeletePrefs() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/date_time.h"
 
@@ -17,6 +18,7 @@ class ResearchManager;
 class Ads;
 class Boosts;
 class Statistics;
+class Expertise;
 class SaveManager;
 
 // The scene controller: start, the frame step, pause/resume/quit, the timers and the time spent
@@ -45,6 +47,7 @@ class MainMenu final {
     void CheckCoinsAndDiamonds();
     void OpenRateGameWindow();
     void DeletePrefs();
+    void KeepExpertisePanels();
     // The load is over: the loading panel goes away.
     void DisableLoadingScreen() { loadingShown = false; }
 
@@ -65,6 +68,8 @@ class MainMenu final {
     Ads* ads = nullptr;
     Boosts* boosts = nullptr;
     Statistics* statistics = nullptr;
+    // The scene's expertise panels: they keep their counts when the game pauses or quits.
+    std::vector<Expertise*> expertisePanels;
 
     void ExitGame() { exitRequested = true; }
     bool exitRequested = false;  // the front end closes the application when it sees this

@@ -68,6 +68,8 @@ template <typename S>
 inline constexpr bool kIsList = false;
 template <typename R>
 inline constexpr bool kIsList<ListSlot<R>> = true;
+template <typename S>
+inline constexpr bool kPrefsOnly = std::is_same_v<S, PrefSlot>;
 
 template <typename T, typename Op>
 void Walk(T& object, Op op) {
@@ -80,10 +82,13 @@ void Walk(T& object, Op op) {
 template <typename T>
 void SaveFields(const T& object, SaveState& record) {
     saved_fields::Walk(object, [&record](const char*, const auto& field, FieldBound, auto slot) {
-        using R = std::remove_cvref_t<decltype(record.*slot.record)>;
-        if constexpr (saved_fields::kIsList<decltype(slot)>) {
+        if constexpr (saved_fields::kPrefsOnly<decltype(slot)>) {
+            return;
+        } else if constexpr (saved_fields::kIsList<decltype(slot)>) {
+            using R = std::remove_cvref_t<decltype(record.*slot.record)>;
             record.*slot.record = typename R::value_type(field.begin(), field.end());
         } else {
+            using R = std::remove_cvref_t<decltype(record.*slot.record)>;
             record.*slot.record = static_cast<R>(field);
         }
     });
@@ -96,7 +101,9 @@ void LoadFields(T& object, const SaveState& record) {
         object, [&record](const char* key, auto& field, FieldBound bound, auto slot) {
             using V = std::remove_cvref_t<decltype(field)>;
             const std::string from = std::string("save record: ") + key;
-            if constexpr (saved_fields::kIsList<decltype(slot)>) {
+            if constexpr (saved_fields::kPrefsOnly<decltype(slot)>) {
+                return;
+            } else if constexpr (saved_fields::kIsList<decltype(slot)>) {
                 const auto& saved = record.*slot.record;
                 if (!saved) return;
                 using E = typename V::value_type;

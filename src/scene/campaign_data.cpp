@@ -87,6 +87,7 @@ CampaignDataResult ParseCampaignData(const std::string& jsonText, const std::str
         CheckTools(data, lookup, fileName);
         CheckGoals(data, lookup, fileName);
         CheckStorehouse(data, lookup, fileName);
+        CheckExpertise(data, lookup, fileName);
         return {std::move(data), {}};
     } catch (const DataError& e) {
         return Failure(e.message);

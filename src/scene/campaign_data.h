@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ads/ads_config.h"
+#include "core/expertise.h"
 #include "core/object_config.h"
 #include "progression/goal_config.h"
 #include "quests/quest_config.h"
@@ -88,6 +89,8 @@ struct CampaignData {
     // The worker and training rows' base cost of the next rank by the ranks bought.
     std::vector<float> workerCosts;
     std::vector<float> trainingCosts;
+    // Stand-alone expertise panels, each counting towards a quantity of one object.
+    std::vector<ExpertiseConfig> expertise;
 
     const ObjectData* FindObject(const std::string& node) const;
     const TalentData* FindTalent(const std::string& id) const;

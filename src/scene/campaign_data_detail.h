@@ -44,6 +44,8 @@ void CheckObjects(const CampaignData& data, const Lookup& lookup, const std::str
 void CheckRegistry(const CampaignData& data, const Lookup& lookup, const std::string& file);
 void CheckTools(const CampaignData& data, const Lookup& lookup, const std::string& file);
 void CheckGoals(const CampaignData& data, const Lookup& lookup, const std::string& file);
+// Each expertise panel counts a known object under a node of its own.
+void CheckExpertise(const CampaignData& data, const Lookup& lookup, const std::string& file);
 // The storehouse's pages (campaign_data_storehouse.cpp).
 void CheckStorehouse(const CampaignData& data, const Lookup& lookup, const std::string& file);
 

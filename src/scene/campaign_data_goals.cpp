@@ -1,9 +1,10 @@
-// Rules of the goals (each object's six slots and the campaign's own) and of the cost talents of
-// the worker and training rows.
+// Rules of the goals (each object's six slots and the campaign's own), of the cost talents of
+// the worker and training rows and of the expertise panels.
 
 #include <algorithm>
 #include <array>
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 
@@ -148,6 +149,21 @@ void CheckGoals(const CampaignData& data, const Lookup& lookup, const std::strin
                        kMaxQuestTalentRank, "quest");
     CheckDiamondTalent(data, lookup, quests, "rewardTalent", data.quests.rewardTalent,
                        kMaxQuestTalentRank, "quest");
+}
+
+void CheckExpertise(const CampaignData& data, const Lookup& lookup, const std::string& file) {
+    std::set<std::string> nodes;
+    for (size_t i = 0; i < data.expertise.size(); ++i) {
+        const ExpertiseConfig& panel = data.expertise[i];
+        const Where where{file, Label("expertise", i, panel.node)};
+        if (!lookup.objects.count(panel.requiredObjectName)) {
+            Fail(where, "requiredObject", "no object " + Quoted(panel.requiredObjectName));
+        }
+        // Its keys would be another panel's, or an object's.
+        if (!nodes.insert(panel.node).second || lookup.objects.count(panel.node)) {
+            Fail(where, "node", Quoted(panel.node) + " is taken");
+        }
+    }
 }
 
 }  // namespace sawdust::campaign_detail

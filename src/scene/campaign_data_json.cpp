@@ -26,6 +26,7 @@ constexpr size_t kMaxInputs = 3;
 constexpr size_t kMinDiamondTalents = 14;
 constexpr size_t kEnhancementSlots = 9;
 constexpr size_t kGoalSlots = 6;
+constexpr size_t kMaxExpertisePanels = 64;
 
 using Bound = FieldBound;
 
@@ -557,6 +558,14 @@ CampaignData ReadCampaign(const json& root, const std::string& file) {
     data.trainingCostTalent = top.Identifier("trainingCostTalent");
     data.workerCosts = ReadCostTable(top, "workerCosts");
     data.trainingCosts = ReadCostTable(top, "trainingCosts");
+    const json& panels = top.OptionalList("expertise", kMaxExpertisePanels);
+    for (size_t i = 0; i < panels.size(); ++i) {
+        Fields f(panels[i], {file, Label("expertise", i)});
+        ExpertiseConfig panel;
+        ReadConfig<ExpertiseConfig>(f, panel);
+        f.Finish();
+        data.expertise.push_back(std::move(panel));
+    }
     top.Finish();
     return data;
 }

@@ -44,6 +44,13 @@ CampaignScene::CampaignScene(const CampaignData& data, const Platform& platform,
     BuildTools(data);
     BuildObjects(data);
     BuildRegistry(data);
+    for (const ExpertiseConfig& config : data.expertise) {
+        auto& panel = expertisePanels.emplace_back(std::make_unique<Expertise>());
+        static_cast<ExpertiseConfig&>(*panel) = config;
+        panel->requiredObject = FindObject(config.requiredObjectName);
+        panel->context = &context;
+        mainMenu.expertisePanels.push_back(panel.get());
+    }
     WireStorehouse();
     WireTalents();
     // Input quantities are known before any row restores its rank and asks whether the object
@@ -106,6 +113,9 @@ void CampaignScene::BuildManagers() {
     character.context = &context;
     tutorial.context = &context;
     mainMenu.statistics = &statistics;
+    navigator.statistics = &statistics;
+    statistics.objects = &registry;
+    statistics.exp = &exp;
     objectManager.objects = &registry;
     objectManager.context = &context;
     objectManager.platform = &platform_;
@@ -235,6 +245,7 @@ void CampaignScene::Start() {
     objectManager.CheckObjectActivationStatus();
     currencies.UpdateCurrencies();
     mainMenu.Start();
+    for (const auto& panel : expertisePanels) panel->Start(*platform_.preferences);
 }
 
 void CampaignScene::OnApplicationQuit() {

@@ -8,6 +8,7 @@
 #include "ads/boosts.h"
 #include "core/campaign_context.h"
 #include "core/crafted_object.h"
+#include "core/expertise.h"
 #include "core/floating_text.h"
 #include "core/main_menu.h"
 #include "core/notifications.h"
@@ -102,6 +103,7 @@ class CampaignScene {
     ObjectsList registry;
 
     std::vector<std::unique_ptr<CraftedObject>> objects;
+    std::vector<std::unique_ptr<Expertise>> expertisePanels;
     std::vector<std::unique_ptr<Talents>> talents;
     std::vector<std::unique_ptr<Goals>> goals;
     std::vector<std::unique_ptr<WorkerUpgrades>> workerRows;

@@ -59,7 +59,7 @@ float Storehouse::ContributeItems(CraftedObject& object, int items, bool reportQ
     const float count = static_cast<float>(items);
     quantity = items;
     object.ConsumeObject(count);
-    object.IncreaseExpertise(Expertise::Contributions, count);
+    object.IncreaseExpertise(ExpertiseTotal::Contributions, count);
 
     const auto bonusScrap =
         static_cast<int64_t>(std::floor(upgradeRanks[8] * 0.05 * static_cast<double>(items)));

@@ -15,6 +15,8 @@ class CampaignContext;
 class Currencies;
 class Exp;
 class Prestige;
+class Statistics;
+class CraftedObject;
 class ResearchManager;
 class Storehouse;
 class TalentManager;
@@ -99,6 +101,12 @@ class Navigator final : public WindowState {
     void DisablePrestigeWindow() override;
     void DisableTalentResetWindow() override;
     void DisableConversionWindow();
+    // The statistics window of one object (ui/navigator_statistics.cpp): in Blacksmithing always,
+    // in Woodworking from best level 5 or once the tutorial has passed its basics.
+    static constexpr int kStatisticsLevel = 5;
+    bool CanOpenStatistics() const;
+    void OpenStatisticsWindow(CraftedObject* object);
+    void DisableStatisticsWindow();
     bool CheckIfActive(const Widget* window) const;
     bool IsStatisticsOpen() const override { return OpenFlag(WindowId::Statistics); }
     int PageActive() const override { return pageActive; }
@@ -137,6 +145,7 @@ class Navigator final : public WindowState {
     Tutorial* tutorial = nullptr;  // Woodworking only
     TalentManager* talentManager = nullptr;
     Prestige* prestige = nullptr;
+    Statistics* statistics = nullptr;
 
   private:
     void SlideIn(Widget* window);

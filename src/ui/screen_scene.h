@@ -18,6 +18,7 @@ class Boosts;
 class TalentManager;
 class Prestige;
 class OptionsMenu;
+class Statistics;
 class Widget;
 class FloatingTexts;
 struct LinksConfig;
@@ -41,6 +42,7 @@ struct ScreenScene {
     Prestige& prestige;
     OptionsMenu& options;
     const LinksConfig& links;
+    Statistics& statistics;
     Widget* offlineWindow = nullptr;         // the scene's, shown among the screen's windows
     FloatingTexts* floatingTexts = nullptr;  // the scene's layer, where the mine's claim floats
 };

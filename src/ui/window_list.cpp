@@ -8,6 +8,7 @@
 #include "ui/research_window.h"
 #include "ui/shell_windows.h"
 #include "ui/shop_window.h"
+#include "ui/statistics_window.h"
 #include "ui/storehouse_window.h"
 #include "ui/talents_window.h"
 #include "ui/upgrade_windows.h"
@@ -41,6 +42,9 @@ const std::array kRows = {
     WindowRow{[](const WindowSite& s) -> std::unique_ptr<Window> {
         return std::make_unique<OptionsWindow>(s.scene.options, s.scene.navigator, s.tree,
                                                s.overlays, s.exitContent);
+    }},
+    WindowRow{[](const WindowSite& s) -> std::unique_ptr<Window> {
+        return std::make_unique<StatisticsWindow>(s.scene, s.tree, s.overlays);
     }},
     WindowRow{[](const WindowSite& s) -> std::unique_ptr<Window> {
         return std::make_unique<CompensationWindow>(s);

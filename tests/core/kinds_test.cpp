@@ -21,7 +21,7 @@ void ExpectOneNameEach(const std::array<std::string_view, N>& names, Enum last,
 
 TEST(Kinds, EachTableNamesEveryKindOnceInOrder) {
     ExpectOneNameEach(kQuestEventNames, QuestEvent::Upgrade, "Upgrade");
-    ExpectOneNameEach(kExpertiseNames, Expertise::Contributions, "Contributions");
+    ExpectOneNameEach(kExpertiseNames, ExpertiseTotal::Contributions, "Contributions");
     ExpectOneNameEach(kGoalKindNames, GoalKind::Quest, "Quest");
     static_assert(Text(QuestEvent::SkipTime) == "SkipTime");
     static_assert(Text(QuestEvent::StorehouseExp) == "StorehouseExp");

@@ -299,6 +299,18 @@ const BrokenCase kBroken[] = {
          }
      },
      {"retiredShop[5]", "field \"upgradeType\"", "at most five"}},
+    {"ExpertisePanelOfNoObject",
+     [](json& d) {
+         d["expertise"] = json::array(
+             {{{"node", "LogPanel"}, {"action", "Craft"}, {"requiredObject", "Nothing"}}});
+     },
+     {"expertise[0] (\"LogPanel\")", "field \"requiredObject\"", "no object \"Nothing\""}},
+    {"ExpertisePanelOnAnObjectsKeys",
+     [](json& d) {
+         d["expertise"] =
+             json::array({{{"node", "OakLog"}, {"action", "Craft"}, {"requiredObject", "OakLog"}}});
+     },
+     {"expertise[0] (\"OakLog\")", "field \"node\"", "is taken"}},
     {"ObjectOnTwoPages",
      [](json& d) { d["page2"][0] = d["page1"][0]; },
      {"field \"page2[0]\"", "already in page1[0]"}},

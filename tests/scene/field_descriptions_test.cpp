@@ -166,6 +166,7 @@ TEST(FieldDescriptions, EveryKeyTheLoaderReadsIsDocumented) {
     ObjectRowsConfig::Describe(described);
     ToolData::Describe(described);
     LinksConfig::Describe(described);
+    ExpertiseConfig::Describe(described);
     std::set<std::string> keys = described.keys;
     for (const char* file : kCampaignFiles) {
         std::ifstream in(std::string(SAWDUST_DATA_DIR) + "/" + file);

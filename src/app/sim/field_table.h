@@ -86,6 +86,10 @@ class TableBuilder {
     void Saved(const char* key, M member, FieldBound bound, SaveSlot<R>) {
         Add(key, member, bound, false);
     }
+    template <typename M>
+    void Saved(const char* key, M member, FieldBound bound, PrefSlot) {
+        Add(key, member, bound, false);
+    }
     // A saved list is shown whole; its entries change through the game's own commands.
     template <typename M, typename R>
     void Saved(const char* key, M member, FieldBound, ListSlot<R>) {

@@ -45,6 +45,7 @@ const FieldTable<CraftedObject>& ObjectFields() {
         Stat("GetStash", [](O& o) { return o.GetStash(); }),
         {"timerText", [](O& o) { return nlohmann::json(o.tile.timerText); }},
         {"quantityText", [](O& o) { return nlohmann::json(o.tile.quantity); }},
+        {"expertise", [](O& o) { return ObjectExpertiseJson(o); }},
     });
     return table;
 }

@@ -29,6 +29,10 @@ const FieldTable<ToolUpgrades>& ToolFields();
 const FieldTable<Talents>& TalentFields();
 const FieldTable<Enhancements>& EnhancementsFields();    // enhancement_commands.cpp
 const FieldTable<EquipmentUpgrades>& EquipmentFields();  // enhancement_commands.cpp
+const FieldTable<Statistics>& StatisticsFields();        // statistics_commands.cpp
+const FieldTable<Expertise>& ExpertisePanelFields();     // statistics_commands.cpp
+// An object's seven expertise categories as the statistics window shows them.
+nlohmann::json ObjectExpertiseJson(const CraftedObject& object);
 
 // A tool row by its name without spaces (progression_commands.cpp).
 ToolUpgrades& RequireTool(CampaignScene& scene, const std::string& name);

@@ -197,6 +197,8 @@ nlohmann::json Driver::ProgressionState() {
                                  [](const ToolUpgrades& t) { return WithoutSpaces(t.toolName); });
     state["CoinPurchases"] = list(scene.registry.coinPurchases, CoinPurchasesFields(),
                                   [](const CoinPurchases& c) { return c.upgradeType; });
+    state["Expertise"] = list(scene.mainMenu.expertisePanels, ExpertisePanelFields(),
+                              [](const Expertise& e) { return e.node; });
     return state;
 }
 
