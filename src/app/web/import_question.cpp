@@ -1,7 +1,12 @@
 #include "app/web/import_question.h"
 
 #include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cctype>
 #include <vector>
+
+#include "core/campaign_context.h"
 
 namespace sawdust::web {
 
@@ -24,6 +29,17 @@ std::string Refused(const char* why, const std::string& detail) {
 
 }  // namespace
 
+std::string CampaignOfFile(const std::string& fileName, const std::string& shown) {
+    std::string lower = fileName.substr(fileName.find_last_of("/\\") + 1);
+    std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    for (const char* campaign : {kWoodworking, kBlacksmithing}) {
+        std::string name = campaign;
+        std::ranges::transform(name, name.begin(), [](unsigned char c) { return std::tolower(c); });
+        if (lower.starts_with(name)) return campaign;
+    }
+    return shown;
+}
+
 std::string ImportQuestion(const desktop::SaveTransfer& transfer, const std::string& path) {
     std::vector<uint8_t> bytes;
     const FileStatus status = desktop::ReadFileAt(path, bytes);
@@ -33,7 +49,8 @@ std::string ImportQuestion(const desktop::SaveTransfer& transfer, const std::str
     if (!desktop::SaveTransfer::Summarise(bytes, imported, error)) {
         return Refused("notSave", error);
     }
-    json answer{{"imported", ToJson(imported)}, {"current", nullptr}};
+    json answer{
+        {"campaign", transfer.Scene()}, {"imported", ToJson(imported)}, {"current", nullptr}};
     // No save here yet (a first visit) leaves nothing to lose.
     if (desktop::SaveSummary current; transfer.Current(current, error)) {
         answer["current"] = ToJson(current);
