@@ -410,7 +410,9 @@ try {
   await page.reload();
   await started(page);
   const forgeAgain = await dumpAfter(page, 'blacksmithing-reloaded.ss');
-  check(await campaign() === 'Blacksmithing' && forgeAgain.objectIsActive?.[0] === true,
+  // Its cycle may have ended meanwhile: the copper ore is then in stock instead.
+  check(await campaign() === 'Blacksmithing' &&
+        (forgeAgain.objectIsActive?.[0] === true || forgeAgain.craftedObjects?.[0] > 0),
         'after a reload Blacksmithing, played last, goes on with its copper ore');
   check(await switchCampaign('Woodworking'), 'and its campaign button goes back to Woodworking');
   record = await dumpAfter(page, 'woodworking-again.ss');

@@ -27,15 +27,19 @@ std::string Refused(const char* why, const std::string& detail) {
     return json{{"refused", why}, {"detail", detail}}.dump();
 }
 
+std::string Lower(std::string text) {
+    // Emscripten's libc++ has no std::ranges::transform.
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
 }  // namespace
 
 std::string CampaignOfFile(const std::string& fileName, const std::string& shown) {
-    std::string lower = fileName.substr(fileName.find_last_of("/\\") + 1);
-    std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    const std::string name = Lower(fileName.substr(fileName.find_last_of("/\\") + 1));
     for (const char* campaign : {kWoodworking, kBlacksmithing}) {
-        std::string name = campaign;
-        std::ranges::transform(name, name.begin(), [](unsigned char c) { return std::tolower(c); });
-        if (lower.starts_with(name)) return campaign;
+        if (name.starts_with(Lower(campaign))) return campaign;
     }
     return shown;
 }
