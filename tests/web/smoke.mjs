@@ -407,6 +407,8 @@ try {
   check(forgeDownload.suggestedFilename() === 'Blacksmithing.ss' &&
         dump(forgeFile).objectIsActive?.[0] === true,
         `the export is named after the campaign shown (${forgeDownload.suggestedFilename()})`);
+  // Blacksmithing's file is new: in the browser's storage before the page goes.
+  await page.evaluate(() => new Promise((done) => Module.sawdustFlush(done)));
   await page.reload();
   await started(page);
   const forgeAgain = await dumpAfter(page, 'blacksmithing-reloaded.ss');

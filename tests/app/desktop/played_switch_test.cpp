@@ -87,7 +87,8 @@ TEST_F(PlayedSwitch, ToBlacksmithingAndBackUnderThePanelKeepingBothWorkshops) {
     ASSERT_EQ(game->Scene().SceneName(), "Blacksmithing");
     EXPECT_GE(game->Scene().FindObject("CopperOre")->createdObject, 1);
     Restart();
-    EXPECT_EQ(game->Scene().SceneName(), "Blacksmithing") << "played last";
+    ASSERT_EQ(game->Scene().SceneName(), "Blacksmithing") << "played last";
+    EXPECT_GE(game->Scene().FindObject("CopperOre")->createdObject, 1) << "with its progress";
 }
 
 }  // namespace
