@@ -77,6 +77,7 @@ int main(int argc, char** argv) {
         mark("display");
         auto game = PlayedGame::Open(platform, SAWDUST_DATA_DIR, folder, error);
         if (!game) return std::cerr << error << "\n", 1;
+        game->FinishLoad();  // the first scene, built at once: no loading panel drawn here
         mark("game");
         CampaignScene& scene = game->Scene();
         scene.mainMenu.OnApplicationPause(false);

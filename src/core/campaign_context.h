@@ -7,6 +7,11 @@
 
 namespace sawdust {
 
+// The two campaigns, and the best level in Woodworking that opens the second.
+inline constexpr const char* kWoodworking = "Woodworking";
+inline constexpr const char* kBlacksmithing = "Blacksmithing";
+inline constexpr int kSecondCampaignLevel = 50;
+
 struct Platform;
 class SaveManager;
 
@@ -23,8 +28,11 @@ class CampaignContext {
     float timeSinceLastOpenedGame = 0;
     // What the objects' catch-up made of that time at the last load.
     AwayReport awayReport;
-    // A prestige saved the reset campaign: whoever owns the scene loads it again.
+    // A campaign asked for (a switch) or the same one again (a prestige, after it saved):
+    // whoever owns the scene loads it once the frame is over, under the loading panel.
     bool reloadRequested = false;
+    std::string sceneToLoad;  // empty: this campaign again
+    std::string SceneToLoad() const { return sceneToLoad.empty() ? sceneName : sceneToLoad; }
     WindowState* windows = nullptr;  // null without an interface (tests, tools)
 
     float GetTimeSinceLastOpenedGame() const { return timeSinceLastOpenedGame; }

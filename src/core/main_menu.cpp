@@ -106,6 +106,29 @@ void MainMenu::KeepExpertisePanels() {
     for (const Expertise* panel : expertisePanels) panel->Keep(*platform->preferences);
 }
 
+void MainMenu::LoadCampaign(const std::string& sceneName) {
+    if (context->saveManager) context->saveManager->SaveAll();
+    if (sceneName == context->sceneName) return;
+    context->sceneToLoad = sceneName;
+    context->reloadRequested = true;
+}
+
+void MainMenu::ReloadLevel() {
+    context->sceneToLoad.clear();
+    context->reloadRequested = true;
+}
+
+std::string MainMenu::OtherCampaign() const {
+    return context->sceneName == kBlacksmithing ? kWoodworking : kBlacksmithing;
+}
+
+bool MainMenu::IsCampaignOpen(const std::string& sceneName) const {
+    if (sceneName == kWoodworking || sceneName == context->sceneName) return true;
+    // Only Woodworking's best level opens the second campaign.
+    return sceneName == kBlacksmithing && context->sceneName == kWoodworking &&
+           exp->maxLevelAchieved >= kSecondCampaignLevel;
+}
+
 void MainMenu::DeletePrefs() {
     if (platform->preferences->HasKey("ResolutionSet")) {
         platform->preferences->DeleteKey("ResolutionSet");

@@ -50,6 +50,15 @@ class MainMenu final {
     void KeepExpertisePanels();
     // The load is over: the loading panel goes away.
     void DisableLoadingScreen() { loadingShown = false; }
+    // The campaign buttons: saves, then asks for `sceneName` when it is not the campaign played
+    // (choosing that one only saves). The scene's owner loads it under the loading panel.
+    void LoadCampaign(const std::string& sceneName);
+    // This campaign again, from what it saved (a prestige, deleting all data).
+    void ReloadLevel();
+    // The campaign the campaign button offers from this one, and whether it is open yet:
+    // Blacksmithing from best level 50 in Woodworking, Woodworking always.
+    std::string OtherCampaign() const;
+    bool IsCampaignOpen(const std::string& sceneName) const;
 
     int ratingCounter = 0;
     bool isLoaded = false;

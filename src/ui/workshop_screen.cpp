@@ -52,6 +52,10 @@ WorkshopScreen::WorkshopScreen(const ScreenScene& scene, WidgetTree& tree)
     refusals_->AnswerPresses(*windows_);
     refusals_->AnswerPresses(*sideMenu_->Root());
     refusals_->AnswerPresses(*rewards_->Strip());
+    // Under the prompt to leave, after its "How to play".
+    campaignButton_ = std::make_unique<CampaignButton>(
+        tree, *scene.navigator.exitWindow->Find("Content"), scene.mainMenu);
+    refusals_->AnswerPresses(*campaignButton_->Button());
     refusals_->AnswerPresses(*overlays_);
     Navigator& menu = scene.navigator;
     if (menu.context) {
@@ -92,6 +96,7 @@ void WorkshopScreen::Refresh() {
     sideMenu_->Refresh();
     tiles_->Refresh();
     rewards_->Refresh();
+    campaignButton_->Refresh();
     if (welcomeBack_) welcomeBack_->Refresh();
 }
 
@@ -125,6 +130,7 @@ WorkshopScreen::~WorkshopScreen() {
     while (!built_.empty()) built_.pop_back();
     tree_.Destroy(overlays_);
     tiles_.reset();
+    campaignButton_.reset();
     Widget* strip = rewards_->Strip();
     rewards_.reset();
     tree_.Destroy(strip);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/widgets.h"
+#include "ui/campaign_button.h"
 #include "ui/refusals.h"
 #include "ui/rewards_screen.h"
 #include "ui/screen_scene.h"
@@ -53,6 +54,7 @@ class WorkshopScreen {
     Widget* windows_ = nullptr;
     Widget* offlineHome_ = nullptr;  // where the offline window goes back to
     std::unique_ptr<RewardsScreen> rewards_;
+    std::unique_ptr<CampaignButton> campaignButton_;
     std::unique_ptr<SideMenu> sideMenu_;
     std::unique_ptr<TileFeedback> tiles_;
     Widget* overlays_ = nullptr;

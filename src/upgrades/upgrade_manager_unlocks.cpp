@@ -20,8 +20,6 @@ using namespace upgrade_lists;
 
 namespace {
 
-constexpr int kSecondCampaignLevel = 50;
-
 // Which tool row each active registry object unlocks, and which row it reveals as a preview.
 struct ToolUnlock {
     size_t first, last;  // registry objects

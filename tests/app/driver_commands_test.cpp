@@ -213,5 +213,51 @@ TEST(DriverCommands, OptionsSwitchTheSoundsAndTheMusicFollowsTheCampaign) {
     EXPECT_NE(bad[0]["error"].get<std::string>().find("the options are music"), std::string::npos);
 }
 
+double Stock(const nlohmann::json& state, const std::string& object) {
+    for (const nlohmann::json& entry : state["objects"]) {
+        if (entry["name"] == object) return entry["createdObject"].get<double>();
+    }
+    return -1;
+}
+
+TEST(DriverCommands, SwitchGoesThroughTheCampaignButtonAndBothCampaignsKeepTheirProgress) {
+    const auto replies = RunScript(
+        "set Exp maxLevelAchieved 50\ntap OakLog\nadvance 2\nswitch Blacksmithing\n"
+        "tap CopperOre\nadvance 10\nswitch Woodworking\nstate\nswitch Woodworking\n"
+        "restart 60\nswitch Blacksmithing\nstate\n",
+        nullptr, true);
+    ASSERT_EQ(replies.size(), 12u);
+    EXPECT_EQ(replies[3]["from"], "Woodworking");
+    EXPECT_EQ(replies[3]["reloaded"], "Blacksmithing");
+    EXPECT_EQ(replies[6]["reloaded"], "Woodworking");
+    EXPECT_EQ(replies[7]["state"]["campaign"], "Woodworking");
+    EXPECT_GE(Stock(replies[7]["state"], "OakLog"), 1) << "Woodworking's craft was kept";
+    EXPECT_EQ(replies[8]["saved"], true) << "the campaign played only saves";
+    EXPECT_FALSE(replies[8].contains("reloaded"));
+    EXPECT_EQ(replies[11]["state"]["campaign"], "Blacksmithing");
+    EXPECT_GE(Stock(replies[11]["state"], "CopperOre"), 1)
+        << "Blacksmithing's craft was kept across the switch and a restart";
+}
+
+TEST(DriverCommands, SwitchRefusesAClosedOrUnknownCampaignAndAMissingButton) {
+    const struct {
+        const char* script;
+        bool screen;
+        const char* error;
+    } cases[] = {
+        {"set Exp maxLevelAchieved 49\nswitch Blacksmithing\n", true,
+         "Blacksmithing is closed: Opens at level 50 in Woodworking"},
+        {"switch Forge\n", true, "no campaign 'Forge' (Woodworking or Blacksmithing)"},
+        {"set Exp maxLevelAchieved 50\nswitch Blacksmithing\n", false,
+         "no campaign button: the screen is not built"},
+    };
+    for (const auto& c : cases) {
+        int code = 0;
+        const auto replies = RunScript(c.script, &code, c.screen);
+        EXPECT_EQ(code, 1) << c.script;
+        EXPECT_EQ(replies.back()["error"], c.error) << c.script;
+    }
+}
+
 }  // namespace
 }  // namespace sawdust::sim

@@ -385,6 +385,41 @@ try {
   await tapNode(page, 'PreviousPage');
   await page.setViewportSize({width: 390, height: 844});
   await page.waitForTimeout(400);
+  // From best level 50 the prompt to leave offers Blacksmithing: the switch saves Woodworking,
+  // the export is named after the campaign shown, a reload goes on in the campaign played last,
+  // and the way back finds the late game as it was.
+  const campaign = () => page.evaluate(() => Module.ccall('sawdust_campaign', 'string', [], []));
+  const switchCampaign = async (to) => {
+    await page.evaluate(() => Module._sawdust_back());  // the prompt to leave
+    const tapped = await tapNode(page, 'CampaignButton');
+    await page.waitForFunction((name) => Module.ccall('sawdust_campaign', 'string', [], []) ===
+                               name, to, {timeout: 10000}).catch(() => {});
+    return tapped && await campaign() === to;
+  };
+  check(await switchCampaign('Blacksmithing'), 'the prompt\'s campaign button opens Blacksmithing');
+  check(await tapNode(page, 'CopperOre'), 'the copper ore is tapped');
+  await page.waitForTimeout(500);
+  await page.locator('#menu-button').tap();
+  const [forgeDownload] = await Promise.all([page.waitForEvent('download'),
+                                             page.locator('#export').tap()]);
+  const forgeFile = join(out, 'blacksmithing.ss');
+  await forgeDownload.saveAs(forgeFile);
+  check(forgeDownload.suggestedFilename() === 'Blacksmithing.ss' &&
+        dump(forgeFile).objectIsActive?.[0] === true,
+        `the export is named after the campaign shown (${forgeDownload.suggestedFilename()})`);
+  // Blacksmithing's file is new: in the browser's storage before the page goes.
+  await page.evaluate(() => new Promise((done) => Module.sawdustFlush(done)));
+  await page.reload();
+  await started(page);
+  const forgeAgain = await dumpAfter(page, 'blacksmithing-reloaded.ss');
+  // Its cycle may have ended meanwhile: the copper ore is then in stock instead.
+  check(await campaign() === 'Blacksmithing' &&
+        (forgeAgain.objectIsActive?.[0] === true || forgeAgain.craftedObjects?.[0] > 0),
+        'after a reload Blacksmithing, played last, goes on with its copper ore');
+  check(await switchCampaign('Woodworking'), 'and its campaign button goes back to Woodworking');
+  record = await dumpAfter(page, 'woodworking-again.ss');
+  check(record.objectIsActive?.every((active) => active) && record.maxLevel === 300,
+        'Woodworking\'s late game is as it was');
   // A second tab says the game is open elsewhere and neither starts nor saves; once the first is
   // closed it starts, on the first tab's save.
   const second = await context.newPage();

@@ -29,10 +29,14 @@ constexpr double kHoldSeconds = 0.5;
 
 DesktopApp::DesktopApp(DesktopPlatform& platform, Display& display, CampaignScene& scene,
                        WorkshopScreen& screen, double fixedStep)
+    : DesktopApp(platform, display, &scene, &screen, fixedStep) {}
+
+DesktopApp::DesktopApp(DesktopPlatform& platform, Display& display, CampaignScene* scene,
+                       WorkshopScreen* screen, double fixedStep)
     : platform_(platform),
       display_(display),
-      scene_(&scene),
-      screen_(&screen),
+      scene_(scene),
+      screen_(screen),
       fixedStep_(fixedStep) {
     platform.widgets.OnDestroy(
         [pressed = pressed_, dragged = dragArea_, held = held_](const Widget* node) {
@@ -44,14 +48,32 @@ DesktopApp::DesktopApp(DesktopPlatform& platform, Display& display, CampaignScen
 
 DesktopApp::DesktopApp(DesktopPlatform& platform, Display& display, PlayedGame& game,
                        double fixedStep)
-    : DesktopApp(platform, display, game.Scene(), game.Screen(), fixedStep) {
+    : DesktopApp(platform, display, game.HasScene() ? &game.Scene() : nullptr,
+                 game.HasScene() ? &game.Screen() : nullptr, fixedStep) {
     game_ = &game;
 }
 
-void DesktopApp::Start() {
-    // The engine reports a resume as the scene starts; the controller takes it as "loaded".
-    scene_->mainMenu.OnApplicationPause(false);
+void DesktopApp::Start(bool loadNow) {
     lastFrame_ = lastInput_ = SDL_GetPerformanceCounter();
+    // The panel is on the screen before the first scene is built: never a black window.
+    while (loadNow && game_ && game_->Loading()) DrawLoad(0);
+    // The engine reports a resume as the scene starts; the controller takes it as "loaded".
+    if (scene_ && (!game_ || !game_->Loading())) scene_->mainMenu.OnApplicationPause(false);
+}
+
+void DesktopApp::DrawLoad(float step) {
+    display_.Advance(step);
+    drew_ = display_.Frame(nullptr);
+    if (game_->StepLoad()) AdoptScene();
+}
+
+void DesktopApp::AdoptScene() {
+    LetGo();
+    *pressed_ = nullptr;
+    down_ = holdShown_ = false;
+    scene_ = &game_->Scene();
+    screen_ = &game_->Screen();
+    scene_->mainMenu.OnApplicationPause(false);
 }
 
 void DesktopApp::Run() {
@@ -89,25 +111,27 @@ bool DesktopApp::Tick() {
     if (paused_) return true;
 
     const double step = fixedStep_ > 0 ? fixedStep_ : std::min(elapsed, kLongestStep);
+    // A switch tapped since the last frame shows the panel at once; the scene left stands still
+    // under it, saved, until the next one is built.
+    if (game_) game_->TakeRequest();
+    if (game_ && game_->Loading()) {
+        DrawLoad(static_cast<float>(step));
+        return running_;
+    }
     scene_->Frame(static_cast<float>(step));
     screen_->Refresh();
     ShowHeldTooltip();
+    // A prestige in this frame: its panel is in the frame drawn now.
+    if (game_) game_->TakeRequest();
     display_.Advance(static_cast<float>(step));
     drew_ = display_.Frame(*pressed_);
-    if (game_ && scene_->context.reloadRequested) {
-        // A prestige saved the reset campaign: it starts again from that file.
-        game_->Reload();
-        scene_ = &game_->Scene();
-        screen_ = &game_->Screen();
-        scene_->mainMenu.OnApplicationPause(false);
-    }
     if (scene_->mainMenu.exitRequested) Quit();
     return running_;
 }
 
 void DesktopApp::Quit() {
     if (!running_) return;
-    scene_->OnApplicationQuit();
+    if (scene_) scene_->OnApplicationQuit();
     running_ = false;
 }
 
@@ -123,7 +147,7 @@ void DesktopApp::Handle(const SDL_Event& event) {
         case SDL_KEYDOWN:
             if (!event.key.repeat &&
                 (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK)) {
-                scene_->navigator.backKeyDown = true;
+                Back();
             }
             break;
         case SDL_MOUSEBUTTONDOWN:
@@ -172,8 +196,9 @@ void DesktopApp::Pause(bool paused) {
     LetGo();
     *pressed_ = nullptr;
     down_ = holdShown_ = false;
-    screen_->ShowTooltip(nullptr, {});
     if (platform_.audio) platform_.audio->Pause(paused);
+    if (!scene_) return;
+    screen_->ShowTooltip(nullptr, {});
     scene_->mainMenu.OnApplicationPause(paused);
 }
 
@@ -195,12 +220,13 @@ void DesktopApp::Press(int x, int y) {
 }
 
 void DesktopApp::Hover(int x, int y) {
+    if (!screen_) return;
     const Vec2 point = display_.Screen().ToCanvas(x, y);
     screen_->ShowTooltip(TooltipAt(platform_.widgets.Root(), point), point);
 }
 
 void DesktopApp::ShowHeldTooltip() {
-    if (!down_ || dragging_ || holdShown_) return;
+    if (!screen_ || !down_ || dragging_ || holdShown_) return;
     const double held = static_cast<double>(SDL_GetPerformanceCounter() - downSince_) /
                         static_cast<double>(SDL_GetPerformanceFrequency());
     if (held < kHoldSeconds) return;
@@ -248,7 +274,7 @@ void DesktopApp::Release(int x, int y) {
     down_ = false;
     if (holdShown_) {
         holdShown_ = false;
-        screen_->ShowTooltip(nullptr, {});
+        if (screen_) screen_->ShowTooltip(nullptr, {});
         return;
     }
     Widget* button = ButtonAt(platform_.widgets.Root(), display_.Screen().ToCanvas(x, y));

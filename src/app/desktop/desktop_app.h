@@ -20,23 +20,33 @@ class DesktopApp {
     // `fixedStep` above 0 steps every frame by exactly that many seconds.
     DesktopApp(DesktopPlatform& platform, Display& display, CampaignScene& scene,
                WorkshopScreen& screen, double fixedStep);
-    // The played game, whose scene and screen are built anew after a prestige.
+    // The played game, whose scene and screen are built anew at every load: the first, a switch
+    // of campaign, the reload after a prestige. While one goes on, its panel is drawn instead.
     DesktopApp(DesktopPlatform& platform, Display& display, PlayedGame& game, double fixedStep);
     // Start, then frames until the player quits, paced to the display.
     void Run();
 
     // The same loop for a host that calls back once per display frame (the browser): Start once,
     // then Tick each frame until it returns false. A Tick handles the waiting events, then steps
-    // and draws unless paused.
-    void Start();
+    // and draws unless paused. Start draws the loading panel and, with `loadNow`, builds the first
+    // scene before it returns; else the first Ticks do, so the host shows the panel meanwhile.
+    void Start(bool loadNow = true);
     bool Tick();
     // What a host reports beside the window's own events: the back gesture, the page hidden or
     // shown, the page going away (the game saves).
-    void Back() { scene_->navigator.backKeyDown = true; }
+    void Back() {
+        if (scene_) scene_->navigator.backKeyDown = true;
+    }
     void Pause(bool paused);
     void Quit();
 
   private:
+    DesktopApp(DesktopPlatform& platform, Display& display, CampaignScene* scene,
+               WorkshopScreen* screen, double fixedStep);
+    // A frame of the loading panel, then the load's next step.
+    void DrawLoad(float step);
+    // The scene the played game has just built.
+    void AdoptScene();
     void Handle(const SDL_Event& event);
     void Press(int x, int y);
     void Release(int x, int y);
@@ -48,7 +58,7 @@ class DesktopApp {
 
     DesktopPlatform& platform_;
     Display& display_;
-    CampaignScene* scene_;
+    CampaignScene* scene_;  // null until the played game's first load is done
     WorkshopScreen* screen_;
     PlayedGame* game_ = nullptr;
     double fixedStep_;

@@ -43,6 +43,8 @@ class SaveTransfer {
     // count, as on a fresh installation. A folder made for a write that failed is removed again.
     bool Import(std::span<const uint8_t> bytes, std::string& error) const;
 
+    // The campaign whose save this moves.
+    const std::string& Scene() const { return scene_; }
     // The summary of the save Export would give, else false with Export's `error`.
     bool Current(SaveSummary& summary, std::string& error) const;
     // The summary of `bytes` when they are a save record, else false with the reader's reason.

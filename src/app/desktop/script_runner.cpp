@@ -82,11 +82,31 @@ ScriptRunner::ScriptRunner(const std::string& dataDir, DesktopPlatform& platform
         if (scene) screen_ = std::make_unique<WorkshopScreen>(*scene, platform_.widgets);
         UseVideos();
     });
+    panel_ = std::make_unique<LoadingScreen>(platform.View(true), platform.widgets);
+    driver_.SetLoadTaker([this](CampaignScene& scene) {
+        if (Loading()) return true;
+        const std::string next = scene.context.SceneToLoad();
+        if (next == scene.SceneName()) return false;
+        panel_->LoadCampaign(next);
+        return true;
+    });
 }
 
 ScriptRunner::~ScriptRunner() {
     screen_.reset();  // before the driver's scene
     driver_.SetSceneObserver(nullptr);
+    driver_.SetLoadTaker(nullptr);
+}
+
+void ScriptRunner::StepLoad() {
+    if (!panel_->StepLoad()) return;
+    nlohmann::json ignored;
+    driver_.LoadRequested(ignored);
+    if (CampaignScene* scene = driver_.Scene()) panel_->Loaded(scene->mainMenu);
+}
+
+void ScriptRunner::FinishLoad() {
+    while (Loading()) StepLoad();
 }
 
 int ScriptRunner::Run(std::istream& in) {
@@ -102,6 +122,7 @@ bool ScriptRunner::RunLine(const std::string& line, int number) {
     const std::vector<std::string> words = Words(line);
     if (words.empty()) return true;
     bool keepGoing = true;
+    if (Loading() && words[0] != "advance" && words[0] != "screenshot") FinishLoad();
     if (words[0] == "advance") {
         try {
             Advance(words, number);
@@ -147,7 +168,16 @@ void ScriptRunner::DrawFrames(double seconds, double fps) {
     for (int64_t i = 0; i <= frames && QuitSignal() == 0; ++i) {
         const double dt = i < frames ? step : rest;
         if (dt <= 1e-9) continue;
+        if (Loading()) {
+            // The scene left stands still under the panel; time goes on.
+            platform_.manualClock.Advance(dt);
+            display_.Advance(static_cast<float>(dt));
+            display_.Frame(*held_);
+            StepLoad();
+            continue;
+        }
         driver_.Advance(dt, 1 / dt);
+        if (CampaignScene* scene = driver_.Scene()) panel_->Follow(scene->mainMenu);
         screen_->Refresh();
         display_.Advance(static_cast<float>(dt));
         display_.Frame(*held_);

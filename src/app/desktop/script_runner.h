@@ -9,6 +9,7 @@
 #include "app/desktop/display.h"
 #include "app/desktop/layout.h"
 #include "app/sim/driver.h"
+#include "ui/loading_screen.h"
 #include "ui/workshop_screen.h"
 
 namespace sawdust::desktop {
@@ -19,6 +20,9 @@ namespace sawdust::desktop {
 // (canvas coordinates), "hold NODE SECONDS" (pressed, held while the frames go by, released),
 // "scroll X Y UNITS" (the list under the point), "screenshot PATH", "videos break|scripted"
 // (the played game's reward-break card, or the driver's scripted outcomes).
+// A campaign switch loads as in the played game, under the loading panel: it shows at once (a
+// screenshot catches it) and the frames of the next "advance" build the campaign; any other
+// command first finishes the load. The reload after a prestige stays immediate.
 class ScriptRunner {
   public:
     ScriptRunner(const std::string& dataDir, DesktopPlatform& platform, Display& display,
@@ -46,7 +50,12 @@ class ScriptRunner {
     std::ostream& out_;
     sim::Driver driver_;
     std::unique_ptr<WorkshopScreen> screen_;
+    std::unique_ptr<LoadingScreen> panel_;  // outlives the scenes, as the played game's
     void UseVideos();
+    bool Loading() const { return !panel_->Pending().empty(); }
+    // The switch's next step after a drawn frame, the new campaign once the panel says so.
+    void StepLoad();
+    void FinishLoad();
 
     bool failed_ = false;
     bool rewardBreak_ = false;

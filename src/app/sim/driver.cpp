@@ -190,8 +190,20 @@ void Driver::Execute(std::vector<std::string> words, nlohmann::json& reply) {
 
 void Driver::ReloadIfAsked(nlohmann::json& reply) {
     if (!scene_ || !scene_->context.reloadRequested) return;
-    // The prestige has saved the reset campaign; the scene loads again from that file.
-    const std::string campaign = scene_->SceneName();
+    if (loadTaker_ && loadTaker_(*scene_)) {
+        // Said once, by the command that asked for it.
+        if (loadTakenFrom_ != scene_.get()) reply["loading"] = scene_->context.SceneToLoad();
+        loadTakenFrom_ = scene_.get();
+        return;
+    }
+    LoadRequested(reply);
+}
+
+void Driver::LoadRequested(nlohmann::json& reply) {
+    if (!scene_ || !scene_->context.reloadRequested) return;
+    // The campaign left has saved (the switch, the prestige); the one asked for loads from its
+    // file.
+    const std::string campaign = scene_->context.SceneToLoad();
     CloseScene();
     LoadCampaign(campaign);
     reply["reloaded"] = campaign;
@@ -217,6 +229,7 @@ void Driver::LoadCampaign(const std::string& name) {
 }
 
 void Driver::CloseScene() {
+    loadTakenFrom_ = nullptr;
     if (!scene_) return;
     if (sceneObserver_) sceneObserver_(nullptr);
     screen_.reset();

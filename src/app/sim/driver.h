@@ -45,6 +45,13 @@ class Driver {
     // never outlives it.
     using SceneObserver = std::function<void(CampaignScene* scene)>;
     void SetSceneObserver(SceneObserver observer) { sceneObserver_ = std::move(observer); }
+    // Asked when the scene asks for a load (a campaign switch, a prestige's reload): true when
+    // the front end takes it, to draw its loading panel over frames and call LoadRequested then.
+    // Without one, or when it declines, the load is done at once.
+    using LoadTaker = std::function<bool(CampaignScene& scene)>;
+    void SetLoadTaker(LoadTaker taker) { loadTaker_ = std::move(taker); }
+    // The load the scene asked for, now: the scene left goes, the one asked for starts.
+    void LoadRequested(nlohmann::json& reply);
     // Saves, preferences and the cloud copies live under `root` (data/ and cloud/), kept after
     // the driver ends. Without a root a driver on its own platform keeps them in a temporary
     // folder that goes with it. Call before the first command.
@@ -84,6 +91,8 @@ class Driver {
     Driver(std::string dataDir, std::ostream& out, std::unique_ptr<HeadlessPlatform> own);
     void Execute(std::vector<std::string> words, nlohmann::json& reply);
     void LoadCampaign(const std::string& name);
+    // The campaign button of the screen, as a player taps it (session_commands.cpp).
+    void SwitchCampaign(const std::string& name, nlohmann::json& reply);
     void CloseScene();
     nlohmann::json State();
     // Each file adds its own commands: the campaign, clock and fields (core_commands.cpp),
@@ -133,6 +142,8 @@ class Driver {
     ScriptedRandom& random_;
     ExtraCommand extra_;
     SceneObserver sceneObserver_;
+    LoadTaker loadTaker_;
+    const CampaignScene* loadTakenFrom_ = nullptr;
     std::vector<Command> commands_;
     std::optional<CampaignData> data_;
     std::unique_ptr<CampaignScene> scene_;

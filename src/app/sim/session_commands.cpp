@@ -101,6 +101,11 @@ std::vector<Command> Driver::SessionCommands() {
          {Seconds("SECONDS", true)},
          "quits (saving), moves the clock, and starts the campaign again on the same save folder",
          [](Driver& d, const Call& call, J& reply) { d.Restart(call.ValueOr(0, 0), reply); }},
+        {"switch",
+         {Word("CAMPAIGN")},
+         "the campaign button: saves, then loads the other campaign (Blacksmithing from best "
+         "level 50 in Woodworking); naming the campaign played only saves",
+         [](Driver& d, const Call& call, J& reply) { d.SwitchCampaign(call.Text(0), reply); }},
         {"overtime",
          {Whole("MINUTES", 0, 1e6)},
          "the coin-shop overtime on every object",
@@ -150,6 +155,31 @@ std::vector<Command> Driver::SessionCommands() {
              reply["cloud"] = Listing(d.persistence_->root / "cloud");
          }},
     };
+}
+
+void Driver::SwitchCampaign(const std::string& name, nlohmann::json& reply) {
+    CampaignScene& scene = RequireScene();
+    if (name != kWoodworking && name != kBlacksmithing) {
+        throw CommandError{"no campaign '" + name + "' (Woodworking or Blacksmithing)"};
+    }
+    reply["from"] = scene.SceneName();
+    if (name == scene.SceneName()) {
+        scene.mainMenu.LoadCampaign(name);  // what choosing the campaign played does
+        reply["saved"] = true;
+        return;
+    }
+    Widget* button = FindNode(ScenePlatform().widgets->Root(), "CampaignButton");
+    if (!button || !button->onClick) {
+        throw CommandError{"no campaign button: the screen is not built"};
+    }
+    if (button->refusal) {
+        if (const std::optional<std::string> why = button->refusal()) {
+            throw CommandError{name + " is closed: " + *why + " in Woodworking"};
+        }
+    }
+    const auto tap = button->onClick;  // the tap destroys the button with its scene
+    tap();
+    reply["to"] = name;
 }
 
 void Driver::Restart(double away, nlohmann::json& reply) {

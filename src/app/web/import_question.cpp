@@ -1,7 +1,12 @@
 #include "app/web/import_question.h"
 
 #include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cctype>
 #include <vector>
+
+#include "core/campaign_context.h"
 
 namespace sawdust::web {
 
@@ -22,7 +27,22 @@ std::string Refused(const char* why, const std::string& detail) {
     return json{{"refused", why}, {"detail", detail}}.dump();
 }
 
+std::string Lower(std::string text) {
+    // Emscripten's libc++ has no std::ranges::transform.
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
 }  // namespace
+
+std::string CampaignOfFile(const std::string& fileName, const std::string& shown) {
+    const std::string name = Lower(fileName.substr(fileName.find_last_of("/\\") + 1));
+    for (const char* campaign : {kWoodworking, kBlacksmithing}) {
+        if (name.starts_with(Lower(campaign))) return campaign;
+    }
+    return shown;
+}
 
 std::string ImportQuestion(const desktop::SaveTransfer& transfer, const std::string& path) {
     std::vector<uint8_t> bytes;
@@ -33,7 +53,8 @@ std::string ImportQuestion(const desktop::SaveTransfer& transfer, const std::str
     if (!desktop::SaveTransfer::Summarise(bytes, imported, error)) {
         return Refused("notSave", error);
     }
-    json answer{{"imported", ToJson(imported)}, {"current", nullptr}};
+    json answer{
+        {"campaign", transfer.Scene()}, {"imported", ToJson(imported)}, {"current", nullptr}};
     // No save here yet (a first visit) leaves nothing to lose.
     if (desktop::SaveSummary current; transfer.Current(current, error)) {
         answer["current"] = ToJson(current);

@@ -58,9 +58,17 @@ bool Running() {
     return game && game->app && !game->stopped;
 }
 
-SaveTransfer Transfer() {
-    return {DataFolder(kUserDir), game->game->Scene().SceneName(),
-            [] { return game->platform.durablePreferences.get(); }};
+// A campaign is on the screen, not its loading panel.
+bool Playing() {
+    return Running() && game->game->HasScene() && !game->game->Loading();
+}
+
+std::string Shown() {
+    return game->game->Scene().SceneName();
+}
+
+SaveTransfer Transfer(const std::string& campaign) {
+    return {DataFolder(kUserDir), campaign, [] { return game->platform.durablePreferences.get(); }};
 }
 
 // Text handed to the page stays valid until the next call.
@@ -72,6 +80,7 @@ const char* Answer(std::string text) {
 
 // Whether any window shows over the workshop, for the page to take its notice away.
 bool WindowShown() {
+    if (!Playing()) return false;
     const Navigator& menu = game->game->Scene().navigator;
     for (size_t id = 0; id < kWindowCount; ++id) {
         if (menu.IsWindowOpen(static_cast<WindowId>(id))) return true;
@@ -125,29 +134,40 @@ EMSCRIPTEN_KEEPALIVE double sawdust_control_at(float x, float y) {
                      : 0;
 }
 
-// Saves now and copies the save file to kExportFile for the page to download. Empty when it
-// worked, else why not.
+// The campaign shown, which the page names the exported file after; empty while none is.
+EMSCRIPTEN_KEEPALIVE const char* sawdust_campaign() {
+    return Answer(Playing() ? Shown() : "");
+}
+
+// Saves now and copies the shown campaign's save file to kExportFile for the page to download.
+// Empty when it worked, else why not.
 EMSCRIPTEN_KEEPALIVE const char* sawdust_export() {
-    if (!Running()) return Answer("the game is not running");
+    if (!Playing()) return Answer("the game is not running");
     game->game->Scene().context.saveManager->SaveAll();
     std::string error;
-    return Answer(ExportSaveTo(Transfer(), kExportFile, error) ? "" : error);
+    return Answer(ExportSaveTo(Transfer(Shown()), kExportFile, error) ? "" : error);
 }
 
-// What the page asks before the file at `path` replaces the progress, as JSON (see
-// import_question.h). Saves first, so the progress shown is the progress that would go.
-EMSCRIPTEN_KEEPALIVE const char* sawdust_import_question(const char* path) {
-    if (!Running()) return Answer(R"({"refused":"notRunning","detail":""})");
+// What the page asks before the file at `path`, picked as `name`, replaces the progress of the
+// campaign it names, as JSON (see import_question.h). Saves first, so the progress shown is the
+// progress that would go.
+EMSCRIPTEN_KEEPALIVE const char* sawdust_import_question(const char* path, const char* name) {
+    if (!Playing()) return Answer(R"({"refused":"notRunning","detail":""})");
     game->game->Scene().context.saveManager->SaveAll();
-    return Answer(web::ImportQuestion(Transfer(), path));
+    const std::string campaign = web::CampaignOfFile(name, Shown());
+    return Answer(web::ImportQuestion(Transfer(campaign), path));
 }
 
-// Makes the file at `path` the save after checking it again; the page then reloads to play it.
-// Empty when it worked, else why not, with the game going on as it was.
-EMSCRIPTEN_KEEPALIVE const char* sawdust_import(const char* path) {
-    if (!Running()) return Answer("the game is not running");
+// Makes the file at `path`, picked as `name`, its campaign's save after checking it again; the
+// page then reloads to play that campaign. Empty when it worked, else why not, with the game
+// going on as it was.
+EMSCRIPTEN_KEEPALIVE const char* sawdust_import(const char* path, const char* name) {
+    if (!Playing()) return Answer("the game is not running");
     std::string error;
-    if (!ImportSaveFrom(Transfer(), path, error)) return Answer(error);
+    const std::string campaign = web::CampaignOfFile(name, Shown());
+    if (!ImportSaveFrom(Transfer(campaign), path, error)) return Answer(error);
+    // The reload starts in the campaign brought in.
+    game->platform.durablePreferences->SetString("LastSceneLoaded", campaign);
     game->stopped = true;
     emscripten_cancel_main_loop();
     return Answer("");
@@ -187,7 +207,8 @@ static int Start() {
     }
     // Given the played game, not its scene: a prestige builds scene and screen anew.
     game->app = std::make_unique<DesktopApp>(platform, *game->display, *game->game, 0);
-    game->app->Start();
+    // The first frames draw the loading panel while the campaign played last is built.
+    game->app->Start(false);
     emscripten_set_main_loop(Frame, 0, false);
     EM_ASM({ Module.sawdustStarted(); });
     return 0;

@@ -34,6 +34,7 @@ class PlayedGameRestart : public ::testing::Test {
         std::string error;
         game = PlayedGame::Open(platform, SAWDUST_DATA_DIR, folder.string(), error);
         ASSERT_TRUE(game) << error;
+        game->FinishLoad();  // no frames drawn here
         game->Scene().navigator.isWindowAnimationsEnabled = false;
     }
     Widget& Node(const char* path) { return *platform.widgets.Root().Find(path); }

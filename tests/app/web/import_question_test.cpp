@@ -68,5 +68,31 @@ TEST_F(ImportQuestionTest, RefusesWhatIsNotASaveWithTheReadersReason) {
     EXPECT_THAT(answer["detail"].get<std::string>(), HasSubstr("missing.ss"));
 }
 
+// A record does not say its campaign; the name it was exported under does.
+TEST(CampaignOfFile, TheFileNameChoosesTheCampaignAndAnyOtherNameIsTheOneShown) {
+    const struct {
+        const char* name;
+        const char* shown;
+        const char* campaign;
+    } cases[] = {{"Blacksmithing.ss", "Woodworking", "Blacksmithing"},
+                 {"blacksmithing (2).ss", "Woodworking", "Blacksmithing"},
+                 {"/tmp/Woodworking.ss", "Blacksmithing", "Woodworking"},
+                 {"save.ss", "Blacksmithing", "Blacksmithing"},
+                 {"my-Blacksmithing.ss", "Woodworking", "Woodworking"},
+                 {"", "Woodworking", "Woodworking"}};
+    for (const auto& c : cases) EXPECT_EQ(CampaignOfFile(c.name, c.shown), c.campaign) << c.name;
+}
+
+TEST_F(ImportQuestionTest, TheQuestionComparesWithTheSaveOfTheFilesCampaign) {
+    ASSERT_TRUE(player.WriteFile(SaveFile::FileName("Woodworking"), Record(30, 60, {})).ok());
+    ASSERT_TRUE(player.WriteFile(SaveFile::FileName("Blacksmithing"), Record(4, 4, {})).ok());
+    const desktop::SaveTransfer forge{player, "Blacksmithing"};
+    ASSERT_TRUE(picked.WriteFile("picked.ss", Record(9, 9, {})).ok());
+    const json answer =
+        json::parse(ImportQuestion(forge, (temp.path() / "picked" / "picked.ss").string()));
+    EXPECT_EQ(answer["campaign"], "Blacksmithing");
+    EXPECT_EQ(answer["current"]["level"], 4);
+}
+
 }  // namespace
 }  // namespace sawdust::web

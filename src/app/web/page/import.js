@@ -24,8 +24,10 @@ const importFlow = {
       return;
     }
     Module.FS.writeFile(this.kFile, new Uint8Array(await file.arrayBuffer()));
-    const answer = JSON.parse(Module.ccall('sawdust_import_question', 'string', ['string'],
-                                           [this.kFile]));
+    // The file's name says its campaign ("Blacksmithing.ss"); any other is the campaign shown's.
+    this.fileName = file.name;
+    const answer = JSON.parse(Module.ccall('sawdust_import_question', 'string',
+                                           ['string', 'string'], [this.kFile, this.fileName]));
     if (answer.refused) {
       this.forget();
       this.refuse(answer.refused === 'notSave' ? 'That file is not a Sawdust & Sparks save.'
@@ -50,7 +52,8 @@ const importFlow = {
   },
   replace() {
     this.question.hidden = true;
-    const error = Module.ccall('sawdust_import', 'string', ['string'], [this.kFile]);
+    const error = Module.ccall('sawdust_import', 'string', ['string', 'string'],
+                               [this.kFile, this.fileName]);
     this.forget();
     if (error) {
       this.refuse('The save could not be stored in this browser.', error);

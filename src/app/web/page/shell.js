@@ -155,7 +155,8 @@ document.getElementById('export').addEventListener('click', () => {
   const bytes = Module.FS.readFile('/tmp/export.ss');
   const link = document.createElement('a');
   link.href = URL.createObjectURL(new Blob([bytes], {type: 'application/octet-stream'}));
-  link.download = 'Woodworking.ss';
+  // Named after the campaign shown, so an import puts it back into the same campaign.
+  link.download = Module.ccall('sawdust_campaign', 'string', [], []) + '.ss';
   document.body.appendChild(link);
   link.click();
   link.remove();
