@@ -26,6 +26,17 @@ add_library(fmt::fmt STATIC IMPORTED)
 set_target_properties(fmt::fmt PROPERTIES IMPORTED_LOCATION "${web_out}/lib/libfmt.a")
 target_include_directories(fmt::fmt SYSTEM INTERFACE "${web_out}/include")
 
+# Compiled and linked for size: the WebAssembly is 12 % smaller and 6 % smaller as served with
+# brotli (56 KB) than at -O3/-O2, drawn frames cost the same within the noise and frames that
+# draw nothing a few tenths of a millisecond more. Empty: -O3, linked at -O2.
+set(SAWDUST_WEB_OPTIMIZE "-Os" CACHE STRING "The browser build's optimisation flag")
+if(SAWDUST_WEB_OPTIMIZE)
+  add_compile_options(${SAWDUST_WEB_OPTIMIZE})
+  add_link_options(${SAWDUST_WEB_OPTIMIZE})
+else()
+  add_link_options(-O2)
+endif()
+
 # The save reader and the campaign loader report damaged files by throwing; they must be caught.
 add_compile_options(-fexceptions)
 add_link_options(-fexceptions)

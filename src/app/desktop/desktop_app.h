@@ -30,6 +30,8 @@ class DesktopApp {
     // and draws unless paused.
     void Start();
     bool Tick();
+    // Whether the last frame showed a new picture.
+    bool Drew() const { return drew_; }
     // What a host reports beside the window's own events: the back gesture, the page hidden or
     // shown, the page going away (the game saves).
     void Back() { scene_->navigator.backKeyDown = true; }
