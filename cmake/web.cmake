@@ -26,6 +26,18 @@ add_library(fmt::fmt STATIC IMPORTED)
 set_target_properties(fmt::fmt PROPERTIES IMPORTED_LOCATION "${web_out}/lib/libfmt.a")
 target_include_directories(fmt::fmt SYSTEM INTERFACE "${web_out}/include")
 
+# Compiled and linked for size: against -O2 the WebAssembly is 9 % smaller and 50 KB smaller as
+# served with brotli, which keeps the site under 1.1 MB; the late game's frame callbacks cost
+# about a millisecond more at their 95th percentile under 4x CPU throttling (2-4 ms against
+# 1.5), well inside a frame. Empty: -O3, linked at -O2.
+set(SAWDUST_WEB_OPTIMIZE "-Os" CACHE STRING "The browser build's optimisation flag")
+if(SAWDUST_WEB_OPTIMIZE)
+  add_compile_options(${SAWDUST_WEB_OPTIMIZE})
+  add_link_options(${SAWDUST_WEB_OPTIMIZE})
+else()
+  add_link_options(-O2)
+endif()
+
 # The save reader and the campaign loader report damaged files by throwing; they must be caught.
 add_compile_options(-fexceptions)
 add_link_options(-fexceptions)

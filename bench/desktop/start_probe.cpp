@@ -2,7 +2,8 @@
 // to the first frame shown, resident memory after some minutes of late-game play drawn at ten
 // frames a second, and milliseconds from the quit to the end of the teardown (the save
 // included). Run it under Xvfb for the window a player sees; bench/desktop_start runs it.
-//   sawdust_start_probe [PLAY_SECONDS]   (default 0: quit after the first frame)
+//   sawdust_start_probe [PLAY_SECONDS [WIDTH HEIGHT]]   (default 0: quit after the first frame;
+//   the window at its default size)
 #include <unistd.h>
 
 #include <chrono>
@@ -70,9 +71,13 @@ int main(int argc, char** argv) {
         platform.audio = std::make_unique<MixerAudio>(tools);
         mark("audio");
         std::string error;
-        auto display = Display::Open(
-            {{false, false}, "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf", campaigns},
-            platform.widgets, error);
+        Display::Options options{
+            {false, false}, "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf", campaigns};
+        if (argc > 3) {
+            options.video.width = std::atoi(argv[2]);
+            options.video.height = std::atoi(argv[3]);
+        }
+        auto display = Display::Open(options, platform.widgets, error);
         if (!display) return std::cerr << error << "\n", 1;
         mark("display");
         auto game = PlayedGame::Open(platform, SAWDUST_DATA_DIR, folder, error);

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 
@@ -78,6 +79,14 @@ class Tracked {
         return *this;
     }
     Tracked& operator=(const Tracked& other) { return *this = other.value_; }
+    // A text built on the stack: compared where it lies and copied only when it differs, so a
+    // countdown written every frame copies nothing between its changes.
+    Tracked& operator=(std::string_view value) requires std::is_same_v<T, std::string> {
+        if (value_ == value) return *this;
+        WidgetChanges::Mark();
+        value_.assign(value);
+        return *this;
+    }
     template <typename U>
     requires std::is_constructible_v<T, U&&> &&
         (!std::is_same_v<std::decay_t<U>, T>)&&(!std::is_same_v<std::decay_t<U>, Tracked>)Tracked&

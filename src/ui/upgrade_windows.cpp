@@ -93,9 +93,10 @@ void UpgradeWindows::Update() {
         if (*lock.unlocked) lock.overlay->active = false;
     }
     // A closed window is written and laid out again as it opens, before it is drawn.
-    const bool goalsOpen = scene_.navigator.CheckIfActive(goals_->Root());
-    if (goalsOpen) goals_->Layout();
-    for (GoalRow& row : goalRows_) row.Refresh(goalsOpen);
+    if (scene_.navigator.CheckIfActive(goals_->Root())) {
+        goals_->Layout();
+        for (GoalRow& row : goalRows_) row.Refresh(true);
+    }
     for (const RowList* list : {&workers_, &training_, &tools_}) {
         if (!scene_.navigator.CheckIfActive(list->window->Root())) continue;
         ShowRows(*list, true);

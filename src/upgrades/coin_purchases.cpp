@@ -27,33 +27,45 @@ constexpr int kPurchasesPerLevel = 16;
 const CoinPurchases::TypeRule kRules[] = {
     {"Stash",
      CoinPurchases::Kind::Ranked,
+     CoinPurchases::Effect::Stash,
+     true,
      nullptr,
      {Prose("Unlock to increase the Stash of all objects by "), Figure("5"),
       Prose(" and increase contribution value by "), Figure("20%"), Prose(".")}},
     {"Trinket",
      CoinPurchases::Kind::Ranked,
+     CoinPurchases::Effect::Trinket,
+     true,
      nullptr,
      {Prose("Unlock to give crafted objects a "), Figure("5%"),
       Prose(" chance to reduce its next craft time by "), Figure("5%"), Prose(".")}},
     {"Charm",
      CoinPurchases::Kind::Ranked,
+     CoinPurchases::Effect::Charm,
+     true,
      nullptr,
      {Prose("Unlock to grant crafted objects "), Figure("3%"),
       Prose(" Luck until its next Lucky craft. Max "), Figure("1"), Prose(" stack.")}},
     {"Equipment",
      CoinPurchases::Kind::UnlockOnly,
+     CoinPurchases::Effect::None,
+     true,
      &UpgradeManager::UnlockEquipment,
      {Figure("Unlocks equipment to periodically tap all objects but at 50% reduced power.")}},
     {"Quest",
      CoinPurchases::Kind::UnlockOnly,
+     CoinPurchases::Effect::None,
+     false,
      &UpgradeManager::UnlockQuestCompleter,
      {Figure("Unlocks the ability to instantly complete all active Quests. 4 hour cooldown.")}},
     {"Mine",
      CoinPurchases::Kind::UnlockOnly,
+     CoinPurchases::Effect::None,
+     false,
      &UpgradeManager::UnlockDiamondMine,
      {Figure("Unlocks the Diamond Mine, allowing you to gather 5 Diamonds. 20 hour cooldown.")}},
-    {"Boost", CoinPurchases::Kind::Boost, nullptr, {}},
-    {"Overtime", CoinPurchases::Kind::Overtime, nullptr, {}},
+    {"Boost", CoinPurchases::Kind::Boost, CoinPurchases::Effect::None, false, nullptr, {}},
+    {"Overtime", CoinPurchases::Kind::Overtime, CoinPurchases::Effect::None, false, nullptr, {}},
 };
 
 int32_t Coins(const Currencies* currencies) {
@@ -69,8 +81,14 @@ const CoinPurchases::TypeRule* CoinPurchases::RuleOf(const std::string& type) {
     return nullptr;
 }
 
+const CoinPurchases::TypeRule* CoinPurchases::Rule() const {
+    // The type is the configuration's and never changes after the item is built.
+    if (!rule_) rule_ = RuleOf(upgradeType);
+    return rule_;
+}
+
 CoinPurchases::Kind CoinPurchases::kind() const {
-    const TypeRule* rule = RuleOf(upgradeType);
+    const TypeRule* rule = Rule();
     return rule ? rule->kind : Kind::Ranked;
 }
 
@@ -119,7 +137,7 @@ void CoinPurchases::BuyPremiumUpgrade() {
             currencies->AdjustCoins(-cost);
             counted();
             isUnlocked = true;
-            const TypeRule* rule = RuleOf(upgradeType);
+            const TypeRule* rule = Rule();
             if (upgradeManager && rule && rule->unlock) (upgradeManager->*rule->unlock)();
         }
     } else if (k == Kind::Boost) {
@@ -204,20 +222,21 @@ CoinPurchaseDisplay CoinPurchases::Display() const {
 
 DisplayText CoinPurchases::Description() const {
     const Kind k = kind();
-    const TypeRule* rule = RuleOf(upgradeType);
+    const TypeRule* rule = Rule();
     // The configured text of a boost or overtime item is shown as written.
     if (k == Kind::Boost || k == Kind::Overtime) return {Figure(description)};
     if (!isUnlocked || k == Kind::UnlockOnly) return rule ? rule->lockedText : DisplayText{};
     const float r = static_cast<float>(rank);
     const float L = static_cast<float>(level);
     const float M = static_cast<float>(maxRank);
-    if (upgradeType == "Stash") {
+    const Effect effect = rule ? rule->effect : Effect::None;
+    if (effect == Effect::Stash) {
         return {Prose("Increases the Stash of all objects by "),
                 Figure(std::to_string((rank + maxRank * level) * 5 + 5)),
                 Prose(" and increases contribution value by "),
                 Figure(std::to_string(level * 20 + 20) + "%"), Prose(".")};
     }
-    if (upgradeType == "Charm") {
+    if (effect == Effect::Charm) {
         return {Prose("Crafting an object grants "),
                 Figure(FormatGeneral(r * 0.2f + 3 + M * 0.2f * L) + "%"),
                 Prose(" Luck until its next Lucky craft. Max "), Figure(std::to_string(level + 1)),
@@ -230,8 +249,8 @@ DisplayText CoinPurchases::Description() const {
 }
 
 void CoinPurchases::LoadPrefs() {
-    const Kind k = kind();
-    const bool keyed = k == Kind::Ranked || upgradeType == "Equipment";
+    const TypeRule* rule = Rule();
+    const bool keyed = rule ? rule->keyed : true;
     const Platform* platform = context ? context->platform : nullptr;
     if (!keyed || !platform || !platform->preferences) return;
     PreferenceStore& prefs = *platform->preferences;

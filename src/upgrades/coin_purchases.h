@@ -33,9 +33,13 @@ class CoinPurchases : public CoinPurchaseConfig {
   public:
     // What buying the item does, by its type.
     enum class Kind { Ranked, UnlockOnly, Boost, Overtime };
+    // The ranked items' effects, which their descriptions write out.
+    enum class Effect { None, Stash, Trinket, Charm };
     struct TypeRule {
         const char* type;
         Kind kind;
+        Effect effect;
+        bool keyed;                        // its rank was kept in the older per-key store
         void (UpgradeManager::*unlock)();  // an unlock-only item's feature
         DisplayText lockedText;
     };
@@ -67,6 +71,8 @@ class CoinPurchases : public CoinPurchaseConfig {
     void LoadPrefs();
 
     Kind kind() const;
+    // This item's rule, looked up once: the shop asks for it on every craft.
+    const TypeRule* Rule() const;
 
     CampaignContext* context = nullptr;
     UpgradeManager* upgradeManager = nullptr;
@@ -102,6 +108,9 @@ class CoinPurchases : public CoinPurchaseConfig {
         v.Reference("currencies", &CoinPurchases::currencies);
         v.Reference("objects", &CoinPurchases::objects);
     }
+
+  private:
+    mutable const TypeRule* rule_ = nullptr;
 };
 
 }  // namespace sawdust

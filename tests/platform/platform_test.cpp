@@ -172,6 +172,10 @@ TEST(Widgets, DrawnChangesMarkAndInvisibleOnesDoNot) {
     EXPECT_EQ(marks([&] { bar->text.Edit([](std::string& t) { t = "12s"; }); }), 0u);
     EXPECT_EQ(marks([&] { bar->text.Edit([](std::string& t) { t.back() = 'm'; }); }), 1u);
     EXPECT_EQ(bar->text, "12m");
+    // A text built on the stack is compared there.
+    EXPECT_EQ(marks([&] { bar->text = std::string_view("12m"); }), 0u);
+    EXPECT_EQ(marks([&] { bar->text = std::string_view("11m"); }), 1u);
+    EXPECT_EQ(bar->text, "11m");
     EXPECT_EQ(marks([&] { bar->active = false; }), 1u);
     EXPECT_EQ(marks([&] { bar->AddChild(WidgetKind::Text, "Label"); }), 1u);
     EXPECT_EQ(marks([&] { tree.Destroy(bar); }), 1u);

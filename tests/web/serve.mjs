@@ -11,6 +11,25 @@ export const types = {
   '.webmanifest': 'application/manifest+json', '.data': 'application/octet-stream',
 };
 
+// The precompressed copy a client takes, best first: its suffix and Content-Encoding.
+const encodings = [['br', 'br'], ['gz', 'gzip']];
+
+function accepts(request, encoding) {
+  return (request.headers['accept-encoding'] || '').split(',').some((part) => {
+    const [name, ...params] = part.trim().split(';');
+    const q = params.map((p) => p.trim()).find((p) => p.startsWith('q='));
+    return name.trim() === encoding && !(q && Number(q.slice(2)) === 0);
+  });
+}
+
+async function isFile(path) {
+  try {
+    return (await stat(path)).isFile();
+  } catch {
+    return false;
+  }
+}
+
 export function serve(site, port = 0) {
   const root = resolve(site);
   const server = createServer(async (request, response) => {
@@ -22,12 +41,23 @@ export function serve(site, port = 0) {
     }
     try {
       if (!(await stat(file)).isFile()) throw new Error('not a file');
-      const body = await readFile(file);
-      response.writeHead(200, {
+      const headers = {
         'Content-Type': types[extname(file)] || 'application/octet-stream',
         // The service worker decides what is fresh; the browser's own cache must not.
         'Cache-Control': 'no-cache',
-      });
+        'Vary': 'Accept-Encoding',
+      };
+      let body = null;
+      for (const [suffix, encoding] of encodings) {
+        if (accepts(request, encoding) && (await isFile(`${file}.${suffix}`))) {
+          body = await readFile(`${file}.${suffix}`);
+          headers['Content-Encoding'] = encoding;
+          break;
+        }
+      }
+      body ??= await readFile(file);
+      headers['Content-Length'] = body.length;
+      response.writeHead(200, headers);
       response.end(body);
     } catch {
       response.writeHead(404, {'Content-Type': 'text/plain'}).end('not found');

@@ -9,7 +9,7 @@
 import {execFileSync} from 'node:child_process';
 import {mkdirSync, readFileSync, readdirSync, writeFileSync, rmSync} from 'node:fs';
 import {join} from 'node:path';
-import {gzipSync, brotliCompressSync} from 'node:zlib';
+import {get} from 'node:http';
 import {chromium} from 'playwright-core';
 import {launchOptions} from './chromium.mjs';
 import {decodePng} from './png.mjs';
@@ -369,6 +369,24 @@ try {
   check(await tapNode(page, 'WelcomeBack'), 'the welcome-back notice shows and goes at a tap');
   await page.waitForTimeout(500);
   await shot(page, 'late-game');
+  // The late game's frames, as they are and with the CPU four times slower as a phone's stand-in:
+  // the main thread's task per frame, and the game's own callbacks (how many drew, their cost).
+  const frameTimes = () => page.evaluate(
+    () => JSON.parse(Module.ccall('sawdust_frame_times', 'string', [], [])));
+  const lateFrames = async () => {
+    await frameTimes();
+    const start = await counters();
+    const count = await frames();
+    const end = await counters();
+    return {...await frameTimes(), fps: Math.round(count / 3),
+            taskMsPerFrame: +((end.TaskDuration - start.TaskDuration) * 1000 / count).toFixed(2)};
+  };
+  metrics.lateGame = await lateFrames();
+  await cdp.send('Emulation.setCPUThrottlingRate', {rate: 4});
+  metrics.lateGameThrottled4x = await lateFrames();
+  await cdp.send('Emulation.setCPUThrottlingRate', {rate: 1});
+  check(metrics.lateGame.frames > 0 && metrics.lateGame.drawn <= metrics.lateGame.frames,
+        `the late game's frame callbacks are measured (${JSON.stringify(metrics.lateGame)})`);
   // Then at every size from the smallest phone to a tablet, upright and sideways, nothing covers
   // a control.
   await sweepSizes(page, check, shot, page.viewportSize());
@@ -449,16 +467,41 @@ try {
   rmSync(profile, {recursive: true, force: true});
 }
 
-// What a phone downloads on its first visit, compressed as a server would send it.
-let raw = 0, gzip = 0, brotli = 0;
-for (const name of readdirSync(site)) {
-  const bytes = readFileSync(join(site, name));
-  raw += bytes.length;
-  gzip += gzipSync(bytes, {level: 9}).length;
-  brotli += brotliCompressSync(bytes).length;
+// What a phone downloads on its first visit, as the server sends it to a browser that takes
+// brotli, to one that takes only gzip, and to one that takes neither. The bytes on the wire:
+// node's client does not decompress.
+function fetchRaw(url, acceptEncoding) {
+  return new Promise((done, fail) => {
+    get(url, {headers: {'Accept-Encoding': acceptEncoding}}, (response) => {
+      let length = 0;
+      response.on('data', (chunk) => { length += chunk.length; });
+      response.on('end', () => done({length, encoding: response.headers['content-encoding']}));
+    }).on('error', fail);
+  });
 }
-Object.assign(metrics, {downloadKB: Math.round(raw / 1024), gzipKB: Math.round(gzip / 1024),
-                        brotliKB: Math.round(brotli / 1024)});
+
+async function served(acceptEncoding) {
+  const server = await serve(site);
+  const base = `http://127.0.0.1:${server.address().port}/`;
+  let bytes = 0;
+  for (const name of readdirSync(site).filter((n) => !/\.(br|gz)$/.test(n))) {
+    const response = await fetchRaw(base + name, acceptEncoding);
+    if (acceptEncoding === 'identity') {
+      check(!response.encoding, `${name} is sent as it is when nothing else is accepted`);
+    }
+    bytes += response.length;
+  }
+  server.close();
+  return bytes;
+}
+const servedBytes = {br: await served('br, gzip'), gzip: await served('gzip'),
+                     raw: await served('identity')};
+check(servedBytes.br < servedBytes.gzip && servedBytes.gzip < servedBytes.raw,
+      `the site is served compressed (${JSON.stringify(servedBytes)})`);
+Object.assign(metrics, {downloadKB: Math.round(servedBytes.raw / 1024),
+                        gzipKB: Math.round(servedBytes.gzip / 1024),
+                        brotliKB: Math.round(servedBytes.br / 1024),
+                        servedBytes: servedBytes.br});
 console.log('metrics ' + JSON.stringify(metrics));
 writeFileSync(join(out, 'metrics.json'), JSON.stringify(metrics, null, 2) + '\n');
 process.exit(failures.length ? 1 : 0);

@@ -32,6 +32,8 @@ class DesktopApp {
     // scene before it returns; else the first Ticks do, so the host shows the panel meanwhile.
     void Start(bool loadNow = true);
     bool Tick();
+    // Whether the last frame showed a new picture.
+    bool Drew() const { return drew_; }
     // What a host reports beside the window's own events: the back gesture, the page hidden or
     // shown, the page going away (the game saves).
     void Back() {

@@ -1,6 +1,7 @@
 # cmake -DSOURCE=page -DSITE=site -DICONS=icons -P make_site.cmake
 # Copies the page and the icons beside the linked game, then writes the service worker with the
-# site's file list and a version made from their contents.
+# site's file list and a version made from their contents, then the brotli and gzip copies the
+# server sends.
 file(GLOB page_files "${SOURCE}/*")
 foreach(path ${page_files})
   get_filename_component(name "${path}" NAME)
@@ -17,6 +18,8 @@ endforeach()
 
 file(GLOB site_files RELATIVE "${SITE}" "${SITE}/*")
 list(REMOVE_ITEM site_files sw.js)
+# The compressed copies are how the server sends these files, not files of their own.
+list(FILTER site_files EXCLUDE REGEX "\\.(br|gz)$")
 list(SORT site_files)
 set(hashes "")
 set(names "'./'")
@@ -29,3 +32,7 @@ string(SHA256 version "${hashes}")
 string(SUBSTRING "${version}" 0 16 VERSION)
 set(FILES "${names}")
 configure_file("${SOURCE}/sw.js.in" "${SITE}/sw.js" @ONLY)
+execute_process(COMMAND node "${SOURCE}/../precompress.mjs" "${SITE}" RESULT_VARIABLE failed)
+if(failed)
+  message(FATAL_ERROR "compressing the site failed")
+endif()

@@ -13,6 +13,7 @@
 #include "app/desktop/save_transfer.h"
 #include "app/desktop/sdl_context.h"
 #include "app/web/file_preferences.h"
+#include "app/web/frame_times.h"
 #include "app/web/import_question.h"
 #include "app/web/web_probe.h"
 #include "ui/navigator.h"
@@ -39,6 +40,7 @@ struct WebGame {
     bool stopped = false;
 };
 WebGame* game = nullptr;
+web::FrameTimes frameTimes;
 
 void Report(const std::string& message) {
     EM_ASM({ Module.sawdustFailed(UTF8ToString($0)); }, message.c_str());
@@ -91,7 +93,10 @@ bool WindowShown() {
 void Frame() {
     static bool first = true;
     static bool windowWasShown = false;
-    if (!game->app->Tick()) {
+    const double start = emscripten_get_now();
+    const bool running = game->app->Tick();
+    frameTimes.Add(emscripten_get_now() - start, game->app->Drew());
+    if (!running) {
         emscripten_cancel_main_loop();
         EM_ASM({ Module.sawdustExited(); });
     } else if (Running() && WindowShown() != windowWasShown) {
@@ -132,6 +137,11 @@ EMSCRIPTEN_KEEPALIVE const char* sawdust_controls() {
 EMSCRIPTEN_KEEPALIVE double sawdust_control_at(float x, float y) {
     return Running() ? web::ControlAt(game->platform.widgets.Root(), game->display->Screen(), x, y)
                      : 0;
+}
+
+// The frame callbacks since the last call (see frame_times.h).
+EMSCRIPTEN_KEEPALIVE const char* sawdust_frame_times() {
+    return Answer(frameTimes.Take());
 }
 
 // The campaign shown, which the page names the exported file after; empty while none is.
