@@ -12,9 +12,9 @@ namespace sawdust {
 
 namespace {
 
-// Under the prompt to leave, its "How to play" and its options: the workshop's own rows are
-// full.
-constexpr Vec2 kPosition{230, 992};
+// Under the prompt to leave and its other buttons (how to play, options, credits, privacy): the
+// workshop's own rows are full.
+constexpr Vec2 kPosition{230, 1072};
 constexpr Vec2 kSize{260, 72};
 constexpr Color kWoodColor = Color::FromBytes(120, 80, 45);
 constexpr Color kMetalColor = Color::FromBytes(70, 78, 92);

@@ -9,7 +9,7 @@ class PlayedSwitch : public PlayedFrames {
   protected:
     // The campaign button's centre, under the prompt to leave.
     static constexpr int kButtonX = 360;
-    static constexpr int kButtonY = 1028;
+    static constexpr int kButtonY = 1108;
     // The back key's prompt, the tap on its campaign button, and the one frame that follows.
     void TapCampaignButton() {
         app->Back();

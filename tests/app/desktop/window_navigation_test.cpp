@@ -134,9 +134,10 @@ TEST_F(WindowNavigation, TheBackKeyClosesTheOpenWindowsInItsOrder) {
         }
         closed.push_back(gone.empty() ? "Main" : gone);
     }
-    EXPECT_EQ(closed, (std::vector<std::string>{"Prestige", "TalentReset", "Credits",
-                                                "PrivacyPolicy", "Confirmation", "Conversion",
-                                                "Compensation", "Celebration", "Help", "Main"}));
+    EXPECT_EQ(closed,
+              (std::vector<std::string>{"Statistics", "Prestige", "TalentReset", "Credits",
+                                        "PrivacyPolicy", "Confirmation", "Conversion",
+                                        "Compensation", "Celebration", "Help", "Options", "Main"}));
 }
 
 }  // namespace
