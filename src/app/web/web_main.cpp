@@ -217,8 +217,8 @@ static int Start() {
     }
     // Given the played game, not its scene: a prestige builds scene and screen anew.
     game->app = std::make_unique<DesktopApp>(platform, *game->display, *game->game, 0);
-    // The first frames draw the loading panel while the campaign played last is built.
-    game->app->Start(false);
+    // The loading panel is drawn, then the campaign played last is built before the loop starts.
+    game->app->Start();
     emscripten_set_main_loop(Frame, 0, false);
     EM_ASM({ Module.sawdustStarted(); });
     return 0;
