@@ -49,6 +49,7 @@ constexpr Route kRoutes[] = {
     {"Overlays/CelebrationWindow", "", nullptr, "Close"},
     {"Overlays/TalentsWindow", "", "Header/TalentsButton", "Close"},
     {"Overlays/HelpWindow", "", "Windows/ExitWindow/Content/HelpButton", "Close"},
+    {"Overlays/OptionsWindow", "", "Windows/ExitWindow/Content/OptionsButton", "Close"},
     {"Windows/GoalsWindow", "", "SideMenu/Goals", "Close"},
     {"Windows/WorkersWindow", "", "SideMenu/Workers", "Close"},
     {"Windows/TrainingWindow", "", "SideMenu/Training", "Close"},
