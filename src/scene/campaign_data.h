@@ -12,6 +12,7 @@
 #include "research/research_config.h"
 #include "storehouse/storehouse_config.h"
 #include "talents/talent_config.h"
+#include "ui/tutorial.h"
 #include "upgrades/coin_purchase_config.h"
 #include "upgrades/enhancements.h"
 #include "upgrades/object_rows_config.h"
@@ -86,6 +87,7 @@ struct CampaignData {
     // The worker and training rows' base cost of the next rank by the ranks bought.
     std::vector<float> workerCosts;
     std::vector<float> trainingCosts;
+    TutorialConfig tutorial;  // the first campaign's only
 
     const ObjectData* FindObject(const std::string& node) const;
     const TalentData* FindTalent(const std::string& id) const;

@@ -34,6 +34,7 @@ CampaignScene::CampaignScene(const CampaignData& data, const Platform& platform,
     static_cast<AdsConfig&>(ads) = data.ads;
     static_cast<QuestBoardConfig&>(questManager) = data.quests;
     static_cast<EnhancementsConfig&>(enhancements) = data.enhancements;
+    tutorial.config = data.tutorial;
     BuildManagers();
     BuildTalents(data);
     questManager.diamondTalents[0] = FindTalent(data.quests.objectiveTalent);
@@ -65,6 +66,7 @@ CampaignScene::~CampaignScene() {
     platform_.scheduler->CancelAll(&mainMenu);
     platform_.scheduler->CancelAll(&navigator);
     platform_.scheduler->CancelAll(&exp);
+    platform_.scheduler->CancelAll(&tutorial);
     storehouse.OnDestroy();
     equipment.OnDestroy();
     for (const auto& object : objects) platform_.scheduler->CancelAll(object.get());
@@ -104,6 +106,11 @@ void CampaignScene::BuildManagers() {
     boosts.context = &context;
     character.context = &context;
     tutorial.context = &context;
+    tutorial.objects = &registry;
+    tutorial.exp = &exp;
+    tutorial.talentManager = &talentManager;
+    tutorial.storehouse = &storehouse;
+    tutorial.navigator = &navigator;
     mainMenu.statistics = &statistics;
     objectManager.objects = &registry;
     objectManager.context = &context;
@@ -238,6 +245,7 @@ void CampaignScene::Start() {
 
 void CampaignScene::OnApplicationQuit() {
     mainMenu.OnApplicationQuit();
+    tutorial.OnApplicationQuit();
     researchManager.UpdateNotification();
     upgradeManager.OnApplicationQuit();
     platform_.sounds->SavePrefs();
@@ -250,6 +258,7 @@ void CampaignScene::Frame(float dt) {
     context.saveManager->Poll(dt);
     navigator.Update();
     mainMenu.Update(dt);
+    tutorial.Update(dt);
     boosts.Update(dt);
     upgradeManager.UpdateHoldTimer(dt);
     platform_.scheduler->Advance(dt);

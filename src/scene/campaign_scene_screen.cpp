@@ -10,7 +10,7 @@ WorkshopScreen::WorkshopScreen(CampaignScene& scene, WidgetTree& tree)
                       scene.currencies, scene.upgradeManager, scene.storehouse,
                       scene.researchManager, scene.ads, scene.questManager, scene.boosts,
                       scene.talentManager, scene.prestige, scene.options, scene.OfflineWindow(),
-                      &scene.FloatingLayer()},
+                      &scene.FloatingLayer(), &scene.tutorial},
           tree) {}
 
 }  // namespace sawdust

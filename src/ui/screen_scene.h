@@ -18,6 +18,7 @@ class Boosts;
 class TalentManager;
 class Prestige;
 class OptionsMenu;
+class Tutorial;
 class Widget;
 class FloatingTexts;
 
@@ -41,6 +42,7 @@ struct ScreenScene {
     OptionsMenu& options;
     Widget* offlineWindow = nullptr;         // the scene's, shown among the screen's windows
     FloatingTexts* floatingTexts = nullptr;  // the scene's layer, where the mine's claim floats
+    Tutorial* tutorial = nullptr;            // the first campaign's
 };
 
 }  // namespace sawdust

@@ -60,6 +60,7 @@ std::vector<ManagerEntry> Managers(CampaignScene& s) {
         Entry("FloatingText", s.floatingText, FloatingTextFields()),
         Entry("Enhancements", s.enhancements, EnhancementsFields()),
         Entry("EquipmentUpgrades", s.equipment, EquipmentFields()),
+        Entry("Tutorial", s.tutorial, TutorialFields()),
     };
 }
 
@@ -89,7 +90,7 @@ std::vector<Command> Driver::AllCommands() {
          {&Driver::CoreCommands, &Driver::ProgressionCommands, &Driver::StorehouseCommands,
           &Driver::ResearchCommands, &Driver::TalentCommands, &Driver::SessionCommands,
           &Driver::ScreenCommands, &Driver::RewardCommands, &Driver::QuestCommands,
-          &Driver::EnhancementCommands}) {
+          &Driver::EnhancementCommands, &Driver::TutorialCommands}) {
         for (Command& command : part()) all.push_back(std::move(command));
     }
     return all;

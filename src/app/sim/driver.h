@@ -110,6 +110,8 @@ class Driver {
     static std::vector<Command> QuestCommands();
     // Tool enhancements and the equipment (enhancement_commands.cpp).
     static std::vector<Command> EnhancementCommands();
+    // The first campaign's tutorial (tutorial_commands.cpp).
+    static std::vector<Command> TutorialCommands();
     nlohmann::json ProgressionState();
     struct Persistence;
     nlohmann::json SessionState() const;

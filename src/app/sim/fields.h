@@ -29,6 +29,7 @@ const FieldTable<ToolUpgrades>& ToolFields();
 const FieldTable<Talents>& TalentFields();
 const FieldTable<Enhancements>& EnhancementsFields();    // enhancement_commands.cpp
 const FieldTable<EquipmentUpgrades>& EquipmentFields();  // enhancement_commands.cpp
+const FieldTable<Tutorial>& TutorialFields();            // tutorial_commands.cpp
 
 // A tool row by its name without spaces (progression_commands.cpp).
 ToolUpgrades& RequireTool(CampaignScene& scene, const std::string& name);
