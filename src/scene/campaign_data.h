@@ -14,6 +14,7 @@
 #include "storehouse/storehouse_config.h"
 #include "talents/talent_config.h"
 #include "ui/links_config.h"
+#include "ui/tutorial.h"
 #include "upgrades/coin_purchase_config.h"
 #include "upgrades/enhancements.h"
 #include "upgrades/object_rows_config.h"
@@ -91,6 +92,7 @@ struct CampaignData {
     std::vector<float> trainingCosts;
     // Stand-alone expertise panels, each counting towards a quantity of one object.
     std::vector<ExpertiseConfig> expertise;
+    TutorialConfig tutorial;  // the first campaign's only
 
     const ObjectData* FindObject(const std::string& node) const;
     const TalentData* FindTalent(const std::string& id) const;

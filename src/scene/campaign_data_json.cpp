@@ -370,6 +370,24 @@ std::vector<CoinPurchaseConfig> ReadRetiredShop(Fields& top, const std::string& 
     return retired;
 }
 
+// The first campaign's tutorial: one panel a step and the shop hint's pages. The other campaign has
+// none, so a "tutorial" there is an unknown key.
+TutorialConfig ReadTutorial(Fields& top, const std::string& file) {
+    Fields f(top.Object("tutorial"), top.where(), "tutorial");
+    TutorialConfig config;
+    const json& panels = f.List("panels", Tutorial::kSteps, Tutorial::kSteps);
+    for (size_t i = 0; i < panels.size(); ++i) {
+        Fields panel(panels[i], {file, Label("tutorial.panels", i)});
+        TutorialPanelConfig entry;
+        ReadConfig<TutorialPanelConfig>(panel, entry);
+        panel.Finish();
+        config.panels.push_back(entry);
+    }
+    ReadConfig<TutorialConfig>(f, config);
+    f.Finish();
+    return config;
+}
+
 StorehouseConfig ReadStorehouse(Fields& top) {
     using S = StorehouseConfig;
     Fields f(top.Object("storehouse"), top.where(), "storehouse");
@@ -566,6 +584,7 @@ CampaignData ReadCampaign(const json& root, const std::string& file) {
         f.Finish();
         data.expertise.push_back(std::move(panel));
     }
+    if (data.scene == "Woodworking") data.tutorial = ReadTutorial(top, file);
     top.Finish();
     return data;
 }

@@ -35,6 +35,7 @@ CampaignScene::CampaignScene(const CampaignData& data, const Platform& platform,
     static_cast<QuestBoardConfig&>(questManager) = data.quests;
     links = data.links;
     static_cast<EnhancementsConfig&>(enhancements) = data.enhancements;
+    tutorial.config = data.tutorial;
     BuildManagers();
     BuildTalents(data);
     questManager.diamondTalents[0] = FindTalent(data.quests.objectiveTalent);
@@ -73,6 +74,7 @@ CampaignScene::~CampaignScene() {
     platform_.scheduler->CancelAll(&mainMenu);
     platform_.scheduler->CancelAll(&navigator);
     platform_.scheduler->CancelAll(&exp);
+    platform_.scheduler->CancelAll(&tutorial);
     storehouse.OnDestroy();
     equipment.OnDestroy();
     for (const auto& object : objects) platform_.scheduler->CancelAll(object.get());
@@ -112,6 +114,11 @@ void CampaignScene::BuildManagers() {
     boosts.context = &context;
     character.context = &context;
     tutorial.context = &context;
+    tutorial.objects = &registry;
+    tutorial.exp = &exp;
+    tutorial.talentManager = &talentManager;
+    tutorial.storehouse = &storehouse;
+    tutorial.navigator = &navigator;
     mainMenu.statistics = &statistics;
     navigator.statistics = &statistics;
     statistics.objects = &registry;
@@ -250,6 +257,7 @@ void CampaignScene::Start() {
 
 void CampaignScene::OnApplicationQuit() {
     mainMenu.OnApplicationQuit();
+    tutorial.OnApplicationQuit();
     researchManager.UpdateNotification();
     upgradeManager.OnApplicationQuit();
     platform_.sounds->SavePrefs();
@@ -262,6 +270,7 @@ void CampaignScene::Frame(float dt) {
     context.saveManager->Poll(dt);
     navigator.Update();
     mainMenu.Update(dt);
+    tutorial.Update(dt);
     boosts.Update(dt);
     upgradeManager.UpdateHoldTimer(dt);
     platform_.scheduler->Advance(dt);

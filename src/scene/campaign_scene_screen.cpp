@@ -10,8 +10,8 @@ WorkshopScreen::WorkshopScreen(CampaignScene& scene, WidgetTree& tree)
                       scene.currencies, scene.upgradeManager, scene.storehouse,
                       scene.researchManager, scene.ads, scene.questManager, scene.boosts,
                       scene.talentManager, scene.prestige, scene.options, scene.links,
-                      scene.statistics,
-                      scene.OfflineWindow(), &scene.FloatingLayer()},
+                      scene.statistics, scene.OfflineWindow(), &scene.FloatingLayer(),
+                      &scene.tutorial},
           tree) {}
 
 }  // namespace sawdust

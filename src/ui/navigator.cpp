@@ -3,6 +3,7 @@
 #include "ui/navigator.h"
 
 #include "platform/platform.h"
+#include "ui/tutorial.h"
 #include "ui/window.h"
 
 namespace sawdust {
@@ -65,7 +66,9 @@ bool Navigator::IsShowing(const Window& window) const {
 }
 
 void Navigator::Update() {
-    if (backKeyDown && !isTutorialOpen) BackButton();
+    // A tutorial finished from elsewhere (the developer options) holds the key no longer.
+    const bool held = isTutorialOpen && (!tutorial || tutorial->IsRunning());
+    if (backKeyDown && !held) BackButton();
     backKeyDown = false;
 }
 

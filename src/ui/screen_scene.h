@@ -19,6 +19,7 @@ class TalentManager;
 class Prestige;
 class OptionsMenu;
 class Statistics;
+class Tutorial;
 class Widget;
 class FloatingTexts;
 struct LinksConfig;
@@ -45,6 +46,7 @@ struct ScreenScene {
     Statistics& statistics;
     Widget* offlineWindow = nullptr;         // the scene's, shown among the screen's windows
     FloatingTexts* floatingTexts = nullptr;  // the scene's layer, where the mine's claim floats
+    Tutorial* tutorial = nullptr;            // the first campaign's
 };
 
 }  // namespace sawdust

@@ -8,6 +8,7 @@
 #include "progression/exp.h"
 #include "ui/exit_window.h"
 #include "ui/navigator.h"
+#include "ui/tutorial.h"
 #include "ui/window_list.h"
 
 namespace sawdust {
@@ -72,6 +73,9 @@ WorkshopScreen::WorkshopScreen(const ScreenScene& scene, WidgetTree& tree)
                                Color::FromBytes(255, 230, 180));
     text->textStyle = TextStyle::Body;
     tooltip_->active = false;
+    if (scene.tutorial && scene.tutorial->HasTutorial()) {
+        tutorial_ = std::make_unique<TutorialPanel>(*scene.tutorial, scene.navigator, tree);
+    }
 }
 
 void WorkshopScreen::Add(std::unique_ptr<Window> window) {
@@ -98,6 +102,7 @@ void WorkshopScreen::Refresh() {
     rewards_->Refresh();
     campaignButton_->Refresh();
     if (welcomeBack_) welcomeBack_->Refresh();
+    if (tutorial_) tutorial_->Refresh();
 }
 
 void WorkshopScreen::RefreshWindows() {
@@ -126,6 +131,7 @@ void WorkshopScreen::ShowTooltip(const Widget* source, Vec2 point) {
 WorkshopScreen::~WorkshopScreen() {
     for (const Listed& listed : windowList_) scene_.navigator.Unregister(*listed.window);
     windowList_.clear();
+    tutorial_.reset();
     tree_.Destroy(tooltip_);
     while (!built_.empty()) built_.pop_back();
     tree_.Destroy(overlays_);

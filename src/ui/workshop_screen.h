@@ -11,6 +11,7 @@
 #include "ui/screen_scene.h"
 #include "ui/side_menu.h"
 #include "ui/tile_feedback.h"
+#include "ui/tutorial_panel.h"
 #include "ui/welcome_back.h"
 #include "ui/window.h"
 #include "ui/workshop_header.h"
@@ -60,6 +61,7 @@ class WorkshopScreen {
     Widget* overlays_ = nullptr;
     Widget* tooltip_ = nullptr;
     std::unique_ptr<WelcomeBack> welcomeBack_;    // after a long absence, until tapped
+    std::unique_ptr<TutorialPanel> tutorial_;     // over everything, the first campaign's
     std::vector<std::unique_ptr<Window>> built_;  // in build order
     struct Listed {
         Window* window;

@@ -148,18 +148,19 @@ TEST(DriverCommands, TheBackKeyOpensAndClosesThePromptOnTheScreen) {
     Driver driver(SAWDUST_DATA_DIR, out);
     driver.ShowScreen();
     std::istringstream in(
-        "tree Windows/ExitWindow\nkey back\nadvance 0.5\ntree Windows/ExitWindow\n"
+        "set Tutorial tutorialProgress 20\ntree Windows/ExitWindow\nkey back\nadvance 0.5\n"
+        "tree Windows/ExitWindow\n"
         "key back\nadvance 0.5\ntree ExitWindow\nkey front\n");
     EXPECT_EQ(driver.Run(in), 1);
     std::vector<nlohmann::json> replies;
     std::istringstream lines(out.str());
     for (std::string line; std::getline(lines, line);)
         replies.push_back(nlohmann::json::parse(line));
-    ASSERT_EQ(replies.size(), 8u);
-    EXPECT_EQ(replies[0]["tree"]["position"][1], 2000);
-    EXPECT_EQ(replies[3]["tree"]["position"][1], 0);
-    EXPECT_EQ(replies[6]["tree"]["position"][1], 2000);
-    EXPECT_EQ(replies[7]["error"], "usage: key back");
+    ASSERT_EQ(replies.size(), 9u);  // the first finishes the tutorial, whose step 0 takes no back
+    EXPECT_EQ(replies[1]["tree"]["position"][1], 2000);
+    EXPECT_EQ(replies[4]["tree"]["position"][1], 0);
+    EXPECT_EQ(replies[7]["tree"]["position"][1], 2000);
+    EXPECT_EQ(replies[8]["error"], "usage: key back");
 }
 
 }  // namespace

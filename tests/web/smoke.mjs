@@ -158,11 +158,21 @@ try {
   await page.goto(url);
   await started(page);
   metrics.firstFrameMs = Math.round(await page.evaluate(() => Module.sawdustTimes.firstFrame));
+  const tutorialButton = 'TutorialPanel/Box/TutorialButton';
+  const panelShows = async () => (await page.evaluate(
+    (name) => Module.ccall('sawdust_locate', 'string', ['string'], [name]), tutorialButton)) !== '';
+  check(await panelShows(), 'a new player sees the tutorial\'s first panel');
   const locked = await shot(page, 'locked');
 
   // Tap the first tile until it unlocks: its picture changes as its first craft starts.
   const taps = await unlockOakLog(page, locked, 'unlocked');
   check(taps > 0, `the oak log unlocks after ${taps} tap(s)`);
+  // The unlock by the tile did the first step; the second panel's button taps the log, and the
+  // panel waits for five logs.
+  await page.waitForTimeout(600);
+  check(await tapNode(page, tutorialButton), 'the tutorial\'s tap panel shows after the unlock');
+  await page.waitForTimeout(600);
+  check(await panelShows(), 'the tap panel stays until five logs are made');
   await page.waitForFunction(() => navigator.storage.persisted(), null, {timeout: 10000})
     .catch(() => {});
   check(await page.evaluate(() => navigator.storage.persisted()),

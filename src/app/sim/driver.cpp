@@ -61,6 +61,7 @@ std::vector<ManagerEntry> Managers(CampaignScene& s) {
         Entry("Enhancements", s.enhancements, EnhancementsFields()),
         Entry("EquipmentUpgrades", s.equipment, EquipmentFields()),
         Entry("Statistics", s.statistics, StatisticsFields()),
+        Entry("Tutorial", s.tutorial, TutorialFields()),
     };
 }
 
@@ -90,7 +91,7 @@ std::vector<Command> Driver::AllCommands() {
          {&Driver::CoreCommands, &Driver::ProgressionCommands, &Driver::StorehouseCommands,
           &Driver::ResearchCommands, &Driver::TalentCommands, &Driver::SessionCommands,
           &Driver::ScreenCommands, &Driver::RewardCommands, &Driver::QuestCommands,
-          &Driver::EnhancementCommands, &Driver::StatisticsCommands}) {
+          &Driver::EnhancementCommands, &Driver::StatisticsCommands, &Driver::TutorialCommands}) {
         for (Command& command : part()) all.push_back(std::move(command));
     }
     return all;

@@ -121,6 +121,8 @@ class Driver {
     static std::vector<Command> EnhancementCommands();
     // The statistics window (statistics_commands.cpp).
     static std::vector<Command> StatisticsCommands();
+    // The first campaign's tutorial (tutorial_commands.cpp).
+    static std::vector<Command> TutorialCommands();
     nlohmann::json ProgressionState();
     struct Persistence;
     nlohmann::json SessionState() const;

@@ -33,6 +33,7 @@ const FieldTable<Statistics>& StatisticsFields();        // statistics_commands.
 const FieldTable<Expertise>& ExpertisePanelFields();     // statistics_commands.cpp
 // An object's seven expertise categories as the statistics window shows them.
 nlohmann::json ObjectExpertiseJson(const CraftedObject& object);
+const FieldTable<Tutorial>& TutorialFields();            // tutorial_commands.cpp
 
 // A tool row by its name without spaces (progression_commands.cpp).
 ToolUpgrades& RequireTool(CampaignScene& scene, const std::string& name);

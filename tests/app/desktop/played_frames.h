@@ -35,6 +35,8 @@ class PlayedFrames : public ::testing::Test {
         ASSERT_TRUE(display) << error;
         game = PlayedGame::Open(platform, SAWDUST_DATA_DIR, folder.string(), error);
         ASSERT_TRUE(game) << error;
+        // These frames play a workshop past its tutorial, whose panels would stand in the way.
+        game->Scene().tutorial.SetTutorialProgress(Tutorial::kLastStep);
         app = std::make_unique<DesktopApp>(platform, *display, *game, kStep);
         app->Start();
     }

@@ -9,6 +9,8 @@ class ResearchWindowTest : public testing::WorkshopFixture {
   protected:
     void SetUp() override {
         WorkshopFixture::SetUp();
+        // Past the tutorial, whose steps would close the window as they show.
+        scene->tutorial.SetTutorialProgress(Tutorial::kLastStep);
         oak = scene->FindObject("OakLog");
         oak->TapObject();  // unlocks the first object
         scene->navigator.isWindowAnimationsEnabled = false;

@@ -47,7 +47,8 @@ class ScriptFrames : public ::testing::Test {
         ASSERT_TRUE(display) << error;
         runner =
             std::make_unique<ScriptRunner>(SAWDUST_DATA_DIR, platform, *display, 1.0 / 30, replies);
-        Run("campaign Woodworking\nseed 7\n");
+        // A workshop past its tutorial, whose panels would stand in the way.
+        Run("campaign Woodworking\nseed 7\nset Tutorial tutorialProgress 20\n");
     }
     void Run(const std::string& script) {
         std::istringstream in(script);

@@ -86,6 +86,10 @@ TEST_F(Workshop, BackKeyOpensTheExitPromptAndClosesIt) {
     Widget& prompt = Node("Windows/ExitWindow");
     ASSERT_EQ(menu.exitWindow, &prompt);
     EXPECT_FALSE(menu.CheckIfActive(&prompt));
+    menu.backKeyDown = true;
+    Frame(0.5f);
+    EXPECT_FALSE(menu.OpenFlag(WindowId::Main)) << "the tutorial's first panel holds the key";
+    scene->tutorial.SetTutorialProgress(Tutorial::kLastStep);  // the developer option
 
     menu.backKeyDown = true;
     Frame(0.5f);
@@ -174,9 +178,9 @@ TEST_F(Workshop, HelpOpensOverThePromptAndClosesByItsButtonOrTheBackKey) {
 TEST_F(Workshop, ScreenLeavesTheTreeAsItFoundIt) {
     const size_t before = platform.widgets.Root().Children().size();
     screen.reset();
-    // Header, windows, side menu, reward strip, overlays, the tooltip and the refusal note go;
-    // the scene's offline window comes back to the root.
-    EXPECT_EQ(platform.widgets.Root().Children().size(), before - 7 + 1);
+    // Header, windows, side menu, reward strip, overlays, the tooltip, the refusal note and the
+    // tutorial's panel go; the scene's offline window comes back to the root.
+    EXPECT_EQ(platform.widgets.Root().Children().size(), before - 8 + 1);
     EXPECT_EQ(scene->navigator.exitWindow, nullptr);
     scene->navigator.backKeyDown = true;
     scene->Frame(0.1f);  // no prompt to open: nothing happens
