@@ -35,10 +35,11 @@ class PlayedFrames : public ::testing::Test {
         ASSERT_TRUE(display) << error;
         game = PlayedGame::Open(platform, SAWDUST_DATA_DIR, folder.string(), error);
         ASSERT_TRUE(game) << error;
-        // These frames play a workshop past its tutorial, whose panels would stand in the way.
-        game->Scene().tutorial.SetTutorialProgress(Tutorial::kLastStep);
         app = std::make_unique<DesktopApp>(platform, *display, *game, kStep);
         app->Start();
+        // These frames play a workshop past its tutorial, whose panels would stand in the way; the
+        // scene exists once the start has built it under the loading panel.
+        game->Scene().tutorial.SetTutorialProgress(Tutorial::kLastStep);
     }
     void TearDown() override {
         app.reset();

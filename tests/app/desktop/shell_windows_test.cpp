@@ -2,6 +2,7 @@
 // by itself.
 #include "app/desktop/workshop_fixture.h"
 #include "ui/navigator.h"
+#include "ui/tutorial.h"
 
 namespace sawdust {
 namespace {
@@ -11,6 +12,8 @@ class ShellWindows : public testing::WorkshopFixture {
     void SetUp() override {
         WorkshopFixture::SetUp();
         scene->navigator.isWindowAnimationsEnabled = false;
+        // Past the tutorial, which holds the back key while its first panel shows.
+        scene->tutorial.SetTutorialProgress(Tutorial::kLastStep);
     }
     bool Open(WindowId id) { return scene->navigator.IsWindowOpen(id); }
 };

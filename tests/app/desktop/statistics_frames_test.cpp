@@ -20,7 +20,8 @@ class StatisticsFrames : public ScriptFrames {
 constexpr const char* kWindow = "Overlays/StatisticsWindow/Content/";
 
 TEST_F(StatisticsFrames, TheTileButtonOpensTheWindowFromLevelFiveAndItsButtonsActOnTheObject) {
-    Run("advance 0.1\n");
+    // The frames start past the tutorial, whose step 16 would open the window too.
+    Run("set Tutorial tutorialProgress 10\nadvance 0.1\n");
     EXPECT_FALSE(FindNode(platform.widgets.Root(), "Page1/OakLog/StatsButton")->active)
         << "hidden before level 5";
 
@@ -40,7 +41,8 @@ TEST_F(StatisticsFrames, TheTileButtonOpensTheWindowFromLevelFiveAndItsButtonsAc
     Run(std::string("click ") + kWindow + "Tap\nadvance 0.1\n");
     Run(std::string("click ") + kWindow + "Expertise/PreviousCategory\nadvance 0.1\n");
     EXPECT_EQ(Text(std::string(kWindow) + "Expertise/Title"), "Tool Expertise");
-    Run("key back\nadvance 0.8\nstate\n");
+    // Finished again: the step set above keeps the first start's hold on the back key.
+    Run("set Tutorial tutorialProgress 20\nkey back\nadvance 0.8\nstate\n");
     EXPECT_FALSE(WindowShows());
     EXPECT_NE(LastReply().find("\"isStatisticsOpen\":false"), std::string::npos);
 }
