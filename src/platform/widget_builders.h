@@ -48,12 +48,15 @@ inline Widget* AddButton(Widget& parent, const char* name, Vec2 position, Vec2 s
 
 // What a control shut until a best level says on its lock and when it is pressed.
 // A round button with a label, as the screen's strips and shop draw them.
+// `inset` is the label's margin inside the button on each side.
 inline Widget* AddLabelledButton(Widget& parent, const char* name, Vec2 position, Vec2 size,
-                                 Color color, const char* label) {
+                                 Color color, std::string label, TextStyle style = TextStyle::Body,
+                                 Vec2 inset = {6, 6}) {
     Widget* button = AddButton(parent, name, position, size);
     AddImage(*button, "Background", {0, 0}, size, color, sprites::kRoundedPanel);
-    AddText(*button, "Label", {6, 6}, {size.x - 12, size.y - 12}, Color::White(), label)
-        ->textStyle = TextStyle::Body;
+    AddText(*button, "Label", inset, {size.x - 2 * inset.x, size.y - 2 * inset.y}, Color::White(),
+            std::move(label))
+        ->textStyle = style;
     return button;
 }
 

@@ -24,11 +24,7 @@ constexpr float kSlotGap = 6;
 
 Widget* AddLabelledButton(Widget& parent, const char* name, Vec2 at, Vec2 size, const char* label,
                           Color color) {
-    Widget* button = ui::AddButton(parent, name, at, size);
-    ui::AddImage(*button, "Background", {0, 0}, size, color, sprites::kRoundedPanel);
-    ui::AddText(*button, "Label", {4, 6}, {size.x - 8, size.y - 12}, Color::White(), label)
-        ->textStyle = TextStyle::Small;
-    return button;
+    return ui::AddLabelledButton(parent, name, at, size, color, label, TextStyle::Small, {4, 6});
 }
 
 }  // namespace

@@ -21,12 +21,8 @@ constexpr float kLineHeight = 44;
 
 Widget* AddLabelled(Widget& parent, const char* name, Vec2 position, Color color,
                     const char* label) {
-    Widget* button = ui::AddButton(parent, name, position, kButtonSize);
-    ui::AddImage(*button, "Background", {0, 0}, kButtonSize, color, sprites::kRoundedPanel);
-    ui::AddText(*button, "Label", {8, 6}, {kButtonSize.x - 16, kButtonSize.y - 12}, Color::White(),
-                label)
-        ->textStyle = TextStyle::Body;
-    return button;
+    return ui::AddLabelledButton(parent, name, position, kButtonSize, color, label, TextStyle::Body,
+                                 {8, 6});
 }
 
 }  // namespace

@@ -34,10 +34,7 @@ Color FrameColor(QuestLook look) {
 
 Widget* AddLabelledButton(Widget& parent, const char* name, Vec2 position, Vec2 size, Color color,
                           const char* label) {
-    Widget* button = ui::AddButton(parent, name, position, size);
-    ui::AddImage(*button, "Background", {0, 0}, size, color, sprites::kRoundedPanel);
-    ui::AddText(*button, "Label", {6, 6}, {size.x - 12, size.y - 12}, Color::White(), label);
-    return button;
+    return ui::AddLabelledButton(parent, name, position, size, color, label, TextStyle::Fit);
 }
 
 std::unique_ptr<Widget> SlotTemplate() {

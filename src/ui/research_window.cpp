@@ -76,10 +76,8 @@ std::string RowDescription(const ResearchRowDisplay& shown) {
 
 Widget* AddLabelledButton(Widget& parent, const char* name, Vec2 position, Vec2 size, Color color,
                           const std::string& label) {
-    Widget* button = AddButton(parent, name, position, size);
-    AddImage(*button, "Background", {0, 0}, size, color, sprites::kRoundedPanel);
-    AddText(*button, "Label", {8, 8}, {size.x - 16, size.y - 16}, Color::White(), label);
-    return button;
+    return ui::AddLabelledButton(parent, name, position, size, color, label, TextStyle::Fit,
+                                 {8, 8});
 }
 
 std::unique_ptr<Widget> RowTemplate(bool discovery) {
